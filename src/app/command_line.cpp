@@ -1,0 +1,146 @@
+// Program entry and start-up (see command_line.h).
+#include "app/command_line.h"
+
+#include "analysis/pipeline.h"
+#include "app/component.h"
+#include "app/main_menu.h"
+#include "report/print_list.h"
+
+namespace kv {
+namespace {
+
+constexpr const char* kHelpText =
+    "KV-TOLP2: Sparren- und Kehlbalkendächer nach DIN und Eurocode\n"
+    "\n"
+    "  kv-tolp2 [--verbose] ID          Bauteil ID bearbeiten (Hauptmenü)\n"
+    "  kv-tolp2 --batch [--verbose] ID  wie \"Ende\" ohne Fenster: Bauteil lesen,\n"
+    "                                   berechnen, sichern, Druckliste schreiben,\n"
+    "                                   Zusammenfassung ausgeben\n"
+    "  kv-tolp2 --help                  diese Hilfe\n"
+    "\n"
+    "ID: Bauteilkennung, 1 bis 6 Zeichen (Buchstaben, Ziffern, '_', '-'); die\n"
+    "Dateien ID.INP (Bauteildatei) und ID_DOC.OLI (Druckliste) liegen im\n"
+    "aktuellen Verzeichnis.\n"
+    "--verbose: Protokoll der Berechnungsschritte auf stderr.\n"
+    "\n"
+    "Umgebung: EXEC (enthält KV-TOLP2/DATA) und DRAM (schreibtischglobale\n"
+    "Einstellungen) müssen gesetzt sein; TEMP ist optional.\n"
+    "Exit-Status: 0 gültige Ergebnisse und alles gesichert, 1 Berechnung oder\n"
+    "Sichern fehlgeschlagen, 2 Aufruffehler, 3 Umgebungsvariable fehlt.\n";
+
+void Print_Usage(std::ostream& os, const std::string& program) {
+  os << "usage: " << program << " Bauteilkennung\n";
+}
+
+const char* Roof_Type_Name(int roof_type) {
+  switch (roof_type) {
+    case ROOF_MONO_PITCH: return "Pultdach";
+    case ROOF_GABLE: return "Satteldach";
+    default: return "Satteldach mit Kehlbalken";
+  }
+}
+
+// Start-up steps 6 to 8: frame title, defaults, options defaults, component.
+void Start_Component(ProgramState& state, Host& host) {
+  host.Set_Frame_Title("Bauteil: " + state.component_id);
+  Set_System_Defaults(state.roof);
+  Load_Options_Defaults(state);
+  Load_Component(state, host);
+}
+
+int Run_Batch(ProgramState& state, Host& host, std::ostream& out) {
+  const int finished = Finish_Component(state, host);
+  Write_Batch_Summary(out, state);
+  if (finished != 0) return EXIT_FAILED;
+  return state.results_invalid ? EXIT_FAILED : EXIT_OK;
+}
+
+int Run_Interactive(ProgramState& state, Host& host) {
+  for (;;) {
+    const MenuResult r = Run_Main_Menu(state, host);
+    if (r.ended || !state.redraw_requested) return r.exit_code;
+  }
+}
+
+}  // namespace
+
+bool Is_Valid_Component_Id(const std::string& id) {
+  if (id.empty() || id.size() > 6) return false;
+  for (char c : id) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
+  int ids = 0;
+  for (const std::string& a : args) {
+    if (a == "--batch") cmd.batch = true;
+    else if (a == "--verbose") cmd.verbose = true;
+    else if (a == "--html") cmd.html = true;
+    else if (a == "--help" || a == "-h") cmd.help = true;
+    else if (!a.empty() && a[0] == '-' && a != "-") return 0;
+    else {
+      cmd.component_id = a;
+      ++ids;
+    }
+  }
+  if (cmd.help) return 1;
+  return ids == 1 && Is_Valid_Component_Id(cmd.component_id) ? 1 : 0;
+}
+
+int Read_Directories(Host& host, Directories& dirs, std::ostream& err) {
+  const auto exec = host.Get_Env("EXEC");
+  if (!exec || exec->empty()) {
+    err << "kv-tolp2: the environment variable EXEC is not set (the directory that holds KV-TOLP2/DATA)\n";
+    return 0;
+  }
+  const auto dram = host.Get_Env("DRAM");
+  if (!dram || dram->empty()) {
+    err << "kv-tolp2: the environment variable DRAM is not set (the per-user settings directory)\n";
+    return 0;
+  }
+  dirs.exec = *exec;
+  dirs.data = dirs.exec / "KV-TOLP2" / "DATA";
+  dirs.dram = *dram;
+  const auto temp = host.Get_Env("TEMP");
+  std::error_code ec;
+  dirs.temp = temp && !temp->empty() ? std::filesystem::path(*temp)
+                                     : std::filesystem::temp_directory_path(ec);
+  return 1;
+}
+
+void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
+  const RoofSystem& r = state.roof;
+  out << "Bauteil " << state.component_id << ": " << Roof_Type_Name(r.roof_type) << ", "
+      << (r.design_standard == STANDARD_DIN ? "DIN" : "Eurocode") << '\n';
+  out << "Ergebnisse: " << (state.results_invalid ? "ungültig" : "gültig") << '\n';
+  out << "Bauteildatei: " << Component_Path(state, ".INP").string() << '\n';
+  out << "Druckliste: " << (state.dirs.component / state.document_file).string() << '\n';
+}
+
+int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out, std::ostream& err) {
+  const std::string program = argv.empty() ? "kv-tolp2" : argv[0];
+  CommandLine cmd;
+  if (!Parse_Command_Line({argv.begin() + (argv.empty() ? 0 : 1), argv.end()}, cmd)) {
+    Print_Usage(err, program);
+    return EXIT_USAGE;
+  }
+  if (cmd.help) {
+    Print_Usage(out, program);
+    out << '\n' << kHelpText;
+    return EXIT_OK;
+  }
+  ProgramState state;
+  state.component_id = cmd.component_id;
+  state.document_file = cmd.component_id + "_DOC.OLI";
+  state.log.verbose = cmd.verbose;
+  state.log.out = &err;
+  if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
+  Start_Component(state, host);
+  return cmd.batch ? Run_Batch(state, host, out) : Run_Interactive(state, host);
+}
+
+}  // namespace kv

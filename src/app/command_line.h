@@ -1,0 +1,49 @@
+// Program entry: the command line, the directories from the environment,
+// the start-up in its fixed order and the two ways of running: the main menu
+// ("kv-tolp2 ID") and the batch run ("kv-tolp2 --batch ID"), which does what
+// "Ende" does without a window and prints a short summary.
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "host/host.h"
+
+namespace kv {
+
+// Exit statuses of the program.
+enum ExitStatus {
+  EXIT_OK = 0,
+  EXIT_FAILED = 1,       // results invalid, or the component or document not saved
+  EXIT_USAGE = 2,        // a missing or malformed argument
+  EXIT_ENVIRONMENT = 3,  // EXEC or DRAM not set
+};
+
+struct CommandLine {
+  std::string component_id;
+  bool batch = false;
+  bool verbose = false;
+  bool html = false;     // render the document of the component as HTML
+  bool help = false;
+};
+
+// A component id names files in the current directory: 1 to 6 letters,
+// digits, '_' or '-'.
+bool Is_Valid_Component_Id(const std::string& id);
+
+// Parses the arguments after the program name. Returns 1 and fills `cmd`,
+// or 0 (usage error) leaving `cmd` partly filled.
+int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd);
+
+// Reads EXEC, DRAM and TEMP through the host into state.dirs. Returns 1, or
+// 0 with one line on `err` naming the missing variable.
+int Read_Directories(Host& host, Directories& dirs, std::ostream& err);
+
+// The whole program: returns the process exit status.
+int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out, std::ostream& err);
+
+// The batch summary printed on stdout.
+void Write_Batch_Summary(std::ostream& out, const ProgramState& state);
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+// Component file and options defaults file (see component.h).
+#include "app/component.h"
+
+#include "host/text_file.h"
+#include "model/component_file.h"
+
+namespace kv {
+namespace {
+
+void Report_Save_Failure(Host& host, const std::string& file, const std::string& error) {
+  host.Show_Message({"Speichern fehlgeschlagen",
+                     {"Die Datei " + file + " konnte nicht gesichert werden.", error,
+                      "Die bisherige Datei bleibt unverändert."}});
+}
+
+}  // namespace
+
+void Read_Component_Sections(SectionFile& file, ProgramState& state) {
+  // In the file's order: "#SYSTEM", "#EIGENGEWICHT", "#NUTZLASTEN",
+  // "#WINDLASTEN", "#SCHNEELASTEN", "#EINWIRKUNGEN", "#NACHWEISE",
+  // "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN". Each subsystem adds its
+  // reader here as it arrives.
+  Read_System(file, state.roof);
+}
+
+void Write_Component_Sections(std::string& out, const ProgramState& state) {
+  // Same order as Read_Component_Sections.
+  Write_System(out, state.roof);
+}
+
+int Load_Component(ProgramState& state, Host& host) {
+  SectionFile file;
+  int read = 0;
+  for (const char* suffix : {".INP", ".GRB"}) {
+    const auto path = Component_Path(state, suffix);
+    const FileStatus st = Read_Text_File(path, file.text);
+    if (st == FileStatus::Missing) continue;
+    if (st == FileStatus::Unreadable) {
+      state.component_unreadable = 1;
+      host.Show_Message({"Bauteildatei nicht lesbar",
+                         {"Die Datei " + path.string() + " kann nicht gelesen werden.",
+                          "Das Bauteil wird mit den Voreinstellungen bearbeitet;",
+                          "die Datei wird in diesem Lauf nicht überschrieben."}});
+      break;
+    }
+    Read_Component_Sections(file, state);
+    read = 1;
+    break;
+  }
+  Validate_System(state.roof);
+  return read;
+}
+
+int Save_Component(ProgramState& state, Host& host, int confirm) {
+  const auto path = Component_Path(state, ".INP");
+  if (state.component_unreadable) {
+    Report_Save_Failure(host, path.string(), "Die Datei war beim Start nicht lesbar.");
+    return 0;
+  }
+  std::string text;
+  Write_Component_Sections(text, state);
+  std::string error;
+  if (!Write_Text_File(path, text, &error)) {
+    Report_Save_Failure(host, path.string(), error);
+    return 0;
+  }
+  if (confirm) host.Show_Message({"", {"Der aktuelle Datenzustand wurde gesichert."}});
+  return 1;
+}
+
+int Load_Options_Defaults(ProgramState& state) {
+  SectionFile file;
+  if (Read_Text_File(state.dirs.dram / "KV-TOLP2.DEF", file.text) != FileStatus::Ok) return 0;
+  // "#PRINTPROPS" is read here once the print options exist.
+  return 1;
+}
+
+int Save_Options_Defaults(ProgramState& state, Host& host) {
+  const auto path = state.dirs.dram / "KV-TOLP2.DEF";
+  std::string text;
+  // "#PRINTPROPS" is written here once the print options exist.
+  std::string error;
+  if (!Write_Text_File(path, text, &error)) {
+    Report_Save_Failure(host, path.string(), error);
+    return 0;
+  }
+  host.Show_Message({"",
+                     {"Die aktuell festgelegten Optionen", "wurden schreibtischglobal gespeichert.",
+                      "Sie werden bei jedem neu unter ZEB", "eingerichteten KV-TOLP2-Bauteil",
+                      "als Voreinstellung übernommen."}});
+  return 1;
+}
+
+}  // namespace kv

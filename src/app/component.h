@@ -1,0 +1,35 @@
+// Loading and saving the component file and the desk-wide options defaults
+// file. The sections are read and written in the file's fixed order by the
+// subsystems that own them.
+#pragma once
+#include "app/program_state.h"
+#include "host/host.h"
+#include "model/section_file.h"
+
+namespace kv {
+
+// Reads ID.INP, or ID.GRB when ID.INP does not exist; with neither, the
+// defaults stay. A file that exists but cannot be read is reported, keeps
+// the defaults and marks the component as not to be overwritten. Then
+// Validate_System. Returns 1 when a file was read, 0 otherwise.
+int Load_Component(ProgramState& state, Host& host);
+
+// Appends every section of the component file in the file's order.
+void Write_Component_Sections(std::string& out, const ProgramState& state);
+
+// Reads every section of the component file from `file`.
+void Read_Component_Sections(SectionFile& file, ProgramState& state);
+
+// Writes ID.INP atomically. With `confirm` the message "Der aktuelle
+// Datenzustand wurde gesichert." follows a successful save. Returns 1 when
+// saved; returns 0 and shows why when not (the old file stays intact).
+int Save_Component(ProgramState& state, Host& host, int confirm);
+
+// The options defaults file DRAM/KV-TOLP2.DEF ("#PRINTPROPS" section).
+// A missing file is silently ignored. Returns 1 when read.
+int Load_Options_Defaults(ProgramState& state);
+// Writes it and confirms with the five-line message. Returns 1 when saved;
+// returns 0 and shows why when not.
+int Save_Options_Defaults(ProgramState& state, Host& host);
+
+}  // namespace kv

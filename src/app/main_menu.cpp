@@ -1,0 +1,161 @@
+// The main menu loop and its callbacks (see main_menu.h).
+#include "app/main_menu.h"
+
+#include "analysis/pipeline.h"
+#include "app/component.h"
+#include "report/print_list.h"
+
+namespace kv {
+namespace {
+
+SheetItem Button(int id, const char* tooltip, int x) {
+  SheetItem b;
+  b.id = id;
+  b.kind = ItemKind::Button;
+  b.tooltip = tooltip;
+  b.x = x;
+  b.y = 4;
+  b.w = 32;
+  b.h = 32;
+  return b;
+}
+
+SheetItem Area(int id, int x, int y, int w, int h) {
+  SheetItem a;
+  a.id = id;
+  a.kind = ItemKind::Area;
+  a.x = x; a.y = y; a.w = w; a.h = h;
+  return a;
+}
+
+// Shows the content of a tab in the page areas. The pages of the four tabs
+// (system input, load input, check settings, result viewer) arrive with
+// their subsystems.
+void Show_Tab(ProgramState&, Host&, int) {}
+
+void Act_On_Button(ProgramState& state, Host& host, int event) {
+  switch (event) {
+    case EV_SAVE:
+      Save_Component(state, host, 1);
+      Calculate_Results(state);
+      Write_Print_List(state, host);
+      break;
+    case EV_PRINT:
+      Ensure_Results(state);
+      if (Write_Print_List(state, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
+      break;
+    case EV_HELP:
+      host.Show_Help("Index");
+      break;
+    case EV_EXPORT:
+    case EV_CONNECTION:
+      Ensure_Results(state);
+      host.Show_Message({"", {"Diese Funktion steht noch nicht zur Verfügung."}});
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
+  const int w = state.screen_width;
+  const int h = state.screen_height;
+  Sheet s;
+  s.title = "KV-TOLP2";
+  s.frameless = true;
+  s.x = 2; s.y = 2; s.w = w - 10; s.h = h - 10;
+  s.unattended_id = EV_END;
+  SheetItem tabs;
+  tabs.id = 10000;
+  tabs.kind = ItemKind::Register;
+  s.items.push_back(tabs);
+  const char* names[] = {"System", "Belastung", "Nachweise", "Ergebnisse"};
+  for (int i = 0; i < 4; ++i) {
+    SheetItem t;
+    t.id = EV_TAB_SYSTEM + i;
+    t.kind = ItemKind::RegisterMember;
+    t.text = names[i];
+    t.selected = state.current_tab == i + 1;
+    s.items.push_back(t);
+  }
+  const std::pair<int, const char*> buttons[] = {
+      {EV_EXPORT, "exportieren"}, {EV_CONNECTION, "Kehlbalkenanschluss"}, {EV_SAVE, "speichern"},
+      {EV_PRINT, "drucken"},      {EV_HELP, "Hilfe"},                     {EV_END, "Ende"}};
+  int x = w - 6 * 36 - 20;
+  for (const auto& [id, tip] : buttons) {
+    s.items.push_back(Button(id, tip, x));
+    x += 36;
+  }
+  s.items.push_back(Area(EV_NAV_AREA, 12, 47, 193, h - 60));
+  s.items.push_back(Area(EV_PAGE_AREA, 211, 47, w - 241, h - 60));
+  return s;
+}
+
+int Finish_Component(ProgramState& state, Host& host) {
+  const int saved = Save_Component(state, host, 0);
+  Calculate_Results(state);
+  const int written = Write_Print_List(state, host);
+  return saved && written ? 0 : 1;
+}
+
+MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
+  state.redraw_requested = 0;
+  int shown_tab = 0;
+  for (;;) {
+    if (state.current_tab != shown_tab) {
+      if (state.current_tab == 4) Calculate_Results(state);
+      Show_Tab(state, host, state.current_tab);
+      shown_tab = state.current_tab;
+    }
+    Sheet sheet = Build_Main_Menu_Sheet(state);
+    const int event = host.Run_Sheet(sheet);
+    if (event == EV_END) return {1, Finish_Component(state, host)};
+    if (event >= EV_TAB_SYSTEM && event <= EV_TAB_RESULTS) {
+      state.current_tab = event - EV_TAB_SYSTEM + 1;
+      // Opening the results tab recalculates every time.
+      if (state.current_tab == 4) shown_tab = 0;
+    } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
+      Show_Tab(state, host, state.current_tab);
+    } else if (event == EV_NONE) {
+      if (state.redraw_requested) return {0, 0};
+    } else {
+      Act_On_Button(state, host, event);
+    }
+  }
+}
+
+void Ensure_Results(ProgramState& state) {
+  if (state.current_tab != 4) Calculate_Results(state);
+}
+
+int On_Close(Host& host) {
+  return host.Ask_Yes_No({"", {"Abbruch der Bearbeitung", "ohne vorherige Sicherung?"}}) ? 0x8000 : 0;
+}
+
+int On_Resize(ProgramState& state, int width, int height) {
+  state.screen_width = width;
+  state.screen_height = height;
+  state.redraw_requested = 1;
+  return 0;
+}
+
+void Start_Wind_Snow_Tool(const ProgramState& state, Host& host) {
+  if (const int handle = host.Find_Window("Wind- und Schneelasten")) {
+    host.Raise_Window(handle);
+    return;
+  }
+  const auto path = state.dirs.exec / "KV-VENIX" / "VENIX.EXE";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    host.Show_Message({"KV-VENIX ist nicht korrekt installiert",
+                       {"Die Anwendung kann nicht gestartet werden"}});
+    return;
+  }
+  if (!host.Start_Process(path, {path.string()}, false))
+    host.Show_Message({"KV-VENIX ist nicht korrekt installiert",
+                       {"Die Anwendung kann nicht gestartet werden"}});
+}
+
+}  // namespace kv

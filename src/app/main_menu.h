@@ -1,0 +1,58 @@
+// The main menu: one full-window sheet with the tabs "System", "Belastung",
+// "Nachweise", "Ergebnisse" and six buttons, run as an event loop over the
+// host's sheet runner until "Ende" or a resize.
+#pragma once
+#include "app/program_state.h"
+#include "host/host.h"
+
+namespace kv {
+
+// Event codes of the main menu.
+enum MainMenuEvent {
+  EV_NONE = 0,
+  EV_SAVE = 1,          // "speichern"
+  EV_PRINT = 2,         // "drucken"
+  EV_HELP = 3,          // "Hilfe"
+  EV_END = 4,           // "Ende"
+  EV_CONNECTION = 5,    // "Kehlbalkenanschluss"
+  EV_EXPORT = 6,        // "exportieren"
+  EV_REDRAW = 20,       // a page asks for a redraw
+  EV_NAV_AREA = 101,
+  EV_PAGE_AREA = 102,
+  EV_TAB_SYSTEM = 10001,
+  EV_TAB_LOADS = 10002,
+  EV_TAB_CHECKS = 10003,
+  EV_TAB_RESULTS = 10004,
+};
+
+// Result of one main-menu run.
+struct MenuResult {
+  int ended = 0;      // "Ende" was chosen (the program ends)
+  int exit_code = 0;  // 0 when "Ende" saved and wrote the document; else non-zero
+};
+
+// The main menu as a sheet description (tabs, buttons, areas).
+Sheet Build_Main_Menu_Sheet(const ProgramState& state);
+
+// Runs the menu until "Ende" or a resize (redraw_requested).
+MenuResult Run_Main_Menu(ProgramState& state, Host& host);
+
+// "Ende": save without confirmation, calculate, write the document.
+// Returns 0 when saved and written, 1 when the save or the document failed.
+int Finish_Component(ProgramState& state, Host& host);
+
+// Runs the calculation unless the results tab shows (it calculated when it
+// was opened and no input can change while it shows).
+void Ensure_Results(ProgramState& state);
+
+// The host's close button: asks "Abbruch der Bearbeitung" / "ohne vorherige
+// Sicherung?"; returns 0x8000 (close, nothing saved) on yes, 0 on no.
+int On_Close(Host& host);
+
+// The host's size callback: stores the size and asks for a rebuild.
+int On_Resize(ProgramState& state, int width, int height);
+
+// Starts the wind-and-snow program, or raises its window when it runs.
+void Start_Wind_Snow_Tool(const ProgramState& state, Host& host);
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+// The program-state record: everything that lives for the whole run of the
+// program (the component's identity and directories, the roof input, the
+// action table, check settings, print options, national-annex store, the
+// working data of the last calculation and the flags of the main menu). One
+// instance is created in main and passed by reference; functions take the
+// narrowest part they need. Tests create fresh instances side by side.
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "analysis/working_data.h"
+#include "checks/check_settings.h"
+#include "host/logger.h"
+#include "loads/action_table.h"
+#include "model/roof_system.h"
+#include "nad/nad_store.h"
+#include "report/print_options.h"
+
+namespace kv {
+
+struct Directories {
+  std::filesystem::path exec;       // EXEC: the tree that holds KV-TOLP2/DATA
+  std::filesystem::path data;       // EXEC/KV-TOLP2/DATA: data files of the installation
+  std::filesystem::path dram;       // DRAM: per-user (desk-wide) storage
+  std::filesystem::path temp;       // TEMP, or the system temp directory
+  std::filesystem::path component = ".";  // directory of the component's files
+};
+
+struct ProgramState {
+  std::string component_id;         // 1..6 characters of letters, digits, '_' or '-'
+  std::string document_file;        // component_id + "_DOC.OLI"
+  Directories dirs;
+
+  RoofSystem roof;
+  ActionTable actions;
+  CheckSettings checks;
+  PrintOptions print;
+  NadStore nad;
+  WorkingData work;
+
+  int results_invalid = 0;          // the last calculation failed
+  int current_tab = 1;              // 1..4: System, Belastung, Nachweise, Ergebnisse
+  int redraw_requested = 0;         // set by a resize; the main menu is rebuilt
+  int screen_width = 922;           // window size in pixels
+  int screen_height = 700;
+  int component_unreadable = 0;     // the component file exists but could not be read:
+                                    // this run never overwrites it
+  Logger log;
+};
+
+// Path of a file of the component: its directory + component_id + suffix.
+inline std::filesystem::path Component_Path(const ProgramState& s, const std::string& suffix) {
+  return s.dirs.component / (s.component_id + suffix);
+}
+
+}  // namespace kv

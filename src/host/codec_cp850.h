@@ -1,0 +1,25 @@
+// Code page 850 codec: the one place where text crosses between the UTF-8 of
+// memory and the CP850 bytes of every file the program reads or writes.
+// Component files, option defaults, documents, national-annex sets and
+// exchange files all pass through these two functions at their boundary.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// CP850 bytes -> UTF-8. Cannot fail: every byte has a CP850 character.
+std::string Cp850_To_Utf8(std::string_view cp850);
+
+// UTF-8 -> CP850 bytes. Cannot fail: a character CP850 cannot hold, and any
+// malformed UTF-8 sequence, becomes '?'.
+std::string Utf8_To_Cp850(std::string_view utf8);
+
+// Number of characters (code points) of a UTF-8 text; length limits of the
+// file formats count characters, not bytes.
+std::size_t Utf8_Length(std::string_view utf8);
+
+// The first max_chars characters of a UTF-8 text (whole characters only).
+std::string Utf8_Prefix(std::string_view utf8, std::size_t max_chars);
+
+}  // namespace kv

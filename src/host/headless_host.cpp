@@ -1,0 +1,81 @@
+// The headless host (see headless_host.h).
+#include "host/headless_host.h"
+
+#include <cstdlib>
+
+#include "host/process.h"
+
+namespace kv {
+
+std::optional<std::string> HeadlessHost::Get_Env(const std::string& name) {
+  if (auto it = env.find(name); it != env.end()) return it->second;
+  if (!use_process_env) return std::nullopt;
+  if (const char* v = std::getenv(name.c_str())) return std::string(v);
+  return std::nullopt;
+}
+
+void HeadlessHost::Show_Message(const Message& message) {
+  messages.push_back(message);
+  if (!message_out) return;
+  if (!message.title.empty()) *message_out << message.title << '\n';
+  for (const std::string& line : message.lines) *message_out << line << '\n';
+}
+
+int HeadlessHost::Ask_Yes_No(const Message& message) {
+  Show_Message(message);
+  if (yes_no_script.empty()) return 0;
+  const int answer = yes_no_script.front();
+  yes_no_script.pop_front();
+  return answer ? 1 : 0;
+}
+
+int HeadlessHost::Start_Process(const std::filesystem::path& program,
+                                const std::vector<std::string>& args, bool wait) {
+  started.push_back(args);
+  if (!allow_process_start) return 0;
+  return Spawn_Program(program, args, wait);
+}
+
+int HeadlessHost::Find_Window(const std::string& title) {
+  auto it = windows.find(title);
+  return it == windows.end() ? 0 : it->second;
+}
+
+void HeadlessHost::Raise_Window(int) {}
+
+void HeadlessHost::Set_Frame_Title(const std::string& title) { frame_title = title; }
+
+void HeadlessHost::Show_Help(const std::string& topic) { help_topics.push_back(topic); }
+
+int HeadlessHost::Show_Document(const std::string&, const std::filesystem::path& document) {
+  shown_documents.push_back(document);
+  return 1;
+}
+
+int HeadlessHost::Print_Document(const std::filesystem::path& document) {
+  printed_documents.push_back(document);
+  return 1;
+}
+
+std::vector<DirEntry> HeadlessHost::List_Directory(const std::filesystem::path& dir,
+                                                   bool directories) {
+  std::vector<DirEntry> out;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    const bool is_dir = e.is_directory(ec);
+    if (is_dir == directories) out.push_back({e.path().filename().string(), is_dir});
+  }
+  return out;
+}
+
+int HeadlessHost::Run_Sheet(Sheet& sheet) {
+  sheets_run.push_back(sheet.title);
+  if (sheet_script.empty()) return sheet.unattended_id;
+  SheetEvent ev = sheet_script.front();
+  sheet_script.pop_front();
+  for (const auto& [id, value] : ev.edits)
+    if (SheetItem* item = Find_Item(sheet, id)) item->value = value;
+  return ev.id;
+}
+
+}  // namespace kv

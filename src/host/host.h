@@ -1,0 +1,68 @@
+// The host layer: everything the program needs from its surroundings, keyed
+// on what the calculation and the pages need (environment, messages, process
+// start, windows, help, document viewer and print tool, directory listing,
+// property sheets). HeadlessHost (headless_host.h) serves tests and batch
+// runs; the interactive browser front end implements the same interface.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/sheet.h"
+
+namespace kv {
+
+struct Message {
+  std::string title;
+  std::vector<std::string> lines;
+};
+
+struct DirEntry {
+  std::string name;
+  bool is_directory = false;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Value of an environment variable; empty optional when it is not set.
+  virtual std::optional<std::string> Get_Env(const std::string& name) = 0;
+
+  // Shows a message and waits for it to be acknowledged.
+  virtual void Show_Message(const Message& message) = 0;
+  // Asks a yes/no question. Returns 1 for yes, 0 for no.
+  virtual int Ask_Yes_No(const Message& message) = 0;
+
+  // Starts a program from its path with an argument vector (argv[0]
+  // included), never through a shell. With `wait` it waits for the end and
+  // returns 1 when the program ran and ended with status 0; without, it
+  // returns 1 once the program is started. Returns 0 when it cannot start.
+  virtual int Start_Process(const std::filesystem::path& program,
+                            const std::vector<std::string>& args, bool wait) = 0;
+
+  // A window of a running program with that title: its handle, or 0.
+  virtual int Find_Window(const std::string& title) = 0;
+  // Brings that window to the front.
+  virtual void Raise_Window(int handle) = 0;
+
+  virtual void Set_Frame_Title(const std::string& title) = 0;
+  virtual void Show_Help(const std::string& topic) = 0;
+
+  // Shows the document of a component in the viewer. Returns 1 when shown.
+  virtual int Show_Document(const std::string& component_id,
+                            const std::filesystem::path& document) = 0;
+  // Hands the document to the print tool. Returns 1 when handed over.
+  virtual int Print_Document(const std::filesystem::path& document) = 0;
+
+  // Entries of a directory (files, or directories when `directories`).
+  virtual std::vector<DirEntry> List_Directory(const std::filesystem::path& dir,
+                                               bool directories) = 0;
+
+  // Runs a sheet until an event ends it; returns the event's id. Edits to
+  // item values are written back into `sheet`.
+  virtual int Run_Sheet(Sheet& sheet) = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,33 @@
+// Out_Printf: vsnprintf into a growing buffer (see out_printf.h).
+#include "host/out_printf.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace kv {
+
+int Out_Printf(std::string& out, const char* format, ...) {
+  char small[512];
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (n < 0) {
+    va_end(copy);
+    return 0;
+  }
+  if (static_cast<std::size_t>(n) < sizeof small) {
+    out.append(small, static_cast<std::size_t>(n));
+  } else {
+    std::vector<char> big(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), format, copy);
+    out.append(big.data(), static_cast<std::size_t>(n));
+  }
+  va_end(copy);
+  return 1;
+}
+
+}  // namespace kv

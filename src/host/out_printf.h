@@ -1,0 +1,19 @@
+// Formatted appends to an in-memory text: every writer of files and
+// documents writes into a std::string with these, and the file boundary
+// (text_file.h) converts and stores the whole text at once. Formats are
+// always literals of the program; texts from users and files are only ever
+// arguments. The program never calls setlocale, so numbers use the C locale.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// Appends printf-formatted text. Returns 1, or 0 when formatting failed
+// (then `out` is unchanged).
+int Out_Printf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Appends the text exactly as it stands (no format interpretation).
+inline void Out_Text(std::string& out, std::string_view text) { out.append(text); }
+
+}  // namespace kv

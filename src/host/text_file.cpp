@@ -1,0 +1,98 @@
+// Reading and atomic writing of CP850 text files (see text_file.h).
+#include "host/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "host/codec_cp850.h"
+
+namespace kv {
+
+std::string Encode_For_Disk(std::string_view utf8) {
+  const std::string cp = Utf8_To_Cp850(utf8);
+  std::string out;
+  out.reserve(cp.size() + cp.size() / 16);
+  for (char c : cp) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::string Decode_From_Disk(std::string_view bytes) {
+  std::string lf;
+  lf.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    lf += bytes[i];
+  }
+  return Cp850_To_Utf8(lf);
+}
+
+FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(path, ec);
+  if (ec || st.type() == std::filesystem::file_type::not_found) return FileStatus::Missing;
+  if (st.type() != std::filesystem::file_type::regular) return FileStatus::Unreadable;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return FileStatus::Unreadable;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return FileStatus::Unreadable;
+  utf8 = Decode_From_Disk(bytes);
+  return FileStatus::Ok;
+}
+
+namespace {
+
+int Fail(std::string* error, const std::string& what) {
+  if (error) *error = what + ": " + std::strerror(errno);
+  return 0;
+}
+
+int Write_All(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return 0;
+    done += static_cast<std::size_t>(n);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
+  const std::string bytes = Encode_For_Disk(utf8);
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return Fail(error, "cannot create a temporary file in " + dir.string());
+  const std::string tmp(name.data());
+  // The new file gets ordinary permissions (mkstemp creates 0600).
+  ::fchmod(fd, 0644);
+  int ok = Write_All(fd, bytes) && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = 0;
+  if (!ok) {
+    Fail(error, "cannot write " + path.string());
+    ::unlink(tmp.c_str());
+    return 0;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    Fail(error, "cannot replace " + path.string());
+    ::unlink(tmp.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace kv

@@ -1,0 +1,35 @@
+// Text files on disk: CP850 bytes with CR LF line ends. In memory: UTF-8 with
+// LF. Reading converts once on the way in; writing converts once on the way
+// out and replaces the old file only after the new one is completely on disk
+// (temporary file in the same directory, every write checked, flushed,
+// synced, then renamed over the old one).
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+enum class FileStatus {
+  Ok,          // read completely
+  Missing,     // no file of that name
+  Unreadable,  // exists but could not be read (permissions, a directory, I/O error)
+};
+
+// Reads a CP850 text file into UTF-8 with LF line ends (CR LF and LF both
+// accepted). Returns Ok and fills `utf8`; otherwise leaves `utf8` unchanged.
+FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8);
+
+// Writes UTF-8 text with LF line ends as CP850 with CR LF, atomically.
+// Returns 1 when the file is completely written and in place. Returns 0 and
+// leaves any existing file untouched otherwise; `error` then names the cause.
+int Write_Text_File(const std::filesystem::path& path, std::string_view utf8,
+                    std::string* error = nullptr);
+
+// LF -> CR LF and UTF-8 -> CP850, the exact bytes Write_Text_File puts on disk.
+std::string Encode_For_Disk(std::string_view utf8);
+
+// CP850 -> UTF-8 and CR LF -> LF, the inverse of Encode_For_Disk.
+std::string Decode_From_Disk(std::string_view bytes);
+
+}  // namespace kv

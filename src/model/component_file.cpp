@@ -1,0 +1,173 @@
+// "#SYSTEM" section reader and writer (see component_file.h).
+//
+// Layout: one line of 27 integers (joints, supports, material, checks, the
+// 16 load-case switches), two lines of six reals (spans, pitches, collar
+// depth, overhangs, spacing, notch, altitude, overhang reference lengths),
+// then per member one line, per segment one line and per field two lines,
+// and finally the extension chain " 1 roof_type 1 design_standard 1 grade
+// 1 beech 0". Readers of an older layout stop at an earlier 0.
+#include "model/component_file.h"
+
+#include "host/out_printf.h"
+
+namespace kv {
+namespace {
+
+void Write_Field(std::string& out, const Field& f) {
+  Out_Printf(out, " %d", f.support_flags);
+  for (int v : f.lining) Out_Printf(out, " %d", v);
+  Out_Printf(out, " %d %d %d %d", f.man_load, f.buckling_check, f.ref_length_auto, f.deflection_check);
+  Out_Printf(out, " %f %f %f %f\n", f.x1, f.z1, f.x2, f.z2);
+  Out_Printf(out, " %f %f %f %f %f %f %f %f\n", f.dx, f.dz, f.length, f.notch_depth,
+             f.buckling_coefficient, f.effective_length, f.kc, f.ref_length);
+}
+
+void Write_Member(std::string& out, const Member& m) {
+  Out_Printf(out, " %d", m.segment_count);
+  for (int v : m.lining_on_overhang) Out_Printf(out, " %d", v);
+  Out_Printf(out, " %d", m.man_load_on_overhang);
+  Out_Printf(out, " %f %f %f %f %f %f %f %f %f %f\n", m.x1, m.z1, m.x2, m.z2, m.dx, m.dz,
+             m.length, m.overhang, m.h, m.b);
+  for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s) {
+    const Segment& seg = m.segments[s];
+    Out_Printf(out, " %d %f %f %f %f %f %f %f\n", seg.field_count, seg.x1, seg.z1, seg.x2,
+               seg.z2, seg.dx, seg.dz, seg.length);
+    for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) Write_Field(out, seg.fields[k]);
+  }
+}
+
+// Line 1: the 27 integers, each index range-checked (a value out of range
+// keeps its previous content).
+void Read_Integers(SectionFile& f, RoofSystem& r) {
+  Read_Int_In_Range(f, r.ridge_joint, 0, 3);
+  Read_Int_In_Range(f, r.eaves_left, 0, 4);
+  Read_Int_In_Range(f, r.eaves_right, 0, 4);
+  Read_Int_In_Range(f, r.has_collar_beam, 0, 1);
+  Read_Int_In_Range(f, r.collar_joint_left, 0, 3);
+  Read_Int_In_Range(f, r.collar_joint_right, 0, 3);
+  Read_Int_In_Range(f, r.material_family, 0, 6);
+  Read_Int(f, r.grade);  // checked against the family's table by the calculation
+  Read_Int_In_Range(f, r.service_class, 0, 2);
+  Read_Int_In_Range(f, r.overhang_check_left, 0, 1);
+  Read_Int_In_Range(f, r.overhang_check_right, 0, 1);
+  for (int i = 0; i < SW_DRIFT_TYPE; ++i) Read_Int_In_Range(f, r.switches[i], 0, 1);
+  Read_Int_In_Range(f, r.switches[SW_DRIFT_TYPE], 0, 3);
+  Read_Int_In_Range(f, r.switches[SW_SLS_SITUATIONS], 0, 3);
+}
+
+void Read_Reals(SectionFile& f, RoofSystem& r) {
+  for (double* v : {&r.span_left, &r.span_right, &r.pitch_left, &r.pitch_right,
+                    &r.collar_depth, &r.overhang_left, &r.overhang_right, &r.rafter_spacing,
+                    &r.end_notch_depth, &r.site_altitude, &r.overhang_ref_length_left,
+                    &r.overhang_ref_length_right})
+    Read_Real(f, *v);
+}
+
+void Read_Field(SectionFile& f, Field& d) {
+  Read_Int_In_Range(f, d.support_flags, 0, 3);
+  for (int& v : d.lining) Read_Int_In_Range(f, v, 0, 1);
+  Read_Int_In_Range(f, d.man_load, 0, 1);
+  Read_Int_In_Range(f, d.buckling_check, 0, 1);
+  Read_Int_In_Range(f, d.ref_length_auto, 0, 1);
+  Read_Int_In_Range(f, d.deflection_check, 0, 1);
+  for (double* v : {&d.x1, &d.z1, &d.x2, &d.z2, &d.dx, &d.dz, &d.length, &d.notch_depth,
+                    &d.buckling_coefficient, &d.effective_length, &d.kc, &d.ref_length})
+    Read_Real(f, *v);
+  d.element = nullptr;
+}
+
+// Reads a count and accepts it only within 0..max; a damaged count stops the
+// section (the model has no slots for more) and keeps what was read so far.
+int Read_Count(SectionFile& f, int& count, int max) {
+  int v = 0;
+  if (!Read_Int(f, v)) return 0;
+  if (v < 0 || v > max) {
+    f.stopped = true;
+    return 0;
+  }
+  count = v;
+  return 1;
+}
+
+int Read_Member(SectionFile& f, Member& m) {
+  if (!Read_Count(f, m.segment_count, N_SEGMENTS)) return 0;
+  for (int& v : m.lining_on_overhang) Read_Int_In_Range(f, v, 0, 1);
+  Read_Int_In_Range(f, m.man_load_on_overhang, 0, 1);
+  for (double* v : {&m.x1, &m.z1, &m.x2, &m.z2, &m.dx, &m.dz, &m.length, &m.overhang, &m.h, &m.b})
+    Read_Real(f, *v);
+  for (int s = 0; s < m.segment_count; ++s) {
+    Segment& seg = m.segments[s];
+    if (!Read_Count(f, seg.field_count, N_FIELDS)) return 0;
+    for (double* v : {&seg.x1, &seg.z1, &seg.x2, &seg.z2, &seg.dx, &seg.dz, &seg.length})
+      Read_Real(f, *v);
+    for (int k = 0; k < seg.field_count; ++k) Read_Field(f, seg.fields[k]);
+  }
+  return !f.stopped;
+}
+
+// The extension chain: each addition is a pair "1 value"; a 0 ends it. What
+// an older file lacks takes the fallback of the time before the addition.
+void Read_Extension(SectionFile& f, RoofSystem& r) {
+  int flag = 0;
+  Read_Int(f, flag);
+  if (flag) {
+    Read_Int_In_Range(f, r.roof_type, 1, 3);
+    Read_Int(f, flag);
+  } else {
+    r.roof_type = r.has_collar_beam ? ROOF_COLLAR : ROOF_GABLE;
+  }
+  if (flag) {
+    Read_Int_In_Range(f, r.design_standard, 0, 1);
+    Read_Int(f, flag);
+  } else {
+    r.design_standard = STANDARD_DIN;
+  }
+  if (flag) {
+    Read_Int(f, r.grade);
+    Read_Int(f, flag);
+  } else if (r.material_family == 1) {
+    r.grade += 2;  // that family's grade table gained two entries at its start
+  }
+  if (flag) {
+    Read_Int_In_Range(f, r.beech, 0, 1);
+    Read_Int(f, flag);
+  } else {
+    r.beech = 0;
+  }
+}
+
+}  // namespace
+
+void Write_System(std::string& out, const RoofSystem& r) {
+  Out_Text(out, "\n#SYSTEM\n");
+  Out_Printf(out, " %d %d %d %d %d %d", r.ridge_joint, r.eaves_left, r.eaves_right,
+             r.has_collar_beam, r.collar_joint_left, r.collar_joint_right);
+  Out_Printf(out, " %d %d %d %d %d", r.material_family, r.grade, r.service_class,
+             r.overhang_check_left, r.overhang_check_right);
+  for (int v : r.switches) Out_Printf(out, " %d", v);
+  Out_Text(out, "\n");
+  Out_Printf(out, " %f %f %f %f %f %f\n", r.span_left, r.span_right, r.pitch_left,
+             r.pitch_right, r.collar_depth, r.overhang_left);
+  Out_Printf(out, " %f %f %f %f %f %f\n", r.overhang_right, r.rafter_spacing,
+             r.end_notch_depth, r.site_altitude, r.overhang_ref_length_left,
+             r.overhang_ref_length_right);
+  for (const Member& m : r.members) Write_Member(out, m);
+  Out_Printf(out, " 1 %d 1 %d 1 %d 1 %d 0\n", r.roof_type, r.design_standard, r.grade, r.beech);
+}
+
+int Read_System(SectionFile& file, RoofSystem& r) {
+  if (!Find_Section(file, "#SYSTEM")) {
+    r.has_collar_beam = 0;
+    r.roof_type = ROOF_MONO_PITCH;
+    r.design_standard = STANDARD_EUROCODE;
+    return 0;
+  }
+  Read_Integers(file, r);
+  Read_Reals(file, r);
+  for (Member& m : r.members)
+    if (!Read_Member(file, m)) break;
+  Read_Extension(file, r);
+  return 1;
+}
+
+}  // namespace kv

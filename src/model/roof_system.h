@@ -1,0 +1,168 @@
+// The roof system model: the whole input of one component. This file holds
+// the structural part (roof type and standard, joints and supports, the three
+// members with their segments and fields, material, load-case switches) and
+// the operations that derive the geometry of members, segments and fields
+// from the primary inputs and that insert, move and remove intermediate
+// supports. It is the first stage of the calculation:
+// model -> frame -> loads -> solution -> envelopes -> checks -> document.
+//
+// Coordinates: origin at the ridge (mono-pitch roof: the upper rafter tip),
+// x to the right, z downward, in metres. Cross-sections and notch depths in
+// cm, angles in degrees.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "loads/dead_load_input.h"
+#include "loads/live_load_input.h"
+#include "loads/snow_input.h"
+#include "loads/wind_input.h"
+#include "purlins/purlin_input.h"
+
+namespace kv {
+
+constexpr int N_MEMBERS = 3;         // 0 left rafter (mono-pitch: the rafter), 1 right rafter, 2 collar beam
+constexpr int N_SEGMENTS = 2;        // segments per member
+constexpr int N_FIELDS = 10;         // fields per segment
+constexpr int N_LOADCASE_SWITCHES = 16;
+
+// Support flags: bit 0 holds the node horizontally, bit 1 vertically.
+constexpr int SUPPORT_HORIZONTAL = 1;
+constexpr int SUPPORT_VERTICAL = 2;
+
+enum RoofType { ROOF_MONO_PITCH = 1, ROOF_GABLE = 2, ROOF_COLLAR = 3 };
+enum DesignStandard { STANDARD_DIN = 0, STANDARD_EUROCODE = 1 };
+
+// Indices into RoofSystem::switches (the order of the component file).
+enum LoadCaseSwitch {
+  SW_DEAD_WEIGHT = 0, SW_OUTER_SKIN, SW_LINING_1, SW_LINING_2, SW_LINING_3,
+  SW_MAN_LOAD, SW_COLLAR_LIVE_LOAD, SW_WIND_LEFT, SW_WIND_RIGHT, SW_WIND_GABLE,
+  SW_SNOW_FULL, SW_DRIFT_LEFT, SW_DRIFT_RIGHT, SW_DRIFT,
+  SW_DRIFT_TYPE,            // 0..3: 0 separate left/right drift cases, 1..3 single drift case
+  SW_SLS_SITUATIONS         // number of serviceability situations (recomputed by the check settings)
+};
+
+struct FrameElement;  // the analysis' element of a field (working data only)
+
+struct Field {
+  FrameElement* element = nullptr;  // link while working data exist; not stored
+  int support_flags = 0;            // SupportFlags of the support at the field's start
+  std::array<int, 3> lining{1, 0, 1};  // lining 1..3 loads this field
+  int man_load = 1;                 // man loads act on this field
+  int buckling_check = 1;           // buckling check of this field
+  int ref_length_auto = 1;          // deflection reference length follows the field length
+  int deflection_check = 1;         // deflection check of this field
+  double x1 = 0, z1 = 0, x2 = 0, z2 = 0;  // start and end point [m]
+  double dx = 0, dz = 0, length = 0;      // horizontal and vertical extent, true length [m]
+  double notch_depth = 4.0;               // notch at the start support [cm]
+  double buckling_coefficient = 1.0;      // beta, buckling length coefficient [-]
+  double effective_length = 0;            // beta x length [m]
+  double kc = 0;                          // buckling factor [-]
+  double ref_length = 0;                  // deflection reference length [m]
+  double kc_fire = 0;                     // buckling factor of the fire cross-section [-]; not stored
+};
+
+struct Segment {
+  int field_count = 0;                    // 1..10 when the segment exists
+  std::array<Field, N_FIELDS> fields{};
+  double x1 = 0, z1 = 0, x2 = 0, z2 = 0;  // start and end, overhangs excluded [m]
+  double dx = 0, dz = 0, length = 0;      // extents (dz positive) and true length [m]
+};
+
+struct Member {
+  int segment_count = 0;                  // 0..2; 0 when the member does not exist
+  std::array<int, 3> lining_on_overhang{1, 0, 1};
+  int man_load_on_overhang = 1;
+  double x1 = 0, z1 = 0, x2 = 0, z2 = 0;  // whole member, tips included [m]
+  double dx = 0, dz = 0, length = 0;      // [m]
+  double overhang = 0;                    // horizontal overhang length [m]; 0 when none
+  double h = 16.0, b = 12.0;              // cross-section height and width [cm]
+  std::array<Segment, N_SEGMENTS> segments{};
+  std::array<std::array<double, 6>, 6> rotation{};  // frame rotation, filled by the analysis
+};
+
+struct RoofSystem {
+  int roof_type = ROOF_MONO_PITCH;        // 1 mono-pitch, 2 gable, 3 gable with collar beam
+  int design_standard = STANDARD_EUROCODE;
+  int has_collar_beam = 1;                // kept equal to (roof_type == 3) by Validate_System
+  int ridge_joint = 1;                    // 0..3
+  int eaves_left = 2;                     // 0..4
+  int eaves_right = 2;                    // 0..4; mono-pitch: the upper end
+  int collar_joint_left = 0;              // 0..3
+  int collar_joint_right = 0;             // 0..3
+  double span_left = 4.9;                 // [m]
+  double span_right = 4.9;                // [m]
+  double pitch_left = 42.5;               // [deg]
+  double pitch_right = 42.5;              // [deg]
+  double collar_depth = 2.0;              // ridge to collar beam axis [m]
+  double overhang_left = 0.65;            // [m]
+  double overhang_right = 0.65;           // [m]
+  double rafter_spacing = 0.7;            // [m]
+  double end_notch_depth = 4.0;           // notch at the right-hand end support [cm]
+  double site_altitude = 60.0;            // [m above sea level]
+  int material_family = 0;                // 0..6
+  int grade = 5;                          // index in the family's table
+  int beech = 0;                          // hardwood is beech
+  int service_class = 0;                  // 0..2 (printed 1..3)
+  int overhang_check_left = 1;
+  int overhang_check_right = 1;
+  double overhang_ref_length_left = 0;    // [m]
+  double overhang_ref_length_right = 0;   // [m]
+  std::array<int, N_LOADCASE_SWITCHES> switches{1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 2};
+  std::array<Member, N_MEMBERS> members{};
+
+  // Inputs owned by the load and purlin subsystems.
+  DeadLoadInput dead_loads;
+  LiveLoadInput live_loads;
+  SnowInput snow;
+  WindInput wind;
+  PurlinInput purlins;
+};
+
+// A support of the system in letter order ('A' + index).
+struct SupportPoint {
+  int flags = 0;        // SupportFlags
+  double x = 0, z = 0;  // position [m]
+};
+
+inline bool Has_Collar_Beam(const RoofSystem& roof) { return roof.roof_type == ROOF_COLLAR; }
+inline bool Is_Mono_Pitch(const RoofSystem& roof) { return roof.roof_type == ROOF_MONO_PITCH; }
+// Eaves types 2 and 3 carry an overhang.
+inline bool Eaves_Has_Overhang(int eaves_type) { return eaves_type == 2 || eaves_type == 3; }
+
+// Support flags of the type tables.
+int Eaves_Support_Flags(int eaves_type);
+int Ridge_Support_Flags(int ridge_joint);
+int Collar_Joint_Support_Flags(int collar_joint);
+
+// Per-member and per-field defaults; then the purlin defaults. Cannot fail.
+void Set_System_Defaults(RoofSystem& roof);
+
+// Clamps the primary inputs silently, then Build_Geometry. Cannot fail.
+void Validate_System(RoofSystem& roof);
+
+// Derives member, segment and field geometry and the first fields' flags.
+void Build_Geometry(RoofSystem& roof);
+
+// Fits the fields of one segment to it, keeping their proportions.
+void Distribute_Fields(Segment& segment);
+
+// Splits field `k` of the segment at a new support, `a` and `b` being the
+// horizontal lengths before and after it. Returns the index of the new field
+// (k + 1), or -1 when the segment is full (10 fields) or a + b is not
+// positive; then nothing changes.
+int Insert_Support(Segment& segment, int k, double a, double b);
+
+// Moves the start support of field k > 0 so that field k-1 gets the
+// horizontal length a and field k the length b. Returns 1, or 0 (nothing
+// changed) for k out of range or a + b not positive.
+int Move_Support(Segment& segment, int k, double a, double b);
+
+// Removes the start support of field k > 0, merging it into field k-1, which
+// keeps its own settings. Returns 1, or 0 (nothing changed) for k out of range.
+int Remove_Support(Segment& segment, int k);
+
+// The supports in letter order.
+std::vector<SupportPoint> Collect_Supports(const RoofSystem& roof);
+
+}  // namespace kv

@@ -1,0 +1,109 @@
+// Token reading of sectioned text files (see section_file.h). Numbers are
+// parsed with std::from_chars, which never depends on the user's locale.
+#include "model/section_file.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kv {
+namespace {
+
+bool Is_Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+void Skip_Space(SectionFile& f) {
+  while (f.pos < f.text.size() && Is_Space(f.text[f.pos])) ++f.pos;
+}
+
+// The token at the read position: the characters up to the next white space.
+std::string_view Peek_Token(const SectionFile& f) {
+  std::size_t end = f.pos;
+  while (end < f.text.size() && !Is_Space(f.text[end])) ++end;
+  return std::string_view(f.text).substr(f.pos, end - f.pos);
+}
+
+// Parses an integer prefix the way "%d" does: optional sign, digits.
+// Returns the number of characters used, 0 when none.
+std::size_t Parse_Int_Prefix(std::string_view tok, int& out) {
+  std::size_t start = 0;
+  if (!tok.empty() && tok[0] == '+') start = 1;
+  const char* first = tok.data() + start;
+  auto [ptr, ec] = std::from_chars(first, tok.data() + tok.size(), out);
+  if (ec != std::errc()) return 0;
+  return static_cast<std::size_t>(ptr - tok.data());
+}
+
+}  // namespace
+
+int Find_Section(SectionFile& file, std::string_view keyword, int* target) {
+  file.stopped = false;
+  std::size_t line_start = 0;
+  const std::string& t = file.text;
+  while (line_start < t.size()) {
+    std::size_t line_end = t.find('\n', line_start);
+    if (line_end == std::string::npos) line_end = t.size();
+    const std::string_view line(t.data() + line_start, line_end - line_start);
+    if (line.substr(0, keyword.size()) == keyword && line.size() >= keyword.size()) {
+      file.pos = line_end < t.size() ? line_end + 1 : line_end;
+      if (target) {
+        std::string_view rest = line.substr(keyword.size());
+        while (!rest.empty() && Is_Space(rest.front())) rest.remove_prefix(1);
+        int v = 0;
+        if (Parse_Int_Prefix(rest, v) > 0) *target = v;
+      }
+      return 1;
+    }
+    line_start = line_end + 1;
+  }
+  file.pos = t.size();
+  return 0;
+}
+
+int Read_Int(SectionFile& file, int& value) {
+  if (file.stopped) return 0;
+  Skip_Space(file);
+  const std::string_view tok = Peek_Token(file);
+  int v = 0;
+  const std::size_t used = Parse_Int_Prefix(tok, v);
+  if (used == 0) {
+    file.stopped = true;
+    return 0;
+  }
+  // Like "%d", a token such as "3.5" yields 3 and leaves ".5" for the next read.
+  file.pos += used;
+  value = v;
+  return 1;
+}
+
+int Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi) {
+  int v = value;
+  if (!Read_Int(file, v)) return 0;
+  if (v >= lo && v <= hi) value = v;
+  return 1;
+}
+
+int Read_Real(SectionFile& file, double& value) {
+  if (file.stopped) return 0;
+  Skip_Space(file);
+  const std::string_view tok = Peek_Token(file);
+  std::size_t start = (!tok.empty() && tok[0] == '+') ? 1 : 0;
+  double v = 0.0;
+  auto [ptr, ec] = std::from_chars(tok.data() + start, tok.data() + tok.size(), v);
+  if (ec != std::errc() || ptr == tok.data() + start || !std::isfinite(v)) {
+    file.stopped = true;
+    return 0;
+  }
+  file.pos += static_cast<std::size_t>(ptr - tok.data());
+  value = v;
+  return 1;
+}
+
+int Read_Line(SectionFile& file, std::string& line) {
+  if (file.pos >= file.text.size()) return 0;
+  std::size_t end = file.text.find('\n', file.pos);
+  if (end == std::string::npos) end = file.text.size();
+  line.assign(file.text, file.pos, end - file.pos);
+  file.pos = end < file.text.size() ? end + 1 : end;
+  return 1;
+}
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+// The section framework of the component file and of every file built like
+// it (options defaults, national-annex sets): a text of sections, each opened
+// by a keyword line, whose values are read as a token stream.
+//
+// A reader holds the whole file in memory (UTF-8, LF). Find_Section places
+// the read position behind the keyword line; the Read_* functions then take
+// one white-space separated token each. The first value that does not read
+// stops the section: that read and every later read of the same section
+// return 0 and leave their targets unchanged, so the remaining values keep
+// what they held before. Find_Section starts a fresh section.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+struct SectionFile {
+  std::string text;      // whole file, UTF-8 with LF line ends
+  std::size_t pos = 0;   // read position (byte offset into text)
+  bool stopped = false;  // a value of the current section did not read
+};
+
+// Rewinds and scans the file line by line until a line begins with
+// `keyword` (byte comparison over the keyword's length). Returns 1 and places
+// the read position at the start of the next line; when `target` is given
+// and the rest of the keyword line reads as an integer it is stored there.
+// Returns 0 when no line begins with the keyword (position at the end).
+int Find_Section(SectionFile& file, std::string_view keyword, int* target = nullptr);
+
+// Reads one integer token ("%d"). Returns 1 and sets `value`; returns 0 and
+// leaves `value` unchanged when the token is not an integer or the section
+// has stopped.
+int Read_Int(SectionFile& file, int& value);
+
+// Reads an integer and keeps it only when lo <= v <= hi. An out-of-range
+// value is consumed (the section goes on) but `value` keeps its old content;
+// returns 1 in that case too. Returns 0 as Read_Int does.
+int Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi);
+
+// Reads one real token ("%lf"). A token that is not a finite number counts
+// as unreadable. Returns 1 and sets `value`, or 0 and leaves it unchanged.
+int Read_Real(SectionFile& file, double& value);
+
+// Reads the rest of the current line (without its line end) and moves to the
+// next line. Returns 0 at the end of the text.
+int Read_Line(SectionFile& file, std::string& line);
+
+}  // namespace kv

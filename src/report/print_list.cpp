@@ -1,0 +1,24 @@
+// The print-list driver (see print_list.h).
+#include "report/print_list.h"
+
+#include "host/text_file.h"
+
+namespace kv {
+
+void Write_Document(OliDocument& doc, const ProgramState& state) {
+  Write_Document_Frame(doc);
+  // The chapters follow here in their order as the subsystems arrive.
+}
+
+int Write_Print_List(const ProgramState& state, Host& host) {
+  OliDocument doc;
+  if (!state.results_invalid) Write_Document(doc, state);
+  std::string error;
+  if (!Write_Text_File(state.dirs.component / state.document_file, doc.out, &error)) {
+    host.Show_Message({"", {"Die Drucklistendatei kann nicht geöffnet werden", error}});
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace kv
