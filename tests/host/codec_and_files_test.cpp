@@ -1,0 +1,90 @@
+// CP850 codec and the text-file boundary: byte mapping, CR LF, atomic saves.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "host/codec_cp850.h"
+#include "host/text_file.h"
+#include "../test_support.h"
+
+using namespace kv;
+
+TEST(Codec, MapsTheReportSymbolsAndUmlautsToTheirCp850Bytes) {
+  struct Case { const char* utf8; unsigned char byte; };
+  const Case cases[] = {
+      {"║", 0xBA}, {"╗", 0xBB}, {"└", 0xC0}, {"©", 0xB8}, {"·", 0xFA}, {"╬", 0xCE},
+      {"«", 0xAE}, {"»", 0xAF}, {"ä", 0x84}, {"ö", 0x94}, {"ü", 0x81}, {"Ä", 0x8E},
+      {"Ö", 0x99}, {"Ü", 0x9A}, {"ß", 0xE1}, {"°", 0xF8}, {"²", 0xFD}, {"³", 0xFC},
+  };
+  for (const Case& c : cases) {
+    const std::string cp = Utf8_To_Cp850(c.utf8);
+    ASSERT_EQ(cp.size(), 1u) << c.utf8;
+    EXPECT_EQ(static_cast<unsigned char>(cp[0]), c.byte) << c.utf8;
+    EXPECT_EQ(Cp850_To_Utf8(cp), c.utf8);
+  }
+}
+
+TEST(Codec, EveryByteSurvivesTheRoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8_To_Cp850(Cp850_To_Utf8(all)), all);
+}
+
+TEST(Codec, CharactersOutsideCp850AndBrokenUtf8BecomeQuestionMarks) {
+  EXPECT_EQ(Utf8_To_Cp850("5 €"), "5 ?");
+  EXPECT_EQ(Utf8_To_Cp850("a\xC3"), "a?");         // truncated sequence
+  EXPECT_EQ(Utf8_To_Cp850("\xFF" "b"), "?b");       // invalid lead byte
+  EXPECT_EQ(Utf8_Length("Außenhaut"), 9u);
+  EXPECT_EQ(Utf8_Prefix("Außenhaut", 3), "Auß");
+}
+
+TEST(TextFile, WritesCp850WithCrLfAndReadsBothLineEnds) {
+  kv_test::TempDir dir;
+  const auto p = dir.path / "A.INP";
+  ASSERT_EQ(Write_Text_File(p, "#SYSTEM\n Außen\n"), 1);
+  EXPECT_EQ(kv_test::Read_Bytes(p), "#SYSTEM\r\n Au\xE1" "en\r\n");
+  std::string text;
+  ASSERT_EQ(Read_Text_File(p, text), FileStatus::Ok);
+  EXPECT_EQ(text, "#SYSTEM\n Außen\n");
+  kv_test::Write_Bytes(p, "x\ny\r\n");
+  ASSERT_EQ(Read_Text_File(p, text), FileStatus::Ok);
+  EXPECT_EQ(text, "x\ny\n");
+  EXPECT_EQ(Read_Text_File(dir.path / "missing", text), FileStatus::Missing);
+  EXPECT_EQ(Read_Text_File(dir.path, text), FileStatus::Unreadable);
+  EXPECT_EQ(text, "x\ny\n");  // unchanged by the failed reads
+}
+
+// A full disk (simulated by the file-size limit) must leave the old file as it was.
+TEST(TextFile, AFailedWriteLeavesTheOldFileIntact) {
+  kv_test::TempDir dir;
+  const auto p = dir.path / "A.INP";
+  ASSERT_EQ(Write_Text_File(p, "old\n"), 1);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit small = old_limit;
+  small.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &small);
+  std::string error;
+  const int ok = Write_Text_File(p, std::string(1000, 'x'), &error);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  EXPECT_EQ(ok, 0);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(kv_test::Read_Bytes(p), "old\r\n");
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path)) { (void)e; ++files; }
+  EXPECT_EQ(files, 1) << "no temporary file is left behind";
+}
+
+TEST(TextFile, SavingIntoAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+  kv_test::TempDir dir;
+  const auto p = dir.path / "A.INP";
+  ASSERT_EQ(Write_Text_File(p, "old\n"), 1);
+  std::filesystem::permissions(dir.path, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+  EXPECT_EQ(Write_Text_File(p, "new\n"), 0);
+  std::filesystem::permissions(dir.path, std::filesystem::perms::owner_all);
+  EXPECT_EQ(kv_test::Read_Bytes(p), "old\r\n");
+}

@@ -1,0 +1,179 @@
+// "#SYSTEM" section: exact layout, round trip, older files, damaged files.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "model/component_file.h"
+
+using namespace kv;
+
+namespace {
+
+RoofSystem Collar_Roof_With_Extras() {
+  RoofSystem r;
+  Set_System_Defaults(r);
+  r.roof_type = ROOF_COLLAR;
+  r.design_standard = STANDARD_DIN;
+  r.material_family = 1;
+  r.grade = 4;
+  r.beech = 1;
+  r.service_class = 2;
+  r.eaves_right = 3;
+  r.collar_joint_right = 3;
+  r.switches[SW_DRIFT_TYPE] = 2;
+  r.members[0].h = 20;
+  r.members[2].b = 8;
+  Validate_System(r);
+  Insert_Support(r.members[0].segments[0], 0, 1.0, 1.5);
+  Insert_Support(r.members[1].segments[1], 0, 2.0, 1.0);
+  r.members[1].segments[1].fields[1].notch_depth = 2.5;
+  r.members[0].segments[0].fields[1].buckling_coefficient = 0.8;
+  return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+int Tokens(const std::string& line) {
+  std::istringstream in(line);
+  int n = 0;
+  for (std::string t; in >> t;) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(ComponentFile, SystemSectionHasTheFixedLineLayout) {
+  const RoofSystem r = Collar_Roof_With_Extras();
+  std::string out;
+  Write_System(out, r);
+  const auto lines = Lines(out);
+  // "", "#SYSTEM", 27 ints, 6 reals, 6 reals, then members, extension.
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], "#SYSTEM");
+  EXPECT_EQ(Tokens(lines[2]), 27);
+  EXPECT_EQ(lines[3].substr(0, 10), " 4.900000 ");
+  EXPECT_EQ(Tokens(lines[3]), 6);
+  EXPECT_EQ(Tokens(lines[4]), 6);
+  // Member 0: two segments with 2 and 1 fields; member 1: 1 and 2; member 2: 1.
+  std::size_t i = 5;
+  const int fields[3][2] = {{2, 1}, {1, 2}, {1, 0}};
+  for (int m = 0; m < 3; ++m) {
+    EXPECT_EQ(Tokens(lines[i++]), 15) << "member line " << m;
+    for (int s = 0; s < r.members[m].segment_count; ++s) {
+      EXPECT_EQ(Tokens(lines[i]), 8);
+      EXPECT_EQ(lines[i][1] - '0', fields[m][s]);
+      ++i;
+      for (int k = 0; k < fields[m][s]; ++k) {
+        EXPECT_EQ(Tokens(lines[i++]), 12);
+        EXPECT_EQ(Tokens(lines[i++]), 8);
+      }
+    }
+  }
+  EXPECT_EQ(lines[i], " 1 3 1 0 1 4 1 1 0");
+  EXPECT_EQ(i + 1, lines.size());
+}
+
+TEST(ComponentFile, RoundTripGivesEveryStoredValueBack) {
+  const RoofSystem a = Collar_Roof_With_Extras();
+  std::string text;
+  Write_System(text, a);
+  SectionFile f{text};
+  RoofSystem b;
+  Set_System_Defaults(b);
+  ASSERT_EQ(Read_System(f, b), 1);
+  std::string again;
+  Write_System(again, b);
+  EXPECT_EQ(again, text) << "every value, reals at six decimals";
+  EXPECT_EQ(b.beech, 1);
+  EXPECT_EQ(b.grade, 4) << "the grade of the extension wins over the old-file rule";
+  EXPECT_EQ(b.roof_type, ROOF_COLLAR);
+  EXPECT_EQ(b.design_standard, STANDARD_DIN);
+  EXPECT_EQ(b.members[1].segments[1].fields[1].notch_depth, 2.5);
+}
+
+TEST(ComponentFile, MissingSectionGivesAMonoPitchEurocodeRoof) {
+  SectionFile f{"\n#EIGENGEWICHT\n 1 2 3\n"};
+  RoofSystem r;
+  r.roof_type = ROOF_COLLAR;
+  r.design_standard = STANDARD_DIN;
+  EXPECT_EQ(Read_System(f, r), 0);
+  EXPECT_EQ(r.roof_type, ROOF_MONO_PITCH);
+  EXPECT_EQ(r.design_standard, STANDARD_EUROCODE);
+  EXPECT_EQ(r.has_collar_beam, 0);
+}
+
+// Files written before the extension chain existed.
+TEST(ComponentFile, OldFileWithoutExtensionLineTakesTheFallbacks) {
+  struct Case { int has_collar; int family; int expected_type; int expected_grade; };
+  for (const Case c : {Case{1, 1, ROOF_COLLAR, 6}, Case{0, 0, ROOF_GABLE, 4}}) {
+    RoofSystem src = Collar_Roof_With_Extras();
+    src.has_collar_beam = c.has_collar;
+    src.material_family = c.family;
+    std::string t;
+    Write_System(t, src);
+    t.erase(t.rfind('\n', t.size() - 2) + 1);  // drop the extension line
+    t += "\n#EIGENGEWICHT\n 5\n";
+    SectionFile f{t};
+    RoofSystem b;
+    Set_System_Defaults(b);
+    b.beech = 1;
+    ASSERT_EQ(Read_System(f, b), 1);
+    EXPECT_EQ(b.roof_type, c.expected_type);
+    EXPECT_EQ(b.design_standard, STANDARD_DIN);
+    EXPECT_EQ(b.grade, c.expected_grade) << "family 1 gained two grades at the start of its table";
+    EXPECT_EQ(b.beech, 0);
+  }
+}
+
+TEST(ComponentFile, DamagedCountsStopTheSectionAndKeepWhatWasRead) {
+  RoofSystem a = Collar_Roof_With_Extras();
+  std::string text;
+  Write_System(text, a);
+  auto lines = Lines(text);
+  // Member 0's line: a segment count of 7; and in a second file a field count of 11.
+  for (const auto& [line_no, replacement] :
+       {std::pair<int, char>{5, '7'}, std::pair<int, char>{6, '9'}}) {
+    auto damaged = lines;
+    damaged[line_no][1] = replacement;
+    if (replacement == '9') damaged[line_no].insert(1, " 11");
+    std::string t;
+    for (auto& l : damaged) t += l + "\n";
+    SectionFile f{t};
+    RoofSystem b;
+    Set_System_Defaults(b);
+    b.span_left = 1.0;
+    ASSERT_EQ(Read_System(f, b), 1);
+    EXPECT_EQ(b.span_left, 4.9) << "values before the damage are kept";
+    EXPECT_LE(b.members[0].segment_count, 2);
+    for (const Member& m : b.members)
+      for (const Segment& s : m.segments) EXPECT_LE(s.field_count, 10);
+    Validate_System(b);  // and the model stays usable
+  }
+}
+
+TEST(ComponentFile, OutOfRangeIndicesKeepTheirDefaults) {
+  RoofSystem a;
+  Set_System_Defaults(a);
+  Validate_System(a);
+  std::string text;
+  Write_System(text, a);
+  auto lines = Lines(text);
+  lines[2] = " 9 9 9 9 9 9 99 5 9 9 9 1 1 1 1 0 1 1 1 1 1 1 1 1 1 0 2";
+  std::string t;
+  for (auto& l : lines) t += l + "\n";
+  SectionFile f{t};
+  RoofSystem b;
+  Set_System_Defaults(b);
+  ASSERT_EQ(Read_System(f, b), 1);
+  EXPECT_EQ(b.ridge_joint, 1);
+  EXPECT_EQ(b.eaves_left, 2);
+  EXPECT_EQ(b.material_family, 0);
+  EXPECT_EQ(b.service_class, 0);
+  EXPECT_EQ(b.span_left, 4.9) << "reading goes on after an out-of-range index";
+}
