@@ -2,6 +2,8 @@
 #include "app/component.h"
 
 #include "host/text_file.h"
+#include "loads/snow_section.h"
+#include "loads/wind_section.h"
 #include "model/component_file.h"
 
 namespace kv {
@@ -21,11 +23,15 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   // "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN". Each subsystem adds its
   // reader here as it arrives.
   Read_System(file, state.roof);
+  Read_Windlasten(file, state.roof.wind);
+  Read_Schneelasten(file, state.roof.snow);
 }
 
 void Write_Component_Sections(std::string& out, const ProgramState& state) {
   // Same order as Read_Component_Sections.
   Write_System(out, state.roof);
+  Write_Windlasten(out, state.roof.wind);
+  Write_Schneelasten(out, state.roof.snow);
 }
 
 int Load_Component(ProgramState& state, Host& host) {
