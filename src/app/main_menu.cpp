@@ -84,10 +84,21 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
       {EV_EXPORT, "exportieren"}, {EV_CONNECTION, "Kehlbalkenanschluss"}, {EV_SAVE, "speichern"},
       {EV_PRINT, "drucken"},      {EV_HELP, "Hilfe"},                     {EV_END, "Ende"}};
   int x = w - 6 * 36 - 20;
+  SheetItem picture;
+  picture.kind = ItemKind::Picture;
+  picture.text = "MainMenue.bmp";
+  picture.x = x - 4; picture.y = 0; picture.w = 6 * 36 + 8; picture.h = 40;
+  s.items.push_back(picture);
   for (const auto& [id, tip] : buttons) {
     s.items.push_back(Button(id, tip, x));
     x += 36;
   }
+  SheetItem results;  // the result selection of the result viewer, active on tab 4 only
+  results.id = EV_RESULT_LIST;
+  results.kind = ItemKind::ChoiceList;
+  results.x = 211; results.y = 20; results.w = 300; results.h = 22;
+  results.active = state.current_tab == 4;
+  s.items.push_back(results);
   s.items.push_back(Area(EV_NAV_AREA, 12, 47, 193, h - 60));
   s.items.push_back(Area(EV_PAGE_AREA, 211, 47, w - 241, h - 60));
   return s;

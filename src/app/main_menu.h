@@ -19,6 +19,7 @@ enum MainMenuEvent {
   EV_REDRAW = 20,       // a page asks for a redraw
   EV_NAV_AREA = 101,
   EV_PAGE_AREA = 102,
+  EV_RESULT_LIST = 103, // result selection list of the result viewer
   EV_TAB_SYSTEM = 10001,
   EV_TAB_LOADS = 10002,
   EV_TAB_CHECKS = 10003,
