@@ -158,7 +158,9 @@ TEST(MainMenu, ButtonsAndTabsActOnTheirEventCodes) {
   std::vector<int> buttons;
   for (const SheetItem& item : menu.items) {
     if (item.kind == ItemKind::Button) buttons.push_back(item.id);
-    if (item.kind == ItemKind::RegisterMember) EXPECT_EQ(item.selected, item.id == EV_TAB_CHECKS);
+    if (item.kind == ItemKind::RegisterMember) {
+      EXPECT_EQ(item.selected, item.id == EV_TAB_CHECKS);
+    }
   }
   EXPECT_EQ(buttons, (std::vector<int>{6, 5, 1, 2, 3, 4}));
 }
