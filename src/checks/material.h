@@ -1,0 +1,76 @@
+// Timber materials: the seven material families with every grade's
+// characteristic stiffness and strength values as tabled (DIN 1052:2008 and
+// the Eurocode value sets where the two differ), the report names and the
+// grade selection lists. All members of a roof share one material. The
+// values feed the frame stiffness and every check:
+// model -> [material] -> frame -> loads -> solution -> envelopes -> checks.
+//
+// Tables hold N/mm^2; the value operations return kN/m^2 (x 1000), the unit
+// the checks compute in.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace kv {
+
+constexpr int N_MATERIAL_FAMILIES = 7;
+enum MaterialFamily {
+  FAMILY_SOFTWOOD = 0,         // "Nadelholz"
+  FAMILY_HARDWOOD = 1,         // "Laubholz"
+  FAMILY_GLULAM_DIN = 2,       // "BSH (DIN)"
+  FAMILY_GLULAM_EC = 3,        // "BSH (EC)"
+  FAMILY_BEECH_LVL = 4,        // "FSH Baubuche"
+  FAMILY_KERTO = 5,            // "Kerto"
+  FAMILY_STEICO = 6,           // "Steico"
+};
+
+struct StrengthValues {
+  double fm_k = 0;   // bending strength [kN/m^2]
+  double ft0_k = 0;  // tension strength parallel to the grain [kN/m^2]
+  double fc0_k = 0;  // compression strength parallel to the grain [kN/m^2]
+  double fv_k = 0;   // shear strength [kN/m^2]
+};
+
+struct StiffnessValues {
+  double e0_mean = 0;  // mean modulus of elasticity parallel to the grain [kN/m^2]
+  double g_mean = 0;   // mean shear modulus [kN/m^2]
+  double e0_05 = 0;    // fifth-percentile modulus of elasticity [kN/m^2]
+  double g_05 = 0;     // fifth-percentile shear modulus [kN/m^2]
+};
+
+struct SelectionEntry {
+  int color = 0;     // text colour; 0 black
+  std::string text;  // entry text
+};
+
+// Number of grades of a family; 0 for a family outside 0..6.
+int Grade_Count(int family);
+
+// Report name: the family's prefix and the grade's report name, e.g.
+// "Nadelholz: C24 (S10)"; "nicht definiertes Material" out of range.
+std::string Get_Material_Name(int family, int grade);
+
+// The operations below return 1 and fill `out` for family 0..6 and grade
+// 0..count-1; otherwise 0 with `out` unchanged. `standard` is the
+// DesignStandard (0 DIN, otherwise Eurocode); it selects the value set of
+// families 0 to 2.
+
+// f_m,k, f_t,0,k, f_c,0,k, f_v,k. In the Eurocode set, `crack_factor_rule` 2
+// (the national annex derives k_cr from f_v,k with glulam f_v,k = 3.5 N/mm^2)
+// gives f_v,k = 3500 kN/m^2 for every grade of "BSH (DIN)".
+int Get_Strength_Values(int standard, int family, int grade, int crack_factor_rule,
+                        StrengthValues& out);
+
+// f_c,90,k (bearing pressure).
+int Get_Fc90_Value(int standard, int family, int grade, double& out);
+
+// E_0,mean, G_mean and the fifth percentiles: x 2/3 for "Nadelholz", x 5/6
+// for every other family.
+int Get_Stiffness_Values(int standard, int family, int grade, StiffnessValues& out);
+
+// Entries of a selection box, all black: kind 0..6 the grade selection names
+// of that family in table order; -1 the seven family texts; -2 the service
+// classes " 1", " 2", " 3". Any other kind gives no entries.
+std::vector<SelectionEntry> Get_Selection_List(int kind);
+
+}  // namespace kv

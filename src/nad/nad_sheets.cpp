@@ -1,0 +1,160 @@
+// Warning and selection sheets of the national-annex store (see
+// nad_sheets.h).
+#include "nad/nad_sheets.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "host/codec_cp850.h"
+
+namespace kv {
+namespace {
+
+constexpr int kMaxSheetRounds = 100;  // a sheet reopened more often than this is left
+
+SheetItem Text_Item(const std::string& text, int y) {
+  SheetItem it;
+  it.kind = ItemKind::Text;
+  it.text = text;
+  it.x = 20;
+  it.y = y;
+  it.w = 260;
+  it.h = 16;
+  return it;
+}
+
+SheetItem Button_Item(int id, const std::string& text, int x, int y) {
+  SheetItem it;
+  it.id = id;
+  it.kind = ItemKind::Button;
+  it.text = text;
+  it.x = x;
+  it.y = y;
+  it.w = 100;
+  it.h = 48;
+  return it;
+}
+
+int Parse_Index(const std::string& value, int fallback) {
+  int v = fallback;
+  std::from_chars(value.data(), value.data() + value.size(), v);
+  return v;
+}
+
+}  // namespace
+
+Sheet Build_Nad_Warning_Sheet(const std::string& requested, const std::string& active) {
+  Sheet sheet;
+  sheet.title = "Warnung";
+  sheet.w = 420;
+  sheet.h = 260;
+  const std::string lines[] = {"Das mit dem Programm verknüpfte NAD",
+                               Utf8_Prefix(requested, NAD_NAME_MAX),
+                               "kann nicht gefunden werden.",
+                               "Um die Stabilität des Programms zu",
+                               "gewährleisten, wird auf das NAD",
+                               Utf8_Prefix(active, NAD_NAME_MAX),
+                               "umgeschaltet. Wenn Sie dies",
+                               "nicht wünschen, wählen Sie",
+                               "bitte ein anderes NAD aus."};
+  int y = 20;
+  for (const std::string& line : lines) {
+    sheet.items.push_back(Text_Item(line, y));
+    y += 18;
+  }
+  sheet.items.push_back(Button_Item(NAD_WARN_SELECT, "Anwendungs-\ndokument\nauswählen", 300, 20));
+  sheet.items.push_back(Button_Item(NAD_WARN_OK, "OK", 300, 90));
+  sheet.ok_id = NAD_WARN_OK;
+  sheet.cancel_id = NAD_WARN_OK;
+  sheet.unattended_id = NAD_WARN_OK;
+  return sheet;
+}
+
+Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected) {
+  Sheet sheet;
+  sheet.title = "Nationale Anwendungsdokumente";
+  sheet.w = 460;
+  sheet.h = 320;
+  sheet.items.push_back(Text_Item("Auswahl:", 16));
+  SheetItem list;
+  list.id = NAD_SEL_LIST;
+  list.kind = ItemKind::ChoiceList;
+  for (const NadSetEntry& e : store.sets) list.choices.push_back(e.name);
+  list.value = std::to_string(selected);
+  list.x = 20;
+  list.y = 40;
+  list.w = 300;
+  list.h = 240;
+  sheet.items.push_back(list);
+  int y = 40;
+  for (const NadSetEntry& e : store.sets) {  // flag picture beside each entry: row flag_index
+    SheetItem flag;
+    flag.kind = ItemKind::Picture;
+    flag.text = "EuroFlags.bmp";
+    flag.value = std::to_string(e.flag_index);
+    flag.x = 2;
+    flag.y = y;
+    flag.w = 16;
+    flag.h = 19;
+    sheet.items.push_back(flag);
+    y += 19;
+  }
+  sheet.items.push_back(Button_Item(NAD_SEL_EDIT, "Anwendungs-\ndokumente\nbearbeiten", 340, 40));
+  sheet.items.push_back(Button_Item(NAD_SEL_OK, "OK", 340, 150));
+  sheet.items.push_back(Button_Item(NAD_SEL_CANCEL, "Abbrechen", 340, 205));
+  sheet.items.push_back(Button_Item(NAD_SEL_HELP, "Hilfe", 340, 260));
+  sheet.ok_id = NAD_SEL_OK;
+  sheet.cancel_id = NAD_SEL_CANCEL;
+  sheet.unattended_id = NAD_SEL_CANCEL;
+  return sheet;
+}
+
+void Show_Nad_Warning(NadStore& store, Host& host, const std::string& requested) {
+  Sheet sheet = Build_Nad_Warning_Sheet(requested, store.active_name);
+  if (host.Run_Sheet(sheet) == NAD_WARN_SELECT) Nad_Select(store, host);
+}
+
+int Start_Nad_Editor(const NadStore& store, Host& host) {
+  const auto program = store.exec_dir / "NAD-Pflege";
+  std::error_code ec;
+  if (store.exec_dir.empty() || !std::filesystem::is_regular_file(program, ec)) {
+    host.Show_Message({"NAD-Pflege",
+                       {"Das Programm NAD-Pflege ist nicht installiert.",
+                        "Die Anwendungsdokumente können nicht bearbeitet werden."}});
+    return 0;
+  }
+  if (host.Start_Process(program, {"NAD-Pflege"}, true)) return 1;
+  host.Show_Message({"NAD-Pflege",
+                     {"Das Programm NAD-Pflege konnte nicht ausgeführt werden",
+                      "oder wurde mit einem Fehler beendet."}});
+  return 0;
+}
+
+int Nad_Select(NadStore& store, Host& host) {
+  Log_Line(store.log, "\nSELECT: Preparing %s ...", store.active_name.c_str());
+  Nad_Build_List(store);
+  int selected = 0;
+  for (std::size_t i = 0; i < store.sets.size(); ++i)
+    if (store.sets[i].name == store.active_name) selected = static_cast<int>(i);
+  for (int round = 0; round < kMaxSheetRounds; ++round) {
+    Sheet sheet = Build_Nad_Selection_Sheet(store, selected);
+    const int event = host.Run_Sheet(sheet);
+    selected = Parse_Index(Find_Item(sheet, NAD_SEL_LIST)->value, selected);
+    if (event == NAD_SEL_EDIT) {
+      Start_Nad_Editor(store, host);
+      Nad_Build_List(store);
+      continue;
+    }
+    if (event == NAD_SEL_HELP) {
+      host.Show_Help("NAD_SELECTION_SHEET");
+      continue;
+    }
+    if (event != NAD_SEL_OK) return 0;
+    if (selected < 0 || selected >= static_cast<int>(store.sets.size())) return 0;
+    Nad_Set(store, host, store.sets[selected].name);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,41 @@
+// The sheets of the national-annex store, run on the host's sheet runner:
+// the warning "Warnung" when a component's set cannot be found, and the
+// selection sheet "Nationale Anwendungsdokumente" with the start of the set
+// editor "NAD-Pflege". Their logic, texts and buttons; the look belongs to
+// the front end.
+#pragma once
+#include <string>
+
+#include "host/host.h"
+#include "host/sheet.h"
+#include "nad/nad_store.h"
+
+namespace kv {
+
+// Event ids of the two sheets.
+enum NadSheetId {
+  NAD_WARN_OK = 1,         // "OK" of the warning
+  NAD_WARN_SELECT = 2,     // "Anwendungs-\ndokument\nauswählen"
+  NAD_SEL_LIST = 10,       // list "Auswahl:" (value: index into the set list)
+  NAD_SEL_EDIT = 11,       // "Anwendungs-\ndokumente\nbearbeiten"
+  NAD_SEL_OK = 12,
+  NAD_SEL_CANCEL = 13,
+  NAD_SEL_HELP = 14,
+};
+
+// The warning sheet as data: `requested` could not be found, the active set
+// took its place.
+Sheet Build_Nad_Warning_Sheet(const std::string& requested, const std::string& active);
+
+// The selection sheet as data for the current list, `selected` preselected.
+Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected);
+
+// Runs the warning; its selection button opens the selection sheet.
+void Show_Nad_Warning(NadStore& store, Host& host, const std::string& requested);
+
+// Starts EXEC/NAD-Pflege through the host (no shell) and waits for it. When
+// it is not installed or does not end normally, a message says so. Returns 1
+// when it ran and ended normally.
+int Start_Nad_Editor(const NadStore& store, Host& host);
+
+}  // namespace kv

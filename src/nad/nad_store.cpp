@@ -1,0 +1,157 @@
+// The set list, activation, defaults and lazy access of the national-annex
+// store (see nad_store.h). Missing files never stop the program: the
+// built-in defaults stay and a set that is not in the list gives way to
+// "Deutschland".
+#include "nad/nad_store.h"
+
+#include "host/text_file.h"
+#include "nad/nad_paths.h"
+#include "nad/nad_sheets.h"
+#include "nad/nad_tables.h"
+
+namespace kv {
+namespace {
+
+constexpr int kMaxUserSets = 9999;  // numbers searched for user set files
+
+void Reset_List(NadStore& s) {
+  s.sets = {{NAD_STANDARD_NAME, 19, 0}, {NAD_GERMANY_NAME, 18, 0}};
+}
+
+// Index of the entry named exactly `name`; -1 when there is none.
+int Find_Entry(const NadStore& s, std::string_view name) {
+  for (std::size_t i = 0; i < s.sets.size(); ++i)
+    if (s.sets[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+// Reads the set file of list entry `i` over the restored defaults.
+void Read_Set_File(NadStore& s, int i) {
+  const NadSetEntry& e = s.sets[i];
+  const auto path = e.file_number == 0 ? Nad_Installed_Set_Path(s, i)
+                                       : Nad_User_Set_Path(s, e.file_number);
+  std::string text;
+  if (Read_Text_File(path, text) != FileStatus::Ok) return;
+  NadSetContent content;
+  content.ec0 = s.ec0;
+  content.ec5 = s.ec5;
+  if (!Read_Nad_Set_Text(text, content, s.log)) return;
+  s.ec0 = content.ec0;
+  s.ec5 = content.ec5;
+  s.foreign = content.foreign;
+}
+
+// Reads the table values of set `name` from a value file; 1 when found.
+int Read_Values_For(NadStore& s, const std::filesystem::path& file, const std::string& name) {
+  Log_Line(s.log, " EC1: searching %s", name.c_str());
+  std::string text;
+  if (Read_Text_File(file, text) != FileStatus::Ok) return 0;
+  return Read_Table_Values(text, name, s.wind_snow);
+}
+
+// Step 2 of the activation: returns 1 when the wanted set is in the list.
+int Activate(NadStore& s, std::optional<std::string_view> name) {
+  Nad_Build_List(s);
+  const std::string wanted = !name || *name == NAD_LOCAL_NAME ? NAD_GERMANY_NAME
+                                                                : std::string(*name);
+  int i = Find_Entry(s, wanted);
+  const int found = i >= 0;
+  if (!found) {
+    Log_Line(s.log, "Can't find %s, taking Deutschland instead", wanted.c_str());
+    i = 1;
+  }
+  const NadSetEntry entry = s.sets[i];
+  Log_Line(s.log, "\nSET: Preparing %s ...", entry.name.c_str());
+  Nad_Restore_Defaults(s);
+  Read_Set_File(s, i);
+  Read_Values_For(s, entry.file_number == 0 ? Nad_Installed_Values_Path(s) : Nad_User_Values_Path(s),
+                  entry.name);
+  s.active_name = entry.name;
+  s.active_flag = entry.flag_index;
+  s.activated = true;
+  return found;
+}
+
+void Ensure_Ready(NadStore& s) {
+  if (!s.activated) Activate(s, std::nullopt);
+  else if (s.reset_pending) Nad_Restore_Defaults(s);
+}
+
+}  // namespace
+
+void Nad_Configure(NadStore& store, const std::filesystem::path& data_dir,
+                   const std::filesystem::path& dram_dir, const std::filesystem::path& exec_dir,
+                   const Logger& log) {
+  store.data_dir = data_dir;
+  store.dram_dir = dram_dir;
+  store.exec_dir = exec_dir;
+  store.log = log;
+}
+
+void Nad_Build_List(NadStore& store) {
+  Safeguard_Proper_Version(store);
+  Reset_List(store);
+  for (int n = 1; n <= kMaxUserSets; ++n) {
+    std::string text;
+    const FileStatus st = Read_Text_File(Nad_User_Set_Path(store, n), text);
+    if (st == FileStatus::Missing) break;
+    NadSetHeader header;
+    if (st != FileStatus::Ok || !Read_Nad_Set_Header(text, header)) continue;
+    store.sets.push_back({header.name, header.flag_index, n});
+  }
+}
+
+void Nad_Restore_Defaults(NadStore& s) {
+  s.ec0 = Default_Ec0_Block();
+  s.ec5 = Ec5Block{};
+  s.wind_snow = WindSnowBlock{};
+  s.foreign = ForeignBlocks{};
+  if (!s.definitions_read) {
+    std::string text;
+    if (Read_Text_File(Nad_Table_Definition_Path(s), text) == FileStatus::Ok)
+      Read_Table_Definitions(text, s.definitions);
+    s.definitions_read = true;
+  }
+  s.wind_snow.tables = s.definitions;
+  Read_Values_For(s, Nad_Installed_Values_Path(s), NAD_STANDARD_NAME);
+  s.wind_snow.fire_switch_variable = 2;
+  s.wind_snow.fire_switch_wind = 2;
+  s.reset_pending = false;
+}
+
+int Nad_Set(NadStore& store, Host& host, std::optional<std::string_view> name) {
+  // A copy: the name may point into the list that the activation rebuilds.
+  const std::optional<std::string> wanted =
+      name ? std::optional<std::string>(std::string(*name)) : std::nullopt;
+  const int found = Activate(store, wanted);
+  const bool requested = wanted && *wanted != NAD_LOCAL_NAME;
+  if (requested && store.active_name != *wanted) Show_Nad_Warning(store, host, *wanted);
+  return found;
+}
+
+const Ec0Block& Nad_Get_Ec0(NadStore& store) {
+  Ensure_Ready(store);
+  return store.ec0;
+}
+
+const Ec5Block& Nad_Get_Ec5(NadStore& store) {
+  Ensure_Ready(store);
+  return store.ec5;
+}
+
+const WindSnowBlock& Nad_Get_WindSnow(NadStore& store) {
+  Ensure_Ready(store);
+  return store.wind_snow;
+}
+
+const std::string& Nad_Active_Name(NadStore& store) {
+  if (!store.activated) Activate(store, std::nullopt);
+  return store.active_name;
+}
+
+int Nad_Load_Din_Wind_Tables(NadStore& store) {
+  Ensure_Ready(store);
+  return Read_Values_For(store, Nad_Installed_Values_Path(store), NAD_DIN_TABLES_NAME);
+}
+
+}  // namespace kv
