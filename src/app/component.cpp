@@ -2,6 +2,8 @@
 #include "app/component.h"
 
 #include "host/text_file.h"
+#include "loads/dead_load_file.h"
+#include "loads/live_load_file.h"
 #include "loads/snow_section.h"
 #include "loads/wind_section.h"
 #include "model/component_file.h"
@@ -23,6 +25,8 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   // "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN". Each subsystem adds its
   // reader here as it arrives.
   Read_System(file, state.roof);
+  Read_Eigengewicht(file, state.roof.dead_loads);
+  Read_Nutzlasten(file, state.roof.live_loads);
   Read_Windlasten(file, state.roof.wind);
   Read_Schneelasten(file, state.roof.snow);
 }
@@ -30,6 +34,8 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
 void Write_Component_Sections(std::string& out, const ProgramState& state) {
   // Same order as Read_Component_Sections.
   Write_System(out, state.roof);
+  Write_Eigengewicht(out, state.roof.dead_loads);
+  Write_Nutzlasten(out, state.roof.live_loads);
   Write_Windlasten(out, state.roof.wind);
   Write_Schneelasten(out, state.roof.snow);
 }

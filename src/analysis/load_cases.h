@@ -1,0 +1,71 @@
+// Load cases and load pictures: the second analysis step, after the frame
+// model. Create_Load_Pictures runs the load generators in their fixed order
+// (dead loads, man and live loads, wind, snow); the generators create load
+// cases with New_Load_Case and place loads on elements only through the
+// adders below, then the per-load-case arrays of the solution are prepared
+// (model -> frame -> loads -> solution -> envelopes -> checks -> document).
+//
+// Member positions ("horizontal positions") are measured along x from the
+// member's start: member 0 from its outer left tip (the overhang end),
+// member 1 from the ridge, the collar beam from its left joint. Distributed
+// loads are given per metre of element length.
+#pragma once
+#include <string_view>
+
+#include "analysis/working_data.h"
+#include "app/program_state.h"
+
+namespace kv {
+
+constexpr int LOAD_CASE_NAME_MAX = 32;         // characters
+constexpr int LOAD_CASE_DESCRIPTION_MAX = 65;  // characters
+
+// The kind, direction, position and intensities of one load.
+struct LoadShape {
+  int kind = LOAD_DISTRIBUTED;        // LOAD_POINT or LOAD_DISTRIBUTED
+  int direction = DIRECTION_VERTICAL; // 0 vertical, otherwise perpendicular to the axis
+  double a = 0;   // start (point load: position), meaning given by the adder [m]
+  double e = 0;   // end, meaning given by the adder [m]
+  double qa = 0;  // intensity at the start [kN/m]; point load: force [kN]; positive downward / towards +z
+  double qe = 0;  // intensity at the end [kN/m]
+};
+
+// Creates load case number count + 1 of the action (0..4), name and
+// description cut to 32 and 65 characters, and raises the action's count.
+// Returns its index (number - 1), or -1 for an action outside 0..4.
+int New_Load_Case(WorkingData& work, int action, std::string_view name,
+                  std::string_view description);
+
+// Appends an empty load of the load case to the element's list. Returns the
+// new load (valid until the next load is attached to that element), or
+// nullptr when the element or the load case is absent.
+ElementLoad* Attach_Element_Load(WorkingData& work, FrameElement* element, int load_case);
+
+// A load on one element, `a` and `e` given as horizontal distances from the
+// element's start and from its end (converted with length / dx). Returns 1,
+// or 0 when the element or the load case is absent.
+int Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& load,
+                     int load_case);
+
+// A load on the element that spans the horizontal positions x0..x1 of its
+// member; `a` and `e` of the load are horizontal positions in the same
+// measure. A distributed load is clipped to the element (its intensities
+// interpolated), a point load must lie within x0..x1. Without a load case
+// (-1) a live-load case "Nutzlast (Feld k+1)" of action N is created for it.
+// Returns 1 when a load was attached, 0 otherwise.
+int Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
+                   const LoadShape& load, int load_case, int field_index);
+
+// A distributed load on a whole member (0..2), `a` from the member's start
+// and `e` from the member's end (horizontal; negative counts as 0), over its
+// overhangs and fields. Nothing happens unless the member has segments, the
+// kind is distributed and qa or qe is not 0.
+void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
+                     const LoadShape& load, int load_case);
+
+// Runs the generators and prepares the reaction and end-value arrays of
+// every load case. Returns 1; 0 only when the arrays cannot be allocated.
+// No load case at all is not a failure here.
+int Create_Load_Pictures(ProgramState& state);
+
+}  // namespace kv
