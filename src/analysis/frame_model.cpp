@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "analysis/material_stiffness.h"
+#include "checks/material.h"
 
 namespace kv {
 namespace {
@@ -153,7 +153,8 @@ void Add_Collar_Beam(FrameWalk& w) {
     Field& f = seg.fields[static_cast<std::size_t>(k)];
     if (k > 0) start = Add_Node(w, f.x1, f.z1, f.support_flags, 0.0);
     const bool last = k == seg.field_count - 1;
-    FrameElement* el = Add_Element(w, 2, start, last ? w.right_collar_node : -1);
+    // Any field but the last ends at the next node to be created.
+    FrameElement* el = Add_Element(w, 2, start, last ? w.right_collar_node : w.nodes);
     if (!el) return;
     if (last && w.right_collar_node < 0) w.overflow = true;
     el->hinge_start = k == 0 ? 1 : 0;
@@ -260,12 +261,12 @@ int Build_Frame(RoofSystem& roof, double E, WorkingData& work, const Logger& log
 }
 
 int Prepare_Nodes_And_Elements(RoofSystem& roof, WorkingData& work, const Logger& log) {
-  double E = 0;
-  if (!Material_E0_Mean(roof, E)) {
+  StiffnessValues stiffness;
+  if (!Get_Stiffness_Values(roof.design_standard, roof.material_family, roof.grade, stiffness)) {
     Clear_Frame(roof, work);
     return 0;
   }
-  return Build_Frame(roof, E, work, log);
+  return Build_Frame(roof, stiffness.e0_mean, work, log);
 }
 
 }  // namespace kv
