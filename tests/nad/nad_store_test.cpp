@@ -1,0 +1,252 @@
+// The national-annex store on disk: the set list, activation with its
+// fallback and warning, the component-file entry, the table files, the
+// conversion of the old store and the set editor. Each test builds its own
+// DATA and DRAM directories.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "host/headless_host.h"
+#include "host/text_file.h"
+#include "nad/nad_component.h"
+#include "nad/nad_sheets.h"
+#include "nad/nad_tables.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A headless host that keeps a copy of every sheet it runs.
+class RecordingHost : public HeadlessHost {
+ public:
+  std::vector<Sheet> sheets;
+  int Run_Sheet(Sheet& sheet) override {
+    sheets.push_back(sheet);
+    return HeadlessHost::Run_Sheet(sheet);
+  }
+};
+
+std::vector<std::string> Texts(const Sheet& sheet) {
+  std::vector<std::string> t;
+  for (const SheetItem& it : sheet.items)
+    if (it.kind == ItemKind::Text) t.push_back(it.text);
+  return t;
+}
+
+std::string Set_Text(int flag, const std::string& name, const std::string& blocks = "") {
+  return "NAD/Version 1\n " + std::to_string(flag) + " «" + name + "» 0\n" + blocks;
+}
+
+class NadStoreTest : public ::testing::Test {
+ protected:
+  fs::path root, data, dram;
+  NadStore store;
+  RecordingHost host;
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root = fs::temp_directory_path() / ("kv_nad_" + std::to_string(getpid()) + "_" + info->name());
+    fs::remove_all(root);
+    data = root / "DATA";
+    dram = root / "DRAM";
+    fs::create_directories(data / "NAD");
+    fs::create_directories(dram / "NADS");
+    fs::copy_file(KV_SOURCE_DIR "/data/NAD/Deutschland.NAD", data / "NAD" / "Deutschland.NAD");
+    Nad_Configure(store, data, dram, root / "EXEC", Logger{});
+    host.use_process_env = false;
+    host.allow_process_start = false;
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void Put(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    ASSERT_EQ(Write_Text_File(path, text), 1);
+  }
+};
+
+TEST_F(NadStoreTest, ListStopsAtTheFirstMissingUserSet) {
+  Put(dram / "NADS" / "1.NAD", Set_Text(4, "Schweiz"));
+  Put(dram / "NADS" / "3.NAD", Set_Text(5, "Italien"));
+  Nad_Build_List(store);
+  ASSERT_EQ(store.sets.size(), 3u);
+  EXPECT_EQ(store.sets[0].name, "EC-Standardparameter");
+  EXPECT_EQ(store.sets[0].flag_index, 19);
+  EXPECT_EQ(store.sets[1].name, "Deutschland");
+  EXPECT_EQ(store.sets[1].flag_index, 18);
+  EXPECT_EQ(store.sets[2].name, "Schweiz");
+  EXPECT_EQ(store.sets[2].file_number, 1);
+}
+
+TEST_F(NadStoreTest, MissingUserSetIsNamedInTheWarningAndGermanyBecomesActive) {
+  EXPECT_EQ(Nad_Set(store, host, "Mein NAD"), 0);
+  EXPECT_EQ(store.active_name, "Deutschland");
+  EXPECT_EQ(store.active_flag, 18);
+  EXPECT_EQ(store.ec5.crack_rule, 2);  // the German set was read
+  ASSERT_EQ(host.sheets.size(), 1u);
+  EXPECT_EQ(host.sheets[0].title, "Warnung");
+  const std::vector<std::string> expected = {
+      "Das mit dem Programm verknüpfte NAD", "Mein NAD", "kann nicht gefunden werden.",
+      "Um die Stabilität des Programms zu", "gewährleisten, wird auf das NAD", "Deutschland",
+      "umgeschaltet. Wenn Sie dies", "nicht wünschen, wählen Sie", "bitte ein anderes NAD aus."};
+  EXPECT_EQ(Texts(host.sheets[0]), expected);
+  EXPECT_NE(Find_Item(host.sheets[0], NAD_WARN_SELECT), nullptr);
+  EXPECT_EQ(Find_Item(host.sheets[0], NAD_WARN_SELECT)->text, "Anwendungs-\ndokument\nauswählen");
+}
+
+TEST_F(NadStoreTest, NoNameOrLocalDefinitionsTakeGermanyWithoutWarning) {
+  for (std::optional<std::string_view> name : {std::optional<std::string_view>{},
+                                               std::optional<std::string_view>{"lokale Definitionen"}}) {
+    store.active_name = "x";
+    EXPECT_EQ(Nad_Set(store, host, name), 1);
+    EXPECT_EQ(store.active_name, "Deutschland");
+  }
+  EXPECT_TRUE(host.sheets.empty());
+  // The first access to a block without any activation does the same.
+  NadStore fresh;
+  Nad_Configure(fresh, data, dram, {}, Logger{});
+  EXPECT_EQ(Nad_Get_Ec5(fresh).wind_short_instant, 1);
+  EXPECT_EQ(Nad_Active_Name(fresh), "Deutschland");
+}
+
+TEST_F(NadStoreTest, UserSetWithoutEc5KeepsTheBuiltInDefaultsAndReadsItsTables) {
+  Put(dram / "NADS" / "1.NAD", Set_Text(4, "Schweiz", "\n\n#EC0\n 1.40 1.00\n"));
+  Put(data / "NAD" / "VENIX-Tabs.def", "#TAB 2\nName\nBeschreibung\n 0 0 0 0\n 0 0 0 0\n 1 2 h/d\n");
+  Put(dram / "VENIX-NADs.def", "#NAD\nSchweiz\n 0\n~DATA\n 1 1 2\n~TAB 2\nName\n 0.5 -0.7\n");
+  store.ec5.gamma_m_solid = 9;
+  EXPECT_EQ(Nad_Set(store, host, "Schweiz"), 1);
+  EXPECT_TRUE(host.sheets.empty());
+  EXPECT_EQ(store.active_name, "Schweiz");
+  EXPECT_DOUBLE_EQ(store.ec0.gamma[0][0].sup, 1.40);
+  EXPECT_DOUBLE_EQ(store.ec5.gamma_m_solid, 1.3);
+  EXPECT_EQ(store.ec5.crack_rule, 1);
+  const WindSnowBlock& ws = Nad_Get_WindSnow(store);
+  EXPECT_EQ(ws.fire_switch_variable, 1);
+  EXPECT_TRUE(ws.tables[1].loaded);
+  EXPECT_DOUBLE_EQ(ws.tables[1].values[1], -0.7);
+  // A pending reset restores the built-in defaults at the next access.
+  store.reset_pending = true;
+  EXPECT_DOUBLE_EQ(Nad_Get_Ec0(store).gamma[0][0].sup, 1.35);
+}
+
+TEST_F(NadStoreTest, ComponentEntryRoundTrip) {
+  store.active_name = "Schweiz";
+  std::string out;
+  Write_Activ_Nadname(out, store);
+  EXPECT_EQ(out, "\n\nACTIV_NADNAME\n«Schweiz»\n");
+  SectionFile f{"#SYSTEM\n 1\n" + out};
+  std::optional<std::string> name;
+  ASSERT_EQ(Read_Activ_Nadname(f, name), 1);
+  EXPECT_EQ(name, "Schweiz");
+  for (const char* text : {"#SYSTEM\n", "ACTIV_NADNAME\n", "ACTIV_NADNAME\nSchweiz\n", "ACTIV_NADNAME\n«»\n"}) {
+    SectionFile g{text};
+    std::optional<std::string> none;
+    EXPECT_EQ(Read_Activ_Nadname(g, none), 0) << text;
+    EXPECT_FALSE(none.has_value());
+  }
+}
+
+TEST(NadTables, DefinitionsAndValuesAreCheckedBeforeUse) {
+  const std::string defs =
+      "Kopfzeile\n#TAB 1\nWände\nWände A bis E\n 1 2 3 4\n 11 22 7 8\n 2 3 h/d\n"
+      "#TAB 11\nzu groß\nx\n 0 0 0 0\n 0 0 0 0\n 1 1 x\n"
+      "#TAB 3\nRiesig\nx\n 0 0 0 0\n 0 0 0 0\n 100000 100000 x\n"
+      "#TAB 4\nDach\nx\n 0 0 0 0\n 0 0 0 0\n 1 2 Neigung\n";
+  WindSnowBlock b;
+  EXPECT_EQ(Read_Table_Definitions(defs, b.tables), 2);
+  EXPECT_EQ(b.tables[0].name, "Wände");
+  EXPECT_EQ(b.tables[0].label, "h/d");
+  EXPECT_EQ(b.tables[0].display[4], 11 - 1);  // held as differences
+  EXPECT_EQ(b.tables[0].display[5], 22 - 2);
+  EXPECT_EQ(b.tables[2].rows, 0);             // refused size
+  EXPECT_FALSE(b.tables[0].loaded);
+  const std::string values =
+      "#NAD\nAB\n 0\n~TAB 1\nx\n 9 9 9 9 9 9\n"
+      "#NAD\nA\n 0\n~DATA\n 3 1 1\n~TAB 2\nohne Definition\n 5 5\n"
+      "~TAB 1\nWände\n 1 2 3\n 4 5 6\n~TAB 4\nDach\n 0.5\n~TAB 99\n 2 7\n 8 9\n"
+      "#NAD\nB\n 0\n~TAB 4\nDach\n 1 1\n";
+  EXPECT_EQ(Read_Table_Values(values, "C", b), 0);
+  ASSERT_EQ(Read_Table_Values(values, "A", b), 1);
+  EXPECT_EQ(b.version, 3);
+  EXPECT_EQ(b.fire_switch_variable, 1);
+  EXPECT_TRUE(b.tables[0].loaded);
+  EXPECT_DOUBLE_EQ(b.tables[0].values[5], 6);
+  EXPECT_FALSE(b.tables[3].loaded);  // too few values before the next marker
+  EXPECT_EQ(b.extra_count, 2);
+  EXPECT_EQ(b.extra_head, 7);
+  EXPECT_EQ(b.extras[1], 9);
+  EXPECT_TRUE(Table_Set_Name_Matches("Deutschland 2", "Deutschland"));
+  EXPECT_TRUE(Table_Set_Name_Matches(" «DIN 1055-(4+5)»", "DIN 1055-(4+5)"));
+  EXPECT_FALSE(Table_Set_Name_Matches("Deutschlandweit", "Deutschland"));
+}
+
+TEST_F(NadStoreTest, GermanAndDinWindTablesFromTheInstalledFiles) {
+  fs::copy_file(KV_SOURCE_DIR "/data/NAD/VENIX-Tabs.def", data / "NAD" / "VENIX-Tabs.def");
+  Put(data / "NAD" / "VENIX-Tabs.val",
+      "#NAD\nDeutschland\n 0\n~DATA\n 1 2 1\n~TAB 1\nW\n" + std::string(30, ' ') + "\n" +
+          [] { std::string s; for (int i = 0; i < 30; ++i) s += " -1.0"; return s; }() +
+          "\n#NAD\nDIN 1055-(4+5)\n 0\n~TAB 1\nW\n" +
+          [] { std::string s; for (int i = 0; i < 30; ++i) s += " -2.0"; return s; }() + "\n");
+  const WindSnowBlock& ws = Nad_Get_WindSnow(store);
+  EXPECT_EQ(ws.tables[0].rows, 3);
+  EXPECT_EQ(ws.tables[0].cols, 10);
+  EXPECT_DOUBLE_EQ(ws.tables[0].values[29], -1.0);
+  EXPECT_EQ(ws.fire_switch_wind, 1);
+  EXPECT_EQ(Nad_Load_Din_Wind_Tables(store), 1);
+  EXPECT_DOUBLE_EQ(store.wind_snow.tables[0].values[0], -2.0);
+}
+
+TEST_F(NadStoreTest, OldStoreIsConvertedOnceIntoNumberedFiles) {
+  fs::remove_all(dram / "NADS");
+  const std::string ec0_body = [] {
+    std::string s;
+    for (int i = 0; i < 28; ++i) s += " 1.25 1.00\n";
+    for (int i = 0; i < 12; ++i) s += " 0.40 0.30 0.20\n";
+    return s + " 5\n";
+  }();
+  Put(dram / "NADs-EC2.DEF",
+      "#NAD\n 3 «Frankreich»\n#EC2\n Betonparameter\n 1.50 1.15\n#EC3\n Stahlparameter\n 1.00\n"
+      "#EC5\n EC5 Parameter 3\n 0\n 0\n 0 0.67 0.67 1.0\n 0\n 1.3 1.25 1.2 1.3 1.3 1.3\n"
+      " 1.3 1.3 1.3 1.25 1.0\n 1.3 1.3\n 0\n 0\n 0\n 0 0\n 1 1.3 1.25 1.0\n"
+      "#EC0\n Lastfaktoren\n" + ec0_body +
+      "#NAD\n 6 «Belgien»\n#EC5\n EC5 Parameter\n 0\n");
+  Nad_Build_List(store);
+  ASSERT_EQ(store.sets.size(), 4u);
+  EXPECT_EQ(store.sets[2].name, "Frankreich");
+  EXPECT_EQ(store.sets[2].flag_index, 3);
+  EXPECT_EQ(store.sets[3].name, "Belgien");
+  EXPECT_EQ(Nad_Set(store, host, "Frankreich"), 1);
+  EXPECT_EQ(store.ec5.wind_short_instant, 1);   // EC5 part of version 3
+  EXPECT_DOUBLE_EQ(store.ec5.gamma_m_glulam, 1.25);
+  EXPECT_DOUBLE_EQ(store.ec0.psi[PSI_WIND].psi0, 0.40);
+  EXPECT_DOUBLE_EQ(store.ec0.gamma[EC0_SERVICEABILITY][EC0_EARTHQUAKE].sup, 1.25);
+  ASSERT_TRUE(store.foreign.text[0].has_value());
+  EXPECT_EQ(*store.foreign.text[0], " Betonparameter\n 1.50 1.15\n");
+  // The directory exists now: a changed old store is not converted again.
+  Put(dram / "NADs-EC2.DEF", "#NAD\n 1 «Neu»\n");
+  Nad_Build_List(store);
+  EXPECT_EQ(store.sets[2].name, "Frankreich");
+}
+
+TEST_F(NadStoreTest, SetEditorThatIsNotInstalledIsReported) {
+  Put(dram / "NADS" / "1.NAD", Set_Text(4, "Schweiz"));
+  host.sheet_script.push_back({NAD_SEL_EDIT, {}});
+  host.sheet_script.push_back({NAD_SEL_OK, {{NAD_SEL_LIST, "2"}}});
+  EXPECT_EQ(Nad_Select(store, host), 1);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].lines[0], "Das Programm NAD-Pflege ist nicht installiert.");
+  EXPECT_TRUE(host.started.empty());
+  EXPECT_EQ(store.active_name, "Schweiz");
+  EXPECT_EQ(host.sheets[0].title, "Nationale Anwendungsdokumente");
+  // An installed editor is started without a shell and waited for.
+  Put(root / "EXEC" / "NAD-Pflege", "#!/bin/sh\n");
+  EXPECT_EQ(Start_Nad_Editor(store, host), 0);  // the host refuses to start programs here
+  ASSERT_EQ(host.started.size(), 1u);
+  EXPECT_EQ(host.started[0], std::vector<std::string>{"NAD-Pflege"});
+  // Cancelled: nothing changes.
+  host.sheet_script.push_back({NAD_SEL_CANCEL, {{NAD_SEL_LIST, "0"}}});
+  EXPECT_EQ(Nad_Select(store, host), 0);
+  EXPECT_EQ(store.active_name, "Schweiz");
+}
+
+}  // namespace
+}  // namespace kv
