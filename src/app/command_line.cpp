@@ -46,6 +46,11 @@ void Start_Component(ProgramState& state, Host& host) {
   Set_System_Defaults(state.roof);
   Load_Options_Defaults(state);
   Load_Component(state, host);
+  // The component's national-annex set (fallback "Deutschland" with a warning);
+  // in DIN mode the wind tables of "DIN 1055-(4+5)".
+  Nad_Configure(state.nad, state.dirs.data, state.dirs.dram, state.dirs.exec, state.log);
+  Nad_Set(state.nad, host, state.nad.component_name);
+  if (state.roof.design_standard == STANDARD_DIN) Nad_Load_Din_Wind_Tables(state.nad);
 }
 
 int Run_Batch(ProgramState& state, Host& host, std::ostream& out) {

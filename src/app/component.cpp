@@ -2,11 +2,13 @@
 #include "app/component.h"
 
 #include "host/text_file.h"
+#include "loads/actions.h"
 #include "loads/dead_load_file.h"
 #include "loads/live_load_file.h"
 #include "loads/snow_section.h"
 #include "loads/wind_section.h"
 #include "model/component_file.h"
+#include "nad/nad_component.h"
 
 namespace kv {
 namespace {
@@ -29,6 +31,8 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   Read_Nutzlasten(file, state.roof.live_loads);
   Read_Windlasten(file, state.roof.wind);
   Read_Schneelasten(file, state.roof.snow);
+  Read_Einwirkungen(file, state.actions);
+  Read_Activ_Nadname(file, state.nad.component_name);  // made active by the start-up
 }
 
 void Write_Component_Sections(std::string& out, const ProgramState& state) {
@@ -38,6 +42,8 @@ void Write_Component_Sections(std::string& out, const ProgramState& state) {
   Write_Nutzlasten(out, state.roof.live_loads);
   Write_Windlasten(out, state.roof.wind);
   Write_Schneelasten(out, state.roof.snow);
+  Write_Einwirkungen(out, state.actions);
+  Write_Activ_Nadname(out, state.nad);
 }
 
 int Load_Component(ProgramState& state, Host& host) {

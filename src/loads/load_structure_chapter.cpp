@@ -79,6 +79,13 @@ bool Has_Load_Case(std::span<const LoadCaseLabel> load_cases, int action) {
 
 }  // namespace
 
+std::vector<LoadCaseLabel> Load_Case_Labels(const WorkingData& work) {
+  std::vector<LoadCaseLabel> labels;
+  for (const LoadCase& lc : work.load_cases)
+    labels.push_back({lc.action, lc.number, lc.name, lc.description});
+  return labels;
+}
+
 void Write_Load_Structure_Chapter(OliDocument& doc, const ActionTable& actions,
                                   double site_altitude, std::span<const LoadCaseLabel> load_cases) {
   bool any = false;

@@ -5,7 +5,9 @@
 #pragma once
 #include <span>
 #include <string>
+#include <vector>
 
+#include "analysis/working_data.h"
 #include "loads/action_table.h"
 #include "report/oli_document.h"
 
@@ -18,6 +20,9 @@ struct LoadCaseLabel {
   std::string name;         // load-case name
   std::string description;  // load-case description; empty for none
 };
+
+// The labels of the load cases of the last calculation, in creation order.
+std::vector<LoadCaseLabel> Load_Case_Labels(const WorkingData& work);
 
 // Writes the level-2 heading and the stripe graphic: the explanation, the
 // legend strip, then for every action with at least one load case its strip

@@ -2,12 +2,16 @@
 #include "report/print_list.h"
 
 #include "host/text_file.h"
+#include "loads/load_structure_chapter.h"
 
 namespace kv {
 
 void Write_Document(OliDocument& doc, const ProgramState& state) {
   Write_Document_Frame(doc);
   // The chapters follow here in their order as the subsystems arrive.
+  // "Belastungsstruktur" (print option 3; written until the print options exist).
+  Write_Load_Structure_Chapter(doc, state.actions, state.roof.site_altitude,
+                               Load_Case_Labels(state.work));
 }
 
 int Write_Print_List(const ProgramState& state, Host& host) {
