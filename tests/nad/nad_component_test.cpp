@@ -1,0 +1,53 @@
+// A component's national-annex set through the whole program: the batch run
+// reads the stored name, falls back to "Deutschland" with the warning when
+// the set is gone, and saves the active name with the action table.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/command_line.h"
+#include "host/headless_host.h"
+#include "host/text_file.h"
+#include "../test_support.h"
+
+namespace kv {
+namespace {
+
+struct BatchRun {
+  kv_test::TempDir dir;
+  HeadlessHost host;
+  std::string saved;  // the component file after the run (UTF-8)
+
+  explicit BatchRun(const std::string& component_text) {
+    const auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    std::filesystem::create_directories(dir.path / "dram");
+    Write_Text_File(dir.path / "NADT.INP", component_text);
+    host.use_process_env = false;
+    host.env["EXEC"] = std::string(KV_BINARY_DIR "/exec");
+    host.env["DRAM"] = (dir.path / "dram").string();
+    std::ostringstream out, err;
+    Kv_Main({"kv-tolp2", "--batch", "NADT"}, host, out, err);
+    Read_Text_File(dir.path / "NADT.INP", saved);
+    std::filesystem::current_path(old);
+  }
+};
+
+TEST(NadComponent, SetThatNoLongerExistsFallsBackToGermanyWithTheWarning) {
+  BatchRun run("\n#EINWIRKUNGEN\n 0 0 -1 1 1.40 1.00 1.00 1.00 1.00 1.00 1.00 1.00 0.60 1.00 1.00\n"
+               "\n\nACTIV_NADNAME\n«Gelöschtes NAD»\n");
+  ASSERT_EQ(run.host.sheets_run.size(), 1u);
+  EXPECT_EQ(run.host.sheets_run[0], "Warnung");
+  EXPECT_NE(run.saved.find("\n\nACTIV_NADNAME\n«Deutschland»\n"), std::string::npos);
+  // The action table was read and is written back (G expanded, its own gamma_sup).
+  EXPECT_NE(run.saved.find("\n#EINWIRKUNGEN\n 0 0 -1 1 1.40"), std::string::npos);
+}
+
+TEST(NadComponent, ComponentWithoutTheEntryTakesGermanySilently) {
+  BatchRun run("\n#NACHWEISE\n");
+  EXPECT_TRUE(run.host.sheets_run.empty());
+  EXPECT_NE(run.saved.find("ACTIV_NADNAME\n«Deutschland»"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv
