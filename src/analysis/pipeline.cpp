@@ -10,6 +10,7 @@
 #include "analysis/frame_model.h"
 #include "analysis/load_cases.h"
 #include "analysis/member_results.h"
+#include "loads/actions_refresh.h"
 
 namespace kv {
 namespace {
@@ -64,6 +65,7 @@ int Run_Steps(ProgramState& state) {
   // Step 3: the refresh of the check settings and action coefficients joins
   // here; its result never stops the run.
   Validate_System(state.roof);
+  Refresh_Action_Coefficients(state.actions, ActionRefreshSwitches{}, state.roof, state.nad);
   if (!Run_Analysis(state)) return 0;
   if (!Run_Checks(state)) return 0;
   Run_Connections_And_Purlins(state);

@@ -1,9 +1,12 @@
 // Program entry and start-up (see command_line.h).
 #include "app/command_line.h"
 
+#include <iostream>
+
 #include "analysis/pipeline.h"
 #include "app/component.h"
 #include "app/main_menu.h"
+#include "report/oli_html.h"
 #include "report/print_list.h"
 
 namespace kv {
@@ -16,6 +19,8 @@ constexpr const char* kHelpText =
     "  kv-tolp2 --batch [--verbose] ID  wie \"Ende\" ohne Fenster: Bauteil lesen,\n"
     "                                   berechnen, sichern, Druckliste schreiben,\n"
     "                                   Zusammenfassung ausgeben\n"
+    "  kv-tolp2 --html ID               Druckliste ID_DOC.OLI als ID_DOC.html\n"
+    "                                   (A4-Seiten, im Browser lesen und drucken)\n"
     "  kv-tolp2 --help                  diese Hilfe\n"
     "\n"
     "ID: Bauteilkennung, 1 bis 6 Zeichen (Buchstaben, Ziffern, '_', '-'); die\n"
@@ -53,8 +58,19 @@ void Start_Component(ProgramState& state, Host& host) {
   if (state.roof.design_standard == STANDARD_DIN) Nad_Load_Din_Wind_Tables(state.nad);
 }
 
+// The document as HTML beside it (ID_DOC.html), for reading and printing in
+// a browser. Returns 1 when written; otherwise 0 with one line on `err`.
+int Render_Html(const ProgramState& state, const std::optional<std::string>& exec, std::ostream& err) {
+  std::string error;
+  const std::filesystem::path oli = state.dirs.component / state.document_file;
+  if (Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error)) return 1;
+  err << "kv-tolp2: " << error << '\n';
+  return 0;
+}
+
 int Run_Batch(ProgramState& state, Host& host, std::ostream& out) {
   const int finished = Finish_Component(state, host);
+  if (finished == 0) Render_Html(state, state.dirs.exec.string(), state.log.out ? *state.log.out : std::cerr);
   Write_Batch_Summary(out, state);
   if (finished != 0) return EXIT_FAILED;
   return state.results_invalid ? EXIT_FAILED : EXIT_OK;
@@ -143,6 +159,8 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   state.document_file = cmd.component_id + "_DOC.OLI";
   state.log.verbose = cmd.verbose;
   state.log.out = &err;
+  // --html needs neither EXEC nor DRAM: it only reads ID_DOC.OLI.
+  if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
   Start_Component(state, host);
   return cmd.batch ? Run_Batch(state, host, out) : Run_Interactive(state, host);
