@@ -1,6 +1,7 @@
 // Component file and options defaults file (see component.h).
 #include "app/component.h"
 
+#include "checks/nachweise_section.h"
 #include "host/text_file.h"
 #include "loads/actions.h"
 #include "loads/dead_load_file.h"
@@ -32,6 +33,8 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   Read_Windlasten(file, state.roof.wind);
   Read_Schneelasten(file, state.roof.snow);
   Read_Einwirkungen(file, state.actions);
+  Read_Nachweise(file, state.checks);
+  Update_Sls_Situations(state.checks, state.roof);
   Read_Activ_Nadname(file, state.nad.component_name);  // made active by the start-up
 }
 
@@ -43,6 +46,7 @@ void Write_Component_Sections(std::string& out, const ProgramState& state) {
   Write_Windlasten(out, state.roof.wind);
   Write_Schneelasten(out, state.roof.snow);
   Write_Einwirkungen(out, state.actions);
+  Write_Nachweise(out, state.checks);
   Write_Activ_Nadname(out, state.nad);
 }
 
