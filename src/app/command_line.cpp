@@ -6,6 +6,7 @@
 #include "analysis/pipeline.h"
 #include "app/component.h"
 #include "app/main_menu.h"
+#include "exchange/results_json.h"
 #include "report/oli_html.h"
 #include "report/print_list.h"
 
@@ -19,6 +20,8 @@ constexpr const char* kHelpText =
     "  kv-tolp2 --batch [--verbose] ID  wie \"Ende\" ohne Fenster: Bauteil lesen,\n"
     "                                   berechnen, sichern, Druckliste schreiben,\n"
     "                                   Zusammenfassung ausgeben\n"
+    "  kv-tolp2 --batch --json FILE ID  dazu die Ergebnisse (Lastfälle, Auflager-\n"
+    "                                   kräfte, Schnittgrößen) als JSON in FILE\n"
     "  kv-tolp2 --html ID               Druckliste ID_DOC.OLI als ID_DOC.html\n"
     "                                   (A4-Seiten, im Browser lesen und drucken)\n"
     "  kv-tolp2 --help                  diese Hilfe\n"
@@ -68,11 +71,22 @@ int Render_Html(const ProgramState& state, const std::optional<std::string>& exe
   return 0;
 }
 
-int Run_Batch(ProgramState& state, Host& host, std::ostream& out) {
+// The results export after the batch calculation. Returns 1 when written
+// (or not asked for); otherwise 0 with one line on `err`.
+int Export_Json(const ProgramState& state, const std::string& file, std::ostream& err) {
+  if (file.empty()) return 1;
+  std::string error;
+  if (Write_Results_Json(state, file, &error)) return 1;
+  err << "kv-tolp2: " << file << ": " << error << '\n';
+  return 0;
+}
+
+int Run_Batch(ProgramState& state, Host& host, std::ostream& out, const std::string& json_file) {
   const int finished = Finish_Component(state, host);
+  const int exported = Export_Json(state, json_file, state.log.out ? *state.log.out : std::cerr);
   if (finished == 0) Render_Html(state, state.dirs.exec.string(), state.log.out ? *state.log.out : std::cerr);
   Write_Batch_Summary(out, state);
-  if (finished != 0) return EXIT_FAILED;
+  if (finished != 0 || !exported) return EXIT_FAILED;
   return state.results_invalid ? EXIT_FAILED : EXIT_OK;
 }
 
@@ -97,8 +111,12 @@ bool Is_Valid_Component_Id(const std::string& id) {
 
 int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
   int ids = 0;
-  for (const std::string& a : args) {
-    if (a == "--batch") cmd.batch = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--json") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return 0;
+      cmd.json_file = args[++i];
+    } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
@@ -109,6 +127,7 @@ int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
     }
   }
   if (cmd.help) return 1;
+  if (!cmd.json_file.empty() && !cmd.batch) return 0;  // the export follows a batch calculation
   return ids == 1 && Is_Valid_Component_Id(cmd.component_id) ? 1 : 0;
 }
 
@@ -138,6 +157,7 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
   out << "Bauteil " << state.component_id << ": " << Roof_Type_Name(r.roof_type) << ", "
       << (r.design_standard == STANDARD_DIN ? "DIN" : "Eurocode") << '\n';
   out << "Ergebnisse: " << (state.results_invalid ? "ungültig" : "gültig") << '\n';
+  out << "Lastfälle: " << state.work.load_cases.size() << '\n';
   out << "Bauteildatei: " << Component_Path(state, ".INP").string() << '\n';
   out << "Druckliste: " << (state.dirs.component / state.document_file).string() << '\n';
 }
@@ -163,7 +183,7 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
   Start_Component(state, host);
-  return cmd.batch ? Run_Batch(state, host, out) : Run_Interactive(state, host);
+  return cmd.batch ? Run_Batch(state, host, out, cmd.json_file) : Run_Interactive(state, host);
 }
 
 }  // namespace kv

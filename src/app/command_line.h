@@ -26,6 +26,7 @@ struct CommandLine {
   bool verbose = false;
   bool html = false;     // render the document of the component as HTML
   bool help = false;
+  std::string json_file; // --json FILE: write the results export there after a batch run
 };
 
 // A component id names files in the current directory: 1 to 6 letters,

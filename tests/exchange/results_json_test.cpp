@@ -1,0 +1,99 @@
+// The results export: keys and values against the calculated state, a
+// failed calculation, and the batch run with --json.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "analysis/pipeline.h"
+#include "app/command_line.h"
+#include "exchange/results_json.h"
+#include "host/headless_host.h"
+#include "../test_support.h"
+
+namespace {
+
+using namespace kv;
+using nlohmann::json;
+
+void Collar_Roof(ProgramState& s) {
+  Set_System_Defaults(s.roof);
+  s.roof.roof_type = ROOF_COLLAR;
+  Validate_System(s.roof);
+  s.component_id = "K1";
+}
+
+TEST(ResultsJson, CarriesTheCalculatedStateUnderTheModelsNames) {
+  ProgramState s;
+  Collar_Roof(s);
+  ASSERT_EQ(Calculate_Results(s), 1);
+  const json j = Results_Json(s);
+  EXPECT_EQ(j["format"], "kv-tolp2-results");
+  EXPECT_EQ(j["version"], 1);
+  EXPECT_EQ(j["component"], "K1");
+  EXPECT_EQ(j["results_invalid"], false);
+  EXPECT_EQ(j["roof"]["members"][2]["segments"][0]["field_count"], 1);
+  EXPECT_EQ(j["actions"].size(), 5u);
+  EXPECT_EQ(j["actions"][4]["letter"], "S");
+  ASSERT_EQ(j["load_cases"].size(), s.work.load_cases.size());
+  EXPECT_EQ(j["load_cases"][1]["name"], "Außenhaut");
+  // Node 1, the left eaves support, held both ways.
+  const json& n = j["nodes"][1];
+  EXPECT_EQ(n["support_number"], 0);
+  ASSERT_EQ(n["reactions_z"].size(), s.work.load_cases.size());
+  EXPECT_EQ(n["reactions_z"][0].get<double>(), s.work.nodes[1].reactions_z[0]);
+  EXPECT_TRUE(j["nodes"][0]["reactions_x"].is_null());  // the overhang tip is not held
+  EXPECT_TRUE(n["reaction_extremes"].contains("G"));
+  EXPECT_FALSE(n["reaction_extremes"].contains("W"));  // no wind load cases here
+  // Element 6, the collar beam: ten values per point and load case, twenty per
+  // point of each action with load cases.
+  const json& el = j["elements"][6];
+  const FrameElement& fe = s.work.elements[6];
+  EXPECT_EQ(el["member_type"], 2);
+  EXPECT_EQ(el["hinge_start"], 1);
+  ASSERT_EQ(el["positions"].size(), fe.positions.size());
+  const json& first = el["results"][0][0];
+  ASSERT_EQ(first.size(), 10u);
+  EXPECT_EQ(first[7].get<double>(), fe.results[0].N);
+  EXPECT_EQ(el["extremes"]["G"][0].size(), 20u);
+  EXPECT_EQ(el["extremes"]["G"][0][4].get<double>(), fe.extremes[ACTION_G][0].max[1][1]);
+  EXPECT_FALSE(el["extremes"].contains("S"));
+  EXPECT_EQ(el["loads"][0]["load_case"], 1);
+}
+
+TEST(ResultsJson, FailedCalculationIsMarkedAndCarriesNoResults) {
+  ProgramState s;
+  Collar_Roof(s);
+  s.roof.ridge_joint = 0;  // mechanism
+  ASSERT_EQ(Calculate_Results(s), 0);
+  const json j = Results_Json(s);
+  EXPECT_EQ(j["results_invalid"], true);
+  EXPECT_FALSE(j["nodes"].empty());
+  EXPECT_TRUE(j["nodes"][1]["reactions_z"].is_null());
+  EXPECT_TRUE(j["elements"][0]["results"].is_null());
+  EXPECT_FALSE(j["elements"][0]["loads"].empty());
+}
+
+TEST(ResultsJson, BatchRunWritesTheExportAsAsciiJson) {
+  kv_test::TempDir tmp;
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(tmp.path);
+  HeadlessHost host;
+  host.use_process_env = false;
+  host.env["EXEC"] = (tmp.path / "exec").string();
+  host.env["DRAM"] = (tmp.path / "dram").string();
+  std::ostringstream out, err;
+  const int status = Kv_Main({"kv-tolp2", "--batch", "--json", "r.json", "DEMO"}, host, out, err);
+  const std::string bytes = kv_test::Read_Bytes(tmp.path / "r.json");
+  std::ostringstream err2;
+  const int usage = Kv_Main({"kv-tolp2", "--json", "r.json", "DEMO"}, host, out, err2);
+  std::filesystem::current_path(old);
+  EXPECT_EQ(status, EXIT_OK) << err.str();
+  EXPECT_EQ(usage, EXIT_USAGE);
+  EXPECT_NE(out.str().find("Lastfälle: "), std::string::npos);
+  for (unsigned char c : bytes) ASSERT_LT(c, 0x80);
+  const json j = json::parse(bytes);
+  EXPECT_EQ(j["component"], "DEMO");
+  EXPECT_EQ(j["load_cases"][1]["name"], "Außenhaut");
+}
+
+}  // namespace
