@@ -75,10 +75,28 @@ std::array<int, 6> Element_Dofs(const FrameElement& el) {
   return {a, a + 1, a + 2, b, b + 1, b + 2};
 }
 
-// Forward elimination over the free degrees of freedom.
-int Eliminate(WorkingData& w, std::size_t n, std::size_t loads) {
+// Last column of every row that can hold a non-zero entry during the
+// elimination (the envelope of the upper triangle); entries beyond it stay
+// zero, so the row operations stop there.
+std::vector<std::size_t> Row_Envelope(const WorkingData& w, std::size_t n) {
+  std::vector<std::size_t> last(n, 0);
+  for (std::size_t j = 0; j < n; ++j) {
+    last[j] = j;
+    for (std::size_t k = n; k-- > j + 1;)
+      if (w.K[j * n + k] != 0.0) {
+        last[j] = k;
+        break;
+      }
+  }
+  return last;
+}
+
+// Forward elimination over the free degrees of freedom. A pivot below
+// PIVOT_MIN, or one that is not a finite number, and a zero free diagonal
+// mark a mechanism.
+int Eliminate(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
+              std::vector<std::size_t>& last) {
   std::vector<double>& K = w.K;
-  std::vector<double>& R = w.R;
   for (std::size_t i = 0; i < n; ++i) {
     if (w.held[i]) continue;
     const double pivot = K[i * n + i];
@@ -89,27 +107,43 @@ int Eliminate(WorkingData& w, std::size_t n, std::size_t loads) {
       const double kji = K[j * n + i];
       if (kji == 0.0) continue;
       const double factor = kji / pivot;
-      for (std::size_t k = i + 1; k < n; ++k)
+      for (std::size_t k = i + 1; k <= last[i]; ++k)
         if (!w.held[k]) K[j * n + k] -= factor * K[i * n + k];
-      for (std::size_t lc = 0; lc < loads; ++lc) R[lc * n + j] -= factor * R[lc * n + i];
+      if (last[i] > last[j]) last[j] = last[i];
+      double* bj = &B[j * loads];
+      const double* bi = &B[i * loads];
+      for (std::size_t lc = 0; lc < loads; ++lc) bj[lc] -= factor * bi[lc];
     }
   }
   return 1;
 }
 
-void Back_Substitute(WorkingData& w, std::size_t n, std::size_t loads) {
+void Back_Substitute(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
+                     const std::vector<std::size_t>& last) {
   for (std::size_t ii = n; ii-- > 0;) {
-    for (std::size_t lc = 0; lc < loads; ++lc) {
-      double& r = w.R[lc * n + ii];
-      if (w.held[ii]) {
-        r = 0.0;
-        continue;
-      }
-      for (std::size_t k = ii + 1; k < n; ++k)
-        if (!w.held[k]) r -= w.K[ii * n + k] * w.R[lc * n + k];
-      r /= w.K[ii * n + ii];
+    double* bi = &B[ii * loads];
+    if (w.held[ii]) {
+      for (std::size_t lc = 0; lc < loads; ++lc) bi[lc] = 0.0;
+      continue;
     }
+    for (std::size_t k = ii + 1; k <= last[ii]; ++k) {
+      const double kik = w.K[ii * n + k];
+      if (w.held[k] || kik == 0.0) continue;
+      const double* bk = &B[k * loads];
+      for (std::size_t lc = 0; lc < loads; ++lc) bi[lc] -= kik * bk[lc];
+    }
+    const double kii = w.K[ii * n + ii];
+    for (std::size_t lc = 0; lc < loads; ++lc) bi[lc] /= kii;
   }
+}
+
+// R (a row per load case) to and from B (a row per degree of freedom), the
+// layout in which the row operations run over all load cases at once.
+void Transpose(const std::vector<double>& from, std::vector<double>& to, std::size_t rows,
+               std::size_t cols) {
+  to.resize(rows * cols);
+  for (std::size_t r = 0; r < rows; ++r)
+    for (std::size_t c = 0; c < cols; ++c) to[c * rows + r] = from[r * cols + c];
 }
 
 // Reactions = K0 d - R0 at the held degrees of freedom.
@@ -199,8 +233,12 @@ int Resolve_System_of_Equations(WorkingData& work) {
   if (work.K.size() != n * n || work.R.size() != loads * n || work.held.size() != n) return 0;
   const std::vector<double> K0 = work.K;
   const std::vector<double> R0 = work.R;
-  if (!Eliminate(work, n, loads)) return 0;
-  Back_Substitute(work, n, loads);
+  std::vector<std::size_t> last = Row_Envelope(work, n);
+  std::vector<double> B;
+  Transpose(work.R, B, loads, n);
+  if (!Eliminate(work, B, n, loads, last)) return 0;
+  Back_Substitute(work, B, n, loads, last);
+  Transpose(B, work.R, n, loads);
   Store_Reactions(work, K0, R0, n, loads);
   return 1;
 }
