@@ -11,6 +11,7 @@
 #include "analysis/load_cases.h"
 #include "analysis/member_results.h"
 #include "loads/actions_refresh.h"
+#include "loads/actions_refresh.h"
 
 namespace kv {
 namespace {
@@ -59,12 +60,23 @@ int Run_Checks(ProgramState& state) { return 1; }
 // purlins join here; their results never stop the run.
 void Run_Connections_And_Purlins(ProgramState& state) {}
 
+// Step 3: the standard-dependent factors of the actions under the switches
+// of the check settings; the refresh of the check settings themselves joins
+// here. Its result never stops the run.
+void Refresh_Settings(ProgramState& state) {
+  const CheckSettings& c = state.checks;
+  const ActionRefreshSwitches switches{c.main_coefficients_standard,
+                                       c.special_coefficients_standard,
+                                       c.fire_coefficients_standard, c.sls_psi_standard,
+                                       c.combination_rule};
+  Refresh_Action_Coefficients(state.actions, switches, state.roof, state.nad);
+}
+
 int Run_Steps(ProgramState& state) {
   Free_All_Working_Data(state);
   Log_Line(state.log, "Free_All_Working_Data -> ready");
-  // Step 3: the refresh of the check settings and action coefficients joins
-  // here; its result never stops the run.
   Validate_System(state.roof);
+  Refresh_Settings(state);
   Refresh_Action_Coefficients(state.actions, ActionRefreshSwitches{}, state.roof, state.nad);
   if (!Run_Analysis(state)) return 0;
   if (!Run_Checks(state)) return 0;
