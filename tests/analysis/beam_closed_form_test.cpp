@@ -134,6 +134,18 @@ TEST(FixedEndLoads, PartialLinearAxialPartIsExact) {
   EXPECT_NEAR(f[2] + f[5], 4.0, 1e-12);
 }
 
+// Regression: the pivot test "K[i][i] < 0.0001" let a NaN pivot through, so
+// a NaN stiffness gave NaN results that later read as met utilisations.
+TEST(Solution, PivotThatIsNotANumberFailsLikeAMechanism) {
+  BeamCase b;
+  kv_test::Make_Simple_Beam(b.s.roof, b.L);
+  ASSERT_EQ(Build_Frame(b.s.roof, kv_test::kE, b.s.work, b.s.log), 1);
+  b.s.work.elements[0].I = std::nan("");
+  const int lc = New_Load_Case(b.s.work, ACTION_G, "T", "");
+  Add_Element_Load(b.s.work, &b.s.work.elements[0], {LOAD_DISTRIBUTED, 1, 0, 0, 1, 1}, lc);
+  EXPECT_EQ(kv_test::Solve(b.s), 0);
+}
+
 TEST(HingeCondensation, PinEndedCollarBeamKeepsOnlyItsAxialStiffness) {
   ProgramState s;
   Set_System_Defaults(s.roof);
