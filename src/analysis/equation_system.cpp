@@ -50,26 +50,6 @@ void Condense(Matrix6& k, int r) {
   for (int i = 0; i < 6; ++i) k[i][r] = k[r][i] = 0.0;
 }
 
-// Release of the nodal moments at hinges (the load counterpart of Condense).
-void Release_Hinges(Vector6& f, const FrameElement& el) {
-  const double L = el.length;
-  if (el.hinge_start && el.hinge_end) {
-    f[2] += (f[1] + f[4]) / L;
-    f[5] -= (f[1] + f[4]) / L;
-    f[1] = f[4] = 0.0;
-  } else if (el.hinge_start) {
-    f[4] -= 0.5 * f[1];
-    f[2] += 1.5 * f[1] / L;
-    f[5] -= 1.5 * f[1] / L;
-    f[1] = 0.0;
-  } else if (el.hinge_end) {
-    f[1] -= 0.5 * f[4];
-    f[2] += 1.5 * f[4] / L;
-    f[5] -= 1.5 * f[4] / L;
-    f[4] = 0.0;
-  }
-}
-
 std::array<int, 6> Element_Dofs(const FrameElement& el) {
   const int a = 3 * el.node_start, b = 3 * el.node_end;
   return {a, a + 1, a + 2, b, b + 1, b + 2};
@@ -164,6 +144,25 @@ void Store_Reactions(WorkingData& w, const std::vector<double>& K0, const std::v
 }
 
 }  // namespace
+
+void Release_Hinges(Vector6& f, const FrameElement& el) {
+  const double L = el.length;
+  if (el.hinge_start && el.hinge_end) {
+    f[2] += (f[1] + f[4]) / L;
+    f[5] -= (f[1] + f[4]) / L;
+    f[1] = f[4] = 0.0;
+  } else if (el.hinge_start) {
+    f[4] -= 0.5 * f[1];
+    f[2] += 1.5 * f[1] / L;
+    f[5] -= 1.5 * f[1] / L;
+    f[1] = 0.0;
+  } else if (el.hinge_end) {
+    f[1] -= 0.5 * f[4];
+    f[2] += 1.5 * f[4] / L;
+    f[5] -= 1.5 * f[4] / L;
+    f[4] = 0.0;
+  }
+}
 
 int Prepare_System_of_Equations(WorkingData& work) {
   const std::size_t loads = work.load_cases.size();

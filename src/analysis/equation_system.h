@@ -14,6 +14,12 @@ namespace kv {
 
 constexpr double PIVOT_MIN = 0.0001;  // smallest pivot accepted [kN/m or kNm]
 
+// Releases the nodal moments of equivalent loads f at the element's hinges
+// (the load counterpart of the stiffness condensation): a moment at a hinge
+// moves into the transverse forces and, with one hinge, half of it to the
+// other end. Cannot fail.
+void Release_Hinges(Vector6& f, const FrameElement& el);
+
 // Allocates and zeroes K, R and the held flags and sets the held flags from
 // the nodes. Returns 1, or 0 (nothing allocated) when there is no load case.
 int Prepare_System_of_Equations(WorkingData& work);

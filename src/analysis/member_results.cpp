@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/equation_system.h"
+
 namespace kv {
 namespace {
 
@@ -12,30 +14,20 @@ constexpr double kPointLoadCatch = 0.0025;       // a point load sits on a point
 constexpr double kSamePosition = 0.00001;        // second point of a double point [m]
 constexpr double kLoadProbe = 0.005;             // offset of the load-intensity probe [m]
 
-// Recovers the rotation at hinges and releases F the way the load vector
-// was released: at a hinge the end moment is zero.
+// Recovers the rotation at hinges from the zero end moment there, then
+// releases F the way the load vector was released.
 void Release_At_Hinges(const FrameElement& el, Vector6& d, Vector6& F) {
   const double L = el.length, EI = el.E * el.I;
   const double chord = (d[2] - d[5]) / L;
   if (el.hinge_start && el.hinge_end) {
     d[1] = chord + L / (6 * EI) * (2 * F[1] - F[4]);
     d[4] = chord + L / (6 * EI) * (2 * F[4] - F[1]);
-    F[2] += (F[1] + F[4]) / L;
-    F[5] -= (F[1] + F[4]) / L;
-    F[1] = F[4] = 0.0;
   } else if (el.hinge_start) {
     d[1] = 1.5 * chord - 0.5 * d[4] + F[1] * L / (4 * EI);
-    F[4] -= 0.5 * F[1];
-    F[2] += 1.5 * F[1] / L;
-    F[5] -= 1.5 * F[1] / L;
-    F[1] = 0.0;
   } else if (el.hinge_end) {
     d[4] = 1.5 * chord - 0.5 * d[1] + F[4] * L / (4 * EI);
-    F[1] -= 0.5 * F[4];
-    F[2] += 1.5 * F[4] / L;
-    F[5] -= 1.5 * F[4] / L;
-    F[4] = 0.0;
   }
+  Release_Hinges(F, el);
 }
 
 // Step 1 and 2: the key positions, sorted, closer ones merged.

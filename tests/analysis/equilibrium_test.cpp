@@ -18,6 +18,14 @@ struct RoofCase {
   std::function<void(RoofSystem&)> setup;
 };
 
+// Defaults, the case's changes, validation, then the whole pipeline.
+int Calculate(ProgramState& s, const RoofCase& rc) {
+  Set_System_Defaults(s.roof);
+  rc.setup(s.roof);
+  Validate_System(s.roof);
+  return Calculate_Results(s);
+}
+
 void Gable(RoofSystem& r, int ridge, int eaves_l, int eaves_r) {
   r.roof_type = ROOF_GABLE;
   r.ridge_joint = ridge;
@@ -118,10 +126,7 @@ void Check_Node_Balance(const WorkingData& w, int lc, double tol, const char* ro
 TEST(Equilibrium, ReactionsBalanceEveryLoadCaseOfManyRoofs) {
   for (const RoofCase& rc : kStableRoofs) {
     ProgramState s;
-    Set_System_Defaults(s.roof);
-    rc.setup(s.roof);
-    Validate_System(s.roof);
-    ASSERT_EQ(Calculate_Results(s), 1) << rc.name;
+    ASSERT_EQ(Calculate(s, rc), 1) << rc.name;
     ASSERT_EQ(s.results_invalid, 0) << rc.name;
     const WorkingData& w = s.work;
     ASSERT_FALSE(w.load_cases.empty()) << rc.name;
@@ -138,25 +143,17 @@ TEST(Equilibrium, ReactionsBalanceEveryLoadCaseOfManyRoofs) {
   }
 }
 
-struct Mechanism {
-  const char* name;
-  std::function<void(RoofSystem&)> setup;
-};
-
 TEST(Equilibrium, MechanismsStopTheRunAndMarkTheResultsInvalid) {
-  const Mechanism cases[] = {
+  const RoofCase cases[] = {
       {"ridge without contact, no inner support", [](RoofSystem& r) { Gable(r, 0, 0, 0); }},
       {"collar roof, ridge without contact", [](RoofSystem& r) { r.roof_type = ROOF_COLLAR; r.ridge_joint = 0; }},
       {"mono-pitch without horizontal support",
        [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; r.eaves_left = 1; r.eaves_right = 1; }},
       {"gable rollers everywhere", [](RoofSystem& r) { Gable(r, 1, 1, 1); }},
   };
-  for (const Mechanism& m : cases) {
+  for (const RoofCase& m : cases) {
     ProgramState s;
-    Set_System_Defaults(s.roof);
-    m.setup(s.roof);
-    Validate_System(s.roof);
-    EXPECT_EQ(Calculate_Results(s), 0) << m.name;
+    EXPECT_EQ(Calculate(s, m), 0) << m.name;
     EXPECT_EQ(s.results_invalid, 1) << m.name;
   }
 }
