@@ -73,10 +73,18 @@ char32_t Report_Symbol(char32_t cp) {
   }
 }
 
+// The '}' that closes a "╬{...}" code within `window` bytes after i, or npos.
+// The window keeps a line full of unclosed codes from being searched again
+// to its end for each of them.
+std::size_t Find_Close(std::string_view s, std::size_t i, std::size_t window) {
+  const std::size_t p = s.substr(std::min(i, s.size()), window + 1).find('}');
+  return p == std::string_view::npos ? p : i + p;
+}
+
 // Reads "x1 x2}" of a band; returns the position after '}' or npos.
 std::size_t Read_Band(std::string_view s, std::size_t i, MarkupBand& band) {
-  const std::size_t close = s.find('}', i);
-  if (close == std::string_view::npos || close - i > 40) return std::string_view::npos;
+  const std::size_t close = Find_Close(s, i, 40);
+  if (close == std::string_view::npos) return std::string_view::npos;
   double v[2] = {0, 0};
   std::size_t p = i;
   for (double& x : v) {
@@ -92,8 +100,8 @@ std::size_t Read_Band(std::string_view s, std::size_t i, MarkupBand& band) {
 
 // Reads "0xRGB}" of a colour; returns the position after '}' or npos.
 std::size_t Read_Colour(std::string_view s, std::size_t i, int& rgb) {
-  const std::size_t close = s.find('}', i);
-  if (close == std::string_view::npos || close - i > 12) return std::string_view::npos;
+  const std::size_t close = Find_Close(s, i, 12);
+  if (close == std::string_view::npos) return std::string_view::npos;
   std::string_view hex = s.substr(i, close - i);
   if (hex.size() > 2 && hex[0] == '0' && (hex[1] == 'x' || hex[1] == 'X')) hex.remove_prefix(2);
   unsigned v = 0;

@@ -272,7 +272,11 @@ void Draw_Command(Canvas& c, const OliGraphicCommand& cmd) {
   switch (cmd.code) {
     case 1: if (Has(cmd, 4)) Line(c, v[0], v[1], v[2], v[3]); break;
     case 2: if (Has(cmd, 2)) Text(c, v[0], v[1], cmd.text); break;
-    case 4: if (Has(cmd, 1)) c.pen.line_style = static_cast<int>(v[0]); break;
+    case 4:
+      // A line style comes with its own thin pen: dimension lines after the
+      // members' "6 0.1" are drawn thin again; a later code 6 widens it.
+      if (Has(cmd, 1)) c.pen.line_style = static_cast<int>(v[0]), c.pen.width_cm = kDefaultLineCm;
+      break;
     case 6: if (Has(cmd, 1)) c.pen.width_cm = std::clamp(v[0], 0.0, 1.0); break;
     case 7: if (Has(cmd, 1)) c.pen.text_style = static_cast<int>(v[0]); break;
     case 9: if (Has(cmd, 4)) Dimension_Text(c, v, cmd.text); break;
