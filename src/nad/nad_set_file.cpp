@@ -37,7 +37,7 @@ int Read_Bridge_Pairs(SectionFile& f, int version, Ec0Block& b) {
   return 1;
 }
 
-// The next line's text after leading blanks; advances past it.
+// The text without its leading blanks.
 std::string_view Trim_Left(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   return s;

@@ -25,13 +25,20 @@ int Find_Entry(const NadStore& s, std::string_view name) {
   return -1;
 }
 
+// Reads a file of the store; an unset directory (a store that was never
+// configured) reads nothing rather than a path relative to the current one.
+int Read_Store_File(const std::filesystem::path& dir, const std::filesystem::path& path,
+                    std::string& text) {
+  return !dir.empty() && Read_Text_File(path, text) == FileStatus::Ok;
+}
+
 // Reads the set file of list entry `i` over the restored defaults.
 void Read_Set_File(NadStore& s, int i) {
   const NadSetEntry& e = s.sets[i];
-  const auto path = e.file_number == 0 ? Nad_Installed_Set_Path(s, i)
-                                       : Nad_User_Set_Path(s, e.file_number);
+  const bool installed = e.file_number == 0;
+  const auto path = installed ? Nad_Installed_Set_Path(s, i) : Nad_User_Set_Path(s, e.file_number);
   std::string text;
-  if (Read_Text_File(path, text) != FileStatus::Ok) return;
+  if (!Read_Store_File(installed ? s.data_dir : s.dram_dir, path, text)) return;
   NadSetContent content;
   content.ec0 = s.ec0;
   content.ec5 = s.ec5;
@@ -42,10 +49,11 @@ void Read_Set_File(NadStore& s, int i) {
 }
 
 // Reads the table values of set `name` from a value file; 1 when found.
-int Read_Values_For(NadStore& s, const std::filesystem::path& file, const std::string& name) {
+int Read_Values_For(NadStore& s, const std::filesystem::path& dir,
+                    const std::filesystem::path& file, const std::string& name) {
   Log_Line(s.log, " EC1: searching %s", name.c_str());
   std::string text;
-  if (Read_Text_File(file, text) != FileStatus::Ok) return 0;
+  if (!Read_Store_File(dir, file, text)) return 0;
   return Read_Table_Values(text, name, s.wind_snow);
 }
 
@@ -64,8 +72,8 @@ int Activate(NadStore& s, std::optional<std::string_view> name) {
   Log_Line(s.log, "\nSET: Preparing %s ...", entry.name.c_str());
   Nad_Restore_Defaults(s);
   Read_Set_File(s, i);
-  Read_Values_For(s, entry.file_number == 0 ? Nad_Installed_Values_Path(s) : Nad_User_Values_Path(s),
-                  entry.name);
+  if (entry.file_number == 0) Read_Values_For(s, s.data_dir, Nad_Installed_Values_Path(s), entry.name);
+  else Read_Values_For(s, s.dram_dir, Nad_User_Values_Path(s), entry.name);
   s.active_name = entry.name;
   s.active_flag = entry.flag_index;
   s.activated = true;
@@ -91,7 +99,7 @@ void Nad_Configure(NadStore& store, const std::filesystem::path& data_dir,
 void Nad_Build_List(NadStore& store) {
   Safeguard_Proper_Version(store);
   Reset_List(store);
-  for (int n = 1; n <= kMaxUserSets; ++n) {
+  for (int n = 1; n <= kMaxUserSets && !store.dram_dir.empty(); ++n) {
     std::string text;
     const FileStatus st = Read_Text_File(Nad_User_Set_Path(store, n), text);
     if (st == FileStatus::Missing) break;
@@ -108,12 +116,12 @@ void Nad_Restore_Defaults(NadStore& s) {
   s.foreign = ForeignBlocks{};
   if (!s.definitions_read) {
     std::string text;
-    if (Read_Text_File(Nad_Table_Definition_Path(s), text) == FileStatus::Ok)
+    if (Read_Store_File(s.data_dir, Nad_Table_Definition_Path(s), text))
       Read_Table_Definitions(text, s.definitions);
     s.definitions_read = true;
   }
   s.wind_snow.tables = s.definitions;
-  Read_Values_For(s, Nad_Installed_Values_Path(s), NAD_STANDARD_NAME);
+  Read_Values_For(s, s.data_dir, Nad_Installed_Values_Path(s), NAD_STANDARD_NAME);
   s.wind_snow.fire_switch_variable = 2;
   s.wind_snow.fire_switch_wind = 2;
   s.reset_pending = false;
@@ -151,7 +159,8 @@ const std::string& Nad_Active_Name(NadStore& store) {
 
 int Nad_Load_Din_Wind_Tables(NadStore& store) {
   Ensure_Ready(store);
-  return Read_Values_For(store, Nad_Installed_Values_Path(store), NAD_DIN_TABLES_NAME);
+  return Read_Values_For(store, store.data_dir, Nad_Installed_Values_Path(store),
+                         NAD_DIN_TABLES_NAME);
 }
 
 }  // namespace kv
