@@ -33,14 +33,24 @@ SheetItem Area(int id, int x, int y, int w, int h) {
 // their subsystems.
 void Show_Tab(ProgramState&, Host&, int) {}
 
+// A component whose file could not be read is calculated with defaults: its
+// files (component file and document) must not be replaced by those.
+bool Keep_Files_Of_Unread_Component(ProgramState& state) {
+  if (!state.component_unreadable) return false;
+  state.results_invalid = 1;
+  return true;
+}
+
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
       Save_Component(state, host, 1);
+      if (Keep_Files_Of_Unread_Component(state)) break;
       Calculate_Results(state);
       Write_Print_List(state, host);
       break;
     case EV_PRINT:
+      if (Keep_Files_Of_Unread_Component(state)) break;
       Ensure_Results(state);
       if (Write_Print_List(state, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
       break;
@@ -106,6 +116,7 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
 
 int Finish_Component(ProgramState& state, Host& host) {
   const int saved = Save_Component(state, host, 0);
+  if (Keep_Files_Of_Unread_Component(state)) return 1;
   Calculate_Results(state);
   const int written = Write_Print_List(state, host);
   return saved && written ? 0 : 1;
@@ -122,11 +133,10 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
     }
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
+    if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved
     if (event == EV_END) return {1, Finish_Component(state, host)};
     if (event >= EV_TAB_SYSTEM && event <= EV_TAB_RESULTS) {
       state.current_tab = event - EV_TAB_SYSTEM + 1;
-      // Opening the results tab recalculates every time.
-      if (state.current_tab == 4) shown_tab = 0;
     } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
       Show_Tab(state, host, state.current_tab);
     } else if (event == EV_NONE) {
@@ -145,11 +155,17 @@ int On_Close(Host& host) {
   return host.Ask_Yes_No({"", {"Abbruch der Bearbeitung", "ohne vorherige Sicherung?"}}) ? 0x8000 : 0;
 }
 
-int On_Resize(ProgramState& state, int width, int height) {
+int On_Resize(ProgramState& state, Host& host, int width, int height) {
   state.screen_width = width;
   state.screen_height = height;
   state.redraw_requested = 1;
+  host.End_Running_Sheet();
   return 0;
+}
+
+void Register_Host_Callbacks(ProgramState& state, Host& host) {
+  host.Register_Callbacks({[&host] { return On_Close(host); },
+                           [&state, &host](int w, int h) { return On_Resize(state, host, w, h); }});
 }
 
 void Start_Wind_Snow_Tool(const ProgramState& state, Host& host) {

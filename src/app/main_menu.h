@@ -50,8 +50,12 @@ void Ensure_Results(ProgramState& state);
 // Sicherung?"; returns 0x8000 (close, nothing saved) on yes, 0 on no.
 int On_Close(Host& host);
 
-// The host's size callback: stores the size and asks for a rebuild.
-int On_Resize(ProgramState& state, int width, int height);
+// The host's size callback: stores the size, asks for a rebuild and makes
+// the running sheet return. Returns 0.
+int On_Resize(ProgramState& state, Host& host, int width, int height);
+
+// Registers On_Close and On_Resize with the host.
+void Register_Host_Callbacks(ProgramState& state, Host& host);
 
 // Starts the wind-and-snow program, or raises its window when it runs.
 void Start_Wind_Snow_Tool(const ProgramState& state, Host& host);

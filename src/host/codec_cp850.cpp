@@ -58,11 +58,31 @@ char32_t Next_Code_Point(std::string_view text, std::size_t& i) {
     if ((b & 0xC0) != 0x80) { ++i; return 0xFFFD; }
     cp = (cp << 6) | (b & 0x3F);
   }
+  // Overlong forms, surrogates and values beyond U+10FFFF are malformed: an
+  // overlong "\xC0\x8A" must never turn into a line feed.
+  const char32_t min_for_length[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < min_for_length[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+    ++i;
+    return 0xFFFD;
+  }
   i += 1 + extra;
   return cp;
 }
 
 }  // namespace
+
+char32_t Decode_Utf8_Char(std::string_view text, std::size_t& i) { return Next_Code_Point(text, i); }
+
+void Append_Utf8_Char(std::string& out, char32_t cp) {
+  if (cp < 0x10000) {
+    Append_Utf8(out, cp);
+    return;
+  }
+  out += static_cast<char>(0xF0 | (cp >> 18));
+  out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (cp & 0x3F));
+}
 
 std::string Cp850_To_Utf8(std::string_view cp850) {
   std::string out;

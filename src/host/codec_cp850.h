@@ -15,6 +15,14 @@ std::string Cp850_To_Utf8(std::string_view cp850);
 // malformed UTF-8 sequence, becomes '?'.
 std::string Utf8_To_Cp850(std::string_view utf8);
 
+// Decodes the UTF-8 character at text[i] and advances i past it. A malformed
+// sequence (bad or truncated continuation, overlong form, surrogate) yields
+// U+FFFD and advances by one byte. Requires i < text.size().
+char32_t Decode_Utf8_Char(std::string_view text, std::size_t& i);
+
+// Appends the UTF-8 form of a code point. Cannot fail.
+void Append_Utf8_Char(std::string& out, char32_t cp);
+
 // Number of characters (code points) of a UTF-8 text; length limits of the
 // file formats count characters, not bytes.
 std::size_t Utf8_Length(std::string_view utf8);

@@ -70,12 +70,28 @@ std::vector<DirEntry> HeadlessHost::List_Directory(const std::filesystem::path& 
 
 int HeadlessHost::Run_Sheet(Sheet& sheet) {
   sheets_run.push_back(sheet.title);
-  if (sheet_script.empty()) return sheet.unattended_id;
-  SheetEvent ev = sheet_script.front();
-  sheet_script.pop_front();
-  for (const auto& [id, value] : ev.edits)
-    if (SheetItem* item = Find_Item(sheet, id)) item->value = value;
-  return ev.id;
+  end_requested = false;
+  while (!sheet_script.empty()) {
+    const SheetEvent ev = sheet_script.front();
+    sheet_script.pop_front();
+    if (ev.kind == SheetEvent::Kind::Resize) {
+      if (callbacks.on_resize) callbacks.on_resize(ev.width, ev.height);
+      if (end_requested) return 0;
+      continue;
+    }
+    if (ev.kind == SheetEvent::Kind::Close) {
+      if (callbacks.on_close && callbacks.on_close() == 0x8000) return SHEET_HOST_CLOSED;
+      continue;
+    }
+    for (const auto& [id, value] : ev.edits)
+      if (SheetItem* item = Find_Item(sheet, id)) item->value = value;
+    return ev.id;
+  }
+  return sheet.unattended_id;
 }
+
+void HeadlessHost::Register_Callbacks(HostCallbacks cb) { callbacks = std::move(cb); }
+
+void HeadlessHost::End_Running_Sheet() { end_requested = true; }
 
 }  // namespace kv

@@ -47,6 +47,11 @@ class HeadlessHost : public Host {
   int Print_Document(const std::filesystem::path& document) override;
   std::vector<DirEntry> List_Directory(const std::filesystem::path& dir, bool directories) override;
   int Run_Sheet(Sheet& sheet) override;
+  void Register_Callbacks(HostCallbacks callbacks) override;
+  void End_Running_Sheet() override;
+
+  HostCallbacks callbacks;
+  bool end_requested = false;  // End_Running_Sheet was called during the running sheet
 };
 
 }  // namespace kv

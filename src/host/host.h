@@ -5,6 +5,7 @@
 // runs; the interactive browser front end implements the same interface.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,15 @@ struct DirEntry {
   std::string name;
   bool is_directory = false;
 };
+
+// The program's callbacks that the host calls from inside a running sheet.
+struct HostCallbacks {
+  std::function<int()> on_close;           // 0x8000 lets the window close, 0 keeps it
+  std::function<int(int, int)> on_resize;  // new width and height in pixels
+};
+
+// Run_Sheet's result when the host's window was closed (on_close agreed).
+constexpr int SHEET_HOST_CLOSED = -1;
 
 class Host {
  public:
@@ -60,9 +70,15 @@ class Host {
   virtual std::vector<DirEntry> List_Directory(const std::filesystem::path& dir,
                                                bool directories) = 0;
 
-  // Runs a sheet until an event ends it; returns the event's id. Edits to
-  // item values are written back into `sheet`.
+  // Runs a sheet until an event ends it; returns the event's id, 0 when
+  // End_Running_Sheet ended it, SHEET_HOST_CLOSED when the window was closed.
+  // Edits to item values are written back into `sheet`.
   virtual int Run_Sheet(Sheet& sheet) = 0;
+
+  // Registers the close and resize callbacks.
+  virtual void Register_Callbacks(HostCallbacks callbacks) = 0;
+  // Makes the running sheet return with event 0 (called from a callback).
+  virtual void End_Running_Sheet() = 0;
 };
 
 }  // namespace kv

@@ -46,10 +46,14 @@ struct Sheet {
   int unattended_id = 0;             // event reported when nobody can answer (batch, empty script)
 };
 
-// One scripted answer of the headless host: value edits, then the event.
+// One scripted step of the headless host: value edits and an event, or the
+// user resizing or closing the host's window while the sheet runs.
 struct SheetEvent {
+  enum class Kind { Event, Resize, Close };
   int id = 0;
   std::vector<std::pair<int, std::string>> edits;  // (item id, new value)
+  Kind kind = Kind::Event;
+  int width = 0, height = 0;                       // new window size of a Resize
 };
 
 // Finds the item with that id; nullptr when there is none.

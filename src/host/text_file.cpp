@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "host/codec_cp850.h"
@@ -38,12 +37,23 @@ std::string Decode_From_Disk(std::string_view bytes) {
 FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) {
   std::error_code ec;
   const auto st = std::filesystem::status(path, ec);
-  if (ec || st.type() == std::filesystem::file_type::not_found) return FileStatus::Missing;
-  if (st.type() != std::filesystem::file_type::regular) return FileStatus::Unreadable;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileStatus::Unreadable;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return FileStatus::Unreadable;
+  if (st.type() == std::filesystem::file_type::not_found) return FileStatus::Missing;
+  if (ec || st.type() != std::filesystem::file_type::regular) return FileStatus::Unreadable;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileStatus::Unreadable;
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {  // an I/O error halfway: never hand on a truncated text
+      ::close(fd);
+      return FileStatus::Unreadable;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   utf8 = Decode_From_Disk(bytes);
   return FileStatus::Ok;
 }
@@ -68,27 +78,50 @@ int Write_All(int fd, std::string_view bytes) {
 
 }  // namespace
 
+namespace {
+
+// The file a save really replaces: a symbolic link is followed, so the link
+// stays and its target gets the new content.
+std::filesystem::path Save_Target(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  const auto target = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : target;
+}
+
+// Permissions of the new file: those of the file it replaces, else 0644.
+mode_t Kept_Mode(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  return 0644;
+}
+
+}  // namespace
+
 int Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
+  const std::filesystem::path target = Save_Target(path);
+  // A write-protected file is not replaced (renaming over it would succeed).
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+    return Fail(error, "the file " + target.string() + " is write-protected");
   const std::string bytes = Encode_For_Disk(utf8);
-  std::filesystem::path dir = path.parent_path();
+  std::filesystem::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return Fail(error, "cannot create a temporary file in " + dir.string());
   const std::string tmp(name.data());
-  // The new file gets ordinary permissions (mkstemp creates 0600).
-  ::fchmod(fd, 0644);
+  ::fchmod(fd, Kept_Mode(target));
   int ok = Write_All(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = 0;
   if (!ok) {
-    Fail(error, "cannot write " + path.string());
+    Fail(error, "cannot write " + target.string());
     ::unlink(tmp.c_str());
     return 0;
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    Fail(error, "cannot replace " + path.string());
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    Fail(error, "cannot replace " + target.string());
     ::unlink(tmp.c_str());
     return 0;
   }

@@ -166,7 +166,10 @@ int Read_System(SectionFile& file, RoofSystem& r) {
   Read_Reals(file, r);
   for (Member& m : r.members)
     if (!Read_Member(file, m)) break;
-  Read_Extension(file, r);
+  // A section damaged before its extension chain keeps the values it holds:
+  // the fallbacks of older files are for a chain that is absent, not for a
+  // file that broke off earlier.
+  if (!file.stopped) Read_Extension(file, r);
   return 1;
 }
 

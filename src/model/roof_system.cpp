@@ -76,20 +76,31 @@ void Clamp_Overhangs(RoofSystem& r) {
     r.overhang_right = std::max(right_span - 0.15, 0.0);
 }
 
+// Rafter height from the eaves support (overhang excluded) up to the ridge [m].
+double Rafter_Rise(double pitch, double span, int eaves_type, double overhang) {
+  return std::tan(pitch * kRadPerDeg) * (span - Overhang_In_Use(eaves_type, overhang));
+}
+
+// The smallest pitch at which a rafter of this span rises `rise` [deg].
+double Pitch_For_Rise(double rise, double span, int eaves_type, double overhang) {
+  return std::atan(rise / (span - Overhang_In_Use(eaves_type, overhang))) / kRadPerDeg + 1e-9;
+}
+
 // Step 5: the collar beam lies at least 0.1 m below the ridge and at least
-// 0.1 m above the lower rafter end. Where the roof is too low for both
-// (rafter height below 0.2 m), the collar beam halves the height so that both
-// rafter segments keep a positive length.
+// 0.1 m above the lower rafter end, so both rafter segments keep a length of
+// at least 0.1 m. A roof whose rafters rise less than 0.2 m cannot hold a
+// collar beam: its pitch is raised until they rise 0.2 m.
 void Clamp_Collar_Depth(RoofSystem& r) {
   if (!Has_Collar_Beam(r)) return;
-  const double hL = std::tan(r.pitch_left * kRadPerDeg) *
-                    (r.span_left - Overhang_In_Use(r.eaves_left, r.overhang_left));
-  const double hR = std::tan(r.pitch_right * kRadPerDeg) *
-                    (r.span_right - Overhang_In_Use(r.eaves_right, r.overhang_right));
-  const double h = std::min(hL, hR);
+  constexpr double kMinRise = 2 * kMinSegment;
+  if (Rafter_Rise(r.pitch_left, r.span_left, r.eaves_left, r.overhang_left) < kMinRise)
+    r.pitch_left = Pitch_For_Rise(kMinRise, r.span_left, r.eaves_left, r.overhang_left);
+  if (Rafter_Rise(r.pitch_right, r.span_right, r.eaves_right, r.overhang_right) < kMinRise)
+    r.pitch_right = Pitch_For_Rise(kMinRise, r.span_right, r.eaves_right, r.overhang_right);
+  const double h = std::min(Rafter_Rise(r.pitch_left, r.span_left, r.eaves_left, r.overhang_left),
+                            Rafter_Rise(r.pitch_right, r.span_right, r.eaves_right, r.overhang_right));
   if (r.collar_depth > h - kMinSegment) r.collar_depth = h - kMinSegment;
   if (r.collar_depth < kMinSegment) r.collar_depth = kMinSegment;
-  if (h < 2 * kMinSegment) r.collar_depth = 0.5 * h;
 }
 
 // Cross-sections keep 3 cm; a notch stays at least 1 cm short of the height.
@@ -272,7 +283,7 @@ void Distribute_Fields(Segment& seg) {
   for (int k = 0; k < seg.field_count; ++k) sum += seg.fields[k].length;
   // Fields of a damaged file with a zero, negative or non-finite length
   // would become degenerate elements: such a segment is divided evenly.
-  if (seg.field_count > 1 && !Field_Lengths_Usable(seg)) {
+  if (seg.field_count > 1 && sum != 0 && !Field_Lengths_Usable(seg)) {
     for (int k = 0; k < seg.field_count; ++k) seg.fields[k].length = 1.0;
     sum = seg.field_count;
   }

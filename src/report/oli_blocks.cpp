@@ -94,11 +94,12 @@ void Oli_G_Rectangle(OliDocument& doc, double x1, double y1, double x2, double y
   Oli_Printf(doc, "24 %f %f %f %f\n", x1, y1, x2, y2);
 }
 
-void Oli_G_Picture(OliDocument& doc, double x, double y, std::string_view picture_name) {
+void Oli_G_Picture(OliDocument& doc, double x, double y, std::string_view picture_name,
+                   std::string_view extension) {
   Oli_Printf(doc, "27 %f %f ", x, y);
   doc.out += "%%FONT%%\\";
   doc.out.append(picture_name);
-  Oli_Line(doc, ".ocm");
+  Oli_Line(doc, extension);
 }
 
 void Oli_G_Macro(OliDocument& doc, double x, double y, std::string_view name) {

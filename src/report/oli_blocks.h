@@ -56,7 +56,9 @@ void Oli_G_Dimension(OliDocument& doc, double x1, double y1, double x2, double y
                      std::string_view text);
 void Oli_G_Polygon(OliDocument& doc, const std::vector<std::pair<double, double>>& corners);  // 18
 void Oli_G_Rectangle(OliDocument& doc, double x1, double y1, double x2, double y2); // 24
-void Oli_G_Picture(OliDocument& doc, double x, double y, std::string_view picture_name);  // 27
+// 27: "%%FONT%%\" + name + extension (".ocm"; some chapters write ".OCM").
+void Oli_G_Picture(OliDocument& doc, double x, double y, std::string_view picture_name,
+                   std::string_view extension = ".ocm");
 void Oli_G_Macro(OliDocument& doc, double x, double y, std::string_view name);      // 34
 void Oli_G_Macro_Scaled(OliDocument& doc, double x, double y, double scale, double angle,
                         std::string_view name);                                     // 35

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/codec_cp850.h"
 #include "host/out_printf.h"
 #include "report/text_width.h"
 
@@ -103,7 +104,7 @@ std::size_t Next_Wrapped_Line(std::string_view rest, int wrap_width) {
   }
   if (i == 0) return rest.size();
   for (std::size_t j = i; j > 0; --j) {
-    if (rest[starts[j]] == ' ' && j < starts.size() - 1) return starts[j] + 1;  // the blank stays at the end
+    if (j < starts.size() - 1 && rest[starts[j]] == ' ') return starts[j] + 1;  // the blank stays at the end
   }
   return starts[i];  // no blank: the first i characters
 }
@@ -134,18 +135,11 @@ std::string Sanitize_User_Text(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = Char_Bytes(text, i);
-    const std::string_view ch = text.substr(i, n);
-    i += n;
-    if (n == 1) {
-      const auto b = static_cast<unsigned char>(ch[0]);
-      if (b == '\t') out += ' ';
-      else if (b >= 0x20 && b != 0x7F) out += ch;
-      continue;
-    }
-    if (ch == "\u00AB" || ch == "\u00BB") out += '"';
-    else if (ch == "\u256C") continue;
-    else out.append(ch);
+    const char32_t c = Decode_Utf8_Char(text, i);
+    if (c == U'\t') out += ' ';
+    else if (c < 0x20 || c == 0x7F || c == 0xFFFD || c == U'\u256C') continue;
+    else if (c == U'\u00AB' || c == U'\u00BB') out += '"';
+    else Append_Utf8_Char(out, c);
   }
   return out;
 }
@@ -282,7 +276,11 @@ void Write_Free_Text(OliDocument& doc, std::string_view text) {
   OLI_setFlags(doc, 0x8000000);
   OLI_setFlags(doc, 0x200);
   ParagraphWriter& p = doc.para;
-  if (p.state == 0 || p.state == 1) Start_Paragraph_State(p);
+  if (p.state == 0) Start_Paragraph_State(p);
+  // A new paragraph serial with the default format: an open paragraph ends
+  // its run before the free text starts.
+  p.current = ParagraphFormat{};
+  ++p.serial;
   p.wrap_width = kFreeTextWrap;
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -93,7 +93,8 @@ TEST(CommandLine, BatchRunOfTheDefaultRoofWritesComponentAndDocument) {
   ASSERT_EQ(Read_Text_File("DEMO.INP", inp), FileStatus::Ok);
   EXPECT_EQ(inp.rfind(Default_System_Section(), 0), 0u) << inp;
   const std::string doc = kv_test::Read_Bytes("DEMO_DOC.OLI");
-  EXPECT_EQ(doc.rfind("\r\n#LIBMASK\r\n%%FONT%%\\MASKEN.OLI\r\n\r\n\r\n#LIBMACRO\r\n", 0), 0u);
+  EXPECT_EQ(doc.rfind("\r\n#LIBMASK\r\n%%FONT%%\\MASKEN.OLI\r\n\r\n"
+                      "\r\n#LIBMACRO\r\n%%EXEC%%\\KV-TOLP2\\OLI-MCRO.LB\r\n\r\n", 0), 0u);
   EXPECT_TRUE(host.messages.empty()) << "a batch run asks nothing";
 }
 
@@ -121,10 +122,13 @@ TEST(CommandLine, AnExportFileIsReadWhenThereIsNoComponentFile) {
 TEST(CommandLine, AnUnreadableComponentFileIsReportedAndNotOverwritten) {
   InTempDir tmp;
   std::filesystem::create_directory("X.INP");
+  kv_test::Write_Bytes("X_DOC.OLI", "the real roof's document");
   HeadlessHost host = Host_With_Env(tmp.dir.path);
   const RunResult r = Main(host, {"--batch", "X"});
   EXPECT_EQ(r.status, EXIT_FAILED);
   EXPECT_TRUE(std::filesystem::is_directory("X.INP"));
+  EXPECT_EQ(kv_test::Read_Bytes("X_DOC.OLI"), "the real roof's document");
+  EXPECT_NE(r.out.find("ungültig"), std::string::npos);
   ASSERT_FALSE(host.messages.empty());
   EXPECT_NE(host.messages[0].lines[0].find("kann nicht gelesen werden"), std::string::npos);
 }
@@ -165,17 +169,39 @@ TEST(MainMenu, ButtonsAndTabsActOnTheirEventCodes) {
   EXPECT_EQ(buttons, (std::vector<int>{6, 5, 1, 2, 3, 4}));
 }
 
-TEST(MainMenu, CloseAsksAndResizeRequestsARebuild) {
-  HeadlessHost host;
-  host.yes_no_script = {0, 1};
-  EXPECT_EQ(On_Close(host), 0);
-  EXPECT_EQ(On_Close(host), 0x8000);
-  EXPECT_EQ(host.messages[0].lines,
-            (std::vector<std::string>{"Abbruch der Bearbeitung", "ohne vorherige Sicherung?"}));
+TEST(MainMenu, ResizeRebuildsTheMenuOnTheSameTab) {
   ProgramState state;
-  EXPECT_EQ(On_Resize(state, 922, 800), 0);
+  state.current_tab = 3;
+  HeadlessHost host;
+  Register_Host_Callbacks(state, host);
+  SheetEvent resize;
+  resize.kind = SheetEvent::Kind::Resize;
+  resize.width = 922;
+  resize.height = 800;
+  host.sheet_script = {resize};
+  const MenuResult r = Run_Main_Menu(state, host);
+  EXPECT_EQ(r.ended, 0);
   EXPECT_EQ(state.redraw_requested, 1);
   EXPECT_EQ(state.screen_height, 800);
+  EXPECT_EQ(state.current_tab, 3);
+  const Sheet rebuilt = Build_Main_Menu_Sheet(state);
+  EXPECT_EQ(rebuilt.h, 790);
+}
+
+TEST(MainMenu, ClosingAsksAndEndsWithoutSavingOnlyOnYes) {
+  InTempDir tmp;
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  SheetEvent close;
+  close.kind = SheetEvent::Kind::Close;
+  host.sheet_script = {close, close};
+  host.yes_no_script = {0, 1};
+  const RunResult r = Main(host, {"X"});
+  EXPECT_EQ(r.status, EXIT_OK);
+  ASSERT_EQ(host.messages.size(), 2u) << "asked twice: no keeps the program running";
+  EXPECT_EQ(host.messages[0].lines,
+            (std::vector<std::string>{"Abbruch der Bearbeitung", "ohne vorherige Sicherung?"}));
+  EXPECT_FALSE(std::filesystem::exists("X.INP")) << "nothing is saved";
+  EXPECT_FALSE(std::filesystem::exists("X_DOC.OLI"));
 }
 
 TEST(MainMenu, WindSnowToolIsRaisedStartedOrReportedMissing) {

@@ -35,6 +35,7 @@ TEST(Codec, CharactersOutsideCp850AndBrokenUtf8BecomeQuestionMarks) {
   EXPECT_EQ(Utf8_To_Cp850("5 €"), "5 ?");
   EXPECT_EQ(Utf8_To_Cp850("a\xC3"), "a?");         // truncated sequence
   EXPECT_EQ(Utf8_To_Cp850("\xFF" "b"), "?b");       // invalid lead byte
+  EXPECT_EQ(Utf8_To_Cp850("\xC0\x8A"), "??");        // overlong line feed
   EXPECT_EQ(Utf8_Length("Außenhaut"), 9u);
   EXPECT_EQ(Utf8_Prefix("Außenhaut", 3), "Auß");
 }
@@ -86,5 +87,26 @@ TEST(TextFile, SavingIntoAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
                                              std::filesystem::perms::owner_exec);
   EXPECT_EQ(Write_Text_File(p, "new\n"), 0);
   std::filesystem::permissions(dir.path, std::filesystem::perms::owner_all);
+  EXPECT_EQ(kv_test::Read_Bytes(p), "old\r\n");
+}
+
+TEST(TextFile, ASaveThroughASymbolicLinkKeepsTheLink) {
+  kv_test::TempDir dir;
+  const auto real = dir.path / "real.INP";
+  const auto link = dir.path / "A.INP";
+  ASSERT_EQ(Write_Text_File(real, "old\n"), 1);
+  std::filesystem::create_symlink(real, link);
+  ASSERT_EQ(Write_Text_File(link, "new\n"), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(kv_test::Read_Bytes(real), "new\r\n");
+}
+
+TEST(TextFile, AWriteProtectedFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  kv_test::TempDir dir;
+  const auto p = dir.path / "A.INP";
+  ASSERT_EQ(Write_Text_File(p, "old\n"), 1);
+  std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+  EXPECT_EQ(Write_Text_File(p, "new\n"), 0);
   EXPECT_EQ(kv_test::Read_Bytes(p), "old\r\n");
 }

@@ -131,17 +131,17 @@ TEST(ComponentFile, OldFileWithoutExtensionLineTakesTheFallbacks) {
   }
 }
 
+// The model has 2 segment and 10 field slots: one more must stop the section.
 TEST(ComponentFile, DamagedCountsStopTheSectionAndKeepWhatWasRead) {
   RoofSystem a = Collar_Roof_With_Extras();
+  a.design_standard = STANDARD_EUROCODE;
   std::string text;
   Write_System(text, a);
-  auto lines = Lines(text);
-  // Member 0's line: a segment count of 7; and in a second file a field count of 11.
-  for (const auto& [line_no, replacement] :
-       {std::pair<int, char>{5, '7'}, std::pair<int, char>{6, '9'}}) {
+  const auto lines = Lines(text);
+  // Line 5 is member 0's line (segment count first), line 6 its first segment's.
+  for (const auto& [line_no, count] : {std::pair<int, const char*>{5, "3"}, {6, "11"}}) {
     auto damaged = lines;
-    damaged[line_no][1] = replacement;
-    if (replacement == '9') damaged[line_no].insert(1, " 11");
+    damaged[line_no] = " " + std::string(count) + damaged[line_no].substr(2);
     std::string t;
     for (auto& l : damaged) t += l + "\n";
     SectionFile f{t};
@@ -150,6 +150,8 @@ TEST(ComponentFile, DamagedCountsStopTheSectionAndKeepWhatWasRead) {
     b.span_left = 1.0;
     ASSERT_EQ(Read_System(f, b), 1);
     EXPECT_EQ(b.span_left, 4.9) << "values before the damage are kept";
+    EXPECT_EQ(b.design_standard, STANDARD_EUROCODE) << "no old-file fallback for a damaged file";
+    EXPECT_EQ(b.grade, 4);
     EXPECT_LE(b.members[0].segment_count, 2);
     for (const Member& m : b.members)
       for (const Segment& s : m.segments) EXPECT_LE(s.field_count, 10);

@@ -95,7 +95,15 @@ TEST(RoofSystem, NoSegmentCollarDepthOrNotchDegenerates) {
   flat.span_left = flat.span_right = 0.8;
   flat.collar_depth = 2.0;
   Validate_System(flat);
-  EXPECT_GT(flat.collar_depth, 0.0);
+  // Rafters rising 0.8 m x tan 3° = 4 cm cannot hold a collar beam 0.1 m
+  // below the ridge and 0.1 m above the eaves: the pitch rises to make room.
+  EXPECT_GE(flat.collar_depth, 0.1);
+  for (int m = 0; m < 3; ++m)
+    for (int s = 0; s < flat.members[m].segment_count; ++s)
+      EXPECT_GE(flat.members[m].segments[s].length, 0.1 - 1e-9) << m << "/" << s;
+  const double rise = std::tan(flat.pitch_left * kDeg) * (0.8 - flat.overhang_left);
+  EXPECT_NEAR(rise, 0.2, 1e-6);
+  EXPECT_NEAR(flat.members[0].segments[0].dz, 0.1, 1e-6);
   Expect_Consistent(flat);
 
   RoofSystem mono = Default_Roof(ROOF_MONO_PITCH);

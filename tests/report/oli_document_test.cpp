@@ -38,6 +38,11 @@ TEST(OliDocument, DocumentStartsWithTheFrame) {
   EXPECT_EQ(lines[4], "");
   EXPECT_EQ(lines[5], "#LIBMACRO");
   EXPECT_EQ(lines[6], "%%EXEC%%\\KV-TOLP2\\OLI-MCRO.LB");
+  // Then flags 0x200, the numbering reset (writes nothing), outline setting
+  // 18 1 and the outline start 14.
+  const std::vector<std::string> rest(lines.begin() + 7, lines.end());
+  EXPECT_EQ(rest, (std::vector<std::string>{"", "#SETFLAGS", "512", "#BOOKMARKINT", "18 1",
+                                            "#BOOKMARK", "14", " "}));
 }
 
 TEST(OliDocument, HeadingCountersNumberTheChapters) {
@@ -135,6 +140,9 @@ TEST(OliDocument, LongFreeTextLinesBreakAtABlankOrAtTheWrapWidth) {
 
 TEST(OliDocument, UserTextCannotStartCommandsOrMarkUp) {
   EXPECT_EQ(Sanitize_User_Text("a\n#END_OF_TEXT\r\tb«c»╬Hd"), "a#END_OF_TEXT b\"c\"Hd");
+  // An overlong encoding of a line feed is no line feed in disguise.
+  EXPECT_EQ(Sanitize_User_Text("x\xC0\x8A#SHOWTABLE"), "x#SHOWTABLE");
+  EXPECT_EQ(Sanitize_User_Text("Dämmung 3·"), "Dämmung 3·");
   OliDocument doc;
   Write_Free_Text(doc, "Zeile\n#SHOWTABLE");
   EXPECT_EQ(doc.out.find("\n#SHOWTABLE"), std::string::npos);
