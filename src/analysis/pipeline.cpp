@@ -10,8 +10,7 @@
 #include "analysis/frame_model.h"
 #include "analysis/load_cases.h"
 #include "analysis/member_results.h"
-#include "loads/actions_refresh.h"
-#include "loads/actions_refresh.h"
+#include "checks/check_refresh.h"
 
 namespace kv {
 namespace {
@@ -54,22 +53,17 @@ int Run_Analysis(ProgramState& state) {
 // Steps 14 to 17, the design checks, join here in this order: the ultimate
 // limit states in the main, accidental and fire situations, the
 // serviceability checks and the overall utilisation.
-int Run_Checks(ProgramState& state) { return 1; }
+int Run_Checks(ProgramState& state) { return Run_Timber_Checks(state); }
 
 // Step 18: collar-beam connection forces, the connection program and the
 // purlins join here; their results never stop the run.
 void Run_Connections_And_Purlins(ProgramState& state) {}
 
-// Step 3: the standard-dependent factors of the actions under the switches
-// of the check settings; the refresh of the check settings themselves joins
-// here. Its result never stops the run.
+// Step 3: the check settings and the standard-dependent factors of the
+// actions under their switches. Its result never stops the run.
 void Refresh_Settings(ProgramState& state) {
-  const CheckSettings& c = state.checks;
-  const ActionRefreshSwitches switches{c.main_coefficients_standard,
-                                       c.special_coefficients_standard,
-                                       c.fire_coefficients_standard, c.sls_psi_standard,
-                                       c.combination_rule};
-  Refresh_Action_Coefficients(state.actions, switches, state.roof, state.nad);
+  Refresh_All_SavedNachweisDefaults(state.roof, state.actions, state.checks, state.nad);
+  Log_Line(state.log, "Refresh_All_SavedNachweisDefaults -> ready");
 }
 
 int Run_Steps(ProgramState& state) {
@@ -77,7 +71,6 @@ int Run_Steps(ProgramState& state) {
   Log_Line(state.log, "Free_All_Working_Data -> ready");
   Validate_System(state.roof);
   Refresh_Settings(state);
-  Refresh_Action_Coefficients(state.actions, ActionRefreshSwitches{}, state.roof, state.nad);
   if (!Run_Analysis(state)) return 0;
   if (!Run_Checks(state)) return 0;
   Run_Connections_And_Purlins(state);

@@ -1,0 +1,367 @@
+// Calc_Traglast: ultimate limit state checks (see ultimate_limit_state.h).
+#include "checks/ultimate_limit_state.h"
+
+#include <algorithm>
+
+#include "nad/nad_store.h"
+
+namespace kv {
+namespace {
+
+constexpr int MODE_MAIN = 0;
+constexpr int MODE_SPECIAL = 1;
+constexpr int MODE_FIRE = 4;
+constexpr int BIT_M = 1 << (ACTION_M - 1);
+constexpr int BIT_S = 1 << (ACTION_S - 1);
+
+int Slot_Of_Mode(int mode) { return mode == MODE_FIRE ? ULS_FIRE : mode; }
+
+bool Mode_Runs(const CheckSettings& s, int mode) {
+  if (mode == MODE_SPECIAL) return s.special_check != 0;
+  if (mode == MODE_FIRE) return s.fire_check != 0 && s.fire_status == FIRE_OK;
+  return true;
+}
+
+// The factors of every action when it leads and when it accompanies.
+struct ModeFactors {
+  std::array<CombinationFactors, N_ACTIONS> lead{};
+  std::array<CombinationFactors, N_ACTIONS> acc{};
+};
+
+ModeFactors Mode_Factors(const ActionTable& table, int mode, int rule) {
+  ModeFactors mf;
+  for (std::size_t f = 0; f < N_ACTIONS; ++f) {
+    const Action& a = table.action[f];
+    CombinationFactors c{a.gamma_sup, a.gamma_inf, a.psi_dom, a.k_mod, a.kled};
+    double psi_acc = a.psi_sub;
+    if (mode == MODE_MAIN && rule == 2) c.psi = a.psi_sub;  // every variable action with psi_sub
+    if (mode == MODE_SPECIAL) {
+      c = {a.acc_gamma_sup, a.acc_gamma_inf, a.acc_psi_dom, a.k_mod, a.kled};
+      psi_acc = a.acc_psi_sub;
+    }
+    if (mode == MODE_FIRE) {
+      c = {a.fire_gamma_sup, a.fire_gamma_inf, a.fire_psi_dom, a.k_mod, a.kled};
+      psi_acc = a.fire_psi_sub;
+    }
+    mf.lead[f] = c;
+    mf.acc[f] = c;
+    mf.acc[f].psi = psi_acc;
+  }
+  return mf;
+}
+
+// f_d = f_k / gamma_M; f_v,d further x k_cr in the Eurocode mode.
+// Source: EN 1995-1-1, 2.4.1, Eq. (2.14); 6.1.7 (2)
+DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double k_cr) {
+  return {fk.fm_k / gamma, fk.ft0_k / gamma, fk.fc0_k / gamma, fk.fv_k / gamma * k_cr};
+}
+
+double Mode_Gamma_M(const CheckSettings& s, int mode) {
+  if (mode == MODE_SPECIAL) return s.gamma_m_accidental;
+  if (mode == MODE_FIRE) return s.gamma_m_fire;
+  return s.gamma_m;
+}
+
+// Which actions act in combination q: bit f-1 for action f. Mode 1: snow
+// always, the man load never; the others skip man load with snow (-1).
+int Acting_Mask(int q, int mode) {
+  if (mode == MODE_SPECIAL) return (q | BIT_S) & ~BIT_M;
+  if ((q & BIT_M) && (q & BIT_S)) return -1;
+  return q;
+}
+
+// The best utilisation of one point so far and where it came from.
+struct PointBest {
+  double U = 0;
+  GoverningPoint at;
+};
+
+// One connection end at this point, if any.
+struct ConnectionSlot {
+  int side = -1;      // -1: the point is no connection end
+  int position = 0;
+};
+
+// Everything fixed for one result point.
+struct PointContext {
+  std::array<const ActionExtremes*, N_ACTIONS> x{};  // per action; null when absent
+  SectionFactors factors;     // of the section at this point (net section where notched)
+  double notch = 0;           // notch depth t [cm] of a net-section point; 0 otherwise
+  double kc = 0;              // buckling factor; 0 without
+  bool use_kc = false;        // the buckling factor applies at this point
+  DesignStrengths f;          // design strengths
+  int mode = 0;
+  ConnectionSlot conn;
+  ConnectionForces* cf = nullptr;
+};
+
+// Which combination is evaluated (for the governing record).
+struct CombinationTag {
+  int leading = 0;      // 1..4, or -f for a single-action combination
+  int combination = 0;  // acting variable actions, bits as GoverningPoint
+};
+
+void Note_If_Larger(PointBest& best, const PointContext& pc, const CombinationTag& tag,
+                    CheckValue v, int kind_offset, int row, double k_mod, int group) {
+  if (!(v.U > best.U)) return;  // strictly larger: the first reaching the maximum stays
+  best.U = v.U;
+  best.at.leading = tag.leading;
+  best.at.combination = tag.combination;
+  best.at.kind = v.kind + kind_offset;
+  best.at.row = row;
+  best.at.k_mod = k_mod;
+  best.at.net_section = pc.notch > 0;
+  if (pc.conn.side >= 0)
+    Record_Connection_Maximum(*pc.cf, pc.conn.side, pc.conn.position, pc.mode, group,
+                              kind_offset == 0, row);
+}
+
+// Step 7 on one block: per row the axial check, then the shear check.
+void Check_Block_Row(const ForceMatrix& stress, int k, const PointContext& pc,
+                     const CombinationTag& tag, int kind_offset, double k_mod, int group,
+                     PointBest& best) {
+  const auto& row = stress[static_cast<std::size_t>(k)];
+  Note_If_Larger(best, pc, tag, Axial_Bending_Check(row[0], row[1], pc.f, pc.kc, pc.use_kc),
+                 kind_offset, k, k_mod, group);
+  Note_If_Larger(best, pc, tag, Shear_Check(row[2], pc.f), kind_offset, k, k_mod, group);
+}
+
+// Steps 3 to 7 for one combination's design forces.
+void Evaluate_Combination(DesignBlocks b, const PointContext& pc, const CombinationTag& tag,
+                          PointBest& best) {
+  const int group_A = b.kA > 0 ? Kmod_Group(b.kled_A) : -1;
+  const int group_B = b.kB > 0 ? Kmod_Group(b.kled_B) : -1;
+  if (pc.conn.side >= 0)
+    Record_Connection_Forces(*pc.cf, pc.conn.side, pc.conn.position, pc.mode, group_A, b.A,
+                             group_B, b.B);
+  if (pc.mode == MODE_FIRE) {
+    if (b.kA > 0) b.kA = 1.0;  // timber strengths in fire carry no k_mod
+    if (b.kB > 0) b.kB = 1.0;
+  }
+  if (pc.notch > 0) {
+    Add_Notch_Eccentricity(b.A, pc.notch);
+    Add_Notch_Eccentricity(b.B, pc.notch);
+  }
+  // A block to which no action contributed gives no utilisation.
+  const bool has_A = b.kA > 0, has_B = b.kB > 0;
+  const ForceMatrix sA = has_A ? Block_Stresses(b.A, pc.factors, b.kA) : ForceMatrix{};
+  const ForceMatrix sB = has_B ? Block_Stresses(b.B, pc.factors, b.kB) : ForceMatrix{};
+  for (int k = 0; k < 3; ++k) {
+    if (has_A) Check_Block_Row(sA, k, pc, tag, 0, b.kA, group_A, best);
+    if (has_B) Check_Block_Row(sB, k, pc, tag, 3, b.kB, group_B, best);
+  }
+}
+
+// The 16 combinations of the variable actions with leading action L.
+void Run_Leading_Action(int L, const ModeFactors& mf, const PointContext& pc, PointBest& best) {
+  for (int q = 0; q < 16; ++q) {
+    const int mask = Acting_Mask(q, pc.mode);
+    if (mask < 0) continue;
+    DesignBlocks b;
+    if (pc.x[ACTION_G]) Add_Action_To_Blocks(b, *pc.x[ACTION_G], mf.acc[ACTION_G]);
+    for (int f = 1; f < N_ACTIONS; ++f) {
+      if (!(mask & (1 << (f - 1))) || !pc.x[static_cast<std::size_t>(f)]) continue;
+      const auto i = static_cast<std::size_t>(f);
+      Add_Action_To_Blocks(b, *pc.x[i], f == L ? mf.lead[i] : mf.acc[i]);
+    }
+    Evaluate_Combination(b, pc, {L, mask}, best);
+  }
+}
+
+// Combination rule 2: G with one variable action at a time, the variable
+// action with psi_dom. Source: DIN 1052:2008, 5.2
+void Run_Single_Action_Combinations(const ActionTable& table, const PointContext& pc,
+                                    PointBest& best) {
+  const Action& g = table.action[ACTION_G];
+  const CombinationFactors g_factors{g.gamma_sup, g.gamma_inf, 1.0, g.k_mod, g.kled};
+  for (int f = 1; f < N_ACTIONS; ++f) {
+    const auto i = static_cast<std::size_t>(f);
+    if (!pc.x[i]) continue;
+    const Action& a = table.action[i];
+    DesignBlocks b;
+    if (pc.x[ACTION_G]) Add_Action_To_Blocks(b, *pc.x[ACTION_G], g_factors);
+    Add_Action_To_Blocks(b, *pc.x[i], {a.gamma_sup, a.gamma_inf, a.psi_dom, a.k_mod, a.kled});
+    Evaluate_Combination(b, pc, {-f, 0}, best);
+  }
+}
+
+// The section data of one element in this mode.
+struct ElementContext {
+  int member = 0;
+  double h = 0, b = 0;          // section [cm]
+  double kc = 0;                // buckling factor of the mode
+  double notch_start = 0;       // notch depth at the start support [cm]
+  double notch_end = 0;         // at the end support [cm]
+  DesignStrengths f;
+};
+
+ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
+                               const WorkingData& work, const FrameElement& el, int mode,
+                               const DesignStrengths& ambient) {
+  ElementContext ec;
+  ec.member = std::clamp(el.member_type, 0, N_MEMBERS - 1);
+  const Member& m = roof.members[static_cast<std::size_t>(ec.member)];
+  ec.h = m.h;
+  ec.b = m.b;
+  ec.kc = el.kc;
+  ec.f = ambient;
+  if (mode == MODE_FIRE) {
+    const FireSection& fs = s.fire_sections[static_cast<std::size_t>(ec.member)];
+    ec.h = fs.h;
+    ec.b = fs.b;
+    ec.kc = el.kc_fire;
+    ec.f.f_m = fs.f_m;
+    ec.f.f_t0 = fs.f_t0;
+    ec.f.f_c0 = fs.f_c0;  // f_v,d stays the ambient f_v,k / gamma_M,fi
+  }
+  // The net section applies at rafter ends on notched supports, not in fire.
+  const bool net = s.use_net_section && mode != MODE_FIRE && ec.member != 2;
+  const auto notch_of = [&work](int node) {
+    if (node < 0 || node >= static_cast<int>(work.nodes.size())) return 0.0;
+    return work.nodes[static_cast<std::size_t>(node)].notch_depth;
+  };
+  if (net) {
+    ec.notch_start = notch_of(el.node_start);
+    ec.notch_end = notch_of(el.node_end);
+  }
+  return ec;
+}
+
+// Element index of a field's frame element; -1 without one.
+int Element_Index(const WorkingData& work, const Field& f) {
+  if (!f.element || work.elements.empty()) return -1;
+  const auto i = f.element - work.elements.data();
+  return i >= 0 && i < static_cast<long>(work.elements.size()) ? static_cast<int>(i) : -1;
+}
+
+// The four connection ends: per rafter the last point of its segment 0's
+// last field and the first point of its segment 1's first field.
+void Note_Connection_Ends(const RoofSystem& roof, const WorkingData& work, ConnectionForces& cf) {
+  cf.ends = {};
+  for (std::size_t a = 0; a < 2; ++a) {
+    const Member& m = roof.members[a];
+    if (m.segment_count < 2) continue;
+    const Segment& s0 = m.segments[0];
+    const Segment& s1 = m.segments[1];
+    if (s0.field_count < 1 || s1.field_count < 1) continue;
+    const int e0 = Element_Index(work, s0.fields[static_cast<std::size_t>(s0.field_count - 1)]);
+    const int e1 = Element_Index(work, s1.fields[0]);
+    if (e0 >= 0) cf.ends[a][0] = {e0, work.elements[static_cast<std::size_t>(e0)].point_count - 1};
+    if (e1 >= 0) cf.ends[a][1] = {e1, 0};
+  }
+}
+
+ConnectionSlot Connection_At(const ConnectionForces& cf, int e, int p) {
+  for (int a = 0; a < 2; ++a)
+    for (int pos = 0; pos < 2; ++pos) {
+      const ConnectionEnd& end = cf.ends[static_cast<std::size_t>(a)][static_cast<std::size_t>(pos)];
+      if (end.element == e && end.point == p) return {a, pos};
+    }
+  return {};
+}
+
+// Everything a point needs: envelopes, section (net at a notched end), kc.
+PointContext Point_Context(const ActionTable& table, const CheckSettings& s,
+                           const FrameElement& el, const ElementContext& ec, int p, int mode) {
+  PointContext pc;
+  for (std::size_t f = 0; f < N_ACTIONS; ++f) {
+    const auto& x = el.extremes[f];
+    if (table.action[f].load_case_count != 0 && static_cast<int>(x.size()) > p)
+      pc.x[f] = &x[static_cast<std::size_t>(p)];
+  }
+  if (p == 0 && ec.notch_start > 0) pc.notch = ec.notch_start;
+  else if (p == el.point_count - 1 && ec.notch_end > 0) pc.notch = ec.notch_end;
+  pc.factors = Section_Factors(ec.h - pc.notch, ec.b);
+  pc.kc = ec.kc;
+  pc.use_kc = s.stability_check && ec.kc > 0 && !(pc.notch > 0 && s.no_stability_in_notches);
+  pc.f = ec.f;
+  pc.mode = mode;
+  return pc;
+}
+
+void Check_Element(const RoofSystem& roof, const ActionTable& table, CheckSettings& s,
+                   const WorkingData& work, int e, int mode, const DesignStrengths& ambient) {
+  const FrameElement& el = work.elements[static_cast<std::size_t>(e)];
+  CheckResults& r = s.results;
+  const int slot = Slot_Of_Mode(mode);
+  const int rule = mode == MODE_MAIN ? Effective_Combination_Rule(s, roof.design_standard) : 1;
+  const ModeFactors mf = Mode_Factors(table, mode, rule);
+  const ElementContext ec = Element_Context(roof, s, work, el, mode, ambient);
+  std::vector<double>& util = r.elements[static_cast<std::size_t>(e)].uls_util[static_cast<std::size_t>(slot)];
+  util.assign(static_cast<std::size_t>(std::max(el.point_count, 0)), 0.0);
+  MemberChecks& member = r.members[static_cast<std::size_t>(ec.member)];
+  for (int p = 0; p < el.point_count; ++p) {
+    PointContext pc = Point_Context(table, s, el, ec, p, mode);
+    if (mode != MODE_FIRE) pc.conn = Connection_At(r.connection, e, p);
+    pc.cf = &r.connection;
+    PointBest best;
+    for (int L = 1; L < N_ACTIONS; ++L) {
+      Run_Leading_Action(L, mf, pc, best);
+      if (rule == 2) break;  // rule 2 runs the first leading action only
+    }
+    if (rule == 2) Run_Single_Action_Combinations(table, pc, best);
+    util[static_cast<std::size_t>(p)] = best.U;
+    if (best.U > member.max_util[static_cast<std::size_t>(mode)]) {
+      member.max_util[static_cast<std::size_t>(mode)] = best.U;
+      best.at.element = e;
+      best.at.point = p;
+      member.uls_governing[static_cast<std::size_t>(slot)] = best.at;
+    }
+  }
+}
+
+}  // namespace
+
+void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
+                          const CombinationFactors& f) {
+  for (std::size_t k = 0; k < 3; ++k) {
+    const double a = (x.max[k][k] <= 0 ? f.gamma_inf : f.gamma_sup) * f.psi;
+    if (a > 0) {
+      for (std::size_t c = 0; c < 3; ++c) blocks.A[k][c] += a * x.max[k][c];
+      if (f.k_mod > blocks.kA) blocks.kA = f.k_mod, blocks.kled_A = f.kled;
+    }
+    const double b = (x.min[k][k] >= 0 ? f.gamma_inf : f.gamma_sup) * f.psi;
+    if (b > 0) {
+      for (std::size_t c = 0; c < 3; ++c) blocks.B[k][c] += b * x.min[k][c];
+      if (f.k_mod > blocks.kB) blocks.kB = f.k_mod, blocks.kled_B = f.kled;
+    }
+  }
+}
+
+int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
+                               CheckSettings& s, const WorkingData& work, const StrengthValues& fk,
+                               int mode) {
+  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return 0;
+  if (!Mode_Runs(s, mode)) return 1;
+  CheckResults& r = s.results;
+  const bool connections = Has_Collar_Beam(roof) && mode != MODE_FIRE;
+  if (connections) {
+    Clear_Connection_Forces(r.connection, mode);
+    Note_Connection_Ends(roof, work, r.connection);
+  }
+  const double k_cr = roof.design_standard == STANDARD_EUROCODE ? s.k_cr : 1.0;
+  const DesignStrengths ambient = Design_Strengths(fk, Mode_Gamma_M(s, mode), k_cr);
+  r.elements.resize(work.elements.size());
+  for (MemberChecks& m : r.members) {
+    m.max_util[static_cast<std::size_t>(mode)] = 0;
+    m.uls_governing[static_cast<std::size_t>(Slot_Of_Mode(mode))] = {};
+  }
+  for (int e = 0; e < static_cast<int>(work.elements.size()); ++e)
+    Check_Element(roof, actions, s, work, e, mode, ambient);
+  if (connections) Remove_Duplicate_Connection_Forces(r.connection, mode);
+  return 1;
+}
+
+int Calc_Traglast(ProgramState& state, int mode) {
+  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return 0;
+  if (!Mode_Runs(state.checks, mode)) return 1;
+  const RoofSystem& roof = state.roof;
+  const int crack_rule =
+      roof.design_standard == STANDARD_EUROCODE ? Nad_Get_Ec5(state.nad).crack_rule : 1;
+  StrengthValues fk;
+  if (!Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, crack_rule, fk))
+    return 0;
+  return Check_Ultimate_Limit_State(roof, state.actions, state.checks, state.work, fk, mode);
+}
+
+}  // namespace kv

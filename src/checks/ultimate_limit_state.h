@@ -1,0 +1,68 @@
+// Ultimate limit state checks (Calc_Traglast): for every element and result
+// point the per-action envelopes are combined with the partial factors and
+// combination coefficients of one design situation into design forces, the
+// stresses divided by k_mod are checked against the design strengths (axial
+// force with bending, with the buckling factor where set; shear), the
+// largest utilisation is kept per point and per member, and in the main and
+// accidental situations the design forces at the collar-beam connections are
+// recorded. Modes: 0 persistent/transient ("Hauptnachweis"), 1 accidental
+// with exceptional snow ("Sondernachweis (Norddeutsche Tiefebene)"),
+// 4 fire ("Brandschutznachweis").
+// model -> frame -> loads -> solution -> envelopes -> [checks] -> document.
+#pragma once
+#include "analysis/working_data.h"
+#include "app/program_state.h"
+#include "checks/check_formulas.h"
+#include "checks/check_settings.h"
+#include "checks/material.h"
+
+namespace kv {
+
+// The design forces of one combination: the maximum block A and the minimum
+// block B with the largest k_mod of the actions that contributed to each.
+struct DesignBlocks {
+  ForceMatrix A{};   // row k: design (N, M, V) where component k is largest
+  ForceMatrix B{};   // row k: design (N, M, V) where component k is smallest
+  double kA = 0;     // k_mod of block A; 0 while no action contributed [-]
+  double kB = 0;     // k_mod of block B [-]
+  int kled_A = -1;   // load-duration class of the action that set kA; -1 none
+  int kled_B = -1;   // the same for kB
+};
+
+// The factors of one action in one combination.
+struct CombinationFactors {
+  double gamma_sup = 0;  // partial factor where the action is unfavourable [-]
+  double gamma_inf = 0;  // partial factor where it is favourable [-]
+  double psi = 0;        // psi_lead when the action leads, psi_acc otherwise [-]
+  double k_mod = 0;      // the action's k_mod [-]
+  int kled = 0;          // the action's load-duration class
+};
+
+// Adds one action's envelope at a point: row k of the maximum block enters A
+// with gamma_inf where its own component k is <= 0 (favourable), else
+// gamma_sup; row k of the minimum block enters B with gamma_inf where its
+// component k is >= 0, else gamma_sup; each times psi, and only when that
+// product is positive, which then raises kA (kB) to the action's k_mod.
+// Source: EN 1990, 6.4.3.2, Eq. (6.10); 6.4.3.3, Eq. (6.11)
+void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
+                          const CombinationFactors& f);
+
+// Runs one design situation (mode 0, 1 or 4) over all elements with the
+// characteristic strengths `fk` of the roof material. Mode 1 returns 1 at
+// once unless special_check is set, mode 4 unless fire_check is set and
+// fire_status is 0. Results go to s.results: uls_util of the mode's slot per
+// element (allocated anew), max_util[mode] and the governing point per
+// member, and for modes 0 and 1 with a collar beam the connection forces.
+// Returns 1 on success or when the mode does not run; 0 for a mode other
+// than 0, 1, 4 (nothing changes).
+int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
+                               CheckSettings& s, const WorkingData& work, const StrengthValues& fk,
+                               int mode);
+
+// Calc_Traglast(mode) on the program state: looks up the strengths of the
+// roof material in the active standard, then runs the check above. Returns 0
+// when the material is outside the tables (nothing changes) or the mode is
+// not 0, 1 or 4; 1 otherwise.
+int Calc_Traglast(ProgramState& state, int mode);
+
+}  // namespace kv
