@@ -1,0 +1,28 @@
+// The snow generator: the load cases of the snow action S from the ground
+// snow load, the shape coefficients of the pitches and the building model,
+// per rafter as vertical loads per metre of rafter length (a load per
+// horizontal metre times f = L_h / L, the cosine of the pitch). It runs
+// last of the generators (model -> loads -> solution).
+//
+// Load cases, each when its switch is on: "Schnee voll" (with the snow
+// overhanging the eaves as point loads at the overhang tips),
+// "Schneeverwehung" for the building models 1 to 3 (drift against the
+// adjoining houses with mu_2), "Verwehung links" and "Verwehung rechts"
+// (half the load on one side) for a free-standing gable roof.
+#pragma once
+#include <vector>
+
+#include "loads/wind_snow_load_plan.h"
+#include "model/roof_system.h"
+
+namespace kv {
+
+constexpr double SNOW_OVERHANG_K = 0.4;       // k of the overhanging snow [m], German annex
+constexpr double SNOW_OVERHANG_GAMMA = 3.0;   // weight of the overhanging snow [kN/m³]
+constexpr double SNOW_DRIFT_GAMMA = 2.0;      // weight of drifted snow for the mu_2 limit [kN/m³]
+
+// The snow load cases of the roof with its present s_k (the caller runs
+// Update_Snow_Load first), in creation order. Cannot fail.
+std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof);
+
+}  // namespace kv
