@@ -5,32 +5,15 @@
 
 #include <sstream>
 
-#include "host/headless_host.h"
 #include "loads/wind_coefficients.h"
-#include "loads/wind_table_set.h"
-#include "model/roof_system.h"
-#include "../test_support.h"
+#include "wind_test_support.h"
 
 using namespace kv;
 
 namespace {
 
 const std::string kSource = KV_SOURCE_DIR;
-
-// A store on the installation's data files, with an empty user directory.
-struct ShippedStore {
-  kv_test::TempDir dram;
-  NadStore store;
-  HeadlessHost host;
-  explicit ShippedStore(const std::filesystem::path& data = kSource + "/data") {
-    host.use_process_env = false;
-    Nad_Configure(store, data, dram.path, dram.path, Logger{});
-  }
-  WindTables Tables(int standard, WindSnowBlock& block) {
-    Wind_Table_Block(store, standard, block);
-    return Get_Wind_Tables(block);
-  }
-};
+using kv_test::ShippedStore;
 
 // q(h) x e = 1, so every line load equals its coefficient.
 WindQuery Unit_Query(double h_d, double pitch, double pitch_2 = 0) {
@@ -43,8 +26,7 @@ WindQuery Unit_Query(double h_d, double pitch, double pitch_2 = 0) {
 TEST(WindTableSet, RecommendedSetGivesTheEurocodeCoefficients) {
   ShippedStore s;
   ASSERT_EQ(Nad_Set(s.store, s.host, std::string(NAD_STANDARD_NAME)), 1);
-  WindSnowBlock block;
-  const WindTables t = s.Tables(STANDARD_EUROCODE, block);
+  const WindTables t = s.Tables(STANDARD_EUROCODE);
   const Logger log;
   WindZoneValues v;
   ASSERT_EQ(Wind_Coefficients_Duopitch_Eaves(t, Unit_Query(5.0, 15.0, 15.0), v, log), 1);
@@ -92,23 +74,21 @@ TEST(WindTableSet, RecommendedSetGivesTheEurocodeCoefficients) {
 TEST(WindTableSet, GermanAnnexAndDinModeTakeTheirOwnSet) {
   ShippedStore s;
   ASSERT_EQ(Nad_Set(s.store, s.host, std::string(NAD_STANDARD_NAME)), 1);
-  WindSnowBlock ec_block, din_block;
-  const WindTables ec = s.Tables(STANDARD_EUROCODE, ec_block);
-  const WindTables din = s.Tables(STANDARD_DIN, din_block);  // DIN 1055-4, whatever set is active
-  EXPECT_DOUBLE_EQ(Wall_Coefficient(*ec[WIND_TAB_WALLS], 5.0, 0), -1.2);
+  EXPECT_DOUBLE_EQ(Wall_Coefficient(*s.Tables(STANDARD_EUROCODE)[WIND_TAB_WALLS], 5.0, 0), -1.2);
+  const WindTables din = s.Tables(STANDARD_DIN);  // DIN 1055-4, whatever set is active
   EXPECT_DOUBLE_EQ(Wall_Coefficient(*din[WIND_TAB_WALLS], 5.0, 0), -1.4);
   EXPECT_DOUBLE_EQ(Table_At(*din[WIND_TAB_FLAT_ROOF], 0, 6), -0.6);
   EXPECT_EQ(Nad_Active_Name(s.store), NAD_STANDARD_NAME);  // DIN mode left the active set alone
-  EXPECT_DOUBLE_EQ(Wall_Coefficient(*s.Tables(STANDARD_EUROCODE, ec_block)[WIND_TAB_WALLS], 5.0, 0), -1.2);
+  EXPECT_DOUBLE_EQ(Wall_Coefficient(*s.Tables(STANDARD_EUROCODE)[WIND_TAB_WALLS], 5.0, 0), -1.2);
 
   ASSERT_EQ(Nad_Set(s.store, s.host, std::string(NAD_GERMANY_NAME)), 1);
-  const WindTables de = s.Tables(STANDARD_EUROCODE, ec_block);
+  const WindTables de = s.Tables(STANDARD_EUROCODE);
   EXPECT_DOUBLE_EQ(Wall_Coefficient(*de[WIND_TAB_WALLS], 5.0, 0), -1.4);
   EXPECT_DOUBLE_EQ(Wall_Coefficient(*de[WIND_TAB_WALLS], 5.0, 8), -0.5);
   EXPECT_DOUBLE_EQ(Table_At(*de[WIND_TAB_FLAT_ROOF], 0, 6), -0.6);
   // Fire situation (EN 1991-1-2, 4.3.1(2) with the German annex): psi_2,1 leads, psi_1,1 for wind.
-  EXPECT_EQ(ec_block.fire_switch_variable, 2);
-  EXPECT_EQ(ec_block.fire_switch_wind, 1);
+  EXPECT_EQ(s.block.fire_switch_variable, 2);
+  EXPECT_EQ(s.block.fire_switch_wind, 1);
 }
 
 // A DIN set without the duopitch eaves table must not borrow another set's.
@@ -126,12 +106,11 @@ TEST(WindTableSet, ATableTheDinSetLacksStaysMissing) {
   kv_test::Write_Bytes(data.path / "NAD" / "VENIX-Tabs.val", val);
 
   ShippedStore s(data.path);
-  WindSnowBlock block;
-  const WindTables din_tables = s.Tables(STANDARD_DIN, block);
+  const WindTables din_tables = s.Tables(STANDARD_DIN);
   EXPECT_FALSE(din_tables[WIND_TAB_DUO_EAVES].has_value());
   EXPECT_TRUE(din_tables[WIND_TAB_DUO_GABLE].has_value());
-  EXPECT_TRUE(s.Tables(STANDARD_EUROCODE, block)[WIND_TAB_DUO_EAVES].has_value());
-  EXPECT_FALSE(Get_Wind_Table(block, 10).has_value());
-  EXPECT_FALSE(Get_Wind_Table(block, -1).has_value());
-  EXPECT_FALSE(Get_Wind_Table(block, 7).has_value());  // no definition
+  EXPECT_TRUE(s.Tables(STANDARD_EUROCODE)[WIND_TAB_DUO_EAVES].has_value());
+  EXPECT_FALSE(Get_Wind_Table(s.block, 10).has_value());
+  EXPECT_FALSE(Get_Wind_Table(s.block, -1).has_value());
+  EXPECT_FALSE(Get_Wind_Table(s.block, 7).has_value());  // no definition
 }

@@ -1,0 +1,219 @@
+// The wind generator (see wind_load_cases.h).
+#include "loads/wind_load_cases.h"
+
+#include <string>
+
+#include "loads/action_table.h"
+#include "loads/wind_pressure.h"
+
+namespace kv {
+namespace {
+
+constexpr int kPerpendicular = 1;  // load direction: perpendicular to the rafter
+
+// One eaves sub-case: which zone lies in the windward strip (G, or F at the
+// gable ends) and which set (1 suction, 2 pressure) each roof side takes.
+struct EavesSubCase {
+  const char* from_left;   // description with wind from the left
+  const char* from_right;  // description with wind from the right (left side named first)
+  bool edge;               // the strip is zone F ("Randbereich"), else G ("Mittelbereich")
+  int windward_set;        // 1 suction set, 2 pressure set
+  int leeward_set;         // the same for the leeward side; on a mono-pitch roof the
+                           // windward set (it decides the leeward overhang)
+};
+
+constexpr EavesSubCase kGableSubCases[N_EAVES_SUBCASES] = {
+    {"Mittelbereich (Druck,Druck)", "Mittelbereich (Druck, Druck)", false, 2, 2},
+    {"Mittelbereich (Druck,Sog)", "Mittelbereich (Sog, Druck)", false, 2, 1},
+    {"Mittelbereich (Sog,Sog)", "Mittelbereich (Sog, Sog)", false, 1, 1},
+    {"Mittelbereich (Sog,Druck)", "Mittelbereich (Druck, Sog)", false, 1, 2},
+    {"Randbereich (Druck,Druck)", "Randbereich (Druck, Druck)", true, 2, 2},
+    {"Randbereich (Druck,Sog)", "Randbereich (Sog, Druck)", true, 2, 1},
+    {"Randbereich (Sog,Sog)", "Randbereich (Sog, Sog)", true, 1, 1},
+    {"Randbereich (Sog,Druck)", "Randbereich (Druck, Sog)", true, 1, 2},
+};
+
+constexpr int N_MONO_SUBCASES = 4;
+constexpr EavesSubCase kMonoSubCases[N_MONO_SUBCASES] = {
+    {"Mittelbereich (Druck)", "Mittelbereich (Druck)", false, 2, 2},
+    {"Mittelbereich (Sog)", "Mittelbereich (Sog)", false, 1, 1},
+    {"Randbereich (Druck)", "Randbereich (Druck)", true, 2, 2},
+    {"Randbereich (Sog)", "Randbereich (Sog)", true, 1, 1},
+};
+
+constexpr const char* kGableDescriptions[N_GABLE_SUBCASES] = {
+    "Randbereich", "mittlerer Bereich", "hinterer Bereich"};
+
+// A rafter as the wind sees it: its member, its horizontal length and
+// whether the zone strip lies at its start (member position 0) or its end.
+struct WindSide {
+  int member = 0;
+  double L = 0;                // horizontal length, overhangs included [m]
+  bool strip_at_start = true;
+};
+
+struct RoofSides {
+  bool gable = false;           // two rafters
+  WindSide left, right;         // left and right rafter (mono-pitch: left only)
+  bool left_overhang = false;   // the left overhang exists
+  bool right_overhang = false;  // the right (mono-pitch: upper) overhang exists
+};
+
+RoofSides Describe_Sides(const RoofSystem& r) {
+  RoofSides s;
+  s.gable = !Is_Mono_Pitch(r);
+  s.left = {0, r.members[0].dx, true};
+  s.right = {1, r.members[1].dx, true};
+  s.left_overhang = Eaves_Has_Overhang(r.eaves_left) && r.overhang_left > 0;
+  s.right_overhang = Eaves_Has_Overhang(r.eaves_right) && r.overhang_right > 0;
+  return s;
+}
+
+double Set_Value(const ZoneValue& z, int set) { return set == 1 ? z.q1 : z.q2; }
+
+std::string Case_Name(const char* base, int k) {
+  return std::string(base) + " (" + std::to_string(k + 1) + ")";
+}
+
+void Uniform(PlannedLoadCase& c, int member, double L, double a, double b, double q) {
+  Plan_Member_Load(c, member, L, a, b, q, q, kPerpendicular);
+}
+
+// `strip_q` on the strip of width `w`, `rest_q` on the rest of the rafter,
+// in the order of member positions.
+void Place_Side(PlannedLoadCase& c, const WindSide& s, double w, double strip_q, double rest_q) {
+  if (s.strip_at_start) {
+    Uniform(c, s.member, s.L, 0, w, strip_q);
+    Uniform(c, s.member, s.L, w, s.L, rest_q);
+  } else {
+    Uniform(c, s.member, s.L, 0, s.L - w, rest_q);
+    Uniform(c, s.member, s.L, s.L - w, s.L, strip_q);
+  }
+}
+
+// The wall pressure acts on the overhang's underside: minus the wall's line
+// load over the whole overhang element. The windward wall's pressure D joins
+// the suction cases, the leeward wall's suction E the pressure cases.
+void Place_Overhang(PlannedLoadCase& c, int target, bool exists, bool windward,
+                    const EavesSubCase& sc, const WindZoneValues& v) {
+  if (!exists) return;
+  double wall_q = 0;
+  if (windward && sc.windward_set == 1) wall_q = v.D.q;
+  if (!windward && sc.leeward_set == 2) wall_q = v.E.q;
+  if (wall_q == 0) return;
+  c.loads.push_back({target, 0, 2, kPerpendicular, 0, 0, -wall_q, -wall_q});
+}
+
+// Sub-case k of wind on an eaves side. From the left the windward strip lies
+// at the left eave and the leeward strip J at the ridge, i.e. at the start
+// of the right rafter; from the right at the right eave and at the ridge end
+// of the left rafter. On a mono-pitch roof the one rafter is windward.
+PlannedLoadCase Eaves_Case(const RoofSides& s, const WindZoneValues& v, double o, bool from_left,
+                           int k) {
+  const EavesSubCase& sc = s.gable ? kGableSubCases[k] : kMonoSubCases[k];
+  PlannedLoadCase c{ACTION_W, Case_Name(from_left ? "Wind von links" : "Wind von rechts", k),
+                    from_left ? sc.from_left : sc.from_right, {}};
+  const double strip = Set_Value(sc.edge ? v.F : v.G, sc.windward_set);
+  const double rest = Set_Value(v.H, sc.windward_set);
+  WindSide left = s.left, right = s.right;
+  left.strip_at_start = right.strip_at_start = from_left;
+  if (!s.gable) {
+    Place_Side(c, left, o, strip, rest);
+  } else if (from_left) {
+    Place_Side(c, left, o, strip, rest);
+    Place_Side(c, right, o, Set_Value(v.J, sc.leeward_set), Set_Value(v.I, sc.leeward_set));
+  } else {
+    Place_Side(c, left, o, Set_Value(v.J, sc.leeward_set), Set_Value(v.I, sc.leeward_set));
+    Place_Side(c, right, o, strip, rest);
+  }
+  Place_Overhang(c, TARGET_LEFT_OVERHANG, s.left_overhang, from_left, sc, v);
+  Place_Overhang(c, TARGET_RIGHT_OVERHANG, s.right_overhang, !from_left, sc, v);
+  return c;
+}
+
+// Sub-case k of wind on the gable, first set only: 1 the edge strips F of
+// width u along the eaves with G between, 2 zone H, 3 zone I.
+PlannedLoadCase Gable_Case(const RoofSides& s, const WindGableValues& g, double u, int k) {
+  PlannedLoadCase c{ACTION_W, Case_Name("Wind auf Giebel", k), kGableDescriptions[k], {}};
+  const WindSide& L = s.left;
+  if (!s.gable) {
+    if (k == 0) {
+      Uniform(c, 0, L.L, 0, u, g.F_low.q1);
+      Uniform(c, 0, L.L, u, L.L - u, g.G.q1);
+      Uniform(c, 0, L.L, L.L - u, L.L, g.F_up.q1);
+      return c;
+    }
+    Uniform(c, 0, L.L, 0, L.L, (k == 1 ? g.H : g.I).q1);
+    return c;
+  }
+  const GableSideValues& gl = g.side[0];
+  const GableSideValues& gr = g.side[1];
+  WindSide right = s.right;
+  right.strip_at_start = false;  // F along the right eave, at the end of the right rafter
+  if (k == 0) {
+    Place_Side(c, L, u, gl.F.q1, gl.G.q1);
+    Place_Side(c, right, u, gr.F.q1, gr.G.q1);
+    return c;
+  }
+  const ZoneValue GableSideValues::*zone = k == 1 ? &GableSideValues::H : &GableSideValues::I;
+  Uniform(c, 0, L.L, 0, L.L, (gl.*zone).q1);
+  Uniform(c, 1, right.L, 0, right.L, (gr.*zone).q1);
+  return c;
+}
+
+WindQuery Query(const RoofSystem& r, double h_d, double pitch, double pitch_2) {
+  return WindQuery{h_d, pitch, pitch_2, r.wind.qh, r.rafter_spacing};
+}
+
+// The sub-cases of wind from the left or from the right.
+int Plan_Eaves(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
+               bool from_left, std::vector<PlannedLoadCase>& out) {
+  const WindStrips strips = Eaves_Zone_Sizes(r.wind);
+  const double windward = from_left || !s.gable ? r.pitch_left : r.pitch_right;
+  const double leeward = from_left ? r.pitch_right : r.pitch_left;
+  const WindQuery q = Query(r, strips.h_d, windward, leeward);
+  WindZoneValues v;
+  int ok = 0;
+  if (s.gable) ok = Wind_Coefficients_Duopitch_Eaves(t, q, v, log);
+  else if (from_left) ok = Wind_Coefficients_Monopitch_Low_Eave(t, q, v, log);
+  else ok = Wind_Coefficients_Monopitch_High_Eave(t, q, v, log);
+  if (!ok) return 0;
+  const auto& chosen = from_left ? r.wind.left_case_on : r.wind.right_case_on;
+  const int n = s.gable ? N_EAVES_SUBCASES : N_MONO_SUBCASES;
+  for (int k = 0; k < n; ++k)
+    if (v.exists[static_cast<std::size_t>(k)] && chosen[static_cast<std::size_t>(k)])
+      out.push_back(Eaves_Case(s, v, strips.strip, from_left, k));
+  return 1;
+}
+
+// The three sub-cases of wind on the gable.
+int Plan_Gable(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
+               std::vector<PlannedLoadCase>& out) {
+  const WindStrips strips = Gable_Zone_Sizes(r.wind, !s.gable, s.left.L);
+  WindGableValues g;
+  const WindQuery q = Query(r, strips.h_d, r.pitch_left, s.gable ? r.pitch_right : r.pitch_left);
+  const int ok = s.gable ? Wind_Coefficients_Duopitch_Gable(t, q, g, log)
+                         : Wind_Coefficients_Monopitch_Gable(t, q, g, log);
+  if (!ok) return 0;
+  for (int k = 0; k < N_GABLE_SUBCASES; ++k)
+    if (r.wind.gable_case_exists[static_cast<std::size_t>(k)] &&
+        r.wind.gable_case_on[static_cast<std::size_t>(k)])
+      out.push_back(Gable_Case(s, g, strips.strip, k));
+  return 1;
+}
+
+}  // namespace
+
+int Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
+                         std::vector<PlannedLoadCase>& cases) {
+  cases.clear();
+  const RoofSides s = Describe_Sides(roof);
+  std::vector<PlannedLoadCase> out;
+  if (roof.switches[SW_WIND_LEFT] && !Plan_Eaves(roof, s, tables, log, true, out)) return 0;
+  if (roof.switches[SW_WIND_RIGHT] && !Plan_Eaves(roof, s, tables, log, false, out)) return 0;
+  if (roof.switches[SW_WIND_GABLE] && !Plan_Gable(roof, s, tables, log, out)) return 0;
+  cases = std::move(out);
+  return 1;
+}
+
+}  // namespace kv

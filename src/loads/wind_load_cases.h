@@ -1,0 +1,31 @@
+// The wind generator: the load cases of the wind action W for wind from the
+// left, from the right and on the gable. The coefficient routines
+// (wind_coefficients.h) give, per roof zone, the line loads on one rafter
+// (c_pe x q(h) x e, perpendicular to the rafter, + onto the roof surface);
+// this file places them on the stretches of the rafters that the zones
+// cover, and the wall pressure under the overhangs. It runs third of the
+// generators, after dead, man and live loads and before snow
+// (model -> loads -> solution).
+//
+// Creation order: "Wind von links (1)" to "(8)", "Wind von rechts (1)" to
+// "(8)", "Wind auf Giebel (1)" to "(3)"; a mono-pitch roof has four sub-cases
+// per eaves direction. An eaves sub-case is created when it exists (it has
+// loads of its kind) and the user chose it.
+#pragma once
+#include <vector>
+
+#include "host/logger.h"
+#include "loads/wind_coefficients.h"
+#include "loads/wind_snow_load_plan.h"
+#include "model/roof_system.h"
+
+namespace kv {
+
+// The wind load cases of the roof with its present wind input (the caller
+// runs Update_Velocity_Pressure first). Returns 1 and fills `cases`;
+// returns 0 when a table of a switched-on direction is missing (each
+// missing table is named in the log), then `cases` is left empty.
+int Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
+                         std::vector<PlannedLoadCase>& cases);
+
+}  // namespace kv
