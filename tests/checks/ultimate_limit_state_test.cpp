@@ -1,0 +1,221 @@
+// Ultimate limit state checks on hand-made envelopes: each expected value is
+// worked out below from DIN 1052 / EN 1995-1-1 with the section 16/12 cm
+// (W = 512 cm3 = 5.12e-4 m3, A = 192 cm2 = 0.0192 m2) and C24 (DIN set):
+//   f_m,d = 24000 / 1.3 = 18461.54, f_c,0,d = 21000 / 1.3 = 16153.85 kN/m2.
+#include <gtest/gtest.h>
+
+#include "check_fixture.h"
+#include "checks/check_formulas.h"
+#include "checks/ultimate_limit_state.h"
+
+using namespace kv;
+using kv_test::CheckFixture;
+
+namespace {
+
+constexpr double kW = 5.12e-4;   // m3
+constexpr double kA = 0.0192;    // m2
+constexpr double kFmd = 24000 / 1.3;
+constexpr double kFc0d = 21000 / 1.3;
+
+double Main_Util(CheckFixture& f, int e, int p) {
+  return f.s.results.elements[static_cast<std::size_t>(e)].uls_util[ULS_MAIN][static_cast<std::size_t>(p)];
+}
+
+}  // namespace
+
+TEST(CheckFormulas, SectionFactorsAndTheThreeChecks) {
+  const SectionFactors c = Section_Factors(16, 12);
+  EXPECT_DOUBLE_EQ(c.cN, 1 / kA);
+  EXPECT_DOUBLE_EQ(c.cM, 1 / kW);
+  EXPECT_DOUBLE_EQ(c.cV, 1.5 / kA);
+  const DesignStrengths f{20000, 10000, 16000, 2000};
+  // Zero normal force counts as tension: |4000 / 20000| + 0 = 0.2, kind 1.
+  EXPECT_DOUBLE_EQ(Axial_Bending_Check(0, -4000, f, 0.5, true).U, 0.2);
+  EXPECT_EQ(Axial_Bending_Check(0, -4000, f, 0.5, true).kind, 1);
+  EXPECT_DOUBLE_EQ(Axial_Bending_Check(5000, 4000, f, 0.5, true).U, 0.2 + 0.5);
+  // Compression -8000: with kc 0.5: 8000 / 8000 = 1.0; without: (0.5)^2.
+  EXPECT_DOUBLE_EQ(Axial_Bending_Check(-8000, 4000, f, 0.5, true).U, 0.2 + 1.0);
+  EXPECT_DOUBLE_EQ(Axial_Bending_Check(-8000, 4000, f, 0.5, false).U, 0.2 + 0.25);
+  EXPECT_DOUBLE_EQ(Axial_Bending_Check(-8000, 4000, f, 0.0, true).U, 0.2 + 0.25);
+  EXPECT_EQ(Axial_Bending_Check(-8000, 4000, f, 0.5, true).kind, 2);
+  EXPECT_DOUBLE_EQ(Shear_Check(-1000, f).U, 0.5);
+  ForceMatrix m{{{-30, 1, 0}, {10, 2, 0}, {0, 3, 0}}};
+  Add_Notch_Eccentricity(m, 4);  // M + N x 0.02 m
+  EXPECT_DOUBLE_EQ(m[0][1], 1 - 0.6);
+  EXPECT_DOUBLE_EQ(m[1][1], 2 + 0.2);
+  EXPECT_DOUBLE_EQ(m[2][1], 3);
+}
+
+// G only, M = 2 kNm: row M of the maximum block takes gamma_sup = 1.35,
+// k_mod of G = 0.6: sigma_m / k_mod = 1.35 x 2 / 5.12e-4 / 0.6 = 8789.06 kN/m2,
+// U = 8789.06 / 18461.54 = 0.47607 (tension formula, N = 0), row 1, kind 1.
+TEST(UltimateLimitState, PointUnderPermanentLoadOnly) {
+  CheckFixture f;
+  const int e = f.Add_Element(0, 2);
+  f.Set_Permanent(e, ACTION_G, 0, 2, 0);
+  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0), 1);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.47607, 5e-5);
+  const MemberChecks& m = f.s.results.members[0];
+  EXPECT_NEAR(m.max_util[UTIL_MAIN], 0.47607, 5e-5);
+  // Both points are equal: the first in point order is reported.
+  EXPECT_EQ(m.uls_governing[ULS_MAIN].point, 0);
+  EXPECT_EQ(m.uls_governing[ULS_MAIN].kind, KIND_MAX_TENSION);
+  EXPECT_EQ(m.uls_governing[ULS_MAIN].row, 1);
+  EXPECT_DOUBLE_EQ(m.uls_governing[ULS_MAIN].k_mod, 0.6);
+}
+
+// G with N = -50 kN, M = 1 kNm and kc = 0.5. The minimum block's row N takes
+// gamma_sup 1.35 on (-50, 1): sigma_N = 67.5 / 0.0192 / 0.6 = 5859.38,
+// sigma_m = 1.35 / 5.12e-4 / 0.6 = 4394.53 kN/m2.
+//   with kc:    4394.53 / 18461.54 + 5859.38 / (0.5 x 16153.85) = 0.23804 + 0.72545 = 0.96349
+//   without it: 0.23804 + (5859.38 / 16153.85)^2 = 0.23804 + 0.13157 = 0.36961
+// The maximum block's row M gives the same value later: the first (minimum
+// block, kind 5, row 0) stays.
+TEST(UltimateLimitState, CompressedPointWithAndWithoutTheStabilitySwitch) {
+  CheckFixture f;
+  const int e = f.Add_Element(0, 1);
+  f.work.elements[0].kc = 0.5;
+  f.Set_Permanent(e, ACTION_G, -50, 1, 0);
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.96349, 5e-5);
+  EXPECT_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].kind, KIND_MIN_COMPRESSION);
+  EXPECT_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].row, 0);
+  f.s.stability_check = 0;
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.36961, 5e-5);
+}
+
+// Rafter 20/12 notched 4 cm at its start support: net section 16/12.
+// G: N = -30 kN. Minimum block row N: 1.35 x (-30) = -40.5 kN, and the
+// eccentricity moment -40.5 x 0.04 / 2 = -0.81 kNm:
+//   sigma_N = 40.5 / 0.0192 / 0.6 = 3515.63, sigma_m = 0.81 / 5.12e-4 / 0.6 = 2636.72
+//   no kc at the notch: 2636.72 / 18461.54 + (3515.63 / 16153.85)^2 = 0.14282 + 0.04736 = 0.19019
+// At the next point (full section 20/12, A = 240 cm2) kc = 0.5 applies:
+//   40.5 / 0.024 / 0.6 / (0.5 x 16153.85) = 0.34821
+// The collar beam never uses the net section.
+TEST(UltimateLimitState, NotchedEndUsesTheNetSectionAndTheEccentricityMoment) {
+  CheckFixture f;
+  f.roof.members[0].h = 20;
+  f.roof.members[2].h = 20;
+  const int e = f.Add_Element(0, 2, 4.0, 0.0);
+  f.work.elements[0].kc = 0.5;
+  f.Set_Permanent(e, ACTION_G, -30, 0, 0);
+  const int c = f.Add_Element(2, 2, 4.0, 0.0);
+  f.Set_Permanent(c, ACTION_G, -30, 0, 0);
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.19019, 5e-5);
+  EXPECT_NEAR(Main_Util(f, e, 1), 0.34821, 5e-5);
+  EXPECT_NEAR(Main_Util(f, c, 0), Main_Util(f, c, 1), 1e-12);
+  f.s.use_net_section = 0;  // the full section with kc at the notched end too
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.34821, 5e-5);
+}
+
+// G: M = 1 kNm; S: M up to 4 kNm (k_mod 0.9). Combination rule 2 (DIN, psi_sub
+// 0.9): the 16 combinations of the first leading action give
+//   1.35 x 1 + 1.5 x 0.9 x 4 = 6.75 kNm / 0.9,
+// the single-action combination G + S with psi_dom 1.0
+//   1.35 x 1 + 1.5 x 4 = 7.35 kNm / 0.9 = 8.1667 -> U = 8.1667 / 5.12e-4 / 18461.54 = 0.86399
+// and is reported with the leading action -4 and combination 0.
+TEST(UltimateLimitState, CombinationRuleTwoAddsTheSingleActionCombinations) {
+  CheckFixture f;
+  const int e = f.Add_Element(0, 1);
+  f.Set_Permanent(e, ACTION_G, 0, 1, 0);
+  f.Set_Variable(e, ACTION_S, 4, 0);
+  f.actions.action[ACTION_S].psi_sub = 0.9;
+  f.s.combination_rule = 2;
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.86399, 5e-5);
+  const GoverningPoint& g = f.s.results.members[0].uls_governing[ULS_MAIN];
+  EXPECT_EQ(g.leading, -ACTION_S);
+  EXPECT_EQ(g.combination, 0);
+  // Rule 1: snow leads with psi_dom 1.0, the same value, leading action 4.
+  f.s.combination_rule = 1;
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.86399, 5e-5);
+  EXPECT_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].leading, ACTION_S);
+  // In the Eurocode mode rule 2 does not exist.
+  f.s.combination_rule = 2;
+  f.roof.design_standard = STANDARD_EUROCODE;
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].leading, ACTION_S);
+}
+
+// Man load and snow never act together in the main check: G M = 1, man load
+// and snow M = 2 each (k_mod 0.9): 1.35 + 1.5 x 2 = 4.35 kNm / 0.9,
+// U = 4.35 / 0.9 / 5.12e-4 / 18461.54 = 0.51136 (with both it would be
+// 1.35 + 3 + 1.5 x 0.5 x 2 = 5.85).
+TEST(UltimateLimitState, ManLoadAndSnowNeverTogether) {
+  CheckFixture f;
+  const int e = f.Add_Element(0, 1);
+  f.Set_Permanent(e, ACTION_G, 0, 1, 0);
+  f.Set_Variable(e, ACTION_M, 2, 0);
+  f.Set_Variable(e, ACTION_S, 2, 0);
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.51136, 5e-5);
+}
+
+// Wind with only a negative moment (its maximum block is zero) adds nothing
+// to block A and does not raise its k_mod: A = 1.35 kNm / 0.6 gives
+// U = 1.35 / 0.6 / 5.12e-4 / 18461.54 = 0.23804; block B = 1.0 - 1.5 x 2 =
+// -2 kNm / 0.9 gives 0.23510 and stays below.
+TEST(UltimateLimitState, FavourableVariableActionDoesNotRaiseKmod) {
+  CheckFixture f;
+  const int e = f.Add_Element(0, 1);
+  f.Set_Permanent(e, ACTION_G, 0, 1, 0);
+  f.Set_Variable(e, ACTION_W, 0, -2);
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_NEAR(Main_Util(f, e, 0), 0.23804, 5e-5);
+  EXPECT_DOUBLE_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].k_mod, 0.6);
+}
+
+// Accidental snow in the North German lowland: snow always acts with 2.3,
+// the man load never; gamma_M,A = 1.0. G M = 1, S M = 1 (k_mod 0.9):
+//   1.0 x 1 + 2.3 x 1 = 3.3 kNm / 0.9 = 3.6667 -> U = 3.6667 / 5.12e-4 / 24000 = 0.29839
+TEST(UltimateLimitState, AccidentalSnowWithItsFactorAndGammaMA) {
+  CheckFixture f;
+  const int e = f.Add_Element(0, 1);
+  f.Set_Permanent(e, ACTION_G, 0, 1, 0);
+  f.Set_Variable(e, ACTION_S, 1, 0);
+  f.Set_Variable(e, ACTION_M, 10, 0);
+  f.actions.action[ACTION_M].acc_psi_dom = 1.0;  // would count if the man load acted
+  f.actions.action[ACTION_M].acc_psi_sub = 1.0;
+  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 1), 1);
+  EXPECT_TRUE(f.s.results.elements.empty());  // special check off: nothing runs
+  f.s.special_check = 1;
+  f.s.gamma_m_accidental = 1.0;
+  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 1), 1);
+  EXPECT_NEAR(f.s.results.elements[0].uls_util[ULS_SPECIAL][0], 0.29839, 5e-5);
+  EXPECT_NEAR(f.s.results.members[0].max_util[UTIL_SPECIAL], 0.29839, 5e-5);
+  EXPECT_TRUE(f.s.results.elements[0].uls_util[ULS_MAIN].empty());
+}
+
+// Fire: residual section 12.9 x 5.8 cm (W = 5.8 x 12.9^2 / 6 = 160.863 cm3),
+// f_m,fi = 1.25 x 24000 = 30000 kN/m2, k_mod 1.0, G M = 1 kNm with gamma 1.0:
+//   U = 1 / 1.60863e-4 / 30000 = 0.20722
+// Shear uses the ambient f_v,k / gamma_M,fi: V = 2 kN, 1.5 x 2 / (12.9 x 5.8e-4)
+//   = 400.96 kN/m2, / 2000 = 0.20048.
+TEST(UltimateLimitState, FireUsesTheResidualSectionAndKmodOne) {
+  CheckFixture f;
+  const int e = f.Add_Element(0, 1);
+  f.Set_Permanent(e, ACTION_G, 0, 1, 0);
+  f.s.fire_check = 1;
+  f.s.fire_sections[0] = {12.9, 5.8, 0, 0, 30000, 26250, 17500, 0};
+  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4), 1);
+  EXPECT_NEAR(f.s.results.elements[0].uls_util[ULS_FIRE][0], 0.20722, 5e-5);
+  f.Set_Permanent(e, ACTION_G, 0, 0, 2);
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4);
+  EXPECT_NEAR(f.s.results.elements[0].uls_util[ULS_FIRE][0], 0.20048, 5e-5);
+  f.s.fire_status = FIRE_BURNT_AWAY;  // a prevented fire check does not run
+  f.s.results = {};
+  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4);
+  EXPECT_TRUE(f.s.results.elements.empty());
+}
+
+TEST(UltimateLimitState, UnknownModeFailsAndChangesNothing) {
+  CheckFixture f;
+  f.Add_Element(0, 1);
+  EXPECT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 2), 0);
+  EXPECT_TRUE(f.s.results.elements.empty());
+}
