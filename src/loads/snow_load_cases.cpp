@@ -128,4 +128,9 @@ std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof) {
   return cases;
 }
 
+void Create_Snow_Load_Pictures(RoofSystem& roof, WorkingData& work) {
+  Update_Snow_Load(roof.snow, roof.site_altitude);
+  Apply_Load_Plan(roof, work, Plan_Snow_Load_Cases(roof));
+}
+
 }  // namespace kv

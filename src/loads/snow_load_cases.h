@@ -12,6 +12,7 @@
 #pragma once
 #include <vector>
 
+#include "analysis/working_data.h"
 #include "loads/wind_snow_load_plan.h"
 #include "model/roof_system.h"
 
@@ -24,5 +25,9 @@ constexpr double SNOW_DRIFT_GAMMA = 2.0;      // weight of drifted snow for the 
 // The snow load cases of the roof with its present s_k (the caller runs
 // Update_Snow_Load first), in creation order. Cannot fail.
 std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof);
+
+// The generator: brings s_k up to date (Update_Snow_Load), then creates the
+// snow load cases with their loads on the frame. Cannot fail.
+void Create_Snow_Load_Pictures(RoofSystem& roof, WorkingData& work);
 
 }  // namespace kv

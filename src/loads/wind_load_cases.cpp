@@ -5,6 +5,7 @@
 
 #include "loads/action_table.h"
 #include "loads/wind_pressure.h"
+#include "loads/wind_table_set.h"
 
 namespace kv {
 namespace {
@@ -213,6 +214,21 @@ int Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const
   if (roof.switches[SW_WIND_RIGHT] && !Plan_Eaves(roof, s, tables, log, false, out)) return 0;
   if (roof.switches[SW_WIND_GABLE] && !Plan_Gable(roof, s, tables, log, out)) return 0;
   cases = std::move(out);
+  return 1;
+}
+
+int Create_Wind_Load_Pictures(ProgramState& state) {
+  RoofSystem& roof = state.roof;
+  Update_Velocity_Pressure(roof.wind, roof.site_altitude);
+  roof.wind.gable_case_exists = {1, 1, 1};
+  const bool any_direction =
+      roof.switches[SW_WIND_LEFT] || roof.switches[SW_WIND_RIGHT] || roof.switches[SW_WIND_GABLE];
+  if (!any_direction) return 1;
+  WindSnowBlock block;
+  Wind_Table_Block(state.nad, roof.design_standard, block);
+  std::vector<PlannedLoadCase> cases;
+  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), state.log, cases)) return 0;
+  Apply_Load_Plan(roof, state.work, cases);
   return 1;
 }
 

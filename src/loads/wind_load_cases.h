@@ -14,6 +14,7 @@
 #pragma once
 #include <vector>
 
+#include "app/program_state.h"
 #include "host/logger.h"
 #include "loads/wind_coefficients.h"
 #include "loads/wind_snow_load_plan.h"
@@ -27,5 +28,14 @@ namespace kv {
 // missing table is named in the log), then `cases` is left empty.
 int Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
                          std::vector<PlannedLoadCase>& cases);
+
+// The generator: brings the velocity pressure up to date
+// (Update_Velocity_Pressure), marks the three gable sub-cases as existing,
+// takes the coefficient tables of the design standard (wind_table_set.h)
+// and creates the wind load cases with their loads on the frame. Returns 1;
+// returns 0 without creating any wind load case when a table of a
+// switched-on direction is missing: the calculation must then fail rather
+// than report a design without its wind loads.
+int Create_Wind_Load_Pictures(ProgramState& state);
 
 }  // namespace kv

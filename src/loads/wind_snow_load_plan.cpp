@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "analysis/load_cases.h"
+
 namespace kv {
 
 void Plan_Member_Load(PlannedLoadCase& c, int member, double L, double a, double b, double qa,
@@ -16,6 +18,23 @@ void Plan_Member_Load(PlannedLoadCase& c, int member, double L, double a, double
   const double q_to = to < b ? at(to) : qe;
   if (q_from == 0 && q_to == 0) return;
   c.loads.push_back({TARGET_MEMBER, member, 2, direction, from, L - to, q_from, q_to});
+}
+
+void Apply_Load_Plan(const RoofSystem& roof, WorkingData& work,
+                     const std::vector<PlannedLoadCase>& cases) {
+  for (const PlannedLoadCase& c : cases) {
+    const int load_case = New_Load_Case(work, c.action, c.name, c.description);
+    if (load_case < 0) continue;
+    for (const PlannedLoad& l : c.loads) {
+      const LoadShape shape{l.kind, l.direction, l.a, l.e, l.qa, l.qe};
+      if (l.target == TARGET_MEMBER) {
+        Add_Member_Load(roof, work, l.member, shape, load_case);
+        continue;
+      }
+      const int element = l.target == TARGET_LEFT_OVERHANG ? work.left_overhang : work.right_overhang;
+      Add_Element_Load(work, Element_At(work, element), shape, load_case);
+    }
+  }
 }
 
 }  // namespace kv

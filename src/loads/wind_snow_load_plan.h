@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/working_data.h"
+#include "model/roof_system.h"
+
 namespace kv {
 
 enum PlannedTarget {
@@ -42,5 +45,12 @@ struct PlannedLoadCase {
 // empty or both intensities are 0.
 void Plan_Member_Load(PlannedLoadCase& c, int member, double L, double a, double b, double qa,
                       double qe, int direction);
+
+// Creates the planned load cases in their order (New_Load_Case) and attaches
+// their loads: member loads with Add_Member_Load, overhang loads with
+// Add_Element_Load on the overhang element (none when the frame has no such
+// overhang). Cannot fail; a load the frame cannot take is left out.
+void Apply_Load_Plan(const RoofSystem& roof, WorkingData& work,
+                     const std::vector<PlannedLoadCase>& cases);
 
 }  // namespace kv
