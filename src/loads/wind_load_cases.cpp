@@ -162,48 +162,55 @@ PlannedLoadCase Gable_Case(const RoofSides& s, const WindGableValues& g, double 
   return c;
 }
 
-WindQuery Query(const RoofSystem& r, double h_d, double pitch, double pitch_2) {
-  return WindQuery{h_d, pitch, pitch_2, r.wind.qh, r.rafter_spacing};
-}
-
 // The sub-cases of wind from the left or from the right.
 int Plan_Eaves(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
                bool from_left, std::vector<PlannedLoadCase>& out) {
-  const WindStrips strips = Eaves_Zone_Sizes(r.wind);
-  const double windward = from_left || !s.gable ? r.pitch_left : r.pitch_right;
-  const double leeward = from_left ? r.pitch_right : r.pitch_left;
-  const WindQuery q = Query(r, strips.h_d, windward, leeward);
   WindZoneValues v;
-  int ok = 0;
-  if (s.gable) ok = Wind_Coefficients_Duopitch_Eaves(t, q, v, log);
-  else if (from_left) ok = Wind_Coefficients_Monopitch_Low_Eave(t, q, v, log);
-  else ok = Wind_Coefficients_Monopitch_High_Eave(t, q, v, log);
-  if (!ok) return 0;
+  if (!Wind_Eaves_Values(r, t, from_left, v, log)) return 0;
+  const double o = Eaves_Zone_Sizes(r.wind).strip;
   const auto& chosen = from_left ? r.wind.left_case_on : r.wind.right_case_on;
   const int n = s.gable ? N_EAVES_SUBCASES : N_MONO_SUBCASES;
   for (int k = 0; k < n; ++k)
     if (v.exists[static_cast<std::size_t>(k)] && chosen[static_cast<std::size_t>(k)])
-      out.push_back(Eaves_Case(s, v, strips.strip, from_left, k));
+      out.push_back(Eaves_Case(s, v, o, from_left, k));
   return 1;
 }
 
 // The three sub-cases of wind on the gable.
 int Plan_Gable(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
                std::vector<PlannedLoadCase>& out) {
-  const WindStrips strips = Gable_Zone_Sizes(r.wind, !s.gable, s.left.L);
   WindGableValues g;
-  const WindQuery q = Query(r, strips.h_d, r.pitch_left, s.gable ? r.pitch_right : r.pitch_left);
-  const int ok = s.gable ? Wind_Coefficients_Duopitch_Gable(t, q, g, log)
-                         : Wind_Coefficients_Monopitch_Gable(t, q, g, log);
-  if (!ok) return 0;
+  if (!Wind_Gable_Values(r, t, g, log)) return 0;
+  const double u = Gable_Zone_Sizes(r.wind, !s.gable, s.left.L).strip;
   for (int k = 0; k < N_GABLE_SUBCASES; ++k)
     if (r.wind.gable_case_exists[static_cast<std::size_t>(k)] &&
         r.wind.gable_case_on[static_cast<std::size_t>(k)])
-      out.push_back(Gable_Case(s, g, strips.strip, k));
+      out.push_back(Gable_Case(s, g, u, k));
   return 1;
 }
 
 }  // namespace
+
+int Wind_Eaves_Values(const RoofSystem& r, const WindTables& t, bool from_left,
+                      WindZoneValues& v, const Logger& log) {
+  const bool gable = !Is_Mono_Pitch(r);
+  const double windward = from_left || !gable ? r.pitch_left : r.pitch_right;
+  const double leeward = from_left ? r.pitch_right : r.pitch_left;
+  const WindQuery q{Eaves_Zone_Sizes(r.wind).h_d, windward, leeward, r.wind.qh, r.rafter_spacing};
+  if (gable) return Wind_Coefficients_Duopitch_Eaves(t, q, v, log);
+  if (from_left) return Wind_Coefficients_Monopitch_Low_Eave(t, q, v, log);
+  return Wind_Coefficients_Monopitch_High_Eave(t, q, v, log);
+}
+
+int Wind_Gable_Values(const RoofSystem& r, const WindTables& t, WindGableValues& g,
+                      const Logger& log) {
+  const bool gable = !Is_Mono_Pitch(r);
+  const double h_d = Gable_Zone_Sizes(r.wind, !gable, r.members[0].dx).h_d;
+  const WindQuery q{h_d, r.pitch_left, gable ? r.pitch_right : r.pitch_left, r.wind.qh,
+                    r.rafter_spacing};
+  return gable ? Wind_Coefficients_Duopitch_Gable(t, q, g, log)
+               : Wind_Coefficients_Monopitch_Gable(t, q, g, log);
+}
 
 int Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
                          std::vector<PlannedLoadCase>& cases) {

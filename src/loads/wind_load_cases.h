@@ -22,6 +22,18 @@
 
 namespace kv {
 
+// The zone values of wind from the left or from the right for the roof with
+// its present wind input: h/d and strip of the eaves direction, the
+// windward pitch (and on a gable roof the leeward one), q(h) and the rafter
+// spacing, through the coefficient routine of the roof type. Returns 1 and
+// fills `v`; 0 (logged) when a table is missing.
+int Wind_Eaves_Values(const RoofSystem& roof, const WindTables& tables, bool from_left,
+                      WindZoneValues& v, const Logger& log);
+
+// The same for wind on the gable.
+int Wind_Gable_Values(const RoofSystem& roof, const WindTables& tables, WindGableValues& g,
+                      const Logger& log);
+
 // The wind load cases of the roof with its present wind input (the caller
 // runs Update_Velocity_Pressure first). Returns 1 and fills `cases`;
 // returns 0 when a table of a switched-on direction is missing (each

@@ -5,6 +5,7 @@
 
 #include "loads/wind_pressure.h"
 #include "loads/wind_section.h"
+#include "loads/wind_snow_info.h"
 
 using namespace kv;
 
@@ -150,4 +151,32 @@ TEST(WindSection, OldAndDamagedSectionsKeepWhatTheyCannotSupply) {
 
   SectionFile missing{"#SCHNEELASTEN\n 0 1 0.65 0\n"};
   EXPECT_EQ(Read_Windlasten(missing, w), 0);
+}
+
+TEST(WindSnowInfo, TheSheetsInformationTexts) {
+  const std::vector<std::string> snow = {
+      "Die Formeln zur Berechnung der charakteristischen",
+      "Schneelast auf dem Boden sk aus der Schneelastzone und",
+      "der Geländehöhe über Meeresniveau gilt nur in Deutschland",
+      "(vgl. DIN 1055-5 wie auch EC 1-1-3/NA-DE).",
+      "",
+      "Falls Sie außerhalb Deutschlands bauen, geben Sie bitte",
+      "den Wert für sk direkt vor.",
+      "",
+      "Lösen Sie hierzu zunächst den Automatikschalter!"};
+  EXPECT_EQ(Snow_Info_Message().lines, snow);
+  const std::vector<std::string> wind = {
+      "Die hier dargestellte Vorgehensweise entspricht",
+      "DIN 1055-4 wie auch Eurocode unter Anwendung des",
+      "deutschen nationalen Anwendungsdokumentes",
+      "DIN EN 1991-1-4/NA.",
+      "",
+      "Falls Sie außerhalb Deutschlands bauen oder",
+      "weitere spezielle Vorgaben (wie etwa Berück-",
+      "sichtigung der Topographie) benötigen, ermitteln",
+      "Sie den Wert für q(h) direkt in KV-VENIX und tragen",
+      "ihn hier ein.",
+      "",
+      "Lösen Sie hierzu zunächst den Automatikschalter!"};
+  EXPECT_EQ(Wind_Info_Message().lines, wind);
 }
