@@ -2,12 +2,15 @@
 // failed calculation, and the batch run with --json.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "analysis/pipeline.h"
 #include "app/command_line.h"
 #include "exchange/results_json.h"
 #include "host/headless_host.h"
+#include "host/text_file.h"
+#include "model/component_file.h"
 #include "../test_support.h"
 
 namespace {
@@ -94,6 +97,61 @@ TEST(ResultsJson, BatchRunWritesTheExportAsAsciiJson) {
   const json j = json::parse(bytes);
   EXPECT_EQ(j["component"], "DEMO");
   EXPECT_EQ(j["load_cases"][1]["name"], "Außenhaut");
+}
+
+// Batch runs of varied roofs from their component files: in the export, the
+// vertical reactions of every load case balance its loads (all vertical
+// here: dead, man and live loads), summed by hand from the exported loads.
+TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
+  struct Roof { int type, ridge, eaves_left, eaves_right; };
+  const Roof roofs[] = {{ROOF_MONO_PITCH, 1, 3, 2}, {ROOF_GABLE, 1, 0, 0}, {ROOF_GABLE, 2, 1, 3},
+                        {ROOF_COLLAR, 3, 2, 2}, {ROOF_COLLAR, 1, 0, 1}};
+  kv_test::TempDir tmp;
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(tmp.path);
+  HeadlessHost host;
+  host.use_process_env = false;
+  host.env["EXEC"] = (tmp.path / "exec").string();
+  host.env["DRAM"] = (tmp.path / "dram").string();
+  std::vector<std::string> exports;
+  for (const Roof& r : roofs) {
+    RoofSystem roof;
+    Set_System_Defaults(roof);
+    roof.roof_type = r.type;
+    roof.has_collar_beam = r.type == ROOF_COLLAR;
+    roof.ridge_joint = r.ridge;
+    roof.eaves_left = r.eaves_left;
+    roof.eaves_right = r.eaves_right;
+    Validate_System(roof);
+    std::string text;
+    Write_System(text, roof);
+    Write_Text_File("R.INP", text);
+    std::ostringstream out, err;
+    Kv_Main({"kv-tolp2", "--batch", "--json", "r.json", "R"}, host, out, err);
+    exports.push_back(kv_test::Read_Bytes(tmp.path / "r.json"));
+  }
+  std::filesystem::current_path(old);
+  for (std::size_t i = 0; i < exports.size(); ++i) {
+    const json j = json::parse(exports[i]);
+    ASSERT_EQ(j["results_invalid"], false) << i;
+    ASSERT_EQ(j["roof"]["roof_type"], roofs[i].type);
+    const std::size_t cases = j["load_cases"].size();
+    ASSERT_GT(cases, 0u);
+    for (std::size_t lc = 0; lc < cases; ++lc) {
+      double load = 0, scale = 0, reaction = 0;
+      for (const json& el : j["elements"])
+        for (const json& l : el["loads"]) {
+          if (l["load_case"] != static_cast<int>(lc) + 1) continue;
+          ASSERT_EQ(l["direction"], 0);
+          const double qa = l["qa"], qe = l["qe"], a = l["a"], e = l["e"], L = el["length"];
+          load += l["kind"] == 1 ? qa : 0.5 * (qa + qe) * (L - a - e);
+          scale += std::fabs(qa);
+        }
+      for (const json& n : j["nodes"])
+        if (!n["reactions_z"].is_null()) reaction += n["reactions_z"][lc].get<double>();
+      EXPECT_NEAR(load + reaction, 0.0, 1e-9 * scale) << "roof " << i << " load case " << lc + 1;
+    }
+  }
 }
 
 }  // namespace
