@@ -13,6 +13,7 @@ constexpr double kPointsPerMetre = 20.0 / 3.0;   // one interior point about eve
 constexpr double kPointLoadCatch = 0.0025;       // a point load sits on a point this close [m]
 constexpr double kSamePosition = 0.00001;        // second point of a double point [m]
 constexpr double kLoadProbe = 0.005;             // offset of the load-intensity probe [m]
+constexpr int kMaxInteriorPoints = 1000;         // per interval
 
 // Recovers the rotation at hinges from the zero end moment there, then
 // releases F the way the load vector was released.
@@ -43,6 +44,8 @@ std::vector<double> Key_Positions(FrameElement& el) {
     if (l.a > 0) keys.push_back(l.a);
     if (l.e > 0) keys.push_back(L - l.e);
   }
+  // A position that is not a finite number cannot be ordered: left out.
+  std::erase_if(keys, [](double k) { return !std::isfinite(k); });
   std::sort(keys.begin(), keys.end());
   std::vector<double> kept;
   for (double k : keys)
@@ -52,7 +55,13 @@ std::vector<double> Key_Positions(FrameElement& el) {
   return kept;
 }
 
-int Interior_Points(double width) { return static_cast<int>(std::floor(width * kPointsPerMetre)); }
+// floor(width x 20/3). Element lengths of a damaged input beyond any roof
+// (more than 150 m) are held to 1000 points, so the arrays stay bounded.
+int Interior_Points(double width) {
+  const double m = std::floor(width * kPointsPerMetre);
+  if (!(m > 0)) return 0;
+  return m > kMaxInteriorPoints ? kMaxInteriorPoints : static_cast<int>(m);
+}
 
 // Steps 3 and 4: the result point positions.
 int Place_Points(FrameElement& el, const std::vector<double>& keys) {

@@ -88,6 +88,14 @@ TEST(ResultPoints, KeyPositionsCloserThanTwoMillimetresMerge) {
   EXPECT_EQ(e.el.point_count, 8);
 }
 
+TEST(ResultPoints, AbsurdLengthsOfADamagedInputKeepTheArraysBounded) {
+  Element e(1000.0);
+  e.Load(LOAD_POINT, DIRECTION_VERTICAL, std::nan(""), 0, 1.0, 1.0);
+  ASSERT_EQ(Prepare_Internal_Results(e.w), 1);
+  EXPECT_EQ(e.el.point_count, 2 + 1000);
+  EXPECT_EQ(e.el.positions.back(), 1000.0);
+}
+
 TEST(ResultPoints, RangesOverPointsAndActions) {
   Element e(1.0);
   e.el.end_values[0] = {0, 0, 0, 0.0, 0.0, 3.0};
