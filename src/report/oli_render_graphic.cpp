@@ -31,7 +31,7 @@ struct Canvas {
   double unit_cm;     // cm per user unit: 1 in centimetre frames, PICTURE_UNIT_CM otherwise
   double frame_w;     // frame size [user units], for placeholders
   double frame_h;
-  bool text_top;      // text y is the top of the text (stripes) instead of the baseline
+  double flip_h;      // > 0: y runs upward from the bottom edge of a frame this high (stripes)
   int depth;          // picture nesting depth
   Pen pen;
 };
@@ -120,7 +120,6 @@ void Text_Open(Canvas& c, const char* extra) {
   c.out += " fill=\"";
   Colour(c.out, c.pen.rgb);
   c.out += '"';
-  if (c.text_top) c.out += " dominant-baseline=\"text-before-edge\"";
   c.out += extra;
 }
 
@@ -260,12 +259,31 @@ void Picture(Canvas& c, double x, double y, std::string_view file) {
   c.out += ") scale(";
   Num(c.out, k);
   c.out += ")\">\n";
-  Canvas inner{c.out, c.lib, PICTURE_UNIT_CM, pic->width, pic->height, false, c.depth + 1, Pen{}};
+  Canvas inner{c.out, c.lib, PICTURE_UNIT_CM, pic->width, pic->height, 0.0, c.depth + 1, Pen{}};
   Draw_Commands(inner, pic->commands);
   c.out += "</g>\n";
 }
 
 bool Has(const OliGraphicCommand& cmd, std::size_t n) { return cmd.values.size() >= n; }
+
+// Stripes count y upward from their bottom edge: every y of a command is
+// turned into the downward y of SVG. Which values are y depends on the code.
+OliGraphicCommand Flipped(const OliGraphicCommand& cmd, double h) {
+  OliGraphicCommand f = cmd;
+  std::vector<double>& v = f.values;
+  const auto flip = [&](std::size_t i) {
+    if (i < v.size()) v[i] = h - v[i];
+  };
+  switch (cmd.code) {
+    case 1: case 9: case 24: flip(1), flip(3); break;
+    case 2: case 27: case 34: case 35: flip(1); break;
+    case 18:
+      for (std::size_t i = 2; i < v.size(); i += 2) flip(i);
+      break;
+    default: break;
+  }
+  return f;
+}
 
 void Draw_Command(Canvas& c, const OliGraphicCommand& cmd) {
   const std::vector<double>& v = cmd.values;
@@ -296,7 +314,10 @@ void Draw_Command(Canvas& c, const OliGraphicCommand& cmd) {
 }
 
 void Draw_Commands(Canvas& c, const std::vector<OliGraphicCommand>& cmds) {
-  for (const OliGraphicCommand& cmd : cmds) Draw_Command(c, cmd);
+  for (const OliGraphicCommand& cmd : cmds) {
+    if (c.flip_h > 0) Draw_Command(c, Flipped(cmd, c.flip_h));
+    else Draw_Command(c, cmd);
+  }
 }
 
 void Svg_Open(std::string& out, double w, double h, double unit_cm, const char* cls) {
@@ -327,7 +348,7 @@ std::string Render_Graphic_Svg(const OliGraphic& g, const PictureLibrary& lib) {
   const double w = Frame_Extent(g.width, unit), h = Frame_Extent(g.height, unit);
   std::string out;
   Svg_Open(out, w, h, unit, "drawing");
-  Canvas c{out, lib, unit, w, h, false, 0, Pen{}};
+  Canvas c{out, lib, unit, w, h, 0.0, 0, Pen{}};
   Draw_Commands(c, g.commands);
   out += "</svg>";
   return out;
@@ -341,7 +362,7 @@ std::string Render_Stripes_Svg(const OliStripeGraphic& s, const PictureLibrary& 
   for (const OliStripe& st : s.stripes) {
     const double h = Frame_Extent(st.height, unit);
     Svg_Open(out, w, h, unit, "drawing stripe");
-    Canvas c{out, lib, unit, w, h, true, 0, Pen{}};
+    Canvas c{out, lib, unit, w, h, h, 0, Pen{}};
     Draw_Commands(c, st.commands);
     out += "</svg>\n";
   }

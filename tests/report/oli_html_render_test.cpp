@@ -125,8 +125,9 @@ TEST(OliHtml, PicturesAtTheirReferencePointAndPlaceholders) {
       lib);
   // In a cm frame: scaled by 0.009 cm per unit, reference point (0, 44) at (5.0, 0.25).
   EXPECT_TRUE(Has(html, "<g transform=\"translate(5 -0.146) scale(0.009)\">"));
-  // In picture units: scale 1, reference point (0, 44) at (470, 89).
-  EXPECT_TRUE(Has(html, "<g transform=\"translate(470 45) scale(1)\">"));
+  // In a stripe 85 units high, y counts upward from its bottom edge: y 89 is
+  // 85 - 89 = -4 from the top; the reference point (0, 44) goes there.
+  EXPECT_TRUE(Has(html, "<g transform=\"translate(470 -48) scale(1)\">"));
   EXPECT_EQ(Count(html, "<line x1=\"0\" y1=\"0\" x2=\"44\" y2=\"44\""), 2u);
   EXPECT_TRUE(Has(html, "Bild \u201EW_&lt;b&gt;\u201C"));
 }
