@@ -6,6 +6,7 @@
 #include "analysis/pipeline.h"
 #include "app/component.h"
 #include "app/main_menu.h"
+#include "checks/utilisation_summary.h"
 #include "exchange/results_json.h"
 #include "report/oli_html.h"
 #include "report/print_list.h"
@@ -161,6 +162,7 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
   out << "Lastfälle: " << state.work.load_cases.size() << '\n';
   out << "Bauteildatei: " << Component_Path(state, ".INP").string() << '\n';
   out << "Druckliste: " << (state.dirs.component / state.document_file).string() << '\n';
+  Write_Utilisation_Summary(out, state);
 }
 
 int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out, std::ostream& err) {

@@ -84,6 +84,14 @@ struct MemberChecks {
   std::array<SlsGoverningPoint, 3> sls_governing{};           // checks 1, 2, 3
 };
 
+// Whether member i exists: the left rafter always, the right rafter on gable
+// roofs, the collar beam when there is one.
+inline bool Member_Is_Present(const RoofSystem& roof, int i) {
+  if (i == 1) return !Is_Mono_Pitch(roof);
+  if (i == 2) return Has_Collar_Beam(roof);
+  return i == 0;
+}
+
 struct CheckResults {
   std::vector<ElementChecks> elements;            // in element order
   std::array<MemberChecks, N_MEMBERS> members{};  // 0 left rafter, 1 right rafter, 2 collar beam

@@ -21,12 +21,6 @@ double Time_Factor(int design_standard, double t_min) {
   return 1.0;
 }
 
-bool Member_Exists(const RoofSystem& roof, int i) {
-  if (i == 1) return !Is_Mono_Pitch(roof);
-  if (i == 2) return Has_Collar_Beam(roof);
-  return true;
-}
-
 // kc_fire of the member's fields with the residual height and fire values.
 void Fire_Buckling_Factors(Member& m, const FireSection& sec, double beta_c) {
   for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s) {
@@ -105,7 +99,7 @@ void Fire_Step(CheckSettings& s, RoofSystem& roof, const StrengthValues& fk, dou
   const double kfi = Fire_Kfi(roof.material_family);
   const double beta_c = Straightness_Factor(roof.material_family);
   for (int i = 0; i < N_MEMBERS; ++i) {
-    if (!Member_Exists(roof, i)) continue;
+    if (!Member_Is_Present(roof, i)) continue;
     Member& m = roof.members[static_cast<std::size_t>(i)];
     FireSection& sec = s.fire_sections[static_cast<std::size_t>(i)];
     if (!Residual_Section(s, m.h, m.b, d, dz, i == 2, sec)) {

@@ -3,6 +3,7 @@
 // notches, kN/m2 for moduli.
 #include "exchange/results_json.h"
 
+#include "checks/check_results_json.h"
 #include "host/text_file.h"
 
 namespace kv {
@@ -172,6 +173,7 @@ json Results_Json(const ProgramState& state) {
   for (std::size_t i = 0; i < w.elements.size(); ++i)
     elements.push_back(Element_Json(w.elements[i], static_cast<int>(i), w, valid));
   doc["elements"] = elements;
+  Add_Check_Results_Json(doc, state);
   return doc;
 }
 
