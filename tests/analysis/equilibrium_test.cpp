@@ -4,6 +4,8 @@
 // The loads are summed by hand from the element loads (analysis_fixture.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "analysis/pipeline.h"
@@ -123,6 +125,29 @@ void Check_Node_Balance(const WorkingData& w, int lc, double tol, const char* ro
   }
 }
 
+// Compatibility: the displacements integrated along every element from its
+// start values (hinge rotations included) arrive at the end node's
+// displacements of the solution, turned into the element's axes.
+void Check_End_Displacements(const WorkingData& w, int lc, const char* roof) {
+  const std::size_t n = static_cast<std::size_t>(w.dof_count);
+  double scale = 1e-6;  // [m]: a load case that hardly moves the frame
+  for (std::size_t i = 0; i < n; ++i) scale = std::max(scale, std::fabs(w.R[static_cast<std::size_t>(lc) * n + i]));
+  for (const FrameElement& el : w.elements) {
+    const kv_test::Axes ax = kv_test::Element_Axes(w, el);
+    const std::size_t node = static_cast<std::size_t>(el.node_end);
+    const double ux = w.R[static_cast<std::size_t>(lc) * n + 3 * node];
+    const double uz = w.R[static_cast<std::size_t>(lc) * n + 3 * node + 2];
+    const std::size_t points = el.positions.size();
+    const ResultPoint& last = el.results[static_cast<std::size_t>(lc) * points + points - 1];
+    if (el.positions.back() != el.length) continue;  // the end merged into a key just before it
+    EXPECT_NEAR(last.u, ux * ax.ex_x + uz * ax.ex_z, 1e-9 * scale) << roof << " lc " << lc;
+    EXPECT_NEAR(last.w, ux * ax.ez_x + uz * ax.ez_z, 1e-9 * scale) << roof << " lc " << lc;
+    if (!el.hinge_end)
+      EXPECT_NEAR(last.phi, w.R[static_cast<std::size_t>(lc) * n + 3 * node + 1], 1e-9 * scale)
+          << roof << " lc " << lc;
+  }
+}
+
 TEST(Equilibrium, ReactionsBalanceEveryLoadCaseOfManyRoofs) {
   for (const RoofCase& rc : kStableRoofs) {
     ProgramState s;
@@ -139,6 +164,7 @@ TEST(Equilibrium, ReactionsBalanceEveryLoadCaseOfManyRoofs) {
       EXPECT_NEAR(load.Fz + react.Fz, 0.0, tol) << rc.name << " lc " << lc;
       EXPECT_NEAR(load.My + react.My, 0.0, 10 * tol) << rc.name << " lc " << lc;
       Check_Node_Balance(w, lc, 1e-7 * load.scale, rc.name);
+      Check_End_Displacements(w, lc, rc.name);
     }
   }
 }
