@@ -4,6 +4,8 @@
 #include "host/codec_cp850.h"
 #include "loads/dead_load.h"
 #include "loads/live_load.h"
+#include "loads/snow_load_cases.h"
+#include "loads/wind_load_cases.h"
 
 namespace kv {
 namespace {
@@ -148,8 +150,10 @@ int Create_Load_Pictures(ProgramState& state) {
   // The generators in their order; load-case numbers follow it.
   Create_Dead_Load_Pictures(state.roof, work);
   Create_Live_Load_Pictures(state.roof, work);
-  // Wind (action W): the wind generator is called here.
-  // Snow (action S): the snow generator is called here.
+  // Wind (action W): a missing coefficient table fails the calculation.
+  if (!Create_Wind_Load_Pictures(state)) return 0;
+  // Snow (action S).
+  Create_Snow_Load_Pictures(state.roof, work);
   if (!work.load_cases.empty()) Prepare_Result_Arrays(work);
   Log_Load_Pictures(work, state.log);
   return 1;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "../installed_data.h"
 #include "analysis/pipeline.h"
 #include "analysis_fixture.h"
 
@@ -25,6 +26,7 @@ int Calculate(ProgramState& s, const RoofCase& rc) {
   Set_System_Defaults(s.roof);
   rc.setup(s.roof);
   Validate_System(s.roof);
+  kv_test::Use_Installed_Data(s);
   return Calculate_Results(s);
 }
 
@@ -158,8 +160,12 @@ TEST(Equilibrium, ReactionsBalanceEveryLoadCaseOfManyRoofs) {
     for (int lc = 0; lc < static_cast<int>(w.load_cases.size()); ++lc) {
       const kv_test::Resultant load = kv_test::Applied_Loads(w, lc);
       const kv_test::Resultant react = kv_test::Reactions(w, lc);
+      if (load.scale == 0.0) {  // e.g. snow on a roof too steep to hold it: nothing to carry
+        EXPECT_EQ(react.Fx, 0.0) << rc.name << " lc " << lc;
+        EXPECT_EQ(react.Fz, 0.0) << rc.name << " lc " << lc;
+        continue;
+      }
       const double tol = 1e-9 * load.scale;
-      ASSERT_GT(load.scale, 0.0) << rc.name << " lc " << lc;
       EXPECT_NEAR(load.Fx + react.Fx, 0.0, tol) << rc.name << " lc " << lc;
       EXPECT_NEAR(load.Fz + react.Fz, 0.0, tol) << rc.name << " lc " << lc;
       EXPECT_NEAR(load.My + react.My, 0.0, 10 * tol) << rc.name << " lc " << lc;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "../installed_data.h"
 #include "analysis/pipeline.h"
 
 namespace {
@@ -14,6 +15,7 @@ void Collar_Roof(ProgramState& s) {
   Set_System_Defaults(s.roof);
   s.roof.roof_type = ROOF_COLLAR;
   Validate_System(s.roof);
+  kv_test::Use_Installed_Data(s);
 }
 
 TEST(Pipeline, VerboseTraceNamesTheStepsInOrder) {

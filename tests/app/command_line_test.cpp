@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "../installed_data.h"
 #include "app/command_line.h"
 #include "app/main_menu.h"
 #include "host/headless_host.h"
@@ -26,7 +27,7 @@ struct InTempDir {
 HeadlessHost Host_With_Env(const std::filesystem::path& base) {
   HeadlessHost host;
   host.use_process_env = false;
-  host.env["EXEC"] = (base / "exec").string();
+  host.env["EXEC"] = kv_test::Installed_Exec();
   host.env["DRAM"] = (base / "dram").string();
   return host;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "../installed_data.h"
 #include "analysis/pipeline.h"
 #include "app/command_line.h"
 #include "exchange/results_json.h"
@@ -23,6 +24,7 @@ void Collar_Roof(ProgramState& s) {
   s.roof.roof_type = ROOF_COLLAR;
   Validate_System(s.roof);
   s.component_id = "K1";
+  kv_test::Use_Installed_Data(s);
 }
 
 TEST(ResultsJson, CarriesTheCalculatedStateUnderTheModelsNames) {
@@ -46,7 +48,7 @@ TEST(ResultsJson, CarriesTheCalculatedStateUnderTheModelsNames) {
   EXPECT_EQ(n["reactions_z"][0].get<double>(), s.work.nodes[1].reactions_z[0]);
   EXPECT_TRUE(j["nodes"][0]["reactions_x"].is_null());  // the overhang tip is not held
   EXPECT_TRUE(n["reaction_extremes"].contains("G"));
-  EXPECT_FALSE(n["reaction_extremes"].contains("W"));  // no wind load cases here
+  EXPECT_TRUE(n["reaction_extremes"].contains("W"));
   // Element 6, the collar beam: ten values per point and load case, twenty per
   // point of each action with load cases.
   const json& el = j["elements"][6];
@@ -59,7 +61,7 @@ TEST(ResultsJson, CarriesTheCalculatedStateUnderTheModelsNames) {
   EXPECT_EQ(first[7].get<double>(), fe.results[0].N);
   EXPECT_EQ(el["extremes"]["G"][0].size(), 20u);
   EXPECT_EQ(el["extremes"]["G"][0][4].get<double>(), fe.extremes[ACTION_G][0].max[1][1]);
-  EXPECT_FALSE(el["extremes"].contains("S"));
+  EXPECT_TRUE(el["extremes"].contains("S"));
   EXPECT_EQ(el["loads"][0]["load_case"], 1);
 }
 
@@ -82,7 +84,7 @@ TEST(ResultsJson, BatchRunWritesTheExportAsAsciiJson) {
   std::filesystem::current_path(tmp.path);
   HeadlessHost host;
   host.use_process_env = false;
-  host.env["EXEC"] = (tmp.path / "exec").string();
+  host.env["EXEC"] = kv_test::Installed_Exec();
   host.env["DRAM"] = (tmp.path / "dram").string();
   std::ostringstream out, err;
   const int status = Kv_Main({"kv-tolp2", "--batch", "--json", "r.json", "DEMO"}, host, out, err);
@@ -101,7 +103,8 @@ TEST(ResultsJson, BatchRunWritesTheExportAsAsciiJson) {
 
 // Batch runs of varied roofs from their component files: in the export, the
 // vertical reactions of every load case balance its loads (all vertical
-// here: dead, man and live loads), summed by hand from the exported loads.
+// here: dead, man, live and snow loads; wind cases are left out as they act
+// normal to the roof), summed by hand from the exported loads.
 TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
   struct Roof { int type, ridge, eaves_left, eaves_right; };
   const Roof roofs[] = {{ROOF_MONO_PITCH, 1, 3, 2}, {ROOF_GABLE, 1, 0, 0}, {ROOF_GABLE, 2, 1, 3},
@@ -111,7 +114,7 @@ TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
   std::filesystem::current_path(tmp.path);
   HeadlessHost host;
   host.use_process_env = false;
-  host.env["EXEC"] = (tmp.path / "exec").string();
+  host.env["EXEC"] = kv_test::Installed_Exec();
   host.env["DRAM"] = (tmp.path / "dram").string();
   std::vector<std::string> exports;
   for (const Roof& r : roofs) {
@@ -139,14 +142,19 @@ TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
     ASSERT_GT(cases, 0u);
     for (std::size_t lc = 0; lc < cases; ++lc) {
       double load = 0, scale = 0, reaction = 0;
+      bool vertical_only = true;  // wind acts normal to the roof: balanced in-process elsewhere
       for (const json& el : j["elements"])
         for (const json& l : el["loads"]) {
           if (l["load_case"] != static_cast<int>(lc) + 1) continue;
-          ASSERT_EQ(l["direction"], 0);
+          if (l["direction"] != 0) {
+            vertical_only = false;
+            continue;
+          }
           const double qa = l["qa"], qe = l["qe"], a = l["a"], e = l["e"], L = el["length"];
           load += l["kind"] == 1 ? qa : 0.5 * (qa + qe) * (L - a - e);
           scale += std::fabs(qa);
         }
+      if (!vertical_only) continue;
       for (const json& n : j["nodes"])
         if (!n["reactions_z"].is_null()) reaction += n["reactions_z"][lc].get<double>();
       EXPECT_NEAR(load + reaction, 0.0, 1e-9 * scale) << "roof " << i << " load case " << lc + 1;
