@@ -152,11 +152,23 @@ void Evaluate_Combination(DesignBlocks b, const PointContext& pc, const Combinat
   }
 }
 
+// Combinations already evaluated at a point, by (acting leader or 0, mask):
+// a combination whose leader does not act, or whose mask mode 1 overrides,
+// repeats an earlier one and gives the same utilisation.
+using SeenCombinations = std::array<bool, N_ACTIONS * 16>;
+
 // The 16 combinations of the variable actions with leading action L.
-void Run_Leading_Action(int L, const ModeFactors& mf, const PointContext& pc, PointBest& best) {
+void Run_Leading_Action(int L, const ModeFactors& mf, const PointContext& pc, PointBest& best,
+                        SeenCombinations& seen) {
   for (int q = 0; q < 16; ++q) {
     const int mask = Acting_Mask(q, pc.mode);
     if (mask < 0) continue;
+    // Repeats are skipped except at connection ends, whose recorder keeps
+    // the last design forces of every combination in loop order.
+    const int lead = (mask & (1 << (L - 1))) ? L : 0;
+    const auto key = static_cast<std::size_t>(lead * 16 + mask);
+    if (pc.conn.side < 0 && seen[key]) continue;
+    seen[key] = true;
     DesignBlocks b;
     if (pc.x[ACTION_G]) Add_Action_To_Blocks(b, *pc.x[ACTION_G], mf.acc[ACTION_G]);
     for (int f = 1; f < N_ACTIONS; ++f) {
@@ -295,8 +307,9 @@ void Check_Element(const RoofSystem& roof, const ActionTable& table, CheckSettin
     if (mode != MODE_FIRE) pc.conn = Connection_At(r.connection, e, p);
     pc.cf = &r.connection;
     PointBest best;
+    SeenCombinations seen{};
     for (int L = 1; L < N_ACTIONS; ++L) {
-      Run_Leading_Action(L, mf, pc, best);
+      Run_Leading_Action(L, mf, pc, best, seen);
       if (rule == 2) break;  // rule 2 runs the first leading action only
     }
     if (rule == 2) Run_Single_Action_Combinations(table, pc, best);
