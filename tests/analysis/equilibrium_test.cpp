@@ -144,9 +144,10 @@ void Check_End_Displacements(const WorkingData& w, int lc, const char* roof) {
     if (el.positions.back() != el.length) continue;  // the end merged into a key just before it
     EXPECT_NEAR(last.u, ux * ax.ex_x + uz * ax.ex_z, 1e-9 * scale) << roof << " lc " << lc;
     EXPECT_NEAR(last.w, ux * ax.ez_x + uz * ax.ez_z, 1e-9 * scale) << roof << " lc " << lc;
-    if (!el.hinge_end)
+    if (!el.hinge_end) {
       EXPECT_NEAR(last.phi, w.R[static_cast<std::size_t>(lc) * n + 3 * node + 1], 1e-9 * scale)
           << roof << " lc " << lc;
+    }
   }
 }
 
