@@ -13,6 +13,8 @@
 #include "checks/check_results_json.h"
 #include "checks/utilisation_summary.h"
 #include "exchange/results_json.h"
+#include "nad/nad_store.h"
+#include "../test_support.h"
 
 using namespace kv;
 
@@ -80,7 +82,10 @@ double Hand_Utilisation(const ProgramState& p, const GoverningPoint& g, const C2
   }
 }
 
+// The default roof with the installed national-annex data (wind tables).
 void Run_Default_Roof(ProgramState& p, int standard) {
+  static kv_test::TempDir dram;
+  Nad_Configure(p.nad, std::string(KV_SOURCE_DIR) + "/data", dram.path, dram.path, Logger{});
   Set_System_Defaults(p.roof);
   p.roof.roof_type = ROOF_COLLAR;
   p.roof.design_standard = standard;
@@ -96,6 +101,8 @@ TEST(DefaultRoofChecks, GoverningPointsAgreeWithTheHandCalculation) {
     ProgramState p;
     Run_Default_Roof(p, standard);
     EXPECT_DOUBLE_EQ(p.checks.gamma_m, 1.3);
+    EXPECT_GT(p.actions.action[ACTION_W].load_case_count, 0);  // wind from the installed tables
+    EXPECT_GT(p.actions.action[ACTION_S].load_case_count, 0);
     const C24& c = standard == STANDARD_DIN ? kC24Din : kC24Ec;
     for (int i = 0; i < N_MEMBERS; ++i) {
       const MemberChecks& m = p.checks.results.members[static_cast<std::size_t>(i)];
