@@ -8,7 +8,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "../installed_data.h"
 #include "analysis/pipeline.h"
 #include "checks/check_results_json.h"
 #include "checks/utilisation_summary.h"
@@ -90,7 +89,6 @@ void Run_Default_Roof(ProgramState& p, int standard) {
   p.roof.roof_type = ROOF_COLLAR;
   p.roof.design_standard = standard;
   Validate_System(p.roof);
-  kv_test::Use_Installed_Data(p);
   ASSERT_EQ(Calculate_Results(p), 1);
 }
 
