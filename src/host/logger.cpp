@@ -2,26 +2,20 @@
 #include "host/logger.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <string>
-#include <vector>
+
+#include "host/out_printf.h"
 
 namespace kv {
 
 void Log_Line(const Logger& log, const char* format, ...) {
   if (!log.verbose || !log.out) return;
+  std::string line;
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format, args);
+  const int ok = Out_Vprintf(line, format, args);
   va_end(args);
-  if (n >= 0) {
-    std::vector<char> buf(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(buf.data(), buf.size(), format, copy);
-    *log.out << buf.data() << '\n';
-  }
-  va_end(copy);
+  if (ok) *log.out << line << '\n';
 }
 
 void Log_Step(const Logger& log, const char* step_name, int ok) {

@@ -7,14 +7,11 @@
 
 namespace kv {
 
-int Out_Printf(std::string& out, const char* format, ...) {
+int Out_Vprintf(std::string& out, const char* format, va_list args) {
   char small[512];
-  va_list args;
-  va_start(args, format);
   va_list copy;
   va_copy(copy, args);
   const int n = std::vsnprintf(small, sizeof small, format, args);
-  va_end(args);
   if (n < 0) {
     va_end(copy);
     return 0;
@@ -28,6 +25,14 @@ int Out_Printf(std::string& out, const char* format, ...) {
   }
   va_end(copy);
   return 1;
+}
+
+int Out_Printf(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int ok = Out_Vprintf(out, format, args);
+  va_end(args);
+  return ok;
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 // always literals of the program; texts from users and files are only ever
 // arguments. The program never calls setlocale, so numbers use the C locale.
 #pragma once
+#include <cstdarg>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace kv {
 // Appends printf-formatted text. Returns 1, or 0 when formatting failed
 // (then `out` is unchanged).
 int Out_Printf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The same with a va_list (for other formatted writers). Returns 1, or 0
+// (then `out` is unchanged).
+int Out_Vprintf(std::string& out, const char* format, va_list args);
 
 // Appends the text exactly as it stands (no format interpretation).
 inline void Out_Text(std::string& out, std::string_view text) { out.append(text); }

@@ -15,21 +15,6 @@ namespace {
 
 constexpr int kFreeTextWrap = 675;
 
-int Vformat(std::string& out, const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format, args);
-  if (n < 0) {
-    va_end(copy);
-    return -1;
-  }
-  std::vector<char> buf(static_cast<std::size_t>(n) + 1);
-  std::vsnprintf(buf.data(), buf.size(), format, copy);
-  va_end(copy);
-  out.assign(buf.data(), static_cast<std::size_t>(n));
-  return 0;
-}
-
 // The flag word of a paragraph format with its derived bits.
 std::uint32_t Derived_Flags(const ParagraphFormat& f) {
   std::uint32_t flags = f.flags & ~0xE73u;
@@ -81,18 +66,11 @@ void Start_Paragraph_State(ParagraphWriter& p) {
   ++p.serial;
 }
 
-// Number of bytes of the UTF-8 character starting at byte i.
-std::size_t Char_Bytes(std::string_view s, std::size_t i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  const std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-  return i + n <= s.size() ? n : s.size() - i;
-}
-
 // Step 3 of the free text: the next output line of a source line (no line
 // feed inside). Returns its byte length; the caller continues behind it.
 std::size_t Next_Wrapped_Line(std::string_view rest, int wrap_width) {
   std::vector<std::size_t> starts;  // byte offset of every character
-  for (std::size_t i = 0; i < rest.size(); i += Char_Bytes(rest, i)) starts.push_back(i);
+  for (std::size_t i = 0; i < rest.size(); Decode_Utf8_Char(rest, i)) starts.push_back(i);
   starts.push_back(rest.size());
   // The first i whose width of the first i characters exceeds the wrap width.
   std::size_t i = 0;
@@ -115,7 +93,7 @@ void Oli_Printf(OliDocument& doc, const char* format, ...) {
   std::string text;
   va_list args;
   va_start(args, format);
-  const int rc = Vformat(text, format, args);
+  const int rc = Out_Vprintf(text, format, args) ? 0 : -1;
   va_end(args);
   if (rc == 0) doc.out += text;
 }
@@ -225,7 +203,7 @@ int Para_Printf(OliDocument& doc, const char* format, ...) {
   std::string text;
   va_list args;
   va_start(args, format);
-  const int rc = Vformat(text, format, args);
+  const int rc = Out_Vprintf(text, format, args) ? 0 : -1;
   va_end(args);
   if (rc != 0) return -1;
   ParagraphWriter& p = doc.para;

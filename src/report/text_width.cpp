@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "host/codec_cp850.h"
+
 namespace kv {
 namespace {
 
@@ -38,18 +40,7 @@ int Report_Char_Width_Units(char32_t c) {
 
 int Report_Text_Width(std::string_view utf8) {
   long units = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = b;
-    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 0;
-    if (extra > 0) {
-      cp = b & (0x3F >> extra);
-      for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    i += 1 + extra;
-    units += Report_Char_Width_Units(cp);
-  }
+  for (std::size_t i = 0; i < utf8.size();) units += Report_Char_Width_Units(Decode_Utf8_Char(utf8, i));
   return static_cast<int>(static_cast<double>(units) * kPixelsPerEm / 1000.0);
 }
 

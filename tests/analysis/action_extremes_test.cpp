@@ -68,7 +68,9 @@ TEST(ActionExtremes, EachSuperpositionModeByHand) {
     EXPECT_DOUBLE_EQ(r.max_x[0], c.max_M) << c.what;
     EXPECT_DOUBLE_EQ(r.min_x[0], c.min_M) << c.what;
     for (int a = 0; a < N_ACTIONS; ++a)
-      if (a != c.action) EXPECT_TRUE(w.elements[0].extremes[static_cast<std::size_t>(a)].empty());
+      if (a != c.action) {
+        EXPECT_TRUE(w.elements[0].extremes[static_cast<std::size_t>(a)].empty());
+      }
   }
 }
 
