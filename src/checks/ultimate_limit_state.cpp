@@ -232,11 +232,21 @@ ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
     if (node < 0 || node >= static_cast<int>(work.nodes.size())) return 0.0;
     return work.nodes[static_cast<std::size_t>(node)].notch_depth;
   };
+  // A node's notch may come from the member on the other side of the node
+  // (the ridge node carries the right rafter's notch): each member takes at
+  // most its own height less 1 cm, so a net section keeps at least 1 cm.
+  const auto own_notch = [&ec](double t) { return std::clamp(t, 0.0, std::max(ec.h - 1.0, 0.0)); };
   if (net) {
-    ec.notch_start = notch_of(el.node_start);
-    ec.notch_end = notch_of(el.node_end);
+    ec.notch_start = own_notch(notch_of(el.node_start));
+    ec.notch_end = own_notch(notch_of(el.node_end));
   }
   return ec;
+}
+
+// True when every point of the element has a section with positive sides:
+// h - t > 0 at the (clamped) notches, h > 0 and b > 0 elsewhere.
+bool Net_Sections_Positive(const ElementContext& ec) {
+  return ec.b > 0 && ec.h - std::max({ec.notch_start, ec.notch_end, 0.0}) > 0;
 }
 
 // Element index of a field's frame element; -1 without one.
@@ -341,11 +351,21 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
   }
 }
 
+int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
+                               const WorkingData& work, int mode) {
+  for (const FrameElement& el : work.elements) {
+    const ElementContext ec = Element_Context(roof, s, work, el, mode, DesignStrengths{});
+    if (!Net_Sections_Positive(ec)) return ec.member;
+  }
+  return -1;
+}
+
 int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
                                CheckSettings& s, const WorkingData& work, const StrengthValues& fk,
                                int mode) {
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return 0;
   if (!Mode_Runs(s, mode)) return 1;
+  if (Member_Without_Net_Section(roof, s, work, mode) >= 0) return 0;
   CheckResults& r = s.results;
   const bool connections = Has_Collar_Beam(roof) && mode != MODE_FIRE;
   if (connections) {
@@ -374,6 +394,16 @@ int Calc_Traglast(ProgramState& state, int mode) {
   StrengthValues fk;
   if (!Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, crack_rule, fk))
     return 0;
+  const int member = Member_Without_Net_Section(roof, state.checks, state.work, mode);
+  if (member >= 0) {
+    // Written whether or not the step trace is on, so that a batch run
+    // shows on stderr why the results are invalid.
+    Logger always = state.log;
+    always.verbose = true;
+    Log_Line(always, "FEHLER: Querschnitt nicht positiv (Nachweis %d): %s", mode,
+             Member_Name(roof, member));
+    return 0;
+  }
   return Check_Ultimate_Limit_State(roof, state.actions, state.checks, state.work, fk, mode);
 }
 

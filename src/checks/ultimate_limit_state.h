@@ -54,15 +54,25 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
 // element (allocated anew), max_util[mode] and the governing point per
 // member, and for modes 0 and 1 with a collar beam the connection forces.
 // Returns 1 on success or when the mode does not run; 0 for a mode other
-// than 0, 1, 4 (nothing changes).
+// than 0, 1, 4 or when a member has no positive section in the mode
+// (Member_Without_Net_Section; nothing changes).
+// The first member (0, 1, 2) with an element whose section in `mode` is not
+// positive: a width b <= 0 or a height h <= 0 after taking the deeper of its
+// end notches (each clamped to the member's own h - 1 cm, net sections only
+// where the mode uses them). -1 when every section is positive. Cannot fail.
+int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
+                               const WorkingData& work, int mode);
+
 int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
                                CheckSettings& s, const WorkingData& work, const StrengthValues& fk,
                                int mode);
 
 // Calc_Traglast(mode) on the program state: looks up the strengths of the
 // roof material in the active standard, then runs the check above. Returns 0
-// when the material is outside the tables (nothing changes) or the mode is
-// not 0, 1 or 4; 1 otherwise.
+// when the material is outside the tables (nothing changes), the mode is
+// not 0, 1 or 4, or a member has no positive section: then the line
+// "FEHLER: Querschnitt nicht positiv (Nachweis <mode>): <member name>" goes
+// to the log whether or not the trace is on. 1 otherwise.
 int Calc_Traglast(ProgramState& state, int mode);
 
 }  // namespace kv

@@ -127,6 +127,14 @@ struct SupportPoint {
 
 inline bool Has_Collar_Beam(const RoofSystem& roof) { return roof.roof_type == ROOF_COLLAR; }
 inline bool Is_Mono_Pitch(const RoofSystem& roof) { return roof.roof_type == ROOF_MONO_PITCH; }
+// The name of member i (0 left rafter, 1 right rafter, 2 collar beam) in
+// messages and summaries: "Sparren" on a mono-pitch roof, "Sparren (links)",
+// "Sparren (rechts)", "Kehlbalken".
+inline const char* Member_Name(const RoofSystem& roof, int i) {
+  if (i == 2) return "Kehlbalken";
+  if (Is_Mono_Pitch(roof)) return "Sparren";
+  return i == 0 ? "Sparren (links)" : "Sparren (rechts)";
+}
 // Eaves types 2 and 3 carry an overhang.
 inline bool Eaves_Has_Overhang(int eaves_type) { return eaves_type == 2 || eaves_type == 3; }
 
