@@ -8,6 +8,8 @@
 // 1 beech 0". Readers of an older layout stop at an earlier 0.
 #include "model/component_file.h"
 
+#include <limits>
+
 #include "host/out_printf.h"
 
 namespace kv {
@@ -125,8 +127,10 @@ void Read_Extension(SectionFile& f, RoofSystem& r) {
   if (flag) {
     Read_Int(f, r.grade);
     Read_Int(f, flag);
-  } else if (r.material_family == 1) {
-    r.grade += 2;  // that family's grade table gained two entries at its start
+  } else if (r.material_family == 1 && r.grade < std::numeric_limits<int>::max() - 1) {
+    // That family's grade table gained two entries at its start; a damaged
+    // grade too large to shift stays as it is (the calculation refuses it).
+    r.grade += 2;
   }
   if (flag) {
     Read_Int_In_Range(f, r.beech, 0, 1);

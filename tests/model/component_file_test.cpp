@@ -1,6 +1,7 @@
 // "#SYSTEM" section: exact layout, round trip, older files, damaged files.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "model/component_file.h"
@@ -129,6 +130,22 @@ TEST(ComponentFile, OldFileWithoutExtensionLineTakesTheFallbacks) {
     EXPECT_EQ(b.grade, c.expected_grade) << "family 1 gained two grades at the start of its table";
     EXPECT_EQ(b.beech, 0);
   }
+}
+
+// Regression (found by fuzzing): an old file of family 1 whose grade is the
+// largest int overflowed when its grade was shifted by the two new entries.
+TEST(ComponentFile, GradeTooLargeToShiftStaysAsItIs) {
+  RoofSystem src = Collar_Roof_With_Extras();
+  src.material_family = 1;
+  src.grade = std::numeric_limits<int>::max();
+  std::string t;
+  Write_System(t, src);
+  t.erase(t.rfind('\n', t.size() - 2) + 1);  // drop the extension line
+  SectionFile f{t};
+  RoofSystem b;
+  Set_System_Defaults(b);
+  ASSERT_EQ(Read_System(f, b), 1);
+  EXPECT_EQ(b.grade, std::numeric_limits<int>::max());
 }
 
 // The model has 2 segment and 10 field slots: one more must stop the section.

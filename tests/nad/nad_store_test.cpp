@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "host/headless_host.h"
 #include "host/text_file.h"
 #include "nad/nad_component.h"
@@ -177,6 +179,18 @@ TEST(NadTables, DefinitionsAndValuesAreCheckedBeforeUse) {
   EXPECT_TRUE(Table_Set_Name_Matches("Deutschland 2", "Deutschland"));
   EXPECT_TRUE(Table_Set_Name_Matches(" «DIN 1055-(4+5)»", "DIN 1055-(4+5)"));
   EXPECT_FALSE(Table_Set_Name_Matches("Deutschlandweit", "Deutschland"));
+}
+
+// Regression (found by fuzzing): display ranges are held as differences,
+// and a damaged file's extreme integers overflowed the subtraction; the
+// difference is held within the range of int.
+TEST(NadTables, DisplayDifferencesOfExtremeIntegersStayInRange) {
+  const std::string defs =
+      "#TAB 1\nW\nx\n -2147483648 2147483647 0 0\n 2147483647 -2147483648 0 0\n 3 10 h/d\n";
+  WindSnowBlock b;
+  ASSERT_EQ(Read_Table_Definitions(defs, b.tables), 1);
+  EXPECT_EQ(b.tables[0].display[4], std::numeric_limits<int>::max());
+  EXPECT_EQ(b.tables[0].display[5], std::numeric_limits<int>::min());
 }
 
 TEST_F(NadStoreTest, GermanAndDinWindTablesFromTheInstalledFiles) {
