@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 
 namespace {
 

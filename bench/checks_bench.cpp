@@ -6,7 +6,7 @@
 // build/tolp_bench --benchmark_filter=AllChecks --benchmark_repetitions=10
 #include <benchmark/benchmark.h>
 
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "checks/material.h"
+#include "design/material.h"
 
 namespace kv {
 namespace {

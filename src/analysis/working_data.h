@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "loads/action_table.h"
+#include "model/action_table.h"
 
 namespace kv {
 

@@ -3,12 +3,12 @@
 
 #include <iostream>
 
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 #include "app/component.h"
 #include "app/main_menu.h"
-#include "checks/utilisation_summary.h"
+#include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
-#include "report/oli_html.h"
+#include "document/oli_html.h"
 #include "report/print_list.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 // The main menu loop and its callbacks (see main_menu.h).
 #include "app/main_menu.h"
 
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 #include "app/component.h"
 #include "report/print_list.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "analysis/working_data.h"
-#include "checks/check_settings.h"
+#include "model/check_settings.h"
 #include "host/logger.h"
-#include "loads/action_table.h"
+#include "model/action_table.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
-#include "report/print_options.h"
+#include "model/print_options.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "checks/stability.h"
+#include "design/stability.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #pragma once
 #include "analysis/working_data.h"
 #include "app/program_state.h"
-#include "checks/check_settings.h"
+#include "model/check_settings.h"
 
 namespace kv {
 

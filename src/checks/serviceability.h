@@ -11,8 +11,8 @@
 #pragma once
 #include "analysis/working_data.h"
 #include "app/program_state.h"
-#include "checks/check_settings.h"
-#include "checks/deflection_limits.h"
+#include "model/check_settings.h"
+#include "design/deflection_limits.h"
 
 namespace kv {
 

@@ -13,8 +13,8 @@
 #include "analysis/working_data.h"
 #include "app/program_state.h"
 #include "checks/check_formulas.h"
-#include "checks/check_settings.h"
-#include "checks/material.h"
+#include "model/check_settings.h"
+#include "design/material.h"
 
 namespace kv {
 

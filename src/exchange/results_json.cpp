@@ -3,7 +3,7 @@
 // notches, kN/m2 for moduli.
 #include "exchange/results_json.h"
 
-#include "checks/check_results_json.h"
+#include "exchange/check_results_json.h"
 #include "host/text_file.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "loads/action_table.h"
+#include "model/action_table.h"
 #include "loads/snow_load.h"
 
 namespace kv {

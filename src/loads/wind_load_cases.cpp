@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "loads/action_table.h"
+#include "model/action_table.h"
 #include "loads/wind_pressure.h"
 #include "loads/wind_table_set.h"
 

@@ -13,11 +13,11 @@
 #include <array>
 #include <vector>
 
-#include "loads/dead_load_input.h"
-#include "loads/live_load_input.h"
-#include "loads/snow_input.h"
-#include "loads/wind_input.h"
-#include "purlins/purlin_input.h"
+#include "model/dead_load_input.h"
+#include "model/live_load_input.h"
+#include "model/snow_input.h"
+#include "model/wind_input.h"
+#include "model/purlin_input.h"
 
 namespace kv {
 

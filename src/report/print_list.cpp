@@ -2,7 +2,7 @@
 #include "report/print_list.h"
 
 #include "host/text_file.h"
-#include "loads/load_structure_chapter.h"
+#include "report/load_structure_chapter.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #pragma once
 #include "app/program_state.h"
 #include "host/host.h"
-#include "report/oli_document.h"
+#include "document/oli_document.h"
 
 namespace kv {
 

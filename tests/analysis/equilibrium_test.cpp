@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "../installed_data.h"
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 #include "analysis_fixture.h"
 
 namespace {

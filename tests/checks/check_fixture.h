@@ -4,9 +4,9 @@
 // A = 192 cm2), C24 in the DIN set.
 #pragma once
 #include "analysis/working_data.h"
-#include "checks/check_settings.h"
-#include "checks/material.h"
-#include "loads/action_table.h"
+#include "model/check_settings.h"
+#include "design/material.h"
+#include "model/action_table.h"
 
 namespace kv_test {
 

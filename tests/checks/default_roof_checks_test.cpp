@@ -8,9 +8,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "analysis/pipeline.h"
-#include "checks/check_results_json.h"
-#include "checks/utilisation_summary.h"
+#include "calculation/calculation.h"
+#include "exchange/check_results_json.h"
+#include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
 #include "nad/nad_store.h"
 #include "../test_support.h"

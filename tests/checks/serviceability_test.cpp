@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "check_fixture.h"
-#include "checks/deflection_limits.h"
+#include "design/deflection_limits.h"
 #include "checks/overall_utilisation.h"
 #include "checks/serviceability.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "../installed_data.h"
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 #include "app/command_line.h"
 #include "exchange/results_json.h"
 #include "host/headless_host.h"

@@ -7,7 +7,7 @@
 #include "analysis/frame_model.h"
 #include "analysis/load_cases.h"
 #include "loads/dead_load.h"
-#include "loads/dead_load_file.h"
+#include "model/dead_load_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "analysis/frame_model.h"
 #include "analysis/load_cases.h"
 #include "loads/live_load.h"
-#include "loads/live_load_file.h"
+#include "model/live_load_file.h"
 
 namespace {
 
