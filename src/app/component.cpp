@@ -79,6 +79,7 @@ int Save_Component(ProgramState& state, Host& host, int confirm) {
     Report_Save_Failure(host, path.string(), "Die Datei war beim Start nicht lesbar.");
     return 0;
   }
+  Validate_System(state.roof);  // the clamps apply to what is saved
   std::string text;
   Write_Component_Sections(text, state);
   std::string error;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "checks/check_results.h"
 #include "design/stability.h"
 
 namespace kv {

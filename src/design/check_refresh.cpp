@@ -1,14 +1,10 @@
-// Refresh of the check settings and the check steps (see check_refresh.h).
+// Refresh of the check settings (see check_refresh.h).
 #include "design/check_refresh.h"
 
 #include "design/deflection_limits.h"
-#include "checks/fire.h"
 #include "design/material.h"
 #include "design/material_factors.h"
-#include "checks/overall_utilisation.h"
-#include "checks/serviceability.h"
 #include "design/stability.h"
-#include "checks/ultimate_limit_state.h"
 #include "design/actions_refresh.h"
 
 namespace kv {
@@ -37,7 +33,6 @@ void Refresh_Material_Factors(const RoofSystem& roof, CheckSettings& s, const Ec
 
 void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, CheckSettings& s,
                                        NadStore& nad) {
-  s.results = CheckResults{};
   const ActionRefreshSwitches switches{s.main_coefficients_standard,
                                        s.special_coefficients_standard,
                                        s.fire_coefficients_standard, s.sls_psi_standard,
@@ -45,7 +40,7 @@ void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, C
   Refresh_Action_Coefficients(actions, switches, roof, nad);  // steps 1 and 2
   const Ec5Block& ec5 = Active_Ec5(roof, nad);
   Refresh_Material_Factors(roof, s, ec5);                      // steps 3 and 4
-  const int crack_rule = roof.design_standard == STANDARD_EUROCODE ? ec5.crack_rule : 1;
+  const int crack_rule = Active_Crack_Rule(roof, nad);
   StrengthValues fk;
   StiffnessValues ek;
   const bool material = Get_Strength_Values(roof.design_standard, roof.material_family,
@@ -55,25 +50,11 @@ void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, C
   if (material) Refresh_Buckling_Factors(roof, fk.fc0_k, ek.e0_05);  // step 5
   Refresh_Reference_Lengths(s, roof);                                // step 6
   Refresh_Deflection_Limits(s, roof.design_standard, ec5);
-  if (s.fire_check && material) Fire_Step(s, roof, fk, ek.e0_05);    // step 7
   Update_Sls_Situations(s, roof);
 }
 
-int Run_Timber_Checks(ProgramState& state) {
-  const Logger& log = state.log;
-  for (int mode : {0, 1, 4}) {
-    if (!Calc_Traglast(state, mode)) return 0;
-    Log_Line(log, "Calc_Traglast(%d)             -> ready", mode);
-  }
-  for (int mode : {0, 1}) {
-    if (!Calc_Gebrauchslast(state, mode)) return 0;
-    Log_Line(log, "Calc_Gebrauchslast(%d)        -> ready", mode);
-  }
-  if (!Calc_Gebrauchslast3(state)) return 0;
-  Log_Line(log, "Calc_Gebrauchslast3          -> ready");
-  if (!Calc_Ausnutzung_Over_All(state)) return 0;
-  Log_Line(log, "Calc_Ausnutzung_Over_All     -> ready");
-  return 1;
+int Active_Crack_Rule(const RoofSystem& roof, NadStore& nad) {
+  return roof.design_standard == STANDARD_EUROCODE ? Nad_Get_Ec5(nad).crack_rule : 1;
 }
 
 }  // namespace kv

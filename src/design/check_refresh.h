@@ -1,14 +1,15 @@
-// The refresh of the check settings before every calculation
-// (Refresh_All_SavedNachweisDefaults) and the check steps of the pipeline.
+// The refresh of the check settings (Refresh_All_SavedNachweisDefaults).
 // The refresh overwrites every value whose standard switch is on with the
 // value of the active design standard (built-in DIN 1052:2008 / DIN 1055-100
-// numbers, or the national-annex blocks in the Eurocode mode), computes the
-// buckling factors, reference lengths and fire sections, and clears the
-// results of the previous run. The check steps then run the ultimate limit
-// states, the serviceability checks and the overall utilisation:
-// model -> [refresh] -> frame -> loads -> solution -> envelopes -> [checks].
+// numbers, or the national-annex blocks in the Eurocode mode) and computes
+// the buckling factors and reference lengths. The calculation runs it on its
+// own copies of the inputs; the save runs it on the inputs themselves:
+// model -> [refresh] -> frame -> loads -> solution -> envelopes -> checks.
 #pragma once
-#include "app/program_state.h"
+#include "model/action_table.h"
+#include "model/check_settings.h"
+#include "model/roof_system.h"
+#include "nad/nad_store.h"
 
 namespace kv {
 
@@ -20,17 +21,16 @@ namespace kv {
 //      set), gamma_M,A, gamma_M,fi and k_cr;
 //   5. buckling factors of the fields;
 //   6. reference lengths and, when deflection_limits_standard is set, the
-//      six limit divisors;
-//   7. the fire step, when fire_check is set.
-// Then the number of serviceability situations. A material outside the
+//      six limit divisors.
+// Then the number of serviceability situations. (The fire step, 7, belongs
+// to the checks and follows in the calculation.) A material outside the
 // tables leaves the buckling factors and fire values as they are (the
 // ultimate-limit-state step then stops the run). Cannot fail.
 void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, CheckSettings& s,
                                        NadStore& nad);
 
-// Pipeline steps 14 to 17: Calc_Traglast(0), (1), (4), Calc_Gebrauchslast(0),
-// (1), Calc_Gebrauchslast3, Calc_Ausnutzung_Over_All, each with its trace
-// line. Returns 1 when all succeeded; 0 at the first failing step.
-int Run_Timber_Checks(ProgramState& state);
+// The crack rule for f_v: the active national-annex set's in the Eurocode
+// mode, 1 in the DIN mode (the store is then not touched). Cannot fail.
+int Active_Crack_Rule(const RoofSystem& roof, NadStore& nad);
 
 }  // namespace kv

@@ -58,21 +58,21 @@ json Member_Json(const MemberChecks& m, int index) {
 
 }  // namespace
 
-void Add_Check_Results_Json(json& doc, const ProgramState& state) {
-  const bool valid = !state.results_invalid;
-  const CheckResults& r = state.checks.results;
-  const int standard = state.roof.design_standard;
+void Add_Check_Results_Json(json& doc, const Calculation& calc) {
+  const bool valid = !calc.results_invalid;
+  const CheckResults& r = calc.results;
+  const int standard = calc.roof.design_standard;
   if (doc.contains("elements") && doc["elements"].is_array()) {
     json& elements = doc["elements"];
     for (std::size_t i = 0; i < elements.size(); ++i) {
       const ElementChecks* ec = valid && i < r.elements.size() ? &r.elements[i] : nullptr;
-      Add_Element_Keys(elements[i], ec, state.checks, standard);
+      Add_Element_Keys(elements[i], ec, calc.checks, standard);
     }
   }
   json members = json::array();
   if (valid)
     for (int i = 0; i < N_MEMBERS; ++i)
-      if (Member_Is_Present(state.roof, i))
+      if (Member_Is_Present(calc.roof, i))
         members.push_back(Member_Json(r.members[static_cast<std::size_t>(i)], i));
   doc["members"] = members;
 }

@@ -12,7 +12,6 @@
 #pragma once
 #include <array>
 
-#include "checks/check_results.h"
 #include "model/roof_system.h"
 
 namespace kv {
@@ -83,10 +82,6 @@ struct CheckSettings {
   int fire_status = FIRE_OK;             // FireStatus of the last fire step
   std::array<FireSection, N_MEMBERS> fire_sections{};  // per member, by the fire step
   int sls_check_count = 2;               // serviceability checks that count (see below)
-
-  // Results of the checks of the last calculation (working data; never
-  // stored; cleared by the refresh at the start of every run).
-  CheckResults results;
 };
 
 // The combination rule that applies: rule 2 exists in the DIN mode only.

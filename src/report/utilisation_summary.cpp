@@ -24,8 +24,8 @@ void Write_Value(std::ostream& out, const char* label, double u) {
 
 }  // namespace
 
-void Write_Utilisation_Summary(std::ostream& out, const ProgramState& state) {
-  if (state.results_invalid) return;
+void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc) {
+  if (calc.results_invalid) return;
   struct Column {
     int kind;
     const char* label;
@@ -34,15 +34,15 @@ void Write_Utilisation_Summary(std::ostream& out, const ProgramState& state) {
                                  {KIND_FIRE, "Brand"},        {KIND_SLS_1, "Gebrauch 1"},
                                  {KIND_SLS_2, "Gebrauch 2"},  {KIND_SLS_3, "Gebrauch 3"},
                                  {KIND_OVERALL, "gesamt"}};
-  const RoofSystem& roof = state.roof;
+  const RoofSystem& roof = calc.roof;
   for (int i = 0; i < N_MEMBERS; ++i) {
     if (!Member_Is_Present(roof, i)) continue;
     out << "Ausnutzung " << Member_Name(roof, i) << ':';
     const char* sep = " ";
     for (const Column& c : kColumns) {
-      if (!Kind_Counts(state.checks, roof.design_standard, c.kind)) continue;
+      if (!Kind_Counts(calc.checks, roof.design_standard, c.kind)) continue;
       out << sep;
-      Write_Value(out, c.label, Member_Max_Of_Kind(state.checks.results, i, c.kind));
+      Write_Value(out, c.label, Member_Max_Of_Kind(calc.results, i, c.kind));
       sep = ", ";
     }
     out << '\n';

@@ -5,7 +5,7 @@
 #pragma once
 #include <ostream>
 
-#include "app/program_state.h"
+#include "calculation/calculation.h"
 
 namespace kv {
 
@@ -13,6 +13,6 @@ namespace kv {
 //   "Ausnutzung Sparren (links): Haupt 0.53, Gebrauch 1 0.21, gesamt 0.53"
 // with " (nicht erfüllt)" after a value above 1.0. Nothing after a failed
 // calculation. Cannot fail.
-void Write_Utilisation_Summary(std::ostream& out, const ProgramState& state);
+void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc);
 
 }  // namespace kv

@@ -1,7 +1,9 @@
 // Refresh_All_SavedNachweisDefaults: the standard values under their
-// switches, gamma_M limits, factors and the cleared results.
+// switches, gamma_M limits and factors.
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
+#include "calculation/calculation.h"
 #include "design/check_refresh.h"
 
 using namespace kv;
@@ -17,6 +19,8 @@ struct Refreshed {
     Validate_System(p.roof);
   }
   void Run() { Refresh_All_SavedNachweisDefaults(p.roof, p.actions, p.checks, p.nad); }
+  // The whole refresh of derived inputs, fire step included.
+  void Run_All() { Refresh_Derived_Inputs(p.roof, p.actions, p.checks, p.nad); }
 };
 
 }  // namespace
@@ -28,7 +32,6 @@ TEST(CheckRefresh, DinValuesUnderTheirSwitches) {
   s.kdef = 0.1;
   s.limit_fin = 123;
   s.gamma_m_accidental = 7;
-  s.results.elements.resize(3);
   r.p.roof.service_class = 1;
   r.Run();
   EXPECT_DOUBLE_EQ(s.gamma_m, 1.3);
@@ -37,7 +40,6 @@ TEST(CheckRefresh, DinValuesUnderTheirSwitches) {
   EXPECT_DOUBLE_EQ(s.limit_net_fin, 200);
   EXPECT_DOUBLE_EQ(s.gamma_m_accidental, 1.0);
   EXPECT_DOUBLE_EQ(s.k_cr, 1.0);
-  EXPECT_TRUE(s.results.elements.empty());
   EXPECT_EQ(r.p.roof.switches[SW_SLS_SITUATIONS], 2);
   const Field& f = r.p.roof.members[0].segments[0].fields[0];
   EXPECT_GT(f.kc, 0);
@@ -66,10 +68,10 @@ TEST(CheckRefresh, CombinationRuleTwoGivesPsiSubNinetyPercent) {
 
 TEST(CheckRefresh, FireStepOnlyWithTheFireCheck) {
   Refreshed r;
-  r.Run();
+  r.Run_All();
   EXPECT_DOUBLE_EQ(r.p.checks.charring_depth, 0);
   r.p.checks.fire_check = 1;
-  r.Run();
+  r.Run_All();
   EXPECT_DOUBLE_EQ(r.p.checks.charring_depth, 30 * 0.08);
   EXPECT_EQ(r.p.checks.fire_status, FIRE_OK);
   EXPECT_GT(r.p.checks.fire_sections[2].h, 0);
