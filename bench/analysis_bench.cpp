@@ -3,7 +3,6 @@
 // (bench_support.h). Run: build/tolp_bench --benchmark_repetitions=10.
 #include <benchmark/benchmark.h>
 
-#include "analysis/pipeline.h"
 #include "bench_support.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/pipeline.h"
 #include "app/program_state.h"
+#include "calculation/calculation.h"
 #include "nad/nad_store.h"
 
 namespace kv_bench {
@@ -84,9 +84,9 @@ inline void Run(benchmark::State& bs, kv::ProgramState& s) {
     }
   }
   bs.counters["rss_growth_kb"] = Resident_Kb() - rss_start;
-  bs.counters["load_cases"] = static_cast<double>(s.work.load_cases.size());
-  bs.counters["elements"] = static_cast<double>(s.work.elements.size());
-  bs.counters["nodes"] = static_cast<double>(s.work.nodes.size());
+  bs.counters["load_cases"] = static_cast<double>(s.calc.work.load_cases.size());
+  bs.counters["elements"] = static_cast<double>(s.calc.work.elements.size());
+  bs.counters["nodes"] = static_cast<double>(s.calc.work.nodes.size());
 }
 
 }  // namespace kv_bench

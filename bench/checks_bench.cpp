@@ -20,7 +20,7 @@ void BM_Calculate_Results_Largest_AllChecks(benchmark::State& bs) {
   s.checks.fire_check = 1;
   s.checks.sls_check_3 = 1;
   kv_bench::Run(bs, s);
-  bs.counters["fire_status"] = s.checks.fire_status;
+  bs.counters["fire_status"] = s.calc.checks.fire_status;
 }
 BENCHMARK(BM_Calculate_Results_Largest_AllChecks)->Unit(benchmark::kMicrosecond);
 
