@@ -41,6 +41,17 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   return true;
 }
 
+// "drucken": the document of valid results goes to the viewer; without
+// results the user is told so instead of being shown an empty document.
+void Print_Document(ProgramState& state, Host& host) {
+  if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state);
+  if (state.results_invalid) {
+    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+    return;
+  }
+  if (Write_Print_List(state, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
+}
+
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
@@ -50,9 +61,7 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       Write_Print_List(state, host);
       break;
     case EV_PRINT:
-      if (Keep_Files_Of_Unread_Component(state)) break;
-      Ensure_Results(state);
-      if (Write_Print_List(state, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
+      Print_Document(state, host);
       break;
     case EV_HELP:
       host.Show_Help("Index");
@@ -115,7 +124,7 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
 }
 
 int Finish_Component(ProgramState& state, Host& host) {
-  const int saved = Save_Component(state, host, 0);
+  const int saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return 1;
   Calculate_Results(state);
   const int written = Write_Print_List(state, host);

@@ -17,6 +17,7 @@
 #include "loads/live_load_input.h"
 #include "loads/snow_input.h"
 #include "loads/wind_input.h"
+#include "model/carried_sections.h"
 #include "purlins/purlin_input.h"
 
 namespace kv {
@@ -117,6 +118,10 @@ struct RoofSystem {
   SnowInput snow;
   WindInput wind;
   PurlinInput purlins;
+
+  // Sections of the component file that the program does not read, in file
+  // order; written back unchanged.
+  std::vector<CarriedSection> carried_sections;
 };
 
 // A support of the system in letter order ('A' + index).
