@@ -1,15 +1,14 @@
 // Component file and options defaults file (see component.h).
 #include "app/component.h"
 
-#include "checks/check_refresh.h"
-#include "checks/nachweise_section.h"
+#include "calculation/calculation.h"
+#include "model/nachweise_section.h"
 #include "host/text_file.h"
-#include "loads/actions.h"
-#include "loads/dead_load_file.h"
-#include "loads/live_load_file.h"
-#include "loads/snow_section.h"
-#include "loads/wind_pressure.h"
-#include "loads/wind_section.h"
+#include "model/actions.h"
+#include "model/dead_load_file.h"
+#include "model/live_load_file.h"
+#include "model/snow_section.h"
+#include "model/wind_section.h"
 #include "model/component_file.h"
 #include "nad/nad_component.h"
 
@@ -110,10 +109,8 @@ int Load_Component(ProgramState& state, Host& host) {
 }
 
 void Update_Derived_Inputs(ProgramState& state) {
-  RoofSystem& roof = state.roof;
-  Validate_System(roof);
-  Refresh_All_SavedNachweisDefaults(roof, state.actions, state.checks, state.nad);
-  Update_Velocity_Pressure(roof.wind, roof.site_altitude);
+  Validate_System(state.roof);  // the clamps apply to what is saved
+  Refresh_Derived_Inputs(state.roof, state.actions, state.checks, state.nad);
 }
 
 int Save_Component(ProgramState& state, Host& host, int confirm) {

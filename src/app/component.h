@@ -25,16 +25,17 @@ void Write_Component_Sections(std::string& out, const ProgramState& state);
 void Read_Component_Sections(SectionFile& file, ProgramState& state);
 
 // Brings the derived values that the component file stores up to date with
-// the functions the calculation uses: the clamps and geometry of the system,
-// the refreshed factors, buckling factors, reference lengths, deflection
-// limits and number of serviceability situations, and the velocity
-// pressure. The saved file then holds what the calculation uses, and saving
-// an unchanged component twice writes the same bytes. Clears the check
-// results of the last run (the refresh does). Cannot fail.
+// the functions the calculation runs on its copies: the clamps and geometry
+// of the system (Validate_System), then Refresh_Derived_Inputs (factors,
+// buckling factors, reference lengths, deflection limits, number of
+// serviceability situations, velocity pressure). The saved file then holds
+// what the calculation uses, and saving an unchanged component twice writes
+// the same bytes. Cannot fail.
 void Update_Derived_Inputs(ProgramState& state);
 
-// Writes ID.INP atomically after Update_Derived_Inputs. With `confirm` the message "Der aktuelle
-// Datenzustand wurde gesichert." follows a successful save. Returns 1 when
+// Writes ID.INP atomically after Update_Derived_Inputs. With `confirm` the
+// message "Der aktuelle Datenzustand wurde gesichert." follows a successful
+// save. Returns 1 when
 // saved; returns 0 and shows why when not (the old file stays intact).
 int Save_Component(ProgramState& state, Host& host, int confirm);
 

@@ -1,7 +1,7 @@
 // The main menu loop and its callbacks (see main_menu.h).
 #include "app/main_menu.h"
 
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 #include "app/component.h"
 #include "report/print_list.h"
 
@@ -37,7 +37,7 @@ void Show_Tab(ProgramState&, Host&, int) {}
 // files (component file and document) must not be replaced by those.
 bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   if (!state.component_unreadable) return false;
-  state.results_invalid = 1;
+  state.calc.results_invalid = 1;
   return true;
 }
 
@@ -45,11 +45,12 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
 // results the user is told so instead of being shown an empty document.
 void Print_Document(ProgramState& state, Host& host) {
   if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state);
-  if (state.results_invalid) {
+  if (state.calc.results_invalid) {
     host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
     return;
   }
-  if (Write_Print_List(state, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
+  const auto document = state.dirs.component / state.document_file;
+  if (Write_Print_List(state.calc, document, host)) host.Show_Document(state.component_id, document);
 }
 
 void Act_On_Button(ProgramState& state, Host& host, int event) {
@@ -58,7 +59,7 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       Save_Component(state, host, 1);
       if (Keep_Files_Of_Unread_Component(state)) break;
       Calculate_Results(state);
-      Write_Print_List(state, host);
+      Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
       break;
     case EV_PRINT:
       Print_Document(state, host);
@@ -127,7 +128,7 @@ int Finish_Component(ProgramState& state, Host& host) {
   const int saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return 1;
   Calculate_Results(state);
-  const int written = Write_Print_List(state, host);
+  const int written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
   return saved && written ? 0 : 1;
 }
 

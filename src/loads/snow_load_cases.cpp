@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "loads/action_table.h"
+#include "model/action_table.h"
 #include "loads/snow_load.h"
 
 namespace kv {
@@ -128,8 +128,7 @@ std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof) {
   return cases;
 }
 
-void Create_Snow_Load_Pictures(RoofSystem& roof, WorkingData& work) {
-  Update_Snow_Load(roof.snow, roof.site_altitude);
+void Create_Snow_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
   Apply_Load_Plan(roof, work, Plan_Snow_Load_Cases(roof));
 }
 

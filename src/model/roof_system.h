@@ -13,12 +13,12 @@
 #include <array>
 #include <vector>
 
-#include "loads/dead_load_input.h"
-#include "loads/live_load_input.h"
-#include "loads/snow_input.h"
-#include "loads/wind_input.h"
 #include "model/carried_sections.h"
-#include "purlins/purlin_input.h"
+#include "model/dead_load_input.h"
+#include "model/live_load_input.h"
+#include "model/purlin_input.h"
+#include "model/snow_input.h"
+#include "model/wind_input.h"
 
 namespace kv {
 
@@ -43,10 +43,7 @@ enum LoadCaseSwitch {
   SW_SLS_SITUATIONS         // number of serviceability situations (recomputed by the check settings)
 };
 
-struct FrameElement;  // the analysis' element of a field (working data only)
-
 struct Field {
-  FrameElement* element = nullptr;  // link while working data exist; not stored
   int support_flags = 0;            // SupportFlags of the support at the field's start
   std::array<int, 3> lining{1, 0, 1};  // lining 1..3 loads this field
   int man_load = 1;                 // man loads act on this field
@@ -79,7 +76,6 @@ struct Member {
   double overhang = 0;                    // horizontal overhang length [m]; 0 when none
   double h = 16.0, b = 12.0;              // cross-section height and width [cm]
   std::array<Segment, N_SEGMENTS> segments{};
-  std::array<std::array<double, 6>, 6> rotation{};  // frame rotation, filled by the analysis
 };
 
 struct RoofSystem {
@@ -134,6 +130,13 @@ inline bool Has_Collar_Beam(const RoofSystem& roof) { return roof.roof_type == R
 inline bool Is_Mono_Pitch(const RoofSystem& roof) { return roof.roof_type == ROOF_MONO_PITCH; }
 // Eaves types 2 and 3 carry an overhang.
 inline bool Eaves_Has_Overhang(int eaves_type) { return eaves_type == 2 || eaves_type == 3; }
+
+// The eaves type that applies: an overhang type (2, 3) with no overhang acts
+// as the plain support of the same kind (0, 1).
+inline int Effective_Eaves_Type(int eaves_type, double overhang) {
+  if (overhang == 0 && (eaves_type == 2 || eaves_type == 3)) return eaves_type - 2;
+  return eaves_type;
+}
 
 // Support flags of the type tables.
 int Eaves_Support_Flags(int eaves_type);

@@ -7,12 +7,13 @@
 #include <sstream>
 
 #include "../installed_data.h"
+#include "app/program_state.h"
 #include "app/command_line.h"
 #include "app/component.h"
 #include "app/main_menu.h"
 #include "host/headless_host.h"
 #include "host/text_file.h"
-#include "loads/wind_section.h"
+#include "model/wind_section.h"
 #include "model/component_file.h"
 #include "../test_support.h"
 
