@@ -41,6 +41,18 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   return true;
 }
 
+// "drucken": the document of valid results goes to the viewer; without
+// results the user is told so instead of being shown an empty document.
+void Print_Document(ProgramState& state, Host& host) {
+  if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state);
+  if (state.calc.results_invalid) {
+    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+    return;
+  }
+  const auto document = state.dirs.component / state.document_file;
+  if (Write_Print_List(state.calc, document, host)) host.Show_Document(state.component_id, document);
+}
+
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
@@ -50,9 +62,7 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
       break;
     case EV_PRINT:
-      if (Keep_Files_Of_Unread_Component(state)) break;
-      Ensure_Results(state);
-      if (Write_Print_List(state.calc, state.dirs.component / state.document_file, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
+      Print_Document(state, host);
       break;
     case EV_HELP:
       host.Show_Help("Index");
@@ -115,7 +125,7 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
 }
 
 int Finish_Component(ProgramState& state, Host& host) {
-  const int saved = Save_Component(state, host, 0);
+  const int saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return 1;
   Calculate_Results(state);
   const int written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);

@@ -45,6 +45,8 @@ struct ProgramState {
   int screen_height = 700;
   int component_unreadable = 0;     // the component file exists but could not be read:
                                     // this run never overwrites it
+  int component_damaged = 0;        // a section of the component file stopped early: only
+                                    // an explicit "speichern" overwrites the file
   Logger log;
 };
 

@@ -81,9 +81,11 @@ void Read_Field(SectionFile& f, Field& d) {
 // section (the model has no slots for more) and keeps what was read so far.
 int Read_Count(SectionFile& f, int& count, int max) {
   int v = 0;
+  const std::size_t at = f.pos;
   if (!Read_Int(f, v)) return 0;
   if (v < 0 || v > max) {
-    f.stopped = true;
+    f.pos = at;  // the damage names the count itself
+    Stop_Section(f);
     return 0;
   }
   count = v;
@@ -110,7 +112,7 @@ int Read_Member(SectionFile& f, Member& m) {
 // an older file lacks takes the fallback of the time before the addition.
 void Read_Extension(SectionFile& f, RoofSystem& r) {
   int flag = 0;
-  Read_Int(f, flag);
+  Read_Marker(f, flag);  // absent in files older than the chain
   if (flag) {
     Read_Int_In_Range(f, r.roof_type, 1, 3);
     Read_Int(f, flag);
@@ -169,10 +171,13 @@ int Read_System(SectionFile& file, RoofSystem& r) {
   Read_Reals(file, r);
   for (Member& m : r.members)
     if (!Read_Member(file, m)) break;
-  // A section damaged before its extension chain keeps the values it holds:
-  // the fallbacks of older files are for a chain that is absent, not for a
-  // file that broke off earlier.
+  // A section damaged before its extension chain keeps the values it holds;
+  // the caller reports the damage. Only the roof type cannot stay at its
+  // default (that would turn a collar-beam roof into a mono-pitch roof): it
+  // follows has_collar_beam as for a file older than the chain. The design
+  // standard and the grade keep their values.
   if (!file.stopped) Read_Extension(file, r);
+  else r.roof_type = r.has_collar_beam ? ROOF_COLLAR : ROOF_GABLE;
   return 1;
 }
 

@@ -13,11 +13,12 @@
 #include <array>
 #include <vector>
 
+#include "model/carried_sections.h"
 #include "model/dead_load_input.h"
 #include "model/live_load_input.h"
+#include "model/purlin_input.h"
 #include "model/snow_input.h"
 #include "model/wind_input.h"
-#include "model/purlin_input.h"
 
 namespace kv {
 
@@ -113,6 +114,10 @@ struct RoofSystem {
   SnowInput snow;
   WindInput wind;
   PurlinInput purlins;
+
+  // Sections of the component file that the program does not read, in file
+  // order; written back unchanged.
+  std::vector<CarriedSection> carried_sections;
 };
 
 // A support of the system in letter order ('A' + index).

@@ -196,3 +196,28 @@ TEST(ComponentFile, OutOfRangeIndicesKeepTheirDefaults) {
   EXPECT_EQ(b.service_class, 0);
   EXPECT_EQ(b.span_left, 4.9) << "reading goes on after an out-of-range index";
 }
+
+// A collar-beam roof whose section breaks off before the extension chain
+// stays a collar-beam roof (the roof type follows has_collar_beam), keeps
+// what was read and records where it broke off.
+TEST(ComponentFile, ASectionBrokenOffEarlyKeepsTheRoofTypeAndNamesTheDamage) {
+  RoofSystem a = Collar_Roof_With_Extras();
+  a.design_standard = STANDARD_EUROCODE;
+  std::string text;
+  Write_System(text, a);
+  // Line 4 starts the reals: span_left and span_right read, then the damage.
+  const std::size_t reals = text.find('\n', text.find("#SYSTEM\n") + 8) + 1;
+  SectionFile f{text.insert(reals, " 5.5 6.5 ??")};
+  RoofSystem b;
+  Set_System_Defaults(b);
+  ASSERT_EQ(Read_System(f, b), 1);
+  EXPECT_EQ(b.roof_type, ROOF_COLLAR);
+  EXPECT_EQ(b.design_standard, STANDARD_EUROCODE);
+  EXPECT_EQ(b.span_left, 5.5);
+  EXPECT_EQ(b.span_right, 6.5);
+  EXPECT_EQ(b.pitch_left, 42.5) << "the value that did not read keeps its default";
+  ASSERT_EQ(f.damage.size(), 1u);
+  EXPECT_EQ(f.damage[0].section, "#SYSTEM");
+  EXPECT_EQ(f.damage[0].value, "??");
+  EXPECT_EQ(f.damage[0].line, 4);
+}
