@@ -3,7 +3,7 @@
 
 #include "calculation/calculation.h"
 #include "app/component.h"
-#include "report/print_list.h"
+#include "app/print_menu.h"
 
 namespace kv {
 namespace {
@@ -41,28 +41,20 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   return true;
 }
 
-// "drucken": the document of valid results goes to the viewer; without
-// results the user is told so instead of being shown an empty document.
-void Print_Document(ProgramState& state, Host& host) {
-  if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state);
-  if (state.calc.results_invalid) {
-    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
-    return;
-  }
-  const auto document = state.dirs.component / state.document_file;
-  if (Write_Print_List(state.calc, document, host)) host.Show_Document(state.component_id, document);
-}
-
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
       Save_Component(state, host, 1);
       if (Keep_Files_Of_Unread_Component(state)) break;
       Calculate_Results(state);
-      Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
+      Write_Component_Document(state, host);
       break;
     case EV_PRINT:
-      Print_Document(state, host);
+      if (Keep_Files_Of_Unread_Component(state)) {
+        host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+        break;
+      }
+      Show_Print_Menu(state, host);
       break;
     case EV_HELP:
       host.Show_Help("Index");
@@ -128,7 +120,7 @@ int Finish_Component(ProgramState& state, Host& host) {
   const int saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return 1;
   Calculate_Results(state);
-  const int written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
+  const int written = Write_Component_Document(state, host);
   return saved && written ? 0 : 1;
 }
 
