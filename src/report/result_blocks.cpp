@@ -83,6 +83,10 @@ void Draw_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& 
   }
 }
 
+// A value as printed with two decimals: one that rounds to zero is printed
+// as 0.00, never as "-0.00".
+double Printed(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
+
 double Component(const ResultPoint& r, int i) { return i == 0 ? r.M : i == 1 ? r.N : r.V; }
 
 }  // namespace
@@ -243,7 +247,7 @@ void Write_Force_Table(OliDocument& doc, const RoofSystem& roof, const WorkingDa
       }
       if (row)
         Oli_Printf(doc, "%6.2f %7.2f %7.2f %7.2f\n", before + e.positions[static_cast<std::size_t>(p)],
-                   rp.M, rp.V, rp.N);
+                   Printed(rp.M), Printed(rp.V), Printed(rp.N));
     }
     before += e.length;
   }
@@ -257,9 +261,9 @@ void Write_Reaction_Table(OliDocument& doc, const WorkingData& work, int lc) {
     if (!n.fix_x && !n.fix_z) continue;
     Oli_Printf(doc, "   ╬b%c╬r   ", static_cast<char>('A' + std::max(0, n.support_number)));
     // Negated: the force of the roof on the support, not of the support on the roof.
-    if (n.fix_x && k < n.reactions_x.size()) Oli_Printf(doc, "%7.2f", -n.reactions_x[k]);
+    if (n.fix_x && k < n.reactions_x.size()) Oli_Printf(doc, "%7.2f", Printed(-n.reactions_x[k]));
     else Oli_Printf(doc, "    -  ");
-    if (n.fix_z && k < n.reactions_z.size()) Oli_Printf(doc, "%7.2f", -n.reactions_z[k]);
+    if (n.fix_z && k < n.reactions_z.size()) Oli_Printf(doc, "%7.2f", Printed(-n.reactions_z[k]));
     else Oli_Printf(doc, "    -  ");
     Oli_Printf(doc, "\n");
   }
