@@ -9,6 +9,7 @@
 #include "../test_support.h"
 #include "app/program_state.h"
 #include "connections/connection_program.h"
+#include "exchange/results_json.h"
 #include "host/headless_host.h"
 
 namespace {
@@ -146,6 +147,19 @@ TEST(ConnectionProgram, StandInUtilisationArrivesForBothJoints) {
     EXPECT_EQ(Read_Bytes(d.File(Joint_Suffix(joint) + ".TXT")),
               joint == 1 ? "1: linker Anschluss (DACH)\r\n" : "2: rechter Anschluss (DACH)\r\n");
   }
+}
+
+TEST(ConnectionProgram, ResultsExportCarriesJointsAndTheirUtilisation) {
+  Desk d;
+  d.s.checks.connection_right = 0;
+  ASSERT_EQ(Calculate_Results(d.s, d.host), 1);
+  const auto doc = Results_Json(d.s.calc, "DACH");
+  ASSERT_EQ(doc["connections"].size(), 2u);
+  const auto& left = doc["connections"][0];
+  EXPECT_NEAR(left["utilisation"].get<double>(), Largest_N(d.s.calc.connection_table, 0) / 100,
+              1e-4);
+  EXPECT_EQ(doc["connections"][1]["status"], "nicht geführt");
+  EXPECT_TRUE(doc["connections"][1]["utilisation"].is_null());
 }
 
 TEST(ConnectionProgram, SwitchedOffJointWritesNothing) {
