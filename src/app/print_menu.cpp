@@ -63,7 +63,7 @@ int Render_Html(const ProgramState& state, std::string* error) {
 // Runs the calculation when the results are not current and writes the
 // document. Returns 1 when the document of valid results is written.
 int Prepare_Document(ProgramState& state, Host& host) {
-  if (state.current_tab != 4) Calculate_Results(state);  // the results tab holds current results
+  if (state.current_tab != 4) Calculate_Results(state, host);  // the results tab holds current results
   if (state.calc.results_invalid) {
     host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
     return 0;
@@ -83,9 +83,13 @@ void View_Document(ProgramState& state, Host& host) {
 }  // namespace
 
 int Write_Component_Document(ProgramState& state, Host& host) {
-  PrintListInput in{state.calc, state.print, state.nad.active_name,
-                    state.dirs.component / state.component_id, {}};
-  // The connection program's results are not taken over yet: no connection counts.
+  const Calculation& c = state.calc;
+  // A connection counts when its hand-off is on and the program gave a result back.
+  const std::array<ConnectionImport, 2> connections{
+      {{c.checks.connection_left != 0, c.connection_results[0].result_available != 0},
+       {c.checks.connection_right != 0, c.connection_results[1].result_available != 0}}};
+  PrintListInput in{c, state.print, state.nad.active_name, state.dirs.component / state.component_id,
+                    connections};
   return Write_Print_List(in, Document_Path(state), host);
 }
 
