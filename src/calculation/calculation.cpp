@@ -14,6 +14,7 @@
 #include "design/check_refresh.h"
 #include "design/material.h"
 #include "loads/load_pictures.h"
+#include "purlins/purlin_analysis.h"
 
 namespace kv {
 namespace {
@@ -73,7 +74,11 @@ int Run_Checks(NadStore& nad, const Logger& log, Calculation& calc) {
 
 // Step 18: collar-beam connection forces, the connection program and the
 // purlins join here; their results never stop the run.
-void Run_Connections_And_Purlins(Calculation& calc) {}
+void Run_Connections_And_Purlins(NadStore& nad, const Logger& log, Calculation& calc) {
+  Calc_Pfetten({calc.roof, calc.actions, calc.checks, calc.work, Active_Crack_Rule(calc.roof, nad)}, calc.purlins);
+  for (const PurlinResult& p : calc.purlins.purlins) calc.purlins_unsolvable += p.status != PURLIN_SOLVED;
+  Log_Line(log, "Calc_Pfetten                 -> ready");
+}
 
 // Step 3: the calculation's own copies of the inputs with their derived
 // values refreshed. Its result never stops the run.
@@ -92,7 +97,7 @@ int Run_Steps(const CalculationInput& in, Calculation& calc) {
   Refresh_Settings(in, calc);
   if (!Run_Analysis(in.nad, in.log, calc)) return 0;
   if (!Run_Checks(in.nad, in.log, calc)) return 0;
-  Run_Connections_And_Purlins(calc);
+  Run_Connections_And_Purlins(in.nad, in.log, calc);
   return 1;
 }
 
@@ -108,6 +113,8 @@ void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSetting
 void Free_All_Working_Data(Calculation& calc) {
   calc.work = WorkingData{};
   calc.results = CheckResults{};
+  calc.purlins = PurlinResults{};
+  calc.purlins_unsolvable = 0;
   for (Action& a : calc.actions.action) a.load_case_count = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "host/text_file.h"
 #include "report/load_structure_chapter.h"
+#include "report/purlin_chapters.h"
 
 namespace kv {
 
@@ -12,6 +13,9 @@ void Write_Document(OliDocument& doc, const Calculation& calc) {
   // "Belastungsstruktur" (print option 3; written until the print options exist).
   Write_Load_Structure_Chapter(doc, calc.actions, calc.roof.site_altitude,
                                Load_Case_Labels(calc.work));
+  // "Pfette %c" per purlin (print options 16 to 29; built-in defaults until
+  // the driver receives the component's options).
+  Write_Purlin_Chapters(doc, calc.roof, calc.purlins, PrintOptions{});
 }
 
 int Write_Print_List(const Calculation& calc, const std::filesystem::path& path, Host& host) {
