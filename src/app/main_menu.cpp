@@ -44,7 +44,7 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
 // "drucken": the document of valid results goes to the viewer; without
 // results the user is told so instead of being shown an empty document.
 void Print_Document(ProgramState& state, Host& host) {
-  if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state);
+  if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state, host);
   if (state.calc.results_invalid) {
     host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
     return;
@@ -58,7 +58,7 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
     case EV_SAVE:
       Save_Component(state, host, 1);
       if (Keep_Files_Of_Unread_Component(state)) break;
-      Calculate_Results(state);
+      Calculate_Results(state, host);
       Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
       break;
     case EV_PRINT:
@@ -69,7 +69,7 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       break;
     case EV_EXPORT:
     case EV_CONNECTION:
-      Ensure_Results(state);
+      Ensure_Results(state, host);
       host.Show_Message({"", {"Diese Funktion steht noch nicht zur Verfügung."}});
       break;
     default:
@@ -127,7 +127,7 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
 int Finish_Component(ProgramState& state, Host& host) {
   const int saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return 1;
-  Calculate_Results(state);
+  Calculate_Results(state, host);
   const int written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
   return saved && written ? 0 : 1;
 }
@@ -137,7 +137,7 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   int shown_tab = 0;
   for (;;) {
     if (state.current_tab != shown_tab) {
-      if (state.current_tab == 4) Calculate_Results(state);
+      if (state.current_tab == 4) Calculate_Results(state, host);
       Show_Tab(state, host, state.current_tab);
       shown_tab = state.current_tab;
     }
@@ -157,8 +157,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   }
 }
 
-void Ensure_Results(ProgramState& state) {
-  if (state.current_tab != 4) Calculate_Results(state);
+void Ensure_Results(ProgramState& state, Host& host) {
+  if (state.current_tab != 4) Calculate_Results(state, host);
 }
 
 int On_Close(Host& host) {

@@ -74,10 +74,25 @@ int Run_Checks(NadStore& nad, const Logger& log, Calculation& calc) {
 
 // Step 18: collar-beam connection forces, the connection program and the
 // purlins join here; their results never stop the run.
-void Run_Connections_And_Purlins(NadStore& nad, const Logger& log, Calculation& calc) {
-  Calc_Pfetten({calc.roof, calc.actions, calc.checks, calc.work, Active_Crack_Rule(calc.roof, nad)}, calc.purlins);
+void Run_Connections_And_Purlins(const CalculationInput& in, Calculation& calc) {
+  Calc_KB_Anschluss(calc.roof, calc.actions, calc.checks, calc.work, calc.connection_table);
+  Log_Line(in.log, "Calc_KB_Anschluss            -> ready");
+  if (!in.connection) return;
+  const ConnectionJob job{calc.roof,         calc.checks,           calc.work,
+                          calc.results.connection, calc.connection_table, Nad_Active_Name(in.nad),
+                          calc.results_invalid};
+  Check_Utilisation_of_KBAns(job, *in.connection, calc.connection_results);
+  Log_Line(in.log, "Check_Utilisation_of_KBAns   -> ready");
+}
+
+// Step 19, the last: the designed purlins (Calc_Pfetten). A purlin that
+// cannot be computed is counted in purlins_unsolvable; the rafter results
+// stay valid.
+void Run_Purlins(const CalculationInput& in, Calculation& calc) {
+  Calc_Pfetten({calc.roof, calc.actions, calc.checks, calc.work, Active_Crack_Rule(calc.roof, in.nad)},
+               calc.purlins);
   for (const PurlinResult& p : calc.purlins.purlins) calc.purlins_unsolvable += p.status != PURLIN_SOLVED;
-  Log_Line(log, "Calc_Pfetten                 -> ready");
+  Log_Line(in.log, "Calc_Pfetten                 -> ready");
 }
 
 // Step 3: the calculation's own copies of the inputs with their derived
@@ -97,7 +112,8 @@ int Run_Steps(const CalculationInput& in, Calculation& calc) {
   Refresh_Settings(in, calc);
   if (!Run_Analysis(in.nad, in.log, calc)) return 0;
   if (!Run_Checks(in.nad, in.log, calc)) return 0;
-  Run_Connections_And_Purlins(in.nad, in.log, calc);
+  Run_Connections_And_Purlins(in, calc);
+  Run_Purlins(in, calc);
   return 1;
 }
 
@@ -113,6 +129,8 @@ void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSetting
 void Free_All_Working_Data(Calculation& calc) {
   calc.work = WorkingData{};
   calc.results = CheckResults{};
+  calc.connection_table = {};
+  calc.connection_results = {};
   calc.purlins = PurlinResults{};
   calc.purlins_unsolvable = 0;
   for (Action& a : calc.actions.action) a.load_case_count = 0;
