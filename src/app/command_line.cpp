@@ -10,6 +10,7 @@
 #include "exchange/results_json.h"
 #include "document/oli_html.h"
 #include "report/print_list.h"
+#include "host/text_file.h"
 
 namespace kv {
 namespace {
@@ -54,6 +55,9 @@ void Start_Component(ProgramState& state, Host& host) {
   Register_Host_Callbacks(state, host);
   host.Set_Frame_Title("Bauteil: " + state.component_id);
   Set_System_Defaults(state.roof);
+  // Saves interrupted earlier (a kill, a power cut) left their temporary files.
+  for (const char* suffix : {".INP", "_DOC.OLI"})
+    Remove_Stale_Temporary_Files(Component_Path(state, suffix), std::chrono::seconds(60));
   Load_Options_Defaults(state);
   Load_Component(state, host);
   // The component's national-annex set (fallback "Deutschland" with a warning);
@@ -159,6 +163,7 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
   out << "Bauteil " << state.component_id << ": " << Roof_Type_Name(r.roof_type) << ", "
       << (r.design_standard == STANDARD_DIN ? "DIN" : "Eurocode") << '\n';
   out << "Ergebnisse: " << (state.calc.results_invalid ? "ungültig" : "gültig") << '\n';
+  if (!state.calc.failure.empty()) out << "Fehler: " << state.calc.failure << '\n';
   out << "Lastfälle: " << state.calc.work.load_cases.size() << '\n';
   out << "Bauteildatei: " << Component_Path(state, ".INP").string() << '\n';
   out << "Druckliste: " << (state.dirs.component / state.document_file).string() << '\n';

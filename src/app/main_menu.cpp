@@ -46,7 +46,9 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
 void Print_Document(ProgramState& state, Host& host) {
   if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state);
   if (state.calc.results_invalid) {
-    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+    std::vector<std::string> lines = {"Es konnten keine Ergebnisse ermittelt werden!"};
+    if (!state.calc.failure.empty()) lines.push_back(state.calc.failure);
+    host.Show_Message({"Fehler bei der Berechnung", lines});
     return;
   }
   const auto document = state.dirs.component / state.document_file;
@@ -128,6 +130,12 @@ int Finish_Component(ProgramState& state, Host& host) {
   const int saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return 1;
   Calculate_Results(state);
+  if (state.component_damaged && !state.calc.results_invalid) {
+    // The values that did not read kept their defaults: the results are
+    // those of another roof than the file's.
+    state.calc.results_invalid = 1;
+    state.calc.failure = "Bauteildatei besch\u00E4digt: die Ergebnisse gelten nicht f\u00FCr die Datei";
+  }
   const int written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
   return saved && written ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 // sets results_invalid; the working data built so far stay until the next
 // run.
 #pragma once
+#include <string>
+
 #include "analysis/working_data.h"
 #include "checks/check_results.h"
 #include "host/logger.h"
@@ -39,6 +41,8 @@ struct Calculation {
   WorkingData work;
   CheckResults results;
   int results_invalid = 0;  // the last calculation failed
+  std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
+                            // Sparren: Biegemoment M nicht endlich"; "" when valid
 };
 
 // Brings every derived value of the inputs up to date from the primary
