@@ -65,6 +65,9 @@ void Start_Component(ProgramState& state, Host& host) {
   Nad_Configure(state.nad, state.dirs.data, state.dirs.dram, state.dirs.exec, state.log);
   Nad_Set(state.nad, host, state.nad.component_name);
   if (state.roof.design_standard == STANDARD_DIN) Nad_Load_Din_Wind_Tables(state.nad);
+  else if (!state.nad.set_problem.empty())
+    host.Show_Message({"NAD-Parametersatz nicht verwendbar",
+                       {state.nad.set_problem, "Mit diesem Satz werden keine g\u00FCltigen Ergebnisse berechnet."}});
 }
 
 // The document as HTML beside it (ID_DOC.html), for reading and printing in
@@ -164,6 +167,7 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
       << (r.design_standard == STANDARD_DIN ? "DIN" : "Eurocode") << '\n';
   out << "Ergebnisse: " << (state.calc.results_invalid ? "ungültig" : "gültig") << '\n';
   if (!state.calc.failure.empty()) out << "Fehler: " << state.calc.failure << '\n';
+  if (r.design_standard == STANDARD_EUROCODE) out << "Parametersatz: " << state.calc.nad_set << '\n';
   out << "Lastfälle: " << state.calc.work.load_cases.size() << '\n';
   out << "Bauteildatei: " << Component_Path(state, ".INP").string() << '\n';
   out << "Druckliste: " << (state.dirs.component / state.document_file).string() << '\n';

@@ -56,8 +56,8 @@ void Report_Damage(ProgramState& state, Host& host, const std::string& path,
 constexpr std::uintmax_t kMaxComponentFileBytes = 1u << 20;
 
 // Why a file that exists is not a component file at all ("" when it may be
-// one): too large, binary (a NUL byte, as in UTF-16 or garbage), or without
-// the "#SYSTEM" section that every component file begins with.
+// one): binary (a NUL byte, as in UTF-16 or garbage), or without any
+// section of a component file.
 std::string Foreign_File_Reason(const std::string& text) {
   const std::size_t nul = text.find('\0');
   if (nul != std::string::npos)
@@ -65,8 +65,9 @@ std::string Foreign_File_Reason(const std::string& text) {
            std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) +
            "), etwa UTF-16 oder keine Textdatei.";
   SectionFile probe{text};
-  if (!Find_Section(probe, "#SYSTEM")) return "Sie enth\u00E4lt keinen Abschnitt #SYSTEM.";
-  return "";
+  for (std::string_view keyword : kOwnedSections)
+    if (Find_Section(probe, keyword)) return "";
+  return "Sie enth\u00E4lt keinen Abschnitt einer Bauteildatei (#SYSTEM ... ACTIV_NADNAME).";
 }
 
 // Marks a file that exists but is no component file (or cannot be read) as

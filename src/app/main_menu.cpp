@@ -46,9 +46,8 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
 void Print_Document(ProgramState& state, Host& host) {
   if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state);
   if (state.calc.results_invalid) {
-    std::vector<std::string> lines = {"Es konnten keine Ergebnisse ermittelt werden!"};
-    if (!state.calc.failure.empty()) lines.push_back(state.calc.failure);
-    host.Show_Message({"Fehler bei der Berechnung", lines});
+    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+    if (!state.calc.failure.empty()) host.Show_Message({"Ursache", {state.calc.failure}});
     return;
   }
   const auto document = state.dirs.component / state.document_file;

@@ -105,6 +105,11 @@ int Run_Steps(const CalculationInput& in, Calculation& calc) {
   Free_All_Working_Data(calc);
   Log_Line(in.log, "Free_All_Working_Data -> ready");
   Refresh_Settings(in, calc);
+  calc.nad_set = Nad_Active_Name(in.nad);
+  // Eurocode results rest on the active set: one that is missing, damaged or
+  // implausible would change them without a word.
+  if (calc.roof.design_standard == STANDARD_EUROCODE && !in.nad.set_problem.empty())
+    return Fail(calc, "Parametersatz", in.nad.set_problem);
   if (!Run_Analysis(in.nad, in.log, calc)) return 0;
   if (!Run_Checks(in.nad, in.log, calc)) return 0;
   Run_Connections_And_Purlins(calc);

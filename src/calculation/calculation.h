@@ -41,6 +41,7 @@ struct Calculation {
   WorkingData work;
   CheckResults results;
   int results_invalid = 0;  // the last calculation failed
+  std::string nad_set;      // the national-annex set the run used (Eurocode)
   std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
                             // Sparren: Biegemoment M nicht endlich"; "" when valid
 };

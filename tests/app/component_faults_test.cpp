@@ -104,7 +104,7 @@ const FaultCase kCases[] = {
        return out;
      }, "Bin\u00E4rdaten"},
     {"text without sections", [](const std::string&) { return std::string("Einkaufsliste\r\nBrot\r\n"); },
-     "keinen Abschnitt #SYSTEM"},
+     "keinen Abschnitt einer Bauteildatei"},
     {"larger than the size cap", [](const std::string& g) { return Disk(g) + std::string(2u << 20, ' '); },
      "zu gro\u00DF"},
 };
