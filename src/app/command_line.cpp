@@ -5,7 +5,9 @@
 
 #include "calculation/calculation.h"
 #include "app/component.h"
+#include "app/frame_export_action.h"
 #include "app/main_menu.h"
+#include "app/print_menu.h"
 #include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
 #include "document/oli_html.h"
@@ -26,6 +28,10 @@ constexpr const char* kHelpText =
     "                                   kräfte, Schnittgrößen) als JSON in FILE\n"
     "  kv-tolp2 --html ID               Druckliste ID_DOC.OLI als ID_DOC.html\n"
     "                                   (A4-Seiten, im Browser lesen und drucken)\n"
+    "  kv-tolp2 --pdf ID                Druckliste ID_DOC.OLI als ID_DOC.pdf (A4)\n"
+    "  kv-tolp2 --export rimo|tesk ID   berechnen und ID.GRB für KV-RIMO2\n"
+    "                                   (3D-Stabwerk) oder KV-TESK2 (ebener\n"
+    "                                   Rahmen) schreiben\n"
     "  kv-tolp2 --help                  diese Hilfe\n"
     "\n"
     "ID: Bauteilkennung, 1 bis 6 Zeichen (Buchstaben, Ziffern, '_', '-'); die\n"
@@ -80,6 +86,16 @@ int Render_Html(const ProgramState& state, const std::optional<std::string>& exe
   return 0;
 }
 
+// --pdf: the document ID_DOC.OLI as ID_DOC.pdf beside it. Returns 1 when
+// written; otherwise 0 with one line on `err`.
+int Write_Pdf(const ProgramState& state, Host& host, std::ostream& err) {
+  std::string error;
+  const auto pdf = Component_Path(state, "_DOC.pdf");
+  if (Write_Document_Pdf(state, host, pdf, &error)) return 1;
+  err << "kv-tolp2: " << error << '\n';
+  return 0;
+}
+
 // The results export after the batch calculation. Returns 1 when written
 // (or not asked for); otherwise 0 with one line on `err`.
 int Export_Json(const ProgramState& state, const std::string& file, std::ostream& err) {
@@ -125,9 +141,15 @@ int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
     if (a == "--json") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return 0;
       cmd.json_file = args[++i];
+    } else if (a == "--export") {
+      if (i + 1 >= args.size()) return 0;
+      const std::string& t = args[++i];
+      cmd.export_target = t == "rimo" ? 1 : t == "tesk" ? 2 : 0;
+      if (!cmd.export_target) return 0;
     } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
+    else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
     else if (!a.empty() && a[0] == '-' && a != "-") return 0;
     else {
@@ -194,7 +216,12 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   // --html needs neither EXEC nor DRAM: it only reads ID_DOC.OLI.
   if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
+  if (cmd.pdf) return Write_Pdf(state, host, err) ? EXIT_OK : EXIT_FAILED;
   Start_Component(state, host);
+  if (cmd.export_target) {
+    Calculate_Results(state, host);
+    return Export_Frame_Data(state, host, cmd.export_target) ? EXIT_OK : EXIT_FAILED;
+  }
   return cmd.batch ? Run_Batch(state, host, out, cmd.json_file) : Run_Interactive(state, host);
 }
 

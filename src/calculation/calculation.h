@@ -11,6 +11,8 @@
 
 #include "analysis/working_data.h"
 #include "checks/check_results.h"
+#include "connections/connection_force_table.h"
+#include "connections/connection_program.h"
 #include "host/logger.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
@@ -27,6 +29,9 @@ struct CalculationInput {
   const CheckSettings& checks;
   NadStore& nad;
   const Logger& log;
+  // Where the connection program is and whom to tell; without it the
+  // collar-beam joints are not handed off (their results stay empty).
+  const ConnectionContext* connection = nullptr;
 };
 
 // The calculation's own record. `roof`, `actions` and `checks` are the
@@ -44,6 +49,8 @@ struct Calculation {
   std::string nad_set;      // the national-annex set the run used (Eurocode)
   std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
                             // Sparren: Biegemoment M nicht endlich"; "" when valid
+  ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group
+  ConnectionResults connection_results{};   // what the connection program gave back per joint
 };
 
 // Brings every derived value of the inputs up to date from the primary
