@@ -120,6 +120,12 @@ int Finish_Component(ProgramState& state, Host& host) {
   const int saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return 1;
   Calculate_Results(state, host);
+  if (state.component_damaged && !state.calc.results_invalid) {
+    // The values that did not read kept their defaults: the results are
+    // those of another roof than the file's.
+    state.calc.results_invalid = 1;
+    state.calc.failure = "Bauteildatei besch\u00E4digt: die Ergebnisse gelten nicht f\u00FCr die Datei";
+  }
   const int written = Write_Component_Document(state, host);
   return saved && written ? 0 : 1;
 }

@@ -66,6 +66,7 @@ int Prepare_Document(ProgramState& state, Host& host) {
   if (state.current_tab != 4) Calculate_Results(state, host);  // the results tab holds current results
   if (state.calc.results_invalid) {
     host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+    if (!state.calc.failure.empty()) host.Show_Message({"Ursache", {state.calc.failure}});
     return 0;
   }
   return Write_Component_Document(state, host);
