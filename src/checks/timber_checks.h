@@ -9,7 +9,7 @@
 
 namespace kv {
 
-// Pipeline steps 14 to 17: Calc_Traglast(0), (1), (4), Calc_Gebrauchslast(0),
+// The design checks in order: Calc_Traglast(0), (1), (4), Calc_Gebrauchslast(0),
 // (1), Calc_Gebrauchslast3, Calc_Ausnutzung_Over_All, each with its trace
 // line, into `results` (cleared first). Returns 1 when all succeeded; 0 at
 // the first failing step.

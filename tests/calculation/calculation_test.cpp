@@ -161,8 +161,8 @@ TEST(Pipeline, InputRecordsStayAsGiven) {
 }
 
 // Fields reach their elements by index, so a copied state (or calculation)
-// holds no link into the working data of the original: the copy's check
-// results equal the original's, and its links stay valid after the
+// holds no link into the working data of the source state: the copy's check
+// results equal the source state's, and its links stay valid after the
 // original's working data are gone.
 TEST(Pipeline, CopiedStateCalculatesTheSameResults) {
   ProgramState s;
