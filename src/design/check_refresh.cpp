@@ -37,9 +37,9 @@ void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, C
                                        s.special_coefficients_standard,
                                        s.fire_coefficients_standard, s.sls_psi_standard,
                                        s.combination_rule};
-  Refresh_Action_Coefficients(actions, switches, roof, nad);  // steps 1 and 2
+  Refresh_Action_Coefficients(actions, switches, roof, nad);  // action coefficients
   const Ec5Block& ec5 = Active_Ec5(roof, nad);
-  Refresh_Material_Factors(roof, s, ec5);                      // steps 3 and 4
+  Refresh_Material_Factors(roof, s, ec5);                      // k_def, gamma_M, k_cr
   const int crack_rule = Active_Crack_Rule(roof, nad);
   StrengthValues fk;
   StiffnessValues ek;

@@ -163,7 +163,7 @@ TEST(Pipeline, InputRecordsStayAsGiven) {
 // Fields reach their elements by index, so a copied state (or calculation)
 // holds no link into the working data of the source state: the copy's check
 // results equal the source state's, and its links stay valid after the
-// original's working data are gone.
+// source's working data are gone.
 TEST(Pipeline, CopiedStateCalculatesTheSameResults) {
   ProgramState s;
   Collar_Roof(s);
