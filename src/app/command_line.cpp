@@ -56,7 +56,7 @@ const char* Roof_Type_Name(int roof_type) {
   }
 }
 
-// Start-up steps 6 to 8: frame title, defaults, options defaults, component.
+// Start-up: frame title, defaults, options defaults, component.
 void Start_Component(ProgramState& state, Host& host) {
   Register_Host_Callbacks(state, host);
   host.Set_Frame_Title("Bauteil: " + state.component_id);
