@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "host/codec_cp850.h"
 #include "host/out_printf.h"
 #include "host/text_file.h"
 #include "report/oli_html_style.h"
@@ -485,9 +486,7 @@ std::string Ascii_Html(std::string_view utf8) {
       ++i;
       continue;
     }
-    std::size_t n = 1;
-    const char32_t cp = Next_Code_Point(utf8, i, n);
-    i += n;
+    const char32_t cp = Decode_Utf8_Char(utf8, i);
     Out_Printf(out, "&#%u;", static_cast<unsigned>(cp));
   }
   return out;
