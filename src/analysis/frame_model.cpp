@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "checks/material.h"
+#include "host/angles.h"
 
 namespace kv {
 namespace {
-
-constexpr double kRadPerDeg = 0.017453292519;
 
 // The walk over the roof that creates nodes and elements into slots counted
 // beforehand; a walk that would exceed them marks itself failed.
@@ -196,8 +195,8 @@ void Finish_Elements(const RoofSystem& r, double E, WorkingData& work) {
     el.dx = b.x - a.x;
     const double dz = b.z - a.z;
     el.length = std::sqrt(el.dx * el.dx + dz * dz);
-    const double angle = el.member_type == 0   ? -r.pitch_left * kRadPerDeg
-                         : el.member_type == 1 ? r.pitch_right * kRadPerDeg
+    const double angle = el.member_type == 0   ? -r.pitch_left * kDegToRad
+                         : el.member_type == 1 ? r.pitch_right * kDegToRad
                                                : 0.0;
     el.cos = std::cos(angle);
     el.sin = std::sin(angle);

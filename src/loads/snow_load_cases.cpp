@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/angles.h"
 #include "loads/action_table.h"
 #include "loads/snow_load.h"
 
 namespace kv {
 namespace {
-
-constexpr double kRadPerDeg = 0.017453292519943295;
 
 // What the snow cases need of the roof.
 struct SnowRoof {
@@ -83,8 +82,8 @@ PlannedLoadCase Full_Snow(const SnowRoof& s) {
 // Each rafter's values are converted with its own f.
 // Source: EN 1991-1-3, 5.3.4, Table 5.2; DIN EN 1991-1-3/NA, NCI to 5.3.4 (gamma = 2 kN/m³)
 PlannedLoadCase Drift(const SnowRoof& s, int type) {
-  const double h_L = std::tan(s.alpha_L * kRadPerDeg) * s.Lh_L;
-  const double h_R = std::tan(s.alpha_R * kRadPerDeg) * s.Lh_R;
+  const double h_L = std::tan(s.alpha_L * kDegToRad) * s.Lh_L;
+  const double h_R = std::tan(s.alpha_R * kDegToRad) * s.Lh_R;
   const double h = s.gable ? std::max(h_L, h_R) : h_L;
   const double mean = s.gable ? 0.5 * (s.alpha_L + s.alpha_R) : s.alpha_L;
   const ShapeCoefficients mu = Shape_Coefficients(mean);

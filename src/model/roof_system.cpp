@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/angles.h"
+
 namespace kv {
 namespace {
 
-constexpr double kRadPerDeg = 0.017453292519;
 constexpr double kMinSegment = 0.1;  // shortest segment and collar depth kept by validation [m]
 
 void Set_Extent(double& dx, double& dz, double& length, double new_dx, double new_dz) {
@@ -78,12 +79,12 @@ void Clamp_Overhangs(RoofSystem& r) {
 
 // Rafter height from the eaves support (overhang excluded) up to the ridge [m].
 double Rafter_Rise(double pitch, double span, int eaves_type, double overhang) {
-  return std::tan(pitch * kRadPerDeg) * (span - Overhang_In_Use(eaves_type, overhang));
+  return std::tan(pitch * kDegToRad) * (span - Overhang_In_Use(eaves_type, overhang));
 }
 
 // The smallest pitch at which a rafter of this span rises `rise` [deg].
 double Pitch_For_Rise(double rise, double span, int eaves_type, double overhang) {
-  return std::atan(rise / (span - Overhang_In_Use(eaves_type, overhang))) / kRadPerDeg + 1e-9;
+  return std::atan(rise / (span - Overhang_In_Use(eaves_type, overhang))) / kDegToRad + 1e-9;
 }
 
 // Step 5: the collar beam lies at least 0.1 m below the ridge and at least
@@ -265,8 +266,8 @@ void Validate_System(RoofSystem& roof) {
 }
 
 void Build_Geometry(RoofSystem& roof) {
-  const double tL = std::tan(roof.pitch_left * kRadPerDeg);
-  const double tR = std::tan(roof.pitch_right * kRadPerDeg);
+  const double tL = std::tan(roof.pitch_left * kDegToRad);
+  const double tR = std::tan(roof.pitch_right * kDegToRad);
   Build_Left_Rafter(roof, tL);
   if (Is_Mono_Pitch(roof)) {
     roof.members[1].segment_count = 0;
