@@ -164,9 +164,9 @@ void Release_Hinges(Vector6& f, const FrameElement& el) {
   }
 }
 
-int Prepare_System_of_Equations(WorkingData& work) {
+bool Prepare_System_of_Equations(WorkingData& work) {
   const std::size_t loads = work.load_cases.size();
-  if (loads == 0) return 0;
+  if (loads == 0) return false;
   const std::size_t n = 3 * work.nodes.size();
   work.dof_count = static_cast<int>(n);
   work.K.assign(n * n, 0.0);
@@ -176,10 +176,10 @@ int Prepare_System_of_Equations(WorkingData& work) {
     work.held[3 * i] = work.nodes[i].fix_x;
     work.held[3 * i + 2] = work.nodes[i].fix_z;
   }
-  return 1;
+  return true;
 }
 
-int Calc_StiffnessMatrix(RoofSystem& roof, WorkingData& work) {
+bool Calc_StiffnessMatrix(RoofSystem& roof, WorkingData& work) {
   for (Member& m : roof.members) m.rotation = Member_Rotation(m);
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   for (FrameElement& el : work.elements) {
@@ -201,10 +201,10 @@ int Calc_StiffnessMatrix(RoofSystem& roof, WorkingData& work) {
         work.K[static_cast<std::size_t>(el.dof[i]) * n + static_cast<std::size_t>(el.dof[j])] += ke;
       }
   }
-  return 1;
+  return true;
 }
 
-int Assemble_Load_Vectors(const RoofSystem& roof, WorkingData& work) {
+bool Assemble_Load_Vectors(const RoofSystem& roof, WorkingData& work) {
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   for (FrameElement& el : work.elements) {
     const Matrix6& T = roof.members[static_cast<std::size_t>(el.member_type)].rotation;
@@ -223,23 +223,23 @@ int Assemble_Load_Vectors(const RoofSystem& roof, WorkingData& work) {
       }
     }
   }
-  return 1;
+  return true;
 }
 
-int Resolve_System_of_Equations(WorkingData& work) {
+bool Resolve_System_of_Equations(WorkingData& work) {
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   const std::size_t loads = work.load_cases.size();
-  if (work.K.size() != n * n || work.R.size() != loads * n || work.held.size() != n) return 0;
+  if (work.K.size() != n * n || work.R.size() != loads * n || work.held.size() != n) return false;
   const std::vector<double> K0 = work.K;
   const std::vector<double> R0 = work.R;
   std::vector<std::size_t> last = Row_Envelope(work, n);
   std::vector<double> B;
   Transpose(work.R, B, loads, n);
-  if (!Eliminate(work, B, n, loads, last)) return 0;
+  if (!Eliminate(work, B, n, loads, last)) return false;
   Back_Substitute(work, B, n, loads, last);
   Transpose(B, work.R, n, loads);
   Store_Reactions(work, K0, R0, n, loads);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

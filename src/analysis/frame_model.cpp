@@ -235,9 +235,9 @@ void Clear_Frame(RoofSystem& roof, WorkingData& work) {
 
 }  // namespace
 
-int Build_Frame(RoofSystem& roof, double E, WorkingData& work, const Logger& log) {
+bool Build_Frame(RoofSystem& roof, double E, WorkingData& work, const Logger& log) {
   Clear_Frame(roof, work);
-  if (!(E > 0) || !std::isfinite(E)) return 0;
+  if (!(E > 0) || !std::isfinite(E)) return false;
   Normalise_Eaves(roof);
   int element_count = 0, node_count = 0;
   Count_Frame(roof, element_count, node_count);
@@ -251,19 +251,19 @@ int Build_Frame(RoofSystem& roof, double E, WorkingData& work, const Logger& log
     Log_Line(log, "N_ELEMENTS=%d, iele=%d ????", element_count, w.elements);
     Log_Line(log, "N_NODES   =%d, inde=%d ????", node_count, w.nodes);
     Clear_Frame(roof, work);
-    return 0;
+    return false;
   }
   Finish_Elements(roof, E, work);
   Number_Supports(work);
   Log_Frame(work, log);
-  return 1;
+  return true;
 }
 
-int Prepare_Nodes_And_Elements(RoofSystem& roof, WorkingData& work, const Logger& log) {
+bool Prepare_Nodes_And_Elements(RoofSystem& roof, WorkingData& work, const Logger& log) {
   StiffnessValues stiffness;
   if (!Get_Stiffness_Values(roof.design_standard, roof.material_family, roof.grade, stiffness)) {
     Clear_Frame(roof, work);
-    return 0;
+    return false;
   }
   return Build_Frame(roof, stiffness.e0_mean, work, log);
 }

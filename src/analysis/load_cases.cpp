@@ -75,9 +75,9 @@ ElementLoad* Attach_Element_Load(WorkingData& work, FrameElement* element, int l
   return &load;
 }
 
-int Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& s, int load_case) {
+bool Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& s, int load_case) {
   ElementLoad* load = Attach_Element_Load(work, element, load_case);
-  if (!load) return 0;
+  if (!load) return false;
   const double f = Slope_Factor(*element);
   load->kind = s.kind;
   load->direction = s.direction;
@@ -85,18 +85,18 @@ int Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& 
   load->e = s.e * f;
   load->qa = s.qa;
   load->qe = s.qe;
-  return 1;
+  return true;
 }
 
-int Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
+bool Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
                    const LoadShape& load, int load_case, int field_index) {
-  if (!element) return 0;
+  if (!element) return false;
   LoadShape s = load;
   if (s.kind == LOAD_DISTRIBUTED) {
-    if (!(s.a < x1 && s.e > x0)) return 0;
-    if (!Clip_To_Element(x0, x1, s)) return 0;
+    if (!(s.a < x1 && s.e > x0)) return false;
+    if (!Clip_To_Element(x0, x1, s)) return false;
   } else {
-    if (!(x0 <= s.a && s.a <= x1)) return 0;
+    if (!(x0 <= s.a && s.a <= x1)) return false;
     s.e = s.a;
   }
   if (load_case < 0) {
@@ -104,7 +104,7 @@ int Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x
     load_case = New_Load_Case(work, ACTION_N, name, "");
   }
   ElementLoad* attached = Attach_Element_Load(work, element, load_case);
-  if (!attached) return 0;
+  if (!attached) return false;
   const double f = Slope_Factor(*element);
   attached->kind = s.kind;
   attached->direction = s.direction;
@@ -112,7 +112,7 @@ int Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x
   attached->e = (x1 - s.e) * f;
   attached->qa = s.qa;
   attached->qe = s.qe;
-  return 1;
+  return true;
 }
 
 void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
@@ -144,19 +144,19 @@ void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
                    load_case, 0);
 }
 
-int Create_Load_Pictures(ProgramState& state) {
+bool Create_Load_Pictures(ProgramState& state) {
   WorkingData& work = state.work;
   work.load_case_count.fill(0);
   // The generators in their order; load-case numbers follow it.
   Create_Dead_Load_Pictures(state.roof, work);
   Create_Live_Load_Pictures(state.roof, work);
   // Wind (action W): a missing coefficient table fails the calculation.
-  if (!Create_Wind_Load_Pictures(state)) return 0;
+  if (!Create_Wind_Load_Pictures(state)) return false;
   // Snow (action S).
   Create_Snow_Load_Pictures(state.roof, work);
   if (!work.load_cases.empty()) Prepare_Result_Arrays(work);
   Log_Load_Pictures(work, state.log);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

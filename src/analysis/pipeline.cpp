@@ -23,37 +23,37 @@ void Publish_Load_Case_Counts(ProgramState& state) {
 }
 
 // Steps 4 to 13: frame, loads, solution, member results and envelopes.
-int Run_Analysis(ProgramState& state) {
+bool Run_Analysis(ProgramState& state) {
   const Logger& log = state.log;
   WorkingData& work = state.work;
-  if (!Prepare_Nodes_And_Elements(state.roof, work, log)) return 0;
+  if (!Prepare_Nodes_And_Elements(state.roof, work, log)) return false;
   Log_Line(log, "Prepare_Nodes_And_Elements   -> ready");
   const int loads = Create_Load_Pictures(state);
   Publish_Load_Case_Counts(state);
-  if (!loads) return 0;
+  if (!loads) return false;
   Log_Line(log, "Create_Load_Pictures         -> ready");
-  if (!Prepare_System_of_Equations(work)) return 0;
+  if (!Prepare_System_of_Equations(work)) return false;
   Log_Line(log, "Prepare_System_of_Equations  -> ready");
-  if (!Calc_StiffnessMatrix(state.roof, work)) return 0;
+  if (!Calc_StiffnessMatrix(state.roof, work)) return false;
   Log_Line(log, "Calc_StiffnessMatrix         -> ready");
-  if (!Assemble_Load_Vectors(state.roof, work)) return 0;
-  if (!Resolve_System_of_Equations(work)) return 0;
+  if (!Assemble_Load_Vectors(state.roof, work)) return false;
+  if (!Resolve_System_of_Equations(work)) return false;
   Log_Line(log, "!Resolve_System_of_Equations -> ready");
-  if (!Calc_Local_Results(state.roof, work)) return 0;
+  if (!Calc_Local_Results(state.roof, work)) return false;
   Log_Line(log, "Calc_Local_Results           -> ready");
-  if (!Prepare_Internal_Results(work)) return 0;
+  if (!Prepare_Internal_Results(work)) return false;
   Log_Line(log, "Prepare_Internal_Results     -> ready");
-  if (!Fill_Internal_Results(work)) return 0;
+  if (!Fill_Internal_Results(work)) return false;
   Log_Line(log, "Fill_Internal_Results        -> ready");
-  if (!Build_Extremes_of_Einwirk(state.actions, work)) return 0;
+  if (!Build_Extremes_of_Einwirk(state.actions, work)) return false;
   Log_Line(log, "Build_Extremes_of_Einwirk    -> ready");
-  return 1;
+  return true;
 }
 
 // Steps 14 to 17, the design checks, join here in this order: the ultimate
 // limit states in the main, accidental and fire situations, the
 // serviceability checks and the overall utilisation.
-int Run_Checks(ProgramState& state) { return Run_Timber_Checks(state); }
+bool Run_Checks(ProgramState& state) { return Run_Timber_Checks(state); }
 
 // Step 18: collar-beam connection forces, the connection program and the
 // purlins join here; their results never stop the run.
@@ -87,14 +87,14 @@ void Free_All_Working_Data(ProgramState& state) {
   for (Action& a : state.actions.action) a.load_case_count = 0;
 }
 
-int Calculate_Results(ProgramState& state) {
+bool Calculate_Results(ProgramState& state) {
   Log_Line(state.log, "Start: Calculate_Results");
   state.results_invalid = 0;
-  int ok = 0;
+  bool ok = false;
   try {
     ok = Run_Steps(state);
   } catch (const std::bad_alloc&) {
-    ok = 0;  // memory ran out in a step: the run stops like any failed step
+    ok = false;  // memory ran out in a step: the run stops like any failed step
   }
   if (!ok) state.results_invalid = 1;
   return ok;

@@ -8,9 +8,9 @@
 
 namespace kv {
 
-// Runs the whole calculation. Returns 1 and clears results_invalid when
-// every step succeeded; returns 0 and sets results_invalid otherwise.
-int Calculate_Results(ProgramState& state);
+// Runs the whole calculation. Returns true and clears results_invalid when
+// every step succeeded; returns false and sets results_invalid otherwise.
+[[nodiscard]] bool Calculate_Results(ProgramState& state);
 
 // Releases the working data of the last run, clears the fields' links to
 // their elements and sets every action's load-case count to 0. Cannot fail.

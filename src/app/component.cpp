@@ -50,7 +50,7 @@ void Write_Component_Sections(std::string& out, const ProgramState& state) {
   Write_Activ_Nadname(out, state.nad);
 }
 
-int Load_Component(ProgramState& state, Host& host) {
+bool Load_Component(ProgramState& state, Host& host) {
   SectionFile file;
   int read = 0;
   for (const char* suffix : {".INP", ".GRB"}) {
@@ -73,44 +73,44 @@ int Load_Component(ProgramState& state, Host& host) {
   return read;
 }
 
-int Save_Component(ProgramState& state, Host& host, int confirm) {
+bool Save_Component(ProgramState& state, Host& host, int confirm) {
   const auto path = Component_Path(state, ".INP");
   if (state.component_unreadable) {
     Report_Save_Failure(host, path.string(), "Die Datei war beim Start nicht lesbar.");
-    return 0;
+    return false;
   }
   std::string text;
   Write_Component_Sections(text, state);
   std::string error;
   if (!Write_Text_File(path, text, &error)) {
     Report_Save_Failure(host, path.string(), error);
-    return 0;
+    return false;
   }
   if (confirm) host.Show_Message({"", {"Der aktuelle Datenzustand wurde gesichert."}});
-  return 1;
+  return true;
 }
 
-int Load_Options_Defaults(ProgramState& state) {
+bool Load_Options_Defaults(ProgramState& state) {
   SectionFile file;
-  if (Read_Text_File(state.dirs.dram / "KV-TOLP2.DEF", file.text) != FileStatus::Ok) return 0;
+  if (Read_Text_File(state.dirs.dram / "KV-TOLP2.DEF", file.text) != FileStatus::Ok) return false;
   // "#PRINTPROPS" is read here once the print options exist.
-  return 1;
+  return true;
 }
 
-int Save_Options_Defaults(ProgramState& state, Host& host) {
+bool Save_Options_Defaults(ProgramState& state, Host& host) {
   const auto path = state.dirs.dram / "KV-TOLP2.DEF";
   std::string text;
   // "#PRINTPROPS" is written here once the print options exist.
   std::string error;
   if (!Write_Text_File(path, text, &error)) {
     Report_Save_Failure(host, path.string(), error);
-    return 0;
+    return false;
   }
   host.Show_Message({"",
                      {"Die aktuell festgelegten Optionen", "wurden schreibtischglobal gespeichert.",
                       "Sie werden bei jedem neu unter ZEB", "eingerichteten KV-TOLP2-Bauteil",
                       "als Voreinstellung übernommen."}});
-  return 1;
+  return true;
 }
 
 }  // namespace kv

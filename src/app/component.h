@@ -11,8 +11,8 @@ namespace kv {
 // Reads ID.INP, or ID.GRB when ID.INP does not exist; with neither, the
 // defaults stay. A file that exists but cannot be read is reported, keeps
 // the defaults and marks the component as not to be overwritten. Then
-// Validate_System. Returns 1 when a file was read, 0 otherwise.
-int Load_Component(ProgramState& state, Host& host);
+// Validate_System. Returns true when a file was read, false otherwise.
+bool Load_Component(ProgramState& state, Host& host);
 
 // Appends every section of the component file in the file's order.
 void Write_Component_Sections(std::string& out, const ProgramState& state);
@@ -21,15 +21,15 @@ void Write_Component_Sections(std::string& out, const ProgramState& state);
 void Read_Component_Sections(SectionFile& file, ProgramState& state);
 
 // Writes ID.INP atomically. With `confirm` the message "Der aktuelle
-// Datenzustand wurde gesichert." follows a successful save. Returns 1 when
-// saved; returns 0 and shows why when not (the old file stays intact).
-int Save_Component(ProgramState& state, Host& host, int confirm);
+// Datenzustand wurde gesichert." follows a successful save. Returns true when
+// saved; returns false and shows why when not (the old file stays intact).
+[[nodiscard]] bool Save_Component(ProgramState& state, Host& host, int confirm);
 
 // The options defaults file DRAM/KV-TOLP2.DEF ("#PRINTPROPS" section).
-// A missing file is silently ignored. Returns 1 when read.
-int Load_Options_Defaults(ProgramState& state);
-// Writes it and confirms with the five-line message. Returns 1 when saved;
-// returns 0 and shows why when not.
-int Save_Options_Defaults(ProgramState& state, Host& host);
+// A missing file is silently ignored. Returns true when read.
+bool Load_Options_Defaults(ProgramState& state);
+// Writes it and confirms with the five-line message. Returns true when saved;
+// returns false and shows why when not.
+[[nodiscard]] bool Save_Options_Defaults(ProgramState& state, Host& host);
 
 }  // namespace kv

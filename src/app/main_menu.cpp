@@ -44,10 +44,11 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
-      Save_Component(state, host, 1);
+      // Each step shows its own failure; the results carry results_invalid.
+      static_cast<void>(Save_Component(state, host, 1));
       if (Keep_Files_Of_Unread_Component(state)) break;
-      Calculate_Results(state);
-      Write_Print_List(state, host);
+      static_cast<void>(Calculate_Results(state));
+      static_cast<void>(Write_Print_List(state, host));
       break;
     case EV_PRINT:
       if (Keep_Files_Of_Unread_Component(state)) break;
@@ -114,12 +115,12 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
   return s;
 }
 
-int Finish_Component(ProgramState& state, Host& host) {
-  const int saved = Save_Component(state, host, 0);
-  if (Keep_Files_Of_Unread_Component(state)) return 1;
-  Calculate_Results(state);
-  const int written = Write_Print_List(state, host);
-  return saved && written ? 0 : 1;
+bool Finish_Component(ProgramState& state, Host& host) {
+  const bool saved = Save_Component(state, host, 0);
+  if (Keep_Files_Of_Unread_Component(state)) return false;
+  static_cast<void>(Calculate_Results(state));  // the document reports invalid results
+  const bool written = Write_Print_List(state, host);
+  return saved && written;
 }
 
 MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
@@ -127,14 +128,14 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   int shown_tab = 0;
   for (;;) {
     if (state.current_tab != shown_tab) {
-      if (state.current_tab == 4) Calculate_Results(state);
+      if (state.current_tab == 4) static_cast<void>(Calculate_Results(state));  // shown as results_invalid
       Show_Tab(state, host, state.current_tab);
       shown_tab = state.current_tab;
     }
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved
-    if (event == EV_END) return {1, Finish_Component(state, host)};
+    if (event == EV_END) return {1, Finish_Component(state, host) ? 0 : 1};
     if (event >= EV_TAB_SYSTEM && event <= EV_TAB_RESULTS) {
       state.current_tab = event - EV_TAB_SYSTEM + 1;
     } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
@@ -148,7 +149,7 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
 }
 
 void Ensure_Results(ProgramState& state) {
-  if (state.current_tab != 4) Calculate_Results(state);
+  if (state.current_tab != 4) static_cast<void>(Calculate_Results(state));  // shown as results_invalid
 }
 
 int On_Close(Host& host) {

@@ -59,21 +59,21 @@ void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, C
   Update_Sls_Situations(s, roof);
 }
 
-int Run_Timber_Checks(ProgramState& state) {
+bool Run_Timber_Checks(ProgramState& state) {
   const Logger& log = state.log;
   for (int mode : {0, 1, 4}) {
-    if (!Calc_Traglast(state, mode)) return 0;
+    if (!Calc_Traglast(state, mode)) return false;
     Log_Line(log, "Calc_Traglast(%d)             -> ready", mode);
   }
   for (int mode : {0, 1}) {
-    if (!Calc_Gebrauchslast(state, mode)) return 0;
+    if (!Calc_Gebrauchslast(state, mode)) return false;
     Log_Line(log, "Calc_Gebrauchslast(%d)        -> ready", mode);
   }
-  if (!Calc_Gebrauchslast3(state)) return 0;
+  if (!Calc_Gebrauchslast3(state)) return false;
   Log_Line(log, "Calc_Gebrauchslast3          -> ready");
-  if (!Calc_Ausnutzung_Over_All(state)) return 0;
+  if (!Calc_Ausnutzung_Over_All(state)) return false;
   Log_Line(log, "Calc_Ausnutzung_Over_All     -> ready");
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -30,7 +30,7 @@ void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, C
 
 // Pipeline steps 14 to 17: Calc_Traglast(0), (1), (4), Calc_Gebrauchslast(0),
 // (1), Calc_Gebrauchslast3, Calc_Ausnutzung_Over_All, each with its trace
-// line. Returns 1 when all succeeded; 0 at the first failing step.
-int Run_Timber_Checks(ProgramState& state);
+// line. Returns true when all succeeded; false at the first failing step.
+[[nodiscard]] bool Run_Timber_Checks(ProgramState& state);
 
 }  // namespace kv

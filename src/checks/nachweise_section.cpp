@@ -22,9 +22,9 @@ void Read_Divisor(SectionFile& file, double& value) {
   if (Read_Real(file, v) && v > 0) value = v;
 }
 
-// Reads a group marker. Returns 1 when a non-zero marker was read (the
-// group follows); 0 when the marker is 0 or does not read.
-int Group_Follows(SectionFile& file) {
+// Reads a group marker. Returns true when a non-zero marker was read (the
+// group follows); false when the marker is 0 or does not read.
+bool Group_Follows(SectionFile& file) {
   int marker = 0;
   return Read_Int(file, marker) && marker != 0;
 }
@@ -111,16 +111,16 @@ void Write_Nachweise(std::string& out, const CheckSettings& s) {
              s.sls_check_3);
 }
 
-int Read_Nachweise(SectionFile& file, CheckSettings& s) {
-  if (!Find_Section(file, "#NACHWEISE")) return 0;
+bool Read_Nachweise(SectionFile& file, CheckSettings& s) {
+  if (!Find_Section(file, "#NACHWEISE")) return false;
   Read_Main_Values(file, s);
-  if (!Group_Follows(file)) return 1;
+  if (!Group_Follows(file)) return true;
   Read_Fire_Values(file, s);
-  if (!Group_Follows(file)) return 1;
+  if (!Group_Follows(file)) return true;
   Read_Switch(file, s.connection_left);
   Read_Switch(file, s.connection_right);
   Read_Marker_List(file, s);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

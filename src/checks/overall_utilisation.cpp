@@ -74,7 +74,7 @@ double Roof_Max_Of_Kind(const CheckSettings& s, int design_standard, int kind) {
   return best;
 }
 
-int Combine_Utilisations(const RoofSystem& roof, CheckSettings& s, const WorkingData& work) {
+bool Combine_Utilisations(const RoofSystem& roof, CheckSettings& s, const WorkingData& work) {
   CheckResults& r = s.results;
   r.elements.resize(work.elements.size());
   for (MemberChecks& m : r.members) m.max_util[UTIL_OVERALL] = 0;
@@ -98,10 +98,10 @@ int Combine_Utilisations(const RoofSystem& roof, CheckSettings& s, const Working
       if (u > member_max) member_max = u;
     }
   }
-  return 1;
+  return true;
 }
 
-int Calc_Ausnutzung_Over_All(ProgramState& state) {
+bool Calc_Ausnutzung_Over_All(ProgramState& state) {
   return Combine_Utilisations(state.roof, state.checks, state.work);
 }
 

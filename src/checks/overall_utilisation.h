@@ -33,10 +33,10 @@ double Roof_Max_Of_Kind(const CheckSettings& s, int design_standard, int kind);
 
 // Fills overall_util of every element (main value, then the larger of it and
 // each further check that counts, in the order special, fire,
-// serviceability 1, 2, 3) and max_util[7] of every member. Returns 1.
-int Combine_Utilisations(const RoofSystem& roof, CheckSettings& s, const WorkingData& work);
+// serviceability 1, 2, 3) and max_util[7] of every member. Returns true.
+[[nodiscard]] bool Combine_Utilisations(const RoofSystem& roof, CheckSettings& s, const WorkingData& work);
 
 // The same on the program state, under the name of the pipeline's step.
-int Calc_Ausnutzung_Over_All(ProgramState& state);
+[[nodiscard]] bool Calc_Ausnutzung_Over_All(ProgramState& state);
 
 }  // namespace kv

@@ -121,10 +121,10 @@ SlsValue Sls_Combination_Utilisation(int design_standard, int mode, const SlsSum
                      std::fabs((wG_fin + sums.S_min) * d.fin / l), 0);
 }
 
-int Check_Serviceability(const RoofSystem& roof, const ActionTable& actions, CheckSettings& s,
+bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions, CheckSettings& s,
                          const WorkingData& work, int mode) {
-  if (mode != 0 && mode != 1) return 0;
-  if (!(mode == 0 ? s.sls_check_1 : s.sls_check_2)) return 1;
+  if (mode != 0 && mode != 1) return false;
+  if (!(mode == 0 ? s.sls_check_1 : s.sls_check_2)) return true;
   const auto fac = Sls_Factors(actions, roof.design_standard, mode, s.kdef);
   CheckResults& r = s.results;
   Ensure_Sls_Arrays(r, work);
@@ -149,12 +149,12 @@ int Check_Serviceability(const RoofSystem& roof, const ActionTable& actions, Che
       member.sls_governing[static_cast<std::size_t>(mode)] = at;
     }
   }
-  return 1;
+  return true;
 }
 
-int Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
+bool Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
                                CheckSettings& s, const WorkingData& work) {
-  if (!Sls_Check_3_Counts(s, roof.design_standard)) return 1;
+  if (!Sls_Check_3_Counts(s, roof.design_standard)) return true;
   CheckResults& r = s.results;
   Ensure_Sls_Arrays(r, work);
   for (MemberChecks& m : r.members) {
@@ -186,14 +186,14 @@ int Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& action
       member.sls_governing[2] = {static_cast<int>(e), p, 0, 0, v.side, 1};
     }
   }
-  return 1;
+  return true;
 }
 
-int Calc_Gebrauchslast(ProgramState& state, int mode) {
+bool Calc_Gebrauchslast(ProgramState& state, int mode) {
   return Check_Serviceability(state.roof, state.actions, state.checks, state.work, mode);
 }
 
-int Calc_Gebrauchslast3(ProgramState& state) {
+bool Calc_Gebrauchslast3(ProgramState& state) {
   return Check_Net_Final_Deflection(state.roof, state.actions, state.checks, state.work);
 }
 

@@ -44,19 +44,19 @@ SlsValue Sls_Combination_Utilisation(int design_standard, int mode, const SlsSum
 
 // Check 1 (mode 0) or 2 (mode 1) over all elements into s.results: the
 // mode's component of sls_util per point, max_util[2 + mode] and the
-// governing point per member. Returns 1 on success or when the check is
-// switched off; 0 for another mode (nothing changes).
-int Check_Serviceability(const RoofSystem& roof, const ActionTable& actions, CheckSettings& s,
+// governing point per member. Returns true on success or when the check is
+// switched off; false for another mode (nothing changes).
+[[nodiscard]] bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions, CheckSettings& s,
                          const WorkingData& work, int mode);
 
 // Check 3 (Eurocode w_net,fin): (1 + k_def)(wG + psi_2 wN) against l / d3,
 // wN of the collar-beam live load only (snow and wind never enter). Returns
 // 1; does nothing in the DIN mode or when sls_check_3 is off.
-int Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
+[[nodiscard]] bool Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
                                CheckSettings& s, const WorkingData& work);
 
 // The same on the program state, under the names of the pipeline's steps.
-int Calc_Gebrauchslast(ProgramState& state, int mode);
-int Calc_Gebrauchslast3(ProgramState& state);
+[[nodiscard]] bool Calc_Gebrauchslast(ProgramState& state, int mode);
+[[nodiscard]] bool Calc_Gebrauchslast3(ProgramState& state);
 
 }  // namespace kv

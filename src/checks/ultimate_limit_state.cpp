@@ -341,11 +341,11 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
   }
 }
 
-int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
+bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
                                CheckSettings& s, const WorkingData& work, const StrengthValues& fk,
                                int mode) {
-  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return 0;
-  if (!Mode_Runs(s, mode)) return 1;
+  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
+  if (!Mode_Runs(s, mode)) return true;
   CheckResults& r = s.results;
   const bool connections = Has_Collar_Beam(roof) && mode != MODE_FIRE;
   if (connections) {
@@ -362,18 +362,18 @@ int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& action
   for (int e = 0; e < static_cast<int>(work.elements.size()); ++e)
     Check_Element(roof, actions, s, work, e, mode, ambient);
   if (connections) Remove_Duplicate_Connection_Forces(r.connection, mode);
-  return 1;
+  return true;
 }
 
-int Calc_Traglast(ProgramState& state, int mode) {
-  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return 0;
-  if (!Mode_Runs(state.checks, mode)) return 1;
+bool Calc_Traglast(ProgramState& state, int mode) {
+  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
+  if (!Mode_Runs(state.checks, mode)) return true;
   const RoofSystem& roof = state.roof;
   const int crack_rule =
       roof.design_standard == STANDARD_EUROCODE ? Nad_Get_Ec5(state.nad).crack_rule : 1;
   StrengthValues fk;
   if (!Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, crack_rule, fk))
-    return 0;
+    return false;
   return Check_Ultimate_Limit_State(roof, state.actions, state.checks, state.work, fk, mode);
 }
 

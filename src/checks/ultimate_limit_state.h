@@ -48,21 +48,21 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
                           const CombinationFactors& f);
 
 // Runs one design situation (mode 0, 1 or 4) over all elements with the
-// characteristic strengths `fk` of the roof material. Mode 1 returns 1 at
+// characteristic strengths `fk` of the roof material. Mode 1 returns true at
 // once unless special_check is set, mode 4 unless fire_check is set and
 // fire_status is 0. Results go to s.results: uls_util of the mode's slot per
 // element (allocated anew), max_util[mode] and the governing point per
 // member, and for modes 0 and 1 with a collar beam the connection forces.
-// Returns 1 on success or when the mode does not run; 0 for a mode other
+// Returns true on success or when the mode does not run; false for a mode other
 // than 0, 1, 4 (nothing changes).
-int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
+[[nodiscard]] bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
                                CheckSettings& s, const WorkingData& work, const StrengthValues& fk,
                                int mode);
 
 // Calc_Traglast(mode) on the program state: looks up the strengths of the
-// roof material in the active standard, then runs the check above. Returns 0
+// roof material in the active standard, then runs the check above. Returns false
 // when the material is outside the tables (nothing changes) or the mode is
 // not 0, 1 or 4; 1 otherwise.
-int Calc_Traglast(ProgramState& state, int mode);
+[[nodiscard]] bool Calc_Traglast(ProgramState& state, int mode);
 
 }  // namespace kv

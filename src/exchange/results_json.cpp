@@ -177,7 +177,7 @@ json Results_Json(const ProgramState& state) {
   return doc;
 }
 
-int Write_Results_Json(const ProgramState& state, const std::filesystem::path& path,
+bool Write_Results_Json(const ProgramState& state, const std::filesystem::path& path,
                        std::string* error) {
   // ensure_ascii: every character outside ASCII becomes a \u escape, so the
   // code-page conversion at the file boundary leaves the text unchanged.

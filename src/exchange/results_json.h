@@ -22,9 +22,9 @@ constexpr int RESULTS_JSON_VERSION = 1;
 nlohmann::json Results_Json(const ProgramState& state);
 
 // Writes Results_Json to `path` atomically, pure ASCII (other characters as
-// \u escapes), so that the file is valid UTF-8 JSON. Returns 1, or 0 with
+// \u escapes), so that the file is valid UTF-8 JSON. Returns true, or false with
 // the cause in `error` (an existing file then stays as it was).
-int Write_Results_Json(const ProgramState& state, const std::filesystem::path& path,
+[[nodiscard]] bool Write_Results_Json(const ProgramState& state, const std::filesystem::path& path,
                        std::string* error = nullptr);
 
 }  // namespace kv

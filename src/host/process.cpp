@@ -9,7 +9,7 @@ extern char** environ;
 
 namespace kv {
 
-int Spawn_Program(const std::filesystem::path& program, const std::vector<std::string>& args,
+bool Spawn_Program(const std::filesystem::path& program, const std::vector<std::string>& args,
                   bool wait) {
   std::vector<char*> argv;
   std::vector<std::string> copy = args;
@@ -18,10 +18,10 @@ int Spawn_Program(const std::filesystem::path& program, const std::vector<std::s
   argv.push_back(nullptr);
   pid_t pid = 0;
   const std::string path = program.string();
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 0;
-  if (!wait) return 1;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  if (!wait) return true;
   int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return 0;
+  if (waitpid(pid, &status, 0) < 0) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
 }
 

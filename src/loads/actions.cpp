@@ -51,17 +51,17 @@ void Read_Action_Line(SectionFile& f, Action& a) {
 
 }  // namespace
 
-int Read_Einwirkungen(SectionFile& file, ActionTable& table) {
-  if (!Find_Section(file, "#EINWIRKUNGEN")) return 0;
+bool Read_Einwirkungen(SectionFile& file, ActionTable& table) {
+  if (!Find_Section(file, "#EINWIRKUNGEN")) return false;
   for (Action& a : table.action) Read_Action_Line(file, a);
   int marker = 0;
-  if (!Read_Int(file, marker) || marker == 0) return 1;
+  if (!Read_Int(file, marker) || marker == 0) return true;
   for (Action& a : table.action)
     for (double* v : {&a.fire_gamma_sup, &a.fire_gamma_inf, &a.fire_psi_dom, &a.fire_psi_sub})
       Read_Real(file, *v);
   int end_marker = 0;
   Read_Int(file, end_marker);  // 0: no further extension
-  return 1;
+  return true;
 }
 
 }  // namespace kv

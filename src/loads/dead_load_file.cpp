@@ -64,15 +64,15 @@ void Write_Eigengewicht(std::string& out, const DeadLoadInput& dead) {
   Out_Text(out, " 0\n");
 }
 
-int Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead) {
-  if (!Find_Section(file, "#EIGENGEWICHT")) return 0;
+bool Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead) {
+  if (!Find_Section(file, "#EIGENGEWICHT")) return false;
   Read_Int_In_Range(file, dead.unit_weight_auto, 0, 1);
   Read_Real(file, dead.unit_weight);
   Read_Group(file, dead.skin);
   for (LayerGroup& g : dead.lining) Read_Group(file, g);
   int end = 0;
   Read_Int(file, end);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -110,9 +110,9 @@ int Monopitch_Eave(const WindTables& t, const WindQuery& q, int first_col, int s
 
 // Source: EN 1991-1-4, 7.2.2 (Table 7.1) and 7.2.5 (Table 7.4a, the four
 // combinations of F, G, H with I, J); DIN EN 1991-1-4/NA, Table NA.1
-int Wind_Coefficients_Duopitch_Eaves(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Duopitch_Eaves(const WindTables& t, const WindQuery& q,
                                      WindZoneValues& out, const Logger& log) {
-  if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_DUO_EAVES}, log)) return 0;
+  if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_DUO_EAVES}, log)) return false;
   const WindTable& duo = *t[WIND_TAB_DUO_EAVES];
   WindZoneValues v;
   v.D = Wall(t, q, 6);
@@ -124,25 +124,25 @@ int Wind_Coefficients_Duopitch_Eaves(const WindTables& t, const WindQuery& q,
   v.J = Duo_Zone(duo, q.pitch_2, 8, 10, q);
   Set_Duopitch_Existence(v);
   out = v;
-  return 1;
+  return true;
 }
 
 // Source: EN 1991-1-4, 7.2.4, Table 7.3a (theta = 0°), below 5° with Table 7.2
-int Wind_Coefficients_Monopitch_Low_Eave(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Monopitch_Low_Eave(const WindTables& t, const WindQuery& q,
                                          WindZoneValues& out, const Logger& log) {
   return Monopitch_Eave(t, q, 0, 12, out, log);
 }
 
 // Source: EN 1991-1-4, 7.2.4, Table 7.3a (theta = 180°), below 5° with Table 7.2
-int Wind_Coefficients_Monopitch_High_Eave(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Monopitch_High_Eave(const WindTables& t, const WindQuery& q,
                                           WindZoneValues& out, const Logger& log) {
   return Monopitch_Eave(t, q, 6, 18, out, log);
 }
 
 // Source: EN 1991-1-4, 7.2.5, Table 7.4b (theta = 90°)
-int Wind_Coefficients_Duopitch_Gable(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Duopitch_Gable(const WindTables& t, const WindQuery& q,
                                      WindGableValues& out, const Logger& log) {
-  if (!Require_Tables(t, {WIND_TAB_DUO_GABLE}, log)) return 0;
+  if (!Require_Tables(t, {WIND_TAB_DUO_GABLE}, log)) return false;
   const WindTable& duo = *t[WIND_TAB_DUO_GABLE];
   WindGableValues v;
   for (int s = 0; s < 2; ++s) {
@@ -154,15 +154,15 @@ int Wind_Coefficients_Duopitch_Gable(const WindTables& t, const WindQuery& q,
     side.I = Duo_Zone(duo, pitch, 6, 8, q);
   }
   out = v;
-  return 1;
+  return true;
 }
 
 // Source: EN 1991-1-4, 7.2.2 (Table 7.1) and 7.2.4, Table 7.3b (theta = 90°),
 // below 5° with Table 7.2
-int Wind_Coefficients_Monopitch_Gable(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Monopitch_Gable(const WindTables& t, const WindQuery& q,
                                       WindGableValues& out, const Logger& log) {
   if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_FLAT_ROOF, WIND_TAB_MONO_GABLE}, log))
-    return 0;
+    return false;
   WindGableValues v;
   v.A = Wall(t, q, 0);
   v.B = Wall(t, q, 2);
@@ -173,7 +173,7 @@ int Wind_Coefficients_Monopitch_Gable(const WindTables& t, const WindQuery& q,
   v.H = Mono_Zone(t, WIND_TAB_MONO_GABLE, 6, 16, kFlatH, q);
   v.I = Mono_Zone(t, WIND_TAB_MONO_GABLE, 8, 18, kFlatI, q);
   out = v;
-  return 1;
+  return true;
 }
 
 }  // namespace kv

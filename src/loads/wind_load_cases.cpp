@@ -191,7 +191,7 @@ int Plan_Gable(const RoofSystem& r, const RoofSides& s, const WindTables& t, con
 
 }  // namespace
 
-int Wind_Eaves_Values(const RoofSystem& r, const WindTables& t, bool from_left,
+bool Wind_Eaves_Values(const RoofSystem& r, const WindTables& t, bool from_left,
                       WindZoneValues& v, const Logger& log) {
   const bool gable = !Is_Mono_Pitch(r);
   const double windward = from_left || !gable ? r.pitch_left : r.pitch_right;
@@ -202,7 +202,7 @@ int Wind_Eaves_Values(const RoofSystem& r, const WindTables& t, bool from_left,
   return Wind_Coefficients_Monopitch_High_Eave(t, q, v, log);
 }
 
-int Wind_Gable_Values(const RoofSystem& r, const WindTables& t, WindGableValues& g,
+bool Wind_Gable_Values(const RoofSystem& r, const WindTables& t, WindGableValues& g,
                       const Logger& log) {
   const bool gable = !Is_Mono_Pitch(r);
   const double h_d = Gable_Zone_Sizes(r.wind, !gable, r.members[0].dx).h_d;
@@ -212,31 +212,31 @@ int Wind_Gable_Values(const RoofSystem& r, const WindTables& t, WindGableValues&
                : Wind_Coefficients_Monopitch_Gable(t, q, g, log);
 }
 
-int Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
+bool Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
                          std::vector<PlannedLoadCase>& cases) {
   cases.clear();
   const RoofSides s = Describe_Sides(roof);
   std::vector<PlannedLoadCase> out;
-  if (roof.switches[SW_WIND_LEFT] && !Plan_Eaves(roof, s, tables, log, true, out)) return 0;
-  if (roof.switches[SW_WIND_RIGHT] && !Plan_Eaves(roof, s, tables, log, false, out)) return 0;
-  if (roof.switches[SW_WIND_GABLE] && !Plan_Gable(roof, s, tables, log, out)) return 0;
+  if (roof.switches[SW_WIND_LEFT] && !Plan_Eaves(roof, s, tables, log, true, out)) return false;
+  if (roof.switches[SW_WIND_RIGHT] && !Plan_Eaves(roof, s, tables, log, false, out)) return false;
+  if (roof.switches[SW_WIND_GABLE] && !Plan_Gable(roof, s, tables, log, out)) return false;
   cases = std::move(out);
-  return 1;
+  return true;
 }
 
-int Create_Wind_Load_Pictures(ProgramState& state) {
+bool Create_Wind_Load_Pictures(ProgramState& state) {
   RoofSystem& roof = state.roof;
   Update_Velocity_Pressure(roof.wind, roof.site_altitude);
   roof.wind.gable_case_exists = {1, 1, 1};
   const bool any_direction =
       roof.switches[SW_WIND_LEFT] || roof.switches[SW_WIND_RIGHT] || roof.switches[SW_WIND_GABLE];
-  if (!any_direction) return 1;
+  if (!any_direction) return true;
   WindSnowBlock block;
   Wind_Table_Block(state.nad, roof.design_standard, block);
   std::vector<PlannedLoadCase> cases;
-  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), state.log, cases)) return 0;
+  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), state.log, cases)) return false;
   Apply_Load_Plan(roof, state.work, cases);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

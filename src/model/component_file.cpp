@@ -78,26 +78,26 @@ void Read_Field(SectionFile& f, Field& d) {
 
 // Reads a count and accepts it only within 0..max; a damaged count stops the
 // section (the model has no slots for more) and keeps what was read so far.
-int Read_Count(SectionFile& f, int& count, int max) {
+bool Read_Count(SectionFile& f, int& count, int max) {
   int v = 0;
-  if (!Read_Int(f, v)) return 0;
+  if (!Read_Int(f, v)) return false;
   if (v < 0 || v > max) {
     f.stopped = true;
-    return 0;
+    return false;
   }
   count = v;
-  return 1;
+  return true;
 }
 
-int Read_Member(SectionFile& f, Member& m) {
-  if (!Read_Count(f, m.segment_count, N_SEGMENTS)) return 0;
+bool Read_Member(SectionFile& f, Member& m) {
+  if (!Read_Count(f, m.segment_count, N_SEGMENTS)) return false;
   for (int& v : m.lining_on_overhang) Read_Int_In_Range(f, v, 0, 1);
   Read_Int_In_Range(f, m.man_load_on_overhang, 0, 1);
   for (double* v : {&m.x1, &m.z1, &m.x2, &m.z2, &m.dx, &m.dz, &m.length, &m.overhang, &m.h, &m.b})
     Read_Real(f, *v);
   for (int s = 0; s < m.segment_count; ++s) {
     Segment& seg = m.segments[s];
-    if (!Read_Count(f, seg.field_count, N_FIELDS)) return 0;
+    if (!Read_Count(f, seg.field_count, N_FIELDS)) return false;
     for (double* v : {&seg.x1, &seg.z1, &seg.x2, &seg.z2, &seg.dx, &seg.dz, &seg.length})
       Read_Real(f, *v);
     for (int k = 0; k < seg.field_count; ++k) Read_Field(f, seg.fields[k]);
@@ -155,12 +155,12 @@ void Write_System(std::string& out, const RoofSystem& r) {
   Out_Printf(out, " 1 %d 1 %d 1 %d 1 %d 0\n", r.roof_type, r.design_standard, r.grade, r.beech);
 }
 
-int Read_System(SectionFile& file, RoofSystem& r) {
+bool Read_System(SectionFile& file, RoofSystem& r) {
   if (!Find_Section(file, "#SYSTEM")) {
     r.has_collar_beam = 0;
     r.roof_type = ROOF_MONO_PITCH;
     r.design_standard = STANDARD_EUROCODE;
-    return 0;
+    return false;
   }
   Read_Integers(file, r);
   Read_Reals(file, r);
@@ -170,7 +170,7 @@ int Read_System(SectionFile& file, RoofSystem& r) {
   // the fallbacks of older files are for a chain that is absent, not for a
   // file that broke off earlier.
   if (!file.stopped) Read_Extension(file, r);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -14,9 +14,9 @@ namespace kv {
 // to `out`. Cannot fail.
 void Write_System(std::string& out, const RoofSystem& roof);
 
-// Reads the section into `roof`. Returns 1 when the section exists (values
-// that do not read keep their previous content), 0 when it is missing (then
+// Reads the section into `roof`. Returns true when the section exists (values
+// that do not read keep their previous content), false when it is missing (then
 // a mono-pitch roof without collar beam to the Eurocodes).
-int Read_System(SectionFile& file, RoofSystem& roof);
+bool Read_System(SectionFile& file, RoofSystem& roof);
 
 }  // namespace kv

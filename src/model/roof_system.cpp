@@ -329,8 +329,8 @@ int Insert_Support(Segment& seg, int k, double a, double b) {
   return k + 1;
 }
 
-int Move_Support(Segment& seg, int k, double a, double b) {
-  if (k <= 0 || k >= seg.field_count || !(a + b > 0)) return 0;
+bool Move_Support(Segment& seg, int k, double a, double b) {
+  if (k <= 0 || k >= seg.field_count || !(a + b > 0)) return false;
   const double p = a / (a + b);
   const double q = b / (a + b);
   Field& before = seg.fields[k - 1];
@@ -345,11 +345,11 @@ int Move_Support(Segment& seg, int k, double a, double b) {
   after.z1 = before.z1 + (after.z2 - before.z1) * p;
   before.x2 = after.x1;
   before.z2 = after.z1;
-  return 1;
+  return true;
 }
 
-int Remove_Support(Segment& seg, int k) {
-  if (k <= 0 || k >= seg.field_count) return 0;
+bool Remove_Support(Segment& seg, int k) {
+  if (k <= 0 || k >= seg.field_count) return false;
   Field& before = seg.fields[k - 1];
   const Field& gone = seg.fields[k];
   before.x2 = gone.x2;
@@ -359,7 +359,7 @@ int Remove_Support(Segment& seg, int k) {
   before.length += gone.length;
   for (int j = k; j < seg.field_count - 1; ++j) seg.fields[j] = seg.fields[j + 1];
   --seg.field_count;
-  return 1;
+  return true;
 }
 
 std::vector<SupportPoint> Collect_Supports(const RoofSystem& roof) {

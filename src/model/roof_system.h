@@ -154,13 +154,13 @@ void Distribute_Fields(Segment& segment);
 int Insert_Support(Segment& segment, int k, double a, double b);
 
 // Moves the start support of field k > 0 so that field k-1 gets the
-// horizontal length a and field k the length b. Returns 1, or 0 (nothing
+// horizontal length a and field k the length b. Returns true, or false (nothing
 // changed) for k out of range or a + b not positive.
-int Move_Support(Segment& segment, int k, double a, double b);
+[[nodiscard]] bool Move_Support(Segment& segment, int k, double a, double b);
 
 // Removes the start support of field k > 0, merging it into field k-1, which
-// keeps its own settings. Returns 1, or 0 (nothing changed) for k out of range.
-int Remove_Support(Segment& segment, int k);
+// keeps its own settings. Returns true, or false (nothing changed) for k out of range.
+[[nodiscard]] bool Remove_Support(Segment& segment, int k);
 
 // The supports in letter order.
 std::vector<SupportPoint> Collect_Supports(const RoofSystem& roof);

@@ -34,7 +34,7 @@ std::size_t Parse_Int_Prefix(std::string_view tok, int& out) {
 
 }  // namespace
 
-int Find_Section(SectionFile& file, std::string_view keyword, int* target) {
+bool Find_Section(SectionFile& file, std::string_view keyword, int* target) {
   file.stopped = false;
   std::size_t line_start = 0;
   const std::string& t = file.text;
@@ -50,39 +50,39 @@ int Find_Section(SectionFile& file, std::string_view keyword, int* target) {
         int v = 0;
         if (Parse_Int_Prefix(rest, v) > 0) *target = v;
       }
-      return 1;
+      return true;
     }
     line_start = line_end + 1;
   }
   file.pos = t.size();
-  return 0;
+  return false;
 }
 
-int Read_Int(SectionFile& file, int& value) {
-  if (file.stopped) return 0;
+bool Read_Int(SectionFile& file, int& value) {
+  if (file.stopped) return false;
   Skip_Space(file);
   const std::string_view tok = Peek_Token(file);
   int v = 0;
   const std::size_t used = Parse_Int_Prefix(tok, v);
   if (used == 0) {
     file.stopped = true;
-    return 0;
+    return false;
   }
   // Like "%d", a token such as "3.5" yields 3 and leaves ".5" for the next read.
   file.pos += used;
   value = v;
-  return 1;
+  return true;
 }
 
-int Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi) {
+bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi) {
   int v = value;
-  if (!Read_Int(file, v)) return 0;
+  if (!Read_Int(file, v)) return false;
   if (v >= lo && v <= hi) value = v;
-  return 1;
+  return true;
 }
 
-int Read_Real(SectionFile& file, double& value) {
-  if (file.stopped) return 0;
+bool Read_Real(SectionFile& file, double& value) {
+  if (file.stopped) return false;
   Skip_Space(file);
   const std::string_view tok = Peek_Token(file);
   std::size_t start = (!tok.empty() && tok[0] == '+') ? 1 : 0;
@@ -90,20 +90,20 @@ int Read_Real(SectionFile& file, double& value) {
   auto [ptr, ec] = std::from_chars(tok.data() + start, tok.data() + tok.size(), v);
   if (ec != std::errc() || ptr == tok.data() + start || !std::isfinite(v)) {
     file.stopped = true;
-    return 0;
+    return false;
   }
   file.pos += static_cast<std::size_t>(ptr - tok.data());
   value = v;
-  return 1;
+  return true;
 }
 
-int Read_Line(SectionFile& file, std::string& line) {
-  if (file.pos >= file.text.size()) return 0;
+bool Read_Line(SectionFile& file, std::string& line) {
+  if (file.pos >= file.text.size()) return false;
   std::size_t end = file.text.find('\n', file.pos);
   if (end == std::string::npos) end = file.text.size();
   line.assign(file.text, file.pos, end - file.pos);
   file.pos = end < file.text.size() ? end + 1 : end;
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -7,7 +7,10 @@
 // one white-space separated token each. The first value that does not read
 // stops the section: that read and every later read of the same section
 // return 0 and leave their targets unchanged, so the remaining values keep
-// what they held before. Find_Section starts a fresh section.
+// what they held before. Find_Section starts a fresh section. Because the
+// stop is sticky, a reader may read a run of values without looking at each
+// result and judge the section by `stopped` afterwards: the value reads are
+// the one place where a status may be left unread.
 #pragma once
 #include <string>
 #include <string_view>
@@ -21,28 +24,28 @@ struct SectionFile {
 };
 
 // Rewinds and scans the file line by line until a line begins with
-// `keyword` (byte comparison over the keyword's length). Returns 1 and places
+// `keyword` (byte comparison over the keyword's length). Returns true and places
 // the read position at the start of the next line; when `target` is given
 // and the rest of the keyword line reads as an integer it is stored there.
-// Returns 0 when no line begins with the keyword (position at the end).
-int Find_Section(SectionFile& file, std::string_view keyword, int* target = nullptr);
+// Returns false when no line begins with the keyword (position at the end).
+[[nodiscard]] bool Find_Section(SectionFile& file, std::string_view keyword, int* target = nullptr);
 
-// Reads one integer token ("%d"). Returns 1 and sets `value`; returns 0 and
+// Reads one integer token ("%d"). Returns true and sets `value`; returns false and
 // leaves `value` unchanged when the token is not an integer or the section
 // has stopped.
-int Read_Int(SectionFile& file, int& value);
+bool Read_Int(SectionFile& file, int& value);
 
 // Reads an integer and keeps it only when lo <= v <= hi. An out-of-range
 // value is consumed (the section goes on) but `value` keeps its old content;
-// returns 1 in that case too. Returns 0 as Read_Int does.
-int Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi);
+// returns true in that case too. Returns false as Read_Int does.
+bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi);
 
 // Reads one real token ("%lf"). A token that is not a finite number counts
-// as unreadable. Returns 1 and sets `value`, or 0 and leaves it unchanged.
-int Read_Real(SectionFile& file, double& value);
+// as unreadable. Returns true and sets `value`, or false and leaves it unchanged.
+bool Read_Real(SectionFile& file, double& value);
 
 // Reads the rest of the current line (without its line end) and moves to the
-// next line. Returns 0 at the end of the text.
-int Read_Line(SectionFile& file, std::string& line);
+// next line. Returns false at the end of the text.
+[[nodiscard]] bool Read_Line(SectionFile& file, std::string& line);
 
 }  // namespace kv

@@ -513,13 +513,13 @@ std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec) {
   return self.parent_path() / "exec" / rel;
 }
 
-int Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
+bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
                          const std::filesystem::path& picture_dir, std::string* error) {
   std::string text;
   const FileStatus st = Read_Text_File(oli, text);
   if (st != FileStatus::Ok) {
     if (error) *error = (st == FileStatus::Missing ? "no document " : "cannot read ") + oli.string();
-    return 0;
+    return false;
   }
   const PictureLibrary lib = Load_Picture_Library(picture_dir);
   return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, options, lib)), error);

@@ -14,15 +14,15 @@ void Write_Document(OliDocument& doc, const ProgramState& state) {
                                Load_Case_Labels(state.work));
 }
 
-int Write_Print_List(const ProgramState& state, Host& host) {
+bool Write_Print_List(const ProgramState& state, Host& host) {
   OliDocument doc;
   if (!state.results_invalid) Write_Document(doc, state);
   std::string error;
   if (!Write_Text_File(state.dirs.component / state.document_file, doc.out, &error)) {
     host.Show_Message({"", {"Die Drucklistendatei kann nicht geöffnet werden", error}});
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -12,9 +12,9 @@ namespace kv {
 // Appends the document frame and every chapter to `doc`. Cannot fail.
 void Write_Document(OliDocument& doc, const ProgramState& state);
 
-// Writes the document file. Returns 1 when written (empty when the results
-// are invalid); returns 0 and shows "Die Drucklistendatei kann nicht
+// Writes the document file. Returns true when written (empty when the results
+// are invalid); returns false and shows "Die Drucklistendatei kann nicht
 // geöffnet werden" when the file cannot be written.
-int Write_Print_List(const ProgramState& state, Host& host);
+[[nodiscard]] bool Write_Print_List(const ProgramState& state, Host& host);
 
 }  // namespace kv

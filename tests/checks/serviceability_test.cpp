@@ -60,8 +60,8 @@ TEST(Serviceability, EurocodeInstantAndFinalDeflection) {
   f.Set_Variable(e, ACTION_M, 0, 0, 0.003);
   f.Set_Variable(e, ACTION_W, 0, 0, 0.004);
   f.Set_Variable(e, ACTION_S, 0, 0, 0.006);
-  Check_Serviceability(f.roof, f.actions, f.s, f.work, 0);
-  Check_Serviceability(f.roof, f.actions, f.s, f.work, 1);
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0));
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 1));
   EXPECT_NEAR(Sls(f, e, 0, 0), 0.804, 1e-12);
   EXPECT_NEAR(Sls(f, e, 0, 1), 0.656, 1e-12);
   const SlsGoverningPoint& g = f.s.results.members[0].sls_governing[0];
@@ -87,7 +87,7 @@ TEST(Serviceability, NetFinalDeflectionFromPermanentAndCollarLiveLoad) {
   EXPECT_NEAR(Sls(f, e, 0, 2), 0.5376, 1e-12);
   EXPECT_NEAR(f.s.results.members[2].max_util[UTIL_SLS_3], 0.5376, 1e-12);
   f.roof.switches[SW_COLLAR_LIVE_LOAD] = 0;  // 1.6 x 5 mm x 300 / 5 m
-  Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work);
+  EXPECT_TRUE(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work));
   EXPECT_NEAR(Sls(f, e, 0, 2), 0.48, 1e-12);
 }
 
@@ -95,7 +95,7 @@ TEST(Serviceability, ElementWithoutReferenceLengthIsNotChecked) {
   CheckFixture f;
   const int e = f.Add_Element(0, 2);
   f.Set_Permanent(e, ACTION_G, 0, 0, 0, 0.05);
-  Check_Serviceability(f.roof, f.actions, f.s, f.work, 0);
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0));
   EXPECT_DOUBLE_EQ(Sls(f, e, 1, 0), 0);
   EXPECT_EQ(f.s.results.members[0].sls_governing[0].element, -1);
   EXPECT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 2), 0);
@@ -141,11 +141,11 @@ TEST(OverallUtilisation, TakesTheLargestOfTheChecksThatRan) {
             (std::vector<double>{0.6, 0.3}));
   EXPECT_DOUBLE_EQ(f.s.results.members[0].max_util[UTIL_OVERALL], 0.6);
   f.s.fire_check = 1;
-  Combine_Utilisations(f.roof, f.s, f.work);
+  EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work));
   EXPECT_DOUBLE_EQ(f.s.results.members[0].max_util[UTIL_OVERALL], 0.9);
   f.s.fire_status = FIRE_NO_RESERVE;
   f.s.sls_check_2 = 0;
-  Combine_Utilisations(f.roof, f.s, f.work);
+  EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work));
   EXPECT_EQ(f.s.results.elements[0].overall_util, (std::vector<double>{0.5, 0.3}));
   EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, STANDARD_DIN, KIND_FIRE), 0);
   EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, STANDARD_DIN, KIND_SLS_1), 0.3);

@@ -77,12 +77,12 @@ TEST(UltimateLimitState, CompressedPointWithAndWithoutTheStabilitySwitch) {
   const int e = f.Add_Element(0, 1);
   f.work.elements[0].kc = 0.5;
   f.Set_Permanent(e, ACTION_G, -50, 1, 0);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.96349, 5e-5);
   EXPECT_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].kind, KIND_MIN_COMPRESSION);
   EXPECT_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].row, 0);
   f.s.stability_check = 0;
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.36961, 5e-5);
 }
 
@@ -103,12 +103,12 @@ TEST(UltimateLimitState, NotchedEndUsesTheNetSectionAndTheEccentricityMoment) {
   f.Set_Permanent(e, ACTION_G, -30, 0, 0);
   const int c = f.Add_Element(2, 2, 4.0, 0.0);
   f.Set_Permanent(c, ACTION_G, -30, 0, 0);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.19019, 5e-5);
   EXPECT_NEAR(Main_Util(f, e, 1), 0.34821, 5e-5);
   EXPECT_NEAR(Main_Util(f, c, 0), Main_Util(f, c, 1), 1e-12);
   f.s.use_net_section = 0;  // the full section with kc at the notched end too
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.34821, 5e-5);
 }
 
@@ -125,20 +125,20 @@ TEST(UltimateLimitState, CombinationRuleTwoAddsTheSingleActionCombinations) {
   f.Set_Variable(e, ACTION_S, 4, 0);
   f.actions.action[ACTION_S].psi_sub = 0.9;
   f.s.combination_rule = 2;
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.86399, 5e-5);
   const GoverningPoint& g = f.s.results.members[0].uls_governing[ULS_MAIN];
   EXPECT_EQ(g.leading, -ACTION_S);
   EXPECT_EQ(g.combination, 0);
   // Rule 1: snow leads with psi_dom 1.0, the same value, leading action 4.
   f.s.combination_rule = 1;
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.86399, 5e-5);
   EXPECT_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].leading, ACTION_S);
   // In the Eurocode mode rule 2 does not exist.
   f.s.combination_rule = 2;
   f.roof.design_standard = STANDARD_EUROCODE;
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].leading, ACTION_S);
 }
 
@@ -152,7 +152,7 @@ TEST(UltimateLimitState, ManLoadAndSnowNeverTogether) {
   f.Set_Permanent(e, ACTION_G, 0, 1, 0);
   f.Set_Variable(e, ACTION_M, 2, 0);
   f.Set_Variable(e, ACTION_S, 2, 0);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.51136, 5e-5);
 }
 
@@ -165,7 +165,7 @@ TEST(UltimateLimitState, FavourableVariableActionDoesNotRaiseKmod) {
   const int e = f.Add_Element(0, 1);
   f.Set_Permanent(e, ACTION_G, 0, 1, 0);
   f.Set_Variable(e, ACTION_W, 0, -2);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.23804, 5e-5);
   EXPECT_DOUBLE_EQ(f.s.results.members[0].uls_governing[ULS_MAIN].k_mod, 0.6);
 }
@@ -205,11 +205,11 @@ TEST(UltimateLimitState, FireUsesTheResidualSectionAndKmodOne) {
   ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4), 1);
   EXPECT_NEAR(f.s.results.elements[0].uls_util[ULS_FIRE][0], 0.20722, 5e-5);
   f.Set_Permanent(e, ACTION_G, 0, 0, 2);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4));
   EXPECT_NEAR(f.s.results.elements[0].uls_util[ULS_FIRE][0], 0.20048, 5e-5);
   f.s.fire_status = FIRE_BURNT_AWAY;  // a prevented fire check does not run
   f.s.results = {};
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4));
   EXPECT_TRUE(f.s.results.elements.empty());
 }
 

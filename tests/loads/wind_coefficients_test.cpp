@@ -162,8 +162,8 @@ std::array<int, 8> Duopitch_Existence(const ZoneRow& z) {
   }
   WindZoneValues v;
   std::ostringstream log_text;
-  Wind_Coefficients_Duopitch_Eaves(s.tables, WindQuery{1.0, 15.0, 15.0, 1.0, 1.0}, v,
-                                   Quiet_Log(log_text));
+  EXPECT_TRUE(Wind_Coefficients_Duopitch_Eaves(s.tables, WindQuery{1.0, 15.0, 15.0, 1.0, 1.0}, v,
+                                   Quiet_Log(log_text)));
   return v.exists;
 }
 
