@@ -30,10 +30,10 @@ bool Right_Overhang_Exists(const RoofSystem& r) {
 
 // Step 3: an overhang type with a zero overhang becomes the plain support.
 void Normalise_Eaves(RoofSystem& r) {
-  if (r.eaves_left == 2 && r.overhang_left == 0) r.eaves_left = 0;
-  if (r.eaves_left == 3 && r.overhang_left == 0) r.eaves_left = 1;
-  if (r.eaves_right == 2 && r.overhang_right == 0) r.eaves_right = 0;
-  if (r.eaves_right == 3 && r.overhang_right == 0) r.eaves_right = 1;
+  if (r.eaves_left == EAVES_HELD_OVERHANG && r.overhang_left == 0) r.eaves_left = EAVES_HELD;
+  if (r.eaves_left == EAVES_SLIDING_OVERHANG && r.overhang_left == 0) r.eaves_left = EAVES_SLIDING;
+  if (r.eaves_right == EAVES_HELD_OVERHANG && r.overhang_right == 0) r.eaves_right = EAVES_HELD;
+  if (r.eaves_right == EAVES_SLIDING_OVERHANG && r.overhang_right == 0) r.eaves_right = EAVES_SLIDING;
 }
 
 int Field_Count(const Member& m) {
@@ -129,14 +129,14 @@ void Add_Rafter_Fields(FrameWalk& w, int member, bool free_first, bool free_last
 void Add_Right_End(FrameWalk& w, int member) {
   const RoofSystem& r = w.roof;
   const Member& m = r.members[static_cast<std::size_t>(member)];
-  const int plain_flags = (r.eaves_right == 0 ? SUPPORT_HORIZONTAL : 0) |
-                                (r.eaves_right < 2 ? SUPPORT_VERTICAL : 0);
+  const int plain_flags = (r.eaves_right == EAVES_HELD ? SUPPORT_HORIZONTAL : 0) |
+                          (r.eaves_right < EAVES_HELD_OVERHANG ? SUPPORT_VERTICAL : 0);
   if (!Right_Overhang_Exists(r)) {
     Add_Node(w, m.x2, m.z2, plain_flags, r.end_notch_depth);
     return;
   }
   const Segment& last = m.segments[static_cast<std::size_t>(m.segment_count - 1)];
-  const int flags = (r.eaves_right == 2 ? SUPPORT_HORIZONTAL : 0) | SUPPORT_VERTICAL;
+  const int flags = (r.eaves_right == EAVES_HELD_OVERHANG ? SUPPORT_HORIZONTAL : 0) | SUPPORT_VERTICAL;
   const int support = Add_Node(w, last.x2, last.z2, flags, r.end_notch_depth);
   Add_Overhang(w, member, support, r.overhang_check_right, r.overhang_ref_length_right,
                w.work.right_overhang);
@@ -172,13 +172,15 @@ void Generate(FrameWalk& w) {
                  w.work.left_overhang);
   }
   const bool mono = Is_Mono_Pitch(r);
-  Add_Rafter_Fields(w, 0, r.eaves_left == 4, mono ? r.eaves_right == 4 : r.ridge_joint == 0, false);
+  Add_Rafter_Fields(w, 0, r.eaves_left == EAVES_FREE,
+                    mono ? r.eaves_right == EAVES_FREE : r.ridge_joint == RIDGE_APART, false);
   if (mono) {
     Add_Right_End(w, 0);
     return;
   }
-  if (r.ridge_joint == 0) Add_Node(w, r.members[0].x2, r.members[0].z2, 0, 0.0);
-  Add_Rafter_Fields(w, 1, r.ridge_joint == 0, r.eaves_right == 4, r.ridge_joint > 0);
+  if (r.ridge_joint == RIDGE_APART) Add_Node(w, r.members[0].x2, r.members[0].z2, 0, 0.0);
+  Add_Rafter_Fields(w, 1, r.ridge_joint == RIDGE_APART, r.eaves_right == EAVES_FREE,
+                    r.ridge_joint != RIDGE_APART);
   Add_Right_End(w, 1);
   if (Has_Collar_Beam(r)) Add_Collar_Beam(w);
 }
@@ -195,8 +197,8 @@ void Finish_Elements(const RoofSystem& r, double E, WorkingData& work) {
     el.dx = b.x - a.x;
     const double dz = b.z - a.z;
     el.length = std::sqrt(el.dx * el.dx + dz * dz);
-    const double angle = el.member_type == 0   ? -r.pitch_left * kDegToRad
-                         : el.member_type == 1 ? r.pitch_right * kDegToRad
+    const double angle = el.member_type == MEMBER_LEFT_RAFTER    ? -r.pitch_left * kDegToRad
+                         : el.member_type == MEMBER_RIGHT_RAFTER ? r.pitch_right * kDegToRad
                                                : 0.0;
     el.cos = std::cos(angle);
     el.sin = std::sin(angle);

@@ -208,25 +208,25 @@ void Append_Field_Supports(const Member& m, std::vector<SupportPoint>& out) {
 
 int Eaves_Support_Flags(int eaves_type) {
   switch (eaves_type) {
-    case 0: case 2: return 3;
-    case 1: case 3: return 2;
-    default: return 0;  // 4: the rafter end is free
+    case EAVES_HELD: case EAVES_HELD_OVERHANG: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
+    case EAVES_SLIDING: case EAVES_SLIDING_OVERHANG: return SUPPORT_VERTICAL;
+    default: return 0;  // EAVES_FREE: the rafter end is free
   }
 }
 
 int Ridge_Support_Flags(int ridge_joint) {
   switch (ridge_joint) {
-    case 2: return 3;
-    case 3: return 2;
-    default: return 0;  // 0 without contact, 1 hinged together
+    case RIDGE_HELD: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
+    case RIDGE_HELD_VERTICAL: return SUPPORT_VERTICAL;
+    default: return 0;  // apart or hinged together: no support
   }
 }
 
 int Collar_Joint_Support_Flags(int collar_joint) {
   switch (collar_joint) {
-    case 1: return 3;
-    case 2: return 2;
-    case 3: return 1;
+    case COLLAR_JOINT_HELD: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
+    case COLLAR_JOINT_HELD_VERTICAL: return SUPPORT_VERTICAL;
+    case COLLAR_JOINT_HELD_HORIZONTAL: return SUPPORT_HORIZONTAL;
     default: return 0;
   }
 }
@@ -366,11 +366,11 @@ std::vector<SupportPoint> Collect_Supports(const RoofSystem& roof) {
   std::vector<SupportPoint> out;
   Append_Field_Supports(roof.members[0], out);
   Append_Field_Supports(roof.members[1], out);
-  if (roof.eaves_right < 4) {
+  if (roof.eaves_right != EAVES_FREE) {
     const Member& m = Is_Mono_Pitch(roof) ? roof.members[0] : roof.members[1];
     if (m.segment_count > 0) {
       const Segment& last = m.segments[m.segment_count - 1];
-      const int flags = (roof.eaves_right == 0 || roof.eaves_right == 2) ? 3 : 2;
+      const int flags = Eaves_Support_Flags(roof.eaves_right);
       out.push_back({flags, last.x2, last.z2});
     }
   }

@@ -21,7 +21,7 @@
 
 namespace kv {
 
-constexpr int N_MEMBERS = 3;         // 0 left rafter (mono-pitch: the rafter), 1 right rafter, 2 collar beam
+constexpr int N_MEMBERS = 3;         // MemberKind: index into RoofSystem::members
 constexpr int N_SEGMENTS = 2;        // segments per member
 constexpr int N_FIELDS = 10;         // fields per segment
 constexpr int N_LOADCASE_SWITCHES = 16;
@@ -32,6 +32,40 @@ constexpr int SUPPORT_VERTICAL = 2;
 
 enum RoofType { ROOF_MONO_PITCH = 1, ROOF_GABLE = 2, ROOF_COLLAR = 3 };
 enum DesignStandard { STANDARD_DIN = 0, STANDARD_EUROCODE = 1 };
+
+// The members in the order of RoofSystem::members and of the frame's element
+// types; the values are indices and stay as they are.
+enum MemberKind {
+  MEMBER_LEFT_RAFTER = 0,   // mono-pitch: the rafter
+  MEMBER_RIGHT_RAFTER = 1,
+  MEMBER_COLLAR_BEAM = 2,
+};
+
+// Support types of the rafter feet (mono-pitch: the right one sets the upper
+// end). The values are those of the component file.
+enum EavesType {
+  EAVES_HELD = 0,             // held both ways
+  EAVES_SLIDING = 1,          // held vertically only
+  EAVES_HELD_OVERHANG = 2,    // held both ways, the rafter overhangs
+  EAVES_SLIDING_OVERHANG = 3, // held vertically, the rafter overhangs
+  EAVES_FREE = 4,             // the rafter end is free
+};
+
+// Ridge types of gable roofs (values of the component file).
+enum RidgeJoint {
+  RIDGE_APART = 0,            // the rafters do not touch; both ends free
+  RIDGE_HINGED = 1,           // the rafters are hinged together
+  RIDGE_HELD = 2,             // hinged and held both ways
+  RIDGE_HELD_VERTICAL = 3,    // hinged and held vertically
+};
+
+// Collar-joint types (values of the component file).
+enum CollarJoint {
+  COLLAR_JOINT_FREE = 0,             // no support
+  COLLAR_JOINT_HELD = 1,             // held both ways
+  COLLAR_JOINT_HELD_VERTICAL = 2,    // held vertically
+  COLLAR_JOINT_HELD_HORIZONTAL = 3,  // held horizontally
+};
 
 // Indices into RoofSystem::switches (the order of the component file).
 enum LoadCaseSwitch {
@@ -85,11 +119,11 @@ struct RoofSystem {
   int roof_type = ROOF_MONO_PITCH;        // 1 mono-pitch, 2 gable, 3 gable with collar beam
   int design_standard = STANDARD_EUROCODE;
   int has_collar_beam = 1;                // kept equal to (roof_type == 3) by Validate_System
-  int ridge_joint = 1;                    // 0..3
-  int eaves_left = 2;                     // 0..4
-  int eaves_right = 2;                    // 0..4; mono-pitch: the upper end
-  int collar_joint_left = 0;              // 0..3
-  int collar_joint_right = 0;             // 0..3
+  int ridge_joint = RIDGE_HINGED;         // RidgeJoint 0..3
+  int eaves_left = EAVES_HELD_OVERHANG;   // EavesType 0..4
+  int eaves_right = EAVES_HELD_OVERHANG;  // EavesType 0..4; mono-pitch: the upper end
+  int collar_joint_left = COLLAR_JOINT_FREE;   // CollarJoint 0..3
+  int collar_joint_right = COLLAR_JOINT_FREE;  // CollarJoint 0..3
   double span_left = 4.9;                 // [m]
   double span_right = 4.9;                // [m]
   double pitch_left = 42.5;               // [deg]
@@ -127,8 +161,10 @@ struct SupportPoint {
 
 inline bool Has_Collar_Beam(const RoofSystem& roof) { return roof.roof_type == ROOF_COLLAR; }
 inline bool Is_Mono_Pitch(const RoofSystem& roof) { return roof.roof_type == ROOF_MONO_PITCH; }
-// Eaves types 2 and 3 carry an overhang.
-inline bool Eaves_Has_Overhang(int eaves_type) { return eaves_type == 2 || eaves_type == 3; }
+// The overhang types carry an overhang.
+inline bool Eaves_Has_Overhang(int eaves_type) {
+  return eaves_type == EAVES_HELD_OVERHANG || eaves_type == EAVES_SLIDING_OVERHANG;
+}
 
 // Support flags of the type tables.
 int Eaves_Support_Flags(int eaves_type);
