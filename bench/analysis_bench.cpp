@@ -6,7 +6,8 @@
 
 #include <fstream>
 
-#include "analysis/pipeline.h"
+#include "app/program_state.h"
+#include "calculation/calculation.h"
 
 namespace {
 
@@ -58,9 +59,9 @@ void Run(benchmark::State& bs, ProgramState& s) {
     if (!ok) bs.SkipWithError("calculation failed");
   }
   bs.counters["rss_growth_kb"] = Resident_Kb() - rss_start;
-  bs.counters["load_cases"] = static_cast<double>(s.work.load_cases.size());
-  bs.counters["elements"] = static_cast<double>(s.work.elements.size());
-  bs.counters["nodes"] = static_cast<double>(s.work.nodes.size());
+  bs.counters["load_cases"] = static_cast<double>(s.calc.work.load_cases.size());
+  bs.counters["elements"] = static_cast<double>(s.calc.work.elements.size());
+  bs.counters["nodes"] = static_cast<double>(s.calc.work.nodes.size());
 }
 
 void BM_Calculate_Results_Default(benchmark::State& bs) {

@@ -6,7 +6,8 @@
 // build/tolp_bench --benchmark_filter=AllChecks --benchmark_repetitions=10
 #include <benchmark/benchmark.h>
 
-#include "analysis/pipeline.h"
+#include "app/program_state.h"
+#include "calculation/calculation.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void BM_Calculate_Results_Largest_AllChecks(benchmark::State& bs) {
     benchmark::DoNotOptimize(ok);
     if (!ok) bs.SkipWithError("calculation failed");
   }
-  bs.counters["elements"] = static_cast<double>(s.work.elements.size());
+  bs.counters["elements"] = static_cast<double>(s.calc.work.elements.size());
   bs.counters["fire_status"] = s.checks.fire_status;
 }
 BENCHMARK(BM_Calculate_Results_Largest_AllChecks)->Unit(benchmark::kMicrosecond);

@@ -5,14 +5,14 @@
 //   cmake -S . -B build-fuzz -G Ninja -DKV_BUILD_FUZZ=ON -DCMAKE_C_COMPILER=clang \
 //         -DCMAKE_CXX_COMPILER=clang++ -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF
 //   cmake --build build-fuzz --target oli_html_fuzz
-//   build-fuzz/oli_html_fuzz -max_len=65536 -timeout=10 corpus/ tests/report/fixtures/
+//   build-fuzz/oli_html_fuzz -max_len=65536 -timeout=10 corpus/ tests/document/fixtures/
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "host/text_file.h"
-#include "report/oli_html.h"
-#include "report/oli_render_picture.h"
+#include "document/oli_html.h"
+#include "document/oli_render_picture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Browser check of the HTML calculation document: renders the sample
-# document (tests/report/fixtures/sample_document.oli) with
+# document (tests/document/fixtures/sample_document.oli) with
 # "kv-tolp2 --html", then lets headless Chromium print it to PDF and take a
 # screenshot. Fails when the HTML, the PNG or the PDF is missing or empty, or
 # when the PDF has fewer pages than the sample's chapters need.
@@ -18,7 +18,7 @@ browser="${CHROMIUM:-/usr/bin/chromium}"
 
 rm -rf "$out"
 mkdir -p "$out"
-cp tests/report/fixtures/sample_document.oli "$out/SAMPLE_DOC.OLI"
+cp tests/document/fixtures/sample_document.oli "$out/SAMPLE_DOC.OLI"
 # The pictures come from the build's staged data (EXEC/KV-TOLP2/DATA/pictures).
 (cd "$out" && EXEC="$(cd .. && pwd)/exec" "../$(basename "$exe")" --html SAMPLE)
 [ -s "$out/SAMPLE_DOC.html" ] || { echo "browser_test: no HTML written" >&2; exit 1; }

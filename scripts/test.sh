@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, builds, and runs the whole test
+# The test command: installs what is missing, checks the include order of the
+# layers under src/, builds, and runs the whole test
 # suite twice, once normally and once built with AddressSanitizer and
 # UndefinedBehaviorSanitizer; then the browser rendering checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+python3 scripts/check_layers.py
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j2
 bash scripts/build.sh build-asan -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

@@ -6,7 +6,7 @@
 // -> loads -> solution -> results -> [envelopes] -> checks -> document).
 #pragma once
 #include "analysis/working_data.h"
-#include "loads/action_table.h"
+#include "model/action_table.h"
 
 namespace kv {
 

@@ -179,8 +179,9 @@ bool Prepare_System_of_Equations(WorkingData& work) {
   return true;
 }
 
-bool Calc_StiffnessMatrix(RoofSystem& roof, WorkingData& work) {
-  for (Member& m : roof.members) m.rotation = Member_Rotation(m);
+bool Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work) {
+  for (std::size_t m = 0; m < roof.members.size(); ++m)
+    work.member_rotation[m] = Member_Rotation(roof.members[m]);
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   for (FrameElement& el : work.elements) {
     Matrix6 k = Beam_Stiffness(el.E, el.A, el.I, el.length);
@@ -188,7 +189,7 @@ bool Calc_StiffnessMatrix(RoofSystem& roof, WorkingData& work) {
     if (el.hinge_end) Condense(k, 4);
     el.local_stiffness = k;
     el.dof = Element_Dofs(el);
-    const Matrix6& T = roof.members[static_cast<std::size_t>(el.member_type)].rotation;
+    const Matrix6& T = work.member_rotation[static_cast<std::size_t>(el.member_type)];
     // Ke = T^T k T
     Matrix6 kT{};
     for (int i = 0; i < 6; ++i)
@@ -204,10 +205,10 @@ bool Calc_StiffnessMatrix(RoofSystem& roof, WorkingData& work) {
   return true;
 }
 
-bool Assemble_Load_Vectors(const RoofSystem& roof, WorkingData& work) {
+bool Assemble_Load_Vectors(WorkingData& work) {
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   for (FrameElement& el : work.elements) {
-    const Matrix6& T = roof.members[static_cast<std::size_t>(el.member_type)].rotation;
+    const Matrix6& T = work.member_rotation[static_cast<std::size_t>(el.member_type)];
     for (const ElementLoad& load : el.loads) {
       const std::size_t lc = static_cast<std::size_t>(load.load_case);
       const Vector6 f = Fixed_End_Loads(load, el.length, el.cos, el.sin);

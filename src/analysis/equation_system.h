@@ -24,15 +24,15 @@ void Release_Hinges(Vector6& f, const FrameElement& el);
 // the nodes. Returns true, or false (nothing allocated) when there is no load case.
 [[nodiscard]] bool Prepare_System_of_Equations(WorkingData& work);
 
-// The member rotation matrices (stored in the members) and, per element,
+// The member rotation matrices (kept in the working data) and, per element,
 // the local stiffness with its hinges condensed, assembled into K. Cannot
 // fail.
-[[nodiscard]] bool Calc_StiffnessMatrix(RoofSystem& roof, WorkingData& work);
+[[nodiscard]] bool Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work);
 
 // Equivalent nodal loads of every element load: kept unreleased in the
 // element's end values of its load case, released at hinges, rotated and
 // added to the load case's row of R. Cannot fail.
-[[nodiscard]] bool Assemble_Load_Vectors(const RoofSystem& roof, WorkingData& work);
+[[nodiscard]] bool Assemble_Load_Vectors(WorkingData& work);
 
 // [K_ff]{D_f} = {F_f} for every load case by Gaussian elimination; held
 // degrees of freedom keep zero displacement. R then holds the displacements

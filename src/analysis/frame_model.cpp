@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "checks/material.h"
+#include "design/material.h"
 #include "host/angles.h"
 
 namespace kv {
@@ -12,7 +12,7 @@ namespace {
 // The walk over the roof that creates nodes and elements into slots counted
 // beforehand; a walk that would exceed them marks itself failed.
 struct FrameWalk {
-  RoofSystem& roof;
+  const RoofSystem& roof;
   WorkingData& work;
   int nodes = 0;              // nodes created
   int elements = 0;           // elements created
@@ -26,14 +26,6 @@ bool Left_Overhang_Exists(const RoofSystem& r) {
 }
 bool Right_Overhang_Exists(const RoofSystem& r) {
   return Eaves_Has_Overhang(r.eaves_right) && r.overhang_right > 0;
-}
-
-// Step 3: an overhang type with a zero overhang becomes the plain support.
-void Normalise_Eaves(RoofSystem& r) {
-  if (r.eaves_left == EAVES_HELD_OVERHANG && r.overhang_left == 0) r.eaves_left = EAVES_HELD;
-  if (r.eaves_left == EAVES_SLIDING_OVERHANG && r.overhang_left == 0) r.eaves_left = EAVES_SLIDING;
-  if (r.eaves_right == EAVES_HELD_OVERHANG && r.overhang_right == 0) r.eaves_right = EAVES_HELD;
-  if (r.eaves_right == EAVES_SLIDING_OVERHANG && r.overhang_right == 0) r.eaves_right = EAVES_SLIDING;
 }
 
 int Field_Count(const Member& m) {
@@ -89,6 +81,12 @@ void Take_Field_Checks(FrameElement& el, const Field& f) {
   el.ref_length = f.deflection_check ? f.ref_length : 0.0;
 }
 
+// Links field k of segment s of member m to the element just created.
+void Link_Field(FrameWalk& w, int m, int s, int k) {
+  w.work.field_element[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)]
+                      [static_cast<std::size_t>(k)] = w.elements - 1;
+}
+
 // An overhang element from node `start` to the next node.
 void Add_Overhang(FrameWalk& w, int type, int start, int check, double ref_length, int& link) {
   FrameElement* el = Add_Element(w, type, start, -1);
@@ -103,12 +101,12 @@ void Add_Overhang(FrameWalk& w, int type, int start, int check, double ref_lengt
 // rafter's first and last field as having a free end; `hinge_first` puts a
 // moment hinge at the first field's start.
 void Add_Rafter_Fields(FrameWalk& w, int member, bool free_first, bool free_last, bool hinge_first) {
-  Member& m = w.roof.members[static_cast<std::size_t>(member)];
+  const Member& m = w.roof.members[static_cast<std::size_t>(member)];
   const int last_segment = m.segment_count - 1;
   for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s) {
-    Segment& seg = m.segments[static_cast<std::size_t>(s)];
+    const Segment& seg = m.segments[static_cast<std::size_t>(s)];
     for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) {
-      Field& f = seg.fields[static_cast<std::size_t>(k)];
+      const Field& f = seg.fields[static_cast<std::size_t>(k)];
       const int node = Add_Node(w, f.x1, f.z1, f.support_flags, f.notch_depth);
       if (s == 1 && k == 0) (member == 0 ? w.left_collar_node : w.right_collar_node) = node;
       FrameElement* el = Add_Element(w, member, node, -1);
@@ -118,7 +116,7 @@ void Add_Rafter_Fields(FrameWalk& w, int member, bool free_first, bool free_last
       el->hinge_start = (first && hinge_first) ? 1 : 0;
       el->free_end = ((first && free_first) || (last && free_last)) ? 1 : 0;
       Take_Field_Checks(*el, f);
-      f.element = el;
+      Link_Field(w, member, s, k);
     }
   }
 }
@@ -129,8 +127,9 @@ void Add_Rafter_Fields(FrameWalk& w, int member, bool free_first, bool free_last
 void Add_Right_End(FrameWalk& w, int member) {
   const RoofSystem& r = w.roof;
   const Member& m = r.members[static_cast<std::size_t>(member)];
-  const int plain_flags = (r.eaves_right == EAVES_HELD ? SUPPORT_HORIZONTAL : 0) |
-                          (r.eaves_right < EAVES_HELD_OVERHANG ? SUPPORT_VERTICAL : 0);
+  const int eaves = Effective_Eaves_Type(r.eaves_right, r.overhang_right);
+  const int plain_flags = (eaves == EAVES_HELD ? SUPPORT_HORIZONTAL : 0) |
+                          (eaves < EAVES_HELD_OVERHANG ? SUPPORT_VERTICAL : 0);
   if (!Right_Overhang_Exists(r)) {
     Add_Node(w, m.x2, m.z2, plain_flags, r.end_notch_depth);
     return;
@@ -146,10 +145,10 @@ void Add_Right_End(FrameWalk& w, int member) {
 // Step 6.5: the collar beam between the two collar joints; hinges only at
 // its two ends.
 void Add_Collar_Beam(FrameWalk& w) {
-  Segment& seg = w.roof.members[2].segments[0];
+  const Segment& seg = w.roof.members[2].segments[0];
   int start = w.left_collar_node;
   for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) {
-    Field& f = seg.fields[static_cast<std::size_t>(k)];
+    const Field& f = seg.fields[static_cast<std::size_t>(k)];
     if (k > 0) start = Add_Node(w, f.x1, f.z1, f.support_flags, 0.0);
     const bool last = k == seg.field_count - 1;
     // Any field but the last ends at the next node to be created.
@@ -159,13 +158,13 @@ void Add_Collar_Beam(FrameWalk& w) {
     el->hinge_start = k == 0 ? 1 : 0;
     el->hinge_end = last ? 1 : 0;
     Take_Field_Checks(*el, f);
-    f.element = el;
+    Link_Field(w, 2, 0, k);
   }
 }
 
 // Step 6: the walk in node order.
 void Generate(FrameWalk& w) {
-  RoofSystem& r = w.roof;
+  const RoofSystem& r = w.roof;
   if (Left_Overhang_Exists(r)) {
     const int tip = Add_Node(w, r.members[0].x1, r.members[0].z1, 0, 0.0);
     Add_Overhang(w, 0, tip, r.overhang_check_left, r.overhang_ref_length_left,
@@ -226,21 +225,18 @@ void Log_Frame(const WorkingData& work, const Logger& log) {
              el.length, el.member_type, el.hinge_start, el.hinge_end, el.A, el.I, el.E);
 }
 
-void Clear_Frame(RoofSystem& roof, WorkingData& work) {
+void Clear_Frame(WorkingData& work) {
   work.nodes.clear();
   work.elements.clear();
   work.left_overhang = work.right_overhang = -1;
-  for (Member& m : roof.members)
-    for (Segment& s : m.segments)
-      for (Field& f : s.fields) f.element = nullptr;
+  work.field_element = No_Field_Elements();
 }
 
 }  // namespace
 
-bool Build_Frame(RoofSystem& roof, double E, WorkingData& work, const Logger& log) {
-  Clear_Frame(roof, work);
+bool Build_Frame(const RoofSystem& roof, double E, WorkingData& work, const Logger& log) {
+  Clear_Frame(work);
   if (!(E > 0) || !std::isfinite(E)) return false;
-  Normalise_Eaves(roof);
   int element_count = 0, node_count = 0;
   Count_Frame(roof, element_count, node_count);
   work.elements.resize(static_cast<std::size_t>(element_count));
@@ -252,7 +248,7 @@ bool Build_Frame(RoofSystem& roof, double E, WorkingData& work, const Logger& lo
     // without nodes, so the frame is refused.
     Log_Line(log, "N_ELEMENTS=%d, iele=%d ????", element_count, w.elements);
     Log_Line(log, "N_NODES   =%d, inde=%d ????", node_count, w.nodes);
-    Clear_Frame(roof, work);
+    Clear_Frame(work);
     return false;
   }
   Finish_Elements(roof, E, work);
@@ -261,10 +257,10 @@ bool Build_Frame(RoofSystem& roof, double E, WorkingData& work, const Logger& lo
   return true;
 }
 
-bool Prepare_Nodes_And_Elements(RoofSystem& roof, WorkingData& work, const Logger& log) {
+bool Prepare_Nodes_And_Elements(const RoofSystem& roof, WorkingData& work, const Logger& log) {
   StiffnessValues stiffness;
   if (!Get_Stiffness_Values(roof.design_standard, roof.material_family, roof.grade, stiffness)) {
-    Clear_Frame(roof, work);
+    Clear_Frame(work);
     return false;
   }
   return Build_Frame(roof, stiffness.e0_mean, work, log);

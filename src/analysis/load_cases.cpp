@@ -1,11 +1,7 @@
-// Load cases, element loads and the load generators' order (see load_cases.h).
+// Load cases and element loads (see load_cases.h).
 #include "analysis/load_cases.h"
 
 #include "host/codec_cp850.h"
-#include "loads/dead_load.h"
-#include "loads/live_load.h"
-#include "loads/snow_load_cases.h"
-#include "loads/wind_load_cases.h"
 
 namespace kv {
 namespace {
@@ -135,7 +131,7 @@ void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
       const Field& f = seg.fields[static_cast<std::size_t>(k)];
       const double x0 = x;
       x += f.dx;
-      Add_Field_Load(work, f.element, x0, x, s, load_case, k);
+      Add_Field_Load(work, Field_Element(work, member, si, k), x0, x, s, load_case, k);
     }
   }
   const bool upper_member = member == 1 || (member == 0 && Is_Mono_Pitch(roof));
@@ -144,19 +140,9 @@ void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
                    load_case, 0);
 }
 
-bool Create_Load_Pictures(ProgramState& state) {
-  WorkingData& work = state.work;
-  work.load_case_count.fill(0);
-  // The generators in their order; load-case numbers follow it.
-  Create_Dead_Load_Pictures(state.roof, work);
-  Create_Live_Load_Pictures(state.roof, work);
-  // Wind (action W): a missing coefficient table fails the calculation.
-  if (!Create_Wind_Load_Pictures(state)) return false;
-  // Snow (action S).
-  Create_Snow_Load_Pictures(state.roof, work);
+void Finish_Load_Cases(WorkingData& work, const Logger& log) {
   if (!work.load_cases.empty()) Prepare_Result_Arrays(work);
-  Log_Load_Pictures(work, state.log);
-  return true;
+  Log_Load_Pictures(work, log);
 }
 
 }  // namespace kv

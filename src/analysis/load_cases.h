@@ -1,9 +1,8 @@
-// Load cases and load pictures: the second analysis step, after the frame
-// model. Create_Load_Pictures runs the load generators in their fixed order
-// (dead loads, man and live loads, wind, snow); the generators create load
-// cases with New_Load_Case and place loads on elements only through the
-// adders below, then the per-load-case arrays of the solution are prepared
-// (model -> frame -> loads -> solution -> envelopes -> checks -> document).
+// The load-case container of the frame: the load generators (loads/) create
+// load cases with New_Load_Case and place loads on elements only through the
+// adders below; then Finish_Load_Cases prepares the per-load-case arrays of
+// the solution. It knows no particular load
+// (model -> frame -> [load cases] -> solution -> envelopes -> checks).
 //
 // Member positions ("horizontal positions") are measured along x from the
 // member's start: member 0 from its outer left tip (the overhang end),
@@ -13,7 +12,8 @@
 #include <string_view>
 
 #include "analysis/working_data.h"
-#include "app/program_state.h"
+#include "host/logger.h"
+#include "model/roof_system.h"
 
 namespace kv {
 
@@ -63,9 +63,8 @@ bool Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double 
 void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
                      const LoadShape& load, int load_case);
 
-// Runs the generators and prepares the reaction and end-value arrays of
-// every load case. Returns true; false only when the arrays cannot be allocated.
-// No load case at all is not a failure here.
-[[nodiscard]] bool Create_Load_Pictures(ProgramState& state);
+// After the generators: prepares the reaction and end-value arrays of every
+// load case (none without load cases) and traces the element loads.
+void Finish_Load_Cases(WorkingData& work, const Logger& log);
 
 }  // namespace kv

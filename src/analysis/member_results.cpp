@@ -189,10 +189,10 @@ void Widen(ValueRange& r, bool& first, double lo, double hi) {
 
 }  // namespace
 
-bool Calc_Local_Results(const RoofSystem& roof, WorkingData& work) {
+bool Calc_Local_Results(WorkingData& work) {
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   for (FrameElement& el : work.elements) {
-    const Matrix6& T = roof.members[static_cast<std::size_t>(el.member_type)].rotation;
+    const Matrix6& T = work.member_rotation[static_cast<std::size_t>(el.member_type)];
     for (std::size_t lc = 0; lc < el.end_values.size(); ++lc) {
       Vector6 d{};
       for (int i = 0; i < 6; ++i)

@@ -18,7 +18,7 @@ constexpr double DOUBLE_POINT_GAP = 0.001;      // points closer than this are a
 // Per element and load case: local end displacements, the rotation at
 // hinges, and (u, phi, w, N, M, V) just right of the start node, stored in
 // the element's end values. Cannot fail.
-[[nodiscard]] bool Calc_Local_Results(const RoofSystem& roof, WorkingData& work);
+[[nodiscard]] bool Calc_Local_Results(WorkingData& work);
 
 // Result point positions and the load intensities at every point. Returns true;
 // 0 when the counted points and the produced positions disagree.

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "loads/action_table.h"
+#include "model/action_table.h"
+#include "model/roof_system.h"
 
 namespace kv {
 
@@ -78,6 +79,16 @@ struct ActionExtremes {
 };
 
 using Matrix6 = std::array<std::array<double, 6>, 6>;
+// Element index of every field, [member][segment][field]; -1 without one.
+using FieldElementTable = std::array<std::array<std::array<int, N_FIELDS>, N_SEGMENTS>, N_MEMBERS>;
+
+constexpr FieldElementTable No_Field_Elements() {
+  FieldElementTable t{};
+  for (auto& member : t)
+    for (auto& segment : member) segment.fill(-1);
+  return t;
+}
+
 using Vector6 = std::array<double, 6>;
 
 struct FrameElement {
@@ -125,12 +136,31 @@ struct WorkingData {
   std::vector<double> K;               // stiffness matrix, dof_count x dof_count, rows first
   std::vector<double> R;               // load matrix, load cases x dof_count; after the solution the displacements
   std::vector<int> held;               // per degree of freedom: 1 held by a support
+  FieldElementTable field_element = No_Field_Elements();  // the element of every field
+  std::array<Matrix6, N_MEMBERS> member_rotation{};       // per member: global -> local rotation
 };
 
 // The element at `index`, or nullptr when there is none.
 inline FrameElement* Element_At(WorkingData& work, int index) {
   if (index < 0 || index >= static_cast<int>(work.elements.size())) return nullptr;
   return &work.elements[static_cast<std::size_t>(index)];
+}
+
+// The element of field k of segment s of member m, or nullptr when the
+// field has none (or an index is out of range).
+inline FrameElement* Field_Element(WorkingData& work, int m, int s, int k) {
+  if (m < 0 || m >= N_MEMBERS || s < 0 || s >= N_SEGMENTS || k < 0 || k >= N_FIELDS) return nullptr;
+  return Element_At(work, work.field_element[static_cast<std::size_t>(m)]
+                                            [static_cast<std::size_t>(s)]
+                                            [static_cast<std::size_t>(k)]);
+}
+
+// Its index; -1 without one.
+inline int Field_Element_Index(const WorkingData& work, int m, int s, int k) {
+  if (m < 0 || m >= N_MEMBERS || s < 0 || s >= N_SEGMENTS || k < 0 || k >= N_FIELDS) return -1;
+  const int e = work.field_element[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)]
+                                  [static_cast<std::size_t>(k)];
+  return e >= 0 && e < static_cast<int>(work.elements.size()) ? e : -1;
 }
 
 }  // namespace kv

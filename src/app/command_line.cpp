@@ -3,12 +3,12 @@
 
 #include <iostream>
 
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 #include "app/component.h"
 #include "app/main_menu.h"
-#include "checks/utilisation_summary.h"
+#include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
-#include "report/oli_html.h"
+#include "document/oli_html.h"
 #include "report/print_list.h"
 
 namespace kv {
@@ -75,22 +75,22 @@ bool Render_Html(const ProgramState& state, const std::optional<std::string>& ex
 }
 
 // The results export after the batch calculation. Returns true when written
-// (or not asked for); otherwise 0 with one line on `err`.
+// (or not asked for); otherwise false with one line on `err`.
 bool Export_Json(const ProgramState& state, const std::string& file, std::ostream& err) {
   if (file.empty()) return true;
   std::string error;
-  if (Write_Results_Json(state, file, &error)) return true;
+  if (Write_Results_Json(state.calc, state.component_id, file, &error)) return true;
   err << "kv-tolp2: " << file << ": " << error << '\n';
   return false;
 }
 
 int Run_Batch(ProgramState& state, Host& host, std::ostream& out, const std::string& json_file) {
   const bool finished = Finish_Component(state, host);
-  const int exported = Export_Json(state, json_file, state.log.out ? *state.log.out : std::cerr);
+  const bool exported = Export_Json(state, json_file, state.log.out ? *state.log.out : std::cerr);
   if (finished) Render_Html(state, state.dirs.exec.string(), state.log.out ? *state.log.out : std::cerr);
   Write_Batch_Summary(out, state);
   if (!finished || !exported) return EXIT_FAILED;
-  return state.results_invalid ? EXIT_FAILED : EXIT_OK;
+  return state.calc.results_invalid ? EXIT_FAILED : EXIT_OK;
 }
 
 int Run_Interactive(ProgramState& state, Host& host) {
@@ -159,11 +159,11 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
   const RoofSystem& r = state.roof;
   out << "Bauteil " << state.component_id << ": " << Roof_Type_Name(r.roof_type) << ", "
       << (r.design_standard == STANDARD_DIN ? "DIN" : "Eurocode") << '\n';
-  out << "Ergebnisse: " << (state.results_invalid ? "ungültig" : "gültig") << '\n';
-  out << "Lastfälle: " << state.work.load_cases.size() << '\n';
+  out << "Ergebnisse: " << (state.calc.results_invalid ? "ungültig" : "gültig") << '\n';
+  out << "Lastfälle: " << state.calc.work.load_cases.size() << '\n';
   out << "Bauteildatei: " << Component_Path(state, ".INP").string() << '\n';
   out << "Druckliste: " << (state.dirs.component / state.document_file).string() << '\n';
-  Write_Utilisation_Summary(out, state);
+  Write_Utilisation_Summary(out, state.calc);
 }
 
 int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out, std::ostream& err) {

@@ -1,13 +1,13 @@
 // Component file and options defaults file (see component.h).
 #include "app/component.h"
 
-#include "checks/nachweise_section.h"
+#include "model/nachweise_section.h"
 #include "host/text_file.h"
-#include "loads/actions.h"
-#include "loads/dead_load_file.h"
-#include "loads/live_load_file.h"
-#include "loads/snow_section.h"
-#include "loads/wind_section.h"
+#include "model/actions.h"
+#include "model/dead_load_file.h"
+#include "model/live_load_file.h"
+#include "model/snow_section.h"
+#include "model/wind_section.h"
 #include "model/component_file.h"
 #include "nad/nad_component.h"
 
@@ -79,6 +79,7 @@ bool Save_Component(ProgramState& state, Host& host, int confirm) {
     Report_Save_Failure(host, path.string(), "Die Datei war beim Start nicht lesbar.");
     return false;
   }
+  Validate_System(state.roof);  // the clamps apply to what is saved
   std::string text;
   Write_Component_Sections(text, state);
   std::string error;

@@ -1,7 +1,7 @@
 // The main menu loop and its callbacks (see main_menu.h).
 #include "app/main_menu.h"
 
-#include "analysis/pipeline.h"
+#include "calculation/calculation.h"
 #include "app/component.h"
 #include "report/print_list.h"
 
@@ -37,7 +37,7 @@ void Show_Tab(ProgramState&, Host&, int) {}
 // files (component file and document) must not be replaced by those.
 bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   if (!state.component_unreadable) return false;
-  state.results_invalid = 1;
+  state.calc.results_invalid = 1;
   return true;
 }
 
@@ -48,12 +48,12 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       static_cast<void>(Save_Component(state, host, 1));
       if (Keep_Files_Of_Unread_Component(state)) break;
       static_cast<void>(Calculate_Results(state));
-      static_cast<void>(Write_Print_List(state, host));
+      static_cast<void>(Write_Print_List(state.calc, state.dirs.component / state.document_file, host));
       break;
     case EV_PRINT:
       if (Keep_Files_Of_Unread_Component(state)) break;
       Ensure_Results(state);
-      if (Write_Print_List(state, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
+      if (Write_Print_List(state.calc, state.dirs.component / state.document_file, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
       break;
     case EV_HELP:
       host.Show_Help("Index");
@@ -119,7 +119,7 @@ bool Finish_Component(ProgramState& state, Host& host) {
   const bool saved = Save_Component(state, host, 0);
   if (Keep_Files_Of_Unread_Component(state)) return false;
   static_cast<void>(Calculate_Results(state));  // the document reports invalid results
-  const bool written = Write_Print_List(state, host);
+  const bool written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
   return saved && written;
 }
 

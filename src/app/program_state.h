@@ -1,20 +1,20 @@
 // The program-state record: everything that lives for the whole run of the
 // program (the component's identity and directories, the roof input, the
 // action table, check settings, print options, national-annex store, the
-// working data of the last calculation and the flags of the main menu). One
+// record of the last calculation and the flags of the main menu). One
 // instance is created in main and passed by reference; functions take the
 // narrowest part they need. Tests create fresh instances side by side.
 #pragma once
 #include <filesystem>
 #include <string>
 
-#include "analysis/working_data.h"
-#include "checks/check_settings.h"
+#include "calculation/calculation.h"
 #include "host/logger.h"
-#include "loads/action_table.h"
+#include "model/action_table.h"
+#include "model/check_settings.h"
+#include "model/print_options.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
-#include "report/print_options.h"
 
 namespace kv {
 
@@ -36,9 +36,9 @@ struct ProgramState {
   CheckSettings checks;
   PrintOptions print;
   NadStore nad;
-  WorkingData work;
+  Calculation calc;                 // the last calculation: its copies of the inputs,
+                                    // working data, check results, results_invalid
 
-  int results_invalid = 0;          // the last calculation failed
   int current_tab = 1;              // 1..4: System, Belastung, Nachweise, Ergebnisse
   int redraw_requested = 0;         // set by a resize; the main menu is rebuilt
   int screen_width = 922;           // window size in pixels
@@ -51,6 +51,12 @@ struct ProgramState {
 // Path of a file of the component: its directory + component_id + suffix.
 inline std::filesystem::path Component_Path(const ProgramState& s, const std::string& suffix) {
   return s.dirs.component / (s.component_id + suffix);
+}
+
+// Runs the calculation on the state's inputs into state.calc (the inputs
+// stay as they are). Returns what Calculate_Results returns.
+[[nodiscard]] inline bool Calculate_Results(ProgramState& s) {
+  return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log}, s.calc);
 }
 
 }  // namespace kv

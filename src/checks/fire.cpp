@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "checks/stability.h"
+#include "checks/check_results.h"
+#include "design/stability.h"
 
 namespace kv {
 namespace {

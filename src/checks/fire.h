@@ -10,8 +10,8 @@
 // Units: charring depth and sections in cm, time in minutes, strengths in
 // kN/m2.
 #pragma once
-#include "checks/check_settings.h"
-#include "checks/material.h"
+#include "model/check_settings.h"
+#include "design/material.h"
 
 namespace kv {
 

@@ -63,10 +63,11 @@ double Member_Max_Of_Kind(const CheckResults& r, int member, int kind) {
   return r.members[static_cast<std::size_t>(member)].max_util[static_cast<std::size_t>(index)];
 }
 
-double Roof_Max_Of_Kind(const CheckSettings& s, int design_standard, int kind) {
+double Roof_Max_Of_Kind(const CheckSettings& s, const CheckResults& r, int design_standard,
+                        int kind) {
   if (!Kind_Counts(s, design_standard, kind)) return 0;
   double best = 0;
-  for (const ElementChecks& ec : s.results.elements)
+  for (const ElementChecks& ec : r.elements)
     for (std::size_t p = 0; p < Point_Count_Of(ec, kind); ++p) {
       bool present = false;
       best = std::max(best, Point_Value(ec, kind, p, present));
@@ -74,8 +75,8 @@ double Roof_Max_Of_Kind(const CheckSettings& s, int design_standard, int kind) {
   return best;
 }
 
-bool Combine_Utilisations(const RoofSystem& roof, CheckSettings& s, const WorkingData& work) {
-  CheckResults& r = s.results;
+bool Combine_Utilisations(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work,
+                          CheckResults& r) {
   r.elements.resize(work.elements.size());
   for (MemberChecks& m : r.members) m.max_util[UTIL_OVERALL] = 0;
   constexpr int kFurther[] = {KIND_SPECIAL, KIND_FIRE, KIND_SLS_1, KIND_SLS_2, KIND_SLS_3};
@@ -101,8 +102,8 @@ bool Combine_Utilisations(const RoofSystem& roof, CheckSettings& s, const Workin
   return true;
 }
 
-bool Calc_Ausnutzung_Over_All(ProgramState& state) {
-  return Combine_Utilisations(state.roof, state.checks, state.work);
+bool Calc_Ausnutzung_Over_All(const CheckInput& in, CheckResults& r) {
+  return Combine_Utilisations(in.roof, in.settings, in.work, r);
 }
 
 }  // namespace kv

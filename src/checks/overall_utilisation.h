@@ -6,8 +6,9 @@
 // model -> frame -> loads -> solution -> envelopes -> [checks] -> document.
 #pragma once
 #include "analysis/working_data.h"
-#include "app/program_state.h"
-#include "checks/check_settings.h"
+#include "checks/check_input.h"
+#include "checks/check_results.h"
+#include "model/check_settings.h"
 
 namespace kv {
 
@@ -29,14 +30,16 @@ double Member_Max_Of_Kind(const CheckResults& r, int member, int kind);
 
 // The largest point value of a kind over all elements; 0 when the kind does
 // not count or has no values.
-double Roof_Max_Of_Kind(const CheckSettings& s, int design_standard, int kind);
+double Roof_Max_Of_Kind(const CheckSettings& s, const CheckResults& r, int design_standard,
+                        int kind);
 
 // Fills overall_util of every element (main value, then the larger of it and
 // each further check that counts, in the order special, fire,
-// serviceability 1, 2, 3) and max_util[7] of every member. Returns true.
-[[nodiscard]] bool Combine_Utilisations(const RoofSystem& roof, CheckSettings& s, const WorkingData& work);
+// serviceability 1, 2, 3) and max_util[UTIL_OVERALL] of every member. Returns true.
+[[nodiscard]] bool Combine_Utilisations(const RoofSystem& roof, const CheckSettings& s,
+                                        const WorkingData& work, CheckResults& r);
 
-// The same on the program state, under the name of the pipeline's step.
-[[nodiscard]] bool Calc_Ausnutzung_Over_All(ProgramState& state);
+// The same under the name of the pipeline's step.
+[[nodiscard]] bool Calc_Ausnutzung_Over_All(const CheckInput& in, CheckResults& r);
 
 }  // namespace kv

@@ -121,12 +121,12 @@ SlsValue Sls_Combination_Utilisation(int design_standard, int mode, const SlsSum
                      std::fabs((wG_fin + sums.S_min) * d.fin / l), 0);
 }
 
-bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions, CheckSettings& s,
-                         const WorkingData& work, int mode) {
+bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions,
+                          const CheckSettings& s, const WorkingData& work, int mode,
+                          CheckResults& r) {
   if (mode != 0 && mode != 1) return false;
   if (!(mode == 0 ? s.sls_check_1 : s.sls_check_2)) return true;
   const auto fac = Sls_Factors(actions, roof.design_standard, mode, s.kdef);
-  CheckResults& r = s.results;
   Ensure_Sls_Arrays(r, work);
   const auto util_index = static_cast<std::size_t>(UTIL_SLS_1 + mode);
   for (MemberChecks& m : r.members) {
@@ -153,9 +153,9 @@ bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions, Ch
 }
 
 bool Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
-                               CheckSettings& s, const WorkingData& work) {
+                                const CheckSettings& s, const WorkingData& work,
+                                CheckResults& r) {
   if (!Sls_Check_3_Counts(s, roof.design_standard)) return true;
-  CheckResults& r = s.results;
   Ensure_Sls_Arrays(r, work);
   for (MemberChecks& m : r.members) {
     m.max_util[UTIL_SLS_3] = 0;
@@ -189,12 +189,12 @@ bool Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actio
   return true;
 }
 
-bool Calc_Gebrauchslast(ProgramState& state, int mode) {
-  return Check_Serviceability(state.roof, state.actions, state.checks, state.work, mode);
+bool Calc_Gebrauchslast(const CheckInput& in, int mode, CheckResults& r) {
+  return Check_Serviceability(in.roof, in.actions, in.settings, in.work, mode, r);
 }
 
-bool Calc_Gebrauchslast3(ProgramState& state) {
-  return Check_Net_Final_Deflection(state.roof, state.actions, state.checks, state.work);
+bool Calc_Gebrauchslast3(const CheckInput& in, CheckResults& r) {
+  return Check_Net_Final_Deflection(in.roof, in.actions, in.settings, in.work, r);
 }
 
 }  // namespace kv

@@ -10,9 +10,10 @@
 // Deflections and reference lengths in m.
 #pragma once
 #include "analysis/working_data.h"
-#include "app/program_state.h"
-#include "checks/check_settings.h"
-#include "checks/deflection_limits.h"
+#include "checks/check_input.h"
+#include "checks/check_results.h"
+#include "model/check_settings.h"
+#include "design/deflection_limits.h"
 
 namespace kv {
 
@@ -42,21 +43,23 @@ struct SlsValue {
 SlsValue Sls_Combination_Utilisation(int design_standard, int mode, const SlsSums& sums, double wG,
                                      double kdef, const DeflectionDivisors& d, double l);
 
-// Check 1 (mode 0) or 2 (mode 1) over all elements into s.results: the
+// Check 1 (mode 0) or 2 (mode 1) over all elements into `r`: the
 // mode's component of sls_util per point, max_util[2 + mode] and the
 // governing point per member. Returns true on success or when the check is
 // switched off; false for another mode (nothing changes).
-[[nodiscard]] bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions, CheckSettings& s,
-                         const WorkingData& work, int mode);
+[[nodiscard]] bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions,
+                                        const CheckSettings& s, const WorkingData& work, int mode,
+                                        CheckResults& r);
 
 // Check 3 (Eurocode w_net,fin): (1 + k_def)(wG + psi_2 wN) against l / d3,
 // wN of the collar-beam live load only (snow and wind never enter). Returns
-// 1; does nothing in the DIN mode or when sls_check_3 is off.
+// true; does nothing in the DIN mode or when sls_check_3 is off.
 [[nodiscard]] bool Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
-                               CheckSettings& s, const WorkingData& work);
+                                              const CheckSettings& s, const WorkingData& work,
+                                              CheckResults& r);
 
-// The same on the program state, under the names of the pipeline's steps.
-[[nodiscard]] bool Calc_Gebrauchslast(ProgramState& state, int mode);
-[[nodiscard]] bool Calc_Gebrauchslast3(ProgramState& state);
+// The same under the names of the pipeline's steps.
+[[nodiscard]] bool Calc_Gebrauchslast(const CheckInput& in, int mode, CheckResults& r);
+[[nodiscard]] bool Calc_Gebrauchslast3(const CheckInput& in, CheckResults& r);
 
 }  // namespace kv

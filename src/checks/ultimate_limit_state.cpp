@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "nad/nad_store.h"
 
 namespace kv {
 namespace {
@@ -239,13 +238,6 @@ ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
   return ec;
 }
 
-// Element index of a field's frame element; -1 without one.
-int Element_Index(const WorkingData& work, const Field& f) {
-  if (!f.element || work.elements.empty()) return -1;
-  const auto i = f.element - work.elements.data();
-  return i >= 0 && i < static_cast<long>(work.elements.size()) ? static_cast<int>(i) : -1;
-}
-
 // The four connection ends: per rafter the last point of its segment 0's
 // last field and the first point of its segment 1's first field.
 void Note_Connection_Ends(const RoofSystem& roof, const WorkingData& work, ConnectionForces& cf) {
@@ -256,8 +248,8 @@ void Note_Connection_Ends(const RoofSystem& roof, const WorkingData& work, Conne
     const Segment& s0 = m.segments[0];
     const Segment& s1 = m.segments[1];
     if (s0.field_count < 1 || s1.field_count < 1) continue;
-    const int e0 = Element_Index(work, s0.fields[static_cast<std::size_t>(s0.field_count - 1)]);
-    const int e1 = Element_Index(work, s1.fields[0]);
+    const int e0 = Field_Element_Index(work, static_cast<int>(a), 0, s0.field_count - 1);
+    const int e1 = Field_Element_Index(work, static_cast<int>(a), 1, 0);
     if (e0 >= 0) cf.ends[a][0] = {e0, work.elements[static_cast<std::size_t>(e0)].point_count - 1};
     if (e1 >= 0) cf.ends[a][1] = {e1, 0};
   }
@@ -291,10 +283,10 @@ PointContext Point_Context(const ActionTable& table, const CheckSettings& s,
   return pc;
 }
 
-void Check_Element(const RoofSystem& roof, const ActionTable& table, CheckSettings& s,
-                   const WorkingData& work, int e, int mode, const DesignStrengths& ambient) {
+void Check_Element(const RoofSystem& roof, const ActionTable& table, const CheckSettings& s,
+                   const WorkingData& work, int e, int mode, const DesignStrengths& ambient,
+                   CheckResults& r) {
   const FrameElement& el = work.elements[static_cast<std::size_t>(e)];
-  CheckResults& r = s.results;
   const int slot = Slot_Of_Mode(mode);
   const int rule = mode == MODE_MAIN ? Effective_Combination_Rule(s, roof.design_standard) : 1;
   const ModeFactors mf = Mode_Factors(table, mode, rule);
@@ -342,11 +334,10 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
 }
 
 bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
-                               CheckSettings& s, const WorkingData& work, const StrengthValues& fk,
-                               int mode) {
+                                const CheckSettings& s, const WorkingData& work,
+                                const StrengthValues& fk, int mode, CheckResults& r) {
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
   if (!Mode_Runs(s, mode)) return true;
-  CheckResults& r = s.results;
   const bool connections = Has_Collar_Beam(roof) && mode != MODE_FIRE;
   if (connections) {
     Clear_Connection_Forces(r.connection, mode);
@@ -360,21 +351,20 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
     m.uls_governing[static_cast<std::size_t>(Slot_Of_Mode(mode))] = {};
   }
   for (int e = 0; e < static_cast<int>(work.elements.size()); ++e)
-    Check_Element(roof, actions, s, work, e, mode, ambient);
+    Check_Element(roof, actions, s, work, e, mode, ambient, r);
   if (connections) Remove_Duplicate_Connection_Forces(r.connection, mode);
   return true;
 }
 
-bool Calc_Traglast(ProgramState& state, int mode) {
+bool Calc_Traglast(const CheckInput& in, int mode, CheckResults& r) {
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
-  if (!Mode_Runs(state.checks, mode)) return true;
-  const RoofSystem& roof = state.roof;
-  const int crack_rule =
-      roof.design_standard == STANDARD_EUROCODE ? Nad_Get_Ec5(state.nad).crack_rule : 1;
+  if (!Mode_Runs(in.settings, mode)) return true;
+  const RoofSystem& roof = in.roof;
   StrengthValues fk;
-  if (!Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, crack_rule, fk))
+  if (!Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, in.crack_rule,
+                           fk))
     return false;
-  return Check_Ultimate_Limit_State(roof, state.actions, state.checks, state.work, fk, mode);
+  return Check_Ultimate_Limit_State(roof, in.actions, in.settings, in.work, fk, mode, r);
 }
 
 }  // namespace kv

@@ -11,10 +11,11 @@
 // model -> frame -> loads -> solution -> envelopes -> [checks] -> document.
 #pragma once
 #include "analysis/working_data.h"
-#include "app/program_state.h"
 #include "checks/check_formulas.h"
-#include "checks/check_settings.h"
-#include "checks/material.h"
+#include "checks/check_input.h"
+#include "checks/check_results.h"
+#include "model/check_settings.h"
+#include "design/material.h"
 
 namespace kv {
 
@@ -50,19 +51,19 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
 // Runs one design situation (mode 0, 1 or 4) over all elements with the
 // characteristic strengths `fk` of the roof material. Mode 1 returns true at
 // once unless special_check is set, mode 4 unless fire_check is set and
-// fire_status is 0. Results go to s.results: uls_util of the mode's slot per
+// fire_status is 0. Results go to `r`: uls_util of the mode's slot per
 // element (allocated anew), max_util[mode] and the governing point per
 // member, and for modes 0 and 1 with a collar beam the connection forces.
 // Returns true on success or when the mode does not run; false for a mode other
 // than 0, 1, 4 (nothing changes).
 [[nodiscard]] bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
-                               CheckSettings& s, const WorkingData& work, const StrengthValues& fk,
-                               int mode);
+                                              const CheckSettings& s, const WorkingData& work,
+                                              const StrengthValues& fk, int mode, CheckResults& r);
 
-// Calc_Traglast(mode) on the program state: looks up the strengths of the
-// roof material in the active standard, then runs the check above. Returns false
-// when the material is outside the tables (nothing changes) or the mode is
-// not 0, 1 or 4; 1 otherwise.
-[[nodiscard]] bool Calc_Traglast(ProgramState& state, int mode);
+// Calc_Traglast(mode): looks up the strengths of the roof material in the
+// active standard, then runs the check above. Returns false when the
+// material is outside the tables (nothing changes) or the mode is not 0, 1
+// or 4; true otherwise.
+[[nodiscard]] bool Calc_Traglast(const CheckInput& in, int mode, CheckResults& r);
 
 }  // namespace kv

@@ -3,7 +3,7 @@
 // notches, kN/m2 for moduli.
 #include "exchange/results_json.h"
 
-#include "checks/check_results_json.h"
+#include "exchange/check_results_json.h"
 #include "host/text_file.h"
 
 namespace kv {
@@ -151,14 +151,14 @@ json Element_Json(const FrameElement& el, int index, const WorkingData& w, bool 
 
 }  // namespace
 
-json Results_Json(const ProgramState& state) {
-  const WorkingData& w = state.work;
-  const bool valid = !state.results_invalid;
+json Results_Json(const Calculation& calc, const std::string& component_id) {
+  const WorkingData& w = calc.work;
+  const bool valid = !calc.results_invalid;
   json doc = {{"format", "kv-tolp2-results"}, {"version", RESULTS_JSON_VERSION},
-              {"component", state.component_id}, {"results_invalid", !valid},
-              {"design_standard", state.roof.design_standard}, {"roof", Roof_Json(state.roof)}};
+              {"component", component_id}, {"results_invalid", !valid},
+              {"design_standard", calc.roof.design_standard}, {"roof", Roof_Json(calc.roof)}};
   json actions = json::array();
-  for (const Action& a : state.actions.action) actions.push_back(Action_Json(a));
+  for (const Action& a : calc.actions.action) actions.push_back(Action_Json(a));
   doc["actions"] = actions;
   json cases = json::array();
   for (const LoadCase& lc : w.load_cases)
@@ -173,16 +173,16 @@ json Results_Json(const ProgramState& state) {
   for (std::size_t i = 0; i < w.elements.size(); ++i)
     elements.push_back(Element_Json(w.elements[i], static_cast<int>(i), w, valid));
   doc["elements"] = elements;
-  Add_Check_Results_Json(doc, state);
+  Add_Check_Results_Json(doc, calc);
   return doc;
 }
 
-bool Write_Results_Json(const ProgramState& state, const std::filesystem::path& path,
-                       std::string* error) {
+bool Write_Results_Json(const Calculation& calc, const std::string& component_id,
+                        const std::filesystem::path& path, std::string* error) {
   // ensure_ascii: every character outside ASCII becomes a \u escape, so the
   // code-page conversion at the file boundary leaves the text unchanged.
   const std::string text =
-      Results_Json(state).dump(1, ' ', true, json::error_handler_t::replace) + "\n";
+      Results_Json(calc, component_id).dump(1, ' ', true, json::error_handler_t::replace) + "\n";
   return Write_Text_File(path, text, error);
 }
 

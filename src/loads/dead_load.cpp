@@ -62,14 +62,17 @@ void Create_Lining(const RoofSystem& roof, WorkingData& work, int i) {
     Load_Element(work, Element_At(work, work.left_overhang), i, q, lc);
   if (work.right_overhang >= 0 && roof.members[1].lining_on_overhang[static_cast<std::size_t>(i)])
     Load_Element(work, Element_At(work, work.right_overhang), i, q, lc);
-  for (const Member& m : roof.members)
+  for (int mi = 0; mi < N_MEMBERS; ++mi) {
+    const Member& m = roof.members[static_cast<std::size_t>(mi)];
     for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s) {
       const Segment& seg = m.segments[static_cast<std::size_t>(s)];
       for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) {
         const Field& f = seg.fields[static_cast<std::size_t>(k)];
-        if (f.lining[static_cast<std::size_t>(i)]) Load_Element(work, f.element, i, q, lc);
+        if (f.lining[static_cast<std::size_t>(i)])
+          Load_Element(work, Field_Element(work, mi, s, k), i, q, lc);
       }
     }
+  }
 }
 
 }  // namespace
@@ -100,9 +103,7 @@ void Update_Layer_Sums(DeadLoadInput& dead, double rafter_spacing) {
   for (LayerGroup& g : dead.lining) update(g);
 }
 
-void Create_Dead_Load_Pictures(RoofSystem& roof, WorkingData& work) {
-  Update_Unit_Weight(roof.dead_loads, roof.material_family, roof.grade);
-  Update_Layer_Sums(roof.dead_loads, roof.rafter_spacing);
+void Create_Dead_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
   Create_Self_Weight(roof, work);
   Create_Skin(roof, work);
   for (int i = 0; i < N_LININGS; ++i) Create_Lining(roof, work, i);

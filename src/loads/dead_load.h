@@ -28,7 +28,8 @@ void Update_Layer_Sums(DeadLoadInput& dead, double rafter_spacing);
 
 // Creates the G load cases "Eigengewicht", "Außenhaut" and "Innenausbau(1)"
 // to "(3)" as switched on and non-zero, each only when at least one load is
-// placed. Updates the unit weight and the layer sums first. Cannot fail.
-void Create_Dead_Load_Pictures(RoofSystem& roof, WorkingData& work);
+// placed, with the unit weight and layer sums as they stand (the caller
+// brings them up to date first: Update_Load_Inputs). Cannot fail.
+void Create_Dead_Load_Pictures(const RoofSystem& roof, WorkingData& work);
 
 }  // namespace kv

@@ -45,14 +45,15 @@ void Man_Loads_On_Rafter(const RoofSystem& roof, WorkingData& work, int member, 
     const Segment& seg = m.segments[static_cast<std::size_t>(s)];
     for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) {
       const Field& f = seg.fields[static_cast<std::size_t>(k)];
-      if (!f.man_load || !f.element) continue;
+      FrameElement* element = Field_Element(work, member, s, k);
+      if (!f.man_load || !element) continue;
       ++loaded;
       const std::string description =
           Is_Mono_Pitch(roof)
               ? "auf Sparren Feld " + std::to_string(loaded)
               : std::string("auf ") + (member == 0 ? "linkem" : "rechtem") + " Sparren Feld " +
                     std::to_string(loaded);
-      Place_Man_Load(work, f.element, Man_Load_Position(roof, member, s, k), description, man);
+      Place_Man_Load(work, element, Man_Load_Position(roof, member, s, k), description, man);
     }
   }
 }

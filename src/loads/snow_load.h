@@ -3,7 +3,7 @@
 // the pitch. Pure formulas; the snow generator (snow_load_cases.h) and the
 // snow sheet use them (model -> loads).
 #pragma once
-#include "loads/snow_input.h"
+#include "model/snow_input.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "host/angles.h"
-#include "loads/action_table.h"
+#include "model/action_table.h"
 #include "loads/snow_load.h"
 
 namespace kv {
@@ -127,8 +127,7 @@ std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof) {
   return cases;
 }
 
-void Create_Snow_Load_Pictures(RoofSystem& roof, WorkingData& work) {
-  Update_Snow_Load(roof.snow, roof.site_altitude);
+void Create_Snow_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
   Apply_Load_Plan(roof, work, Plan_Snow_Load_Cases(roof));
 }
 

@@ -26,8 +26,9 @@ constexpr double SNOW_DRIFT_GAMMA = 2.0;      // weight of drifted snow for the 
 // Update_Snow_Load first), in creation order. Cannot fail.
 std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof);
 
-// The generator: brings s_k up to date (Update_Snow_Load), then creates the
-// snow load cases with their loads on the frame. Cannot fail.
-void Create_Snow_Load_Pictures(RoofSystem& roof, WorkingData& work);
+// The generator: creates the snow load cases with their loads on the frame,
+// with s_k as it stands (the caller runs Update_Snow_Load first). Cannot
+// fail.
+void Create_Snow_Load_Pictures(const RoofSystem& roof, WorkingData& work);
 
 }  // namespace kv

@@ -14,7 +14,7 @@
 #include <array>
 
 #include "host/logger.h"
-#include "loads/wind_input.h"
+#include "model/wind_input.h"
 #include "loads/wind_tables.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "loads/action_table.h"
+#include "model/action_table.h"
 #include "loads/wind_pressure.h"
 #include "loads/wind_table_set.h"
 
@@ -224,18 +224,16 @@ bool Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, cons
   return true;
 }
 
-bool Create_Wind_Load_Pictures(ProgramState& state) {
-  RoofSystem& roof = state.roof;
-  Update_Velocity_Pressure(roof.wind, roof.site_altitude);
-  roof.wind.gable_case_exists = {1, 1, 1};
+bool Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+                               WorkingData& work) {
   const bool any_direction =
       roof.switches[SW_WIND_LEFT] || roof.switches[SW_WIND_RIGHT] || roof.switches[SW_WIND_GABLE];
   if (!any_direction) return true;
   WindSnowBlock block;
-  Wind_Table_Block(state.nad, roof.design_standard, block);
+  Wind_Table_Block(nad, roof.design_standard, block);
   std::vector<PlannedLoadCase> cases;
-  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), state.log, cases)) return false;
-  Apply_Load_Plan(roof, state.work, cases);
+  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases)) return false;
+  Apply_Load_Plan(roof, work, cases);
   return true;
 }
 

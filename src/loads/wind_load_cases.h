@@ -14,8 +14,9 @@
 #pragma once
 #include <vector>
 
-#include "app/program_state.h"
+#include "analysis/working_data.h"
 #include "host/logger.h"
+#include "nad/nad_store.h"
 #include "loads/wind_coefficients.h"
 #include "loads/wind_snow_load_plan.h"
 #include "model/roof_system.h"
@@ -41,13 +42,14 @@ namespace kv {
 [[nodiscard]] bool Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
                          std::vector<PlannedLoadCase>& cases);
 
-// The generator: brings the velocity pressure up to date
-// (Update_Velocity_Pressure), marks the three gable sub-cases as existing,
-// takes the coefficient tables of the design standard (wind_table_set.h)
+// The generator, with the velocity pressure as it stands (the caller runs
+// Update_Velocity_Pressure and marks the gable sub-cases first): takes the
+// coefficient tables of the design standard (wind_table_set.h)
 // and creates the wind load cases with their loads on the frame. Returns true;
 // returns false without creating any wind load case when a table of a
 // switched-on direction is missing: the calculation must then fail rather
 // than report a design without its wind loads.
-[[nodiscard]] bool Create_Wind_Load_Pictures(ProgramState& state);
+[[nodiscard]] bool Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+                                             WorkingData& work);
 
 }  // namespace kv

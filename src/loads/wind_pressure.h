@@ -4,7 +4,7 @@
 // widths of the edge zones. Pure formulas; the wind generator
 // (wind_load_cases.h) and the wind sheet use them (model -> loads).
 #pragma once
-#include "loads/wind_input.h"
+#include "model/wind_input.h"
 
 namespace kv {
 

@@ -73,7 +73,6 @@ void Read_Field(SectionFile& f, Field& d) {
   for (double* v : {&d.x1, &d.z1, &d.x2, &d.z2, &d.dx, &d.dz, &d.length, &d.notch_depth,
                     &d.buckling_coefficient, &d.effective_length, &d.kc, &d.ref_length})
     Read_Real(f, *v);
-  d.element = nullptr;
 }
 
 // Reads a count and accepts it only within 0..max; a damaged count stops the

@@ -324,7 +324,6 @@ int Insert_Support(Segment& seg, int k, double a, double b) {
   old_field.x2 = new_field.x1;
   old_field.z2 = new_field.z1;
   new_field.support_flags = SUPPORT_VERTICAL;  // a new support holds vertically unless chosen otherwise
-  new_field.element = nullptr;
   ++seg.field_count;
   return k + 1;
 }

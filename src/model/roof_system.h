@@ -13,11 +13,11 @@
 #include <array>
 #include <vector>
 
-#include "loads/dead_load_input.h"
-#include "loads/live_load_input.h"
-#include "loads/snow_input.h"
-#include "loads/wind_input.h"
-#include "purlins/purlin_input.h"
+#include "model/dead_load_input.h"
+#include "model/live_load_input.h"
+#include "model/snow_input.h"
+#include "model/wind_input.h"
+#include "model/purlin_input.h"
 
 namespace kv {
 
@@ -76,10 +76,7 @@ enum LoadCaseSwitch {
   SW_SLS_SITUATIONS         // number of serviceability situations (recomputed by the check settings)
 };
 
-struct FrameElement;  // the analysis' element of a field (working data only)
-
 struct Field {
-  FrameElement* element = nullptr;  // link while working data exist; not stored
   int support_flags = 0;            // SupportFlags of the support at the field's start
   std::array<int, 3> lining{1, 0, 1};  // lining 1..3 loads this field
   int man_load = 1;                 // man loads act on this field
@@ -112,7 +109,6 @@ struct Member {
   double overhang = 0;                    // horizontal overhang length [m]; 0 when none
   double h = 16.0, b = 12.0;              // cross-section height and width [cm]
   std::array<Segment, N_SEGMENTS> segments{};
-  std::array<std::array<double, 6>, 6> rotation{};  // frame rotation, filled by the analysis
 };
 
 struct RoofSystem {
@@ -164,6 +160,14 @@ inline bool Is_Mono_Pitch(const RoofSystem& roof) { return roof.roof_type == ROO
 // The overhang types carry an overhang.
 inline bool Eaves_Has_Overhang(int eaves_type) {
   return eaves_type == EAVES_HELD_OVERHANG || eaves_type == EAVES_SLIDING_OVERHANG;
+}
+
+// The eaves type that applies: an overhang type with no overhang acts as the
+// plain support of the same kind.
+inline int Effective_Eaves_Type(int eaves_type, double overhang) {
+  if (overhang == 0 && eaves_type == EAVES_HELD_OVERHANG) return EAVES_HELD;
+  if (overhang == 0 && eaves_type == EAVES_SLIDING_OVERHANG) return EAVES_SLIDING;
+  return eaves_type;
 }
 
 // Support flags of the type tables.

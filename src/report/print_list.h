@@ -3,18 +3,20 @@
 // connection forces, purlins, imported documents). After a failed
 // calculation the document is left empty.
 #pragma once
-#include "app/program_state.h"
+#include <filesystem>
+
+#include "calculation/calculation.h"
+#include "document/oli_document.h"
 #include "host/host.h"
-#include "report/oli_document.h"
 
 namespace kv {
 
 // Appends the document frame and every chapter to `doc`. Cannot fail.
-void Write_Document(OliDocument& doc, const ProgramState& state);
+void Write_Document(OliDocument& doc, const Calculation& calc);
 
-// Writes the document file. Returns true when written (empty when the results
-// are invalid); returns false and shows "Die Drucklistendatei kann nicht
+// Writes the document file at `path`. Returns true when written (empty when the
+// results are invalid); returns false and shows "Die Drucklistendatei kann nicht
 // geöffnet werden" when the file cannot be written.
-[[nodiscard]] bool Write_Print_List(const ProgramState& state, Host& host);
+[[nodiscard]] bool Write_Print_List(const Calculation& calc, const std::filesystem::path& path, Host& host);
 
 }  // namespace kv

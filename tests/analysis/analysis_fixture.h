@@ -31,15 +31,15 @@ inline void Make_Simple_Beam(kv::RoofSystem& r, double L) {
 
 // Steps 6 to 13 on a frame whose loads are in place.
 inline int Solve(kv::ProgramState& s) {
-  kv::WorkingData& w = s.work;
+  kv::WorkingData& w = s.calc.work;
   for (kv::FrameNode& n : w.nodes) {
     n.reactions_x.assign(n.fix_x ? w.load_cases.size() : 0, 0.0);
     n.reactions_z.assign(n.fix_z ? w.load_cases.size() : 0, 0.0);
   }
   for (kv::FrameElement& el : w.elements) el.end_values.assign(w.load_cases.size(), kv::Vector6{});
   return kv::Prepare_System_of_Equations(w) && kv::Calc_StiffnessMatrix(s.roof, w) &&
-         kv::Assemble_Load_Vectors(s.roof, w) && kv::Resolve_System_of_Equations(w) &&
-         kv::Calc_Local_Results(s.roof, w) && kv::Prepare_Internal_Results(w) &&
+         kv::Assemble_Load_Vectors(w) && kv::Resolve_System_of_Equations(w) &&
+         kv::Calc_Local_Results(w) && kv::Prepare_Internal_Results(w) &&
          kv::Fill_Internal_Results(w) && kv::Build_Extremes_of_Einwirk(s.actions, w);
 }
 

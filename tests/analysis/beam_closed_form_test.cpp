@@ -3,6 +3,7 @@
 // hinge condensation; the thrust of a three-hinged gable frame.
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
 #include "analysis/fixed_end_loads.h"
 #include "analysis_fixture.h"
 
@@ -21,12 +22,12 @@ struct BeamCase {
 // A 4 m beam (16/12 cm, C24) and one load case per shape given.
 void Build_Beam(BeamCase& b, std::initializer_list<LoadShape> loads) {
   kv_test::Make_Simple_Beam(b.s.roof, b.L);
-  ASSERT_EQ(Build_Frame(b.s.roof, kv_test::kE, b.s.work, b.s.log), 1);
-  ASSERT_EQ(b.s.work.elements.size(), 1u);
-  b.el = &b.s.work.elements[0];
+  ASSERT_EQ(Build_Frame(b.s.roof, kv_test::kE, b.s.calc.work, b.s.log), 1);
+  ASSERT_EQ(b.s.calc.work.elements.size(), 1u);
+  b.el = &b.s.calc.work.elements[0];
   b.EI = b.el->E * b.el->I;
   for (const LoadShape& l : loads)
-    ASSERT_EQ(Add_Element_Load(b.s.work, b.el, l, New_Load_Case(b.s.work, ACTION_G, "T", "")), 1);
+    ASSERT_EQ(Add_Element_Load(b.s.calc.work, b.el, l, New_Load_Case(b.s.calc.work, ACTION_G, "T", "")), 1);
   ASSERT_EQ(kv_test::Solve(b.s), 1);
 }
 
@@ -36,7 +37,7 @@ TEST(SimpleBeam, UniformLoadGivesTheTextbookValues) {
   Build_Beam(b, {{LOAD_DISTRIBUTED, DIRECTION_PERPENDICULAR, 0, 0, q, q}});
   // EI = 11e6 kN/m2 * 0.16 * 0.12^3... = 11e6 * (0.12 * 0.16^3 / 12)
   EXPECT_NEAR(b.EI, 11e6 * 0.12 * 0.16 * 0.16 * 0.16 / 12, 1e-9);
-  const WorkingData& w = b.s.work;
+  const WorkingData& w = b.s.calc.work;
   EXPECT_NEAR(w.nodes[0].reactions_z[0], -q * L / 2, 1e-9);
   EXPECT_NEAR(w.nodes[1].reactions_z[0], -q * L / 2, 1e-9);
   EXPECT_NEAR(w.nodes[0].reactions_x[0], 0.0, 1e-9);
@@ -60,7 +61,7 @@ TEST(SimpleBeam, PointLoadJumpsTheShearAndKeepsTheMomentContinuous) {
   BeamCase b;
   const double P = 3.0, a = 1.0, L = b.L, bb = L - a;
   Build_Beam(b, {{LOAD_POINT, DIRECTION_VERTICAL, a, 0, P, P}});
-  const WorkingData& w = b.s.work;
+  const WorkingData& w = b.s.calc.work;
   EXPECT_NEAR(w.nodes[0].reactions_z[0], -P * bb / L, 1e-9);  // -2.25
   EXPECT_NEAR(w.nodes[1].reactions_z[0], -P * a / L, 1e-9);   // -0.75
   // The double point at a: left and right of the load.
@@ -82,7 +83,7 @@ TEST(SimpleBeam, PartialLinearLoadBalancesByStatics) {
   // From x = 1 to 3 rising from 1 to 4 kN/m: W = 5 kN at 1.2 m from the
   // load's start (2.2 m from the left support).
   Build_Beam(b, {{LOAD_DISTRIBUTED, DIRECTION_PERPENDICULAR, 1.0, 1.0, 1.0, 4.0}});
-  const WorkingData& w = b.s.work;
+  const WorkingData& w = b.s.calc.work;
   EXPECT_NEAR(w.nodes[1].reactions_z[0], -5.0 * 2.2 / 4.0, 1e-9);
   EXPECT_NEAR(w.nodes[0].reactions_z[0], -5.0 * 1.8 / 4.0, 1e-9);
   EXPECT_NEAR(Point_At(*b.el, 0, 1.0).M, 2.25 * 1.0, 1e-9);
@@ -139,10 +140,10 @@ TEST(FixedEndLoads, PartialLinearAxialPartIsExact) {
 TEST(Solution, PivotThatIsNotANumberFailsLikeAMechanism) {
   BeamCase b;
   kv_test::Make_Simple_Beam(b.s.roof, b.L);
-  ASSERT_EQ(Build_Frame(b.s.roof, kv_test::kE, b.s.work, b.s.log), 1);
-  b.s.work.elements[0].I = std::nan("");
-  const int lc = New_Load_Case(b.s.work, ACTION_G, "T", "");
-  Add_Element_Load(b.s.work, &b.s.work.elements[0], {LOAD_DISTRIBUTED, 1, 0, 0, 1, 1}, lc);
+  ASSERT_EQ(Build_Frame(b.s.roof, kv_test::kE, b.s.calc.work, b.s.log), 1);
+  b.s.calc.work.elements[0].I = std::nan("");
+  const int lc = New_Load_Case(b.s.calc.work, ACTION_G, "T", "");
+  Add_Element_Load(b.s.calc.work, &b.s.calc.work.elements[0], {LOAD_DISTRIBUTED, 1, 0, 0, 1, 1}, lc);
   EXPECT_EQ(kv_test::Solve(b.s), 0);
 }
 
@@ -151,11 +152,11 @@ TEST(HingeCondensation, PinEndedCollarBeamKeepsOnlyItsAxialStiffness) {
   Set_System_Defaults(s.roof);
   s.roof.roof_type = ROOF_COLLAR;
   Validate_System(s.roof);
-  ASSERT_EQ(Build_Frame(s.roof, kv_test::kE, s.work, s.log), 1);
-  New_Load_Case(s.work, ACTION_G, "T", "");
-  ASSERT_EQ(Prepare_System_of_Equations(s.work), 1);
-  ASSERT_EQ(Calc_StiffnessMatrix(s.roof, s.work), 1);
-  const FrameElement& collar = s.work.elements.back();
+  ASSERT_EQ(Build_Frame(s.roof, kv_test::kE, s.calc.work, s.log), 1);
+  New_Load_Case(s.calc.work, ACTION_G, "T", "");
+  ASSERT_EQ(Prepare_System_of_Equations(s.calc.work), 1);
+  ASSERT_EQ(Calc_StiffnessMatrix(s.roof, s.calc.work), 1);
+  const FrameElement& collar = s.calc.work.elements.back();
   ASSERT_EQ(collar.member_type, 2);
   ASSERT_TRUE(collar.hinge_start && collar.hinge_end);
   const double ea = collar.E * collar.A / collar.length;
@@ -180,11 +181,11 @@ TEST(ThreeHingedFrame, ThrustAndReactionsFromStatics) {
   r.eaves_left = r.eaves_right = 0;
   r.ridge_joint = 1;
   Validate_System(r);
-  ASSERT_EQ(Build_Frame(r, kv_test::kE, s.work, s.log), 1);
-  ASSERT_EQ(s.work.elements.size(), 2u);
+  ASSERT_EQ(Build_Frame(r, kv_test::kE, s.calc.work, s.log), 1);
+  ASSERT_EQ(s.calc.work.elements.size(), 2u);
   const double h = 5.0 * std::tan(30.0 * M_PI / 180.0);
   const double q = 1.2, Lr = 5.0 / std::cos(30.0 * M_PI / 180.0), W = q * Lr, P = 1.0;
-  WorkingData& w = s.work;
+  WorkingData& w = s.calc.work;
   const int both = New_Load_Case(w, ACTION_G, "sym", "");
   Add_Member_Load(r, w, 0, {LOAD_DISTRIBUTED, DIRECTION_VERTICAL, 0, 0, q, q}, both);
   Add_Member_Load(r, w, 1, {LOAD_DISTRIBUTED, DIRECTION_VERTICAL, 0, 0, q, q}, both);

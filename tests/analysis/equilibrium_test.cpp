@@ -9,7 +9,8 @@
 #include <functional>
 
 #include "../installed_data.h"
-#include "analysis/pipeline.h"
+#include "app/program_state.h"
+#include "calculation/calculation.h"
 #include "analysis_fixture.h"
 
 namespace {
@@ -155,8 +156,8 @@ TEST(Equilibrium, ReactionsBalanceEveryLoadCaseOfManyRoofs) {
   for (const RoofCase& rc : kStableRoofs) {
     ProgramState s;
     ASSERT_EQ(Calculate(s, rc), 1) << rc.name;
-    ASSERT_EQ(s.results_invalid, 0) << rc.name;
-    const WorkingData& w = s.work;
+    ASSERT_EQ(s.calc.results_invalid, 0) << rc.name;
+    const WorkingData& w = s.calc.work;
     ASSERT_FALSE(w.load_cases.empty()) << rc.name;
     for (int lc = 0; lc < static_cast<int>(w.load_cases.size()); ++lc) {
       const kv_test::Resultant load = kv_test::Applied_Loads(w, lc);
@@ -187,7 +188,7 @@ TEST(Equilibrium, MechanismsStopTheRunAndMarkTheResultsInvalid) {
   for (const RoofCase& m : cases) {
     ProgramState s;
     EXPECT_EQ(Calculate(s, m), 0) << m.name;
-    EXPECT_EQ(s.results_invalid, 1) << m.name;
+    EXPECT_EQ(s.calc.results_invalid, 1) << m.name;
   }
 }
 

@@ -14,9 +14,9 @@ using namespace kv;
 
 struct Frame {
   ProgramState s;
-  int Build() { return Build_Frame(s.roof, 11e6, s.work, s.log); }
-  const FrameNode& node(int i) const { return s.work.nodes.at(static_cast<std::size_t>(i)); }
-  const FrameElement& element(int i) const { return s.work.elements.at(static_cast<std::size_t>(i)); }
+  int Build() { return Build_Frame(s.roof, 11e6, s.calc.work, s.log); }
+  const FrameNode& node(int i) const { return s.calc.work.nodes.at(static_cast<std::size_t>(i)); }
+  const FrameElement& element(int i) const { return s.calc.work.elements.at(static_cast<std::size_t>(i)); }
 };
 
 Frame Collar_Roof(int ridge_joint) {
@@ -31,8 +31,8 @@ Frame Collar_Roof(int ridge_joint) {
 TEST(FrameModel, DefaultCollarRoofHasSevenNodesInWalkOrder) {
   Frame f = Collar_Roof(1);
   ASSERT_EQ(f.Build(), 1);
-  ASSERT_EQ(f.s.work.elements.size(), 7u);
-  ASSERT_EQ(f.s.work.nodes.size(), 7u);
+  ASSERT_EQ(f.s.calc.work.elements.size(), 7u);
+  ASSERT_EQ(f.s.calc.work.nodes.size(), 7u);
   // Left tip, left eaves, left collar joint, ridge, right collar joint,
   // right eaves, right tip: x rises along the walk.
   const double tL = std::tan(42.5 * std::numbers::pi / 180.0);
@@ -51,8 +51,8 @@ TEST(FrameModel, DefaultCollarRoofHasSevenNodesInWalkOrder) {
   EXPECT_EQ(f.node(0).notch_depth, 0.0);
   // Overhangs are free ends, the collar beam is pinned at both ends, the
   // right rafter hinged at the ridge.
-  EXPECT_EQ(f.s.work.left_overhang, 0);
-  EXPECT_EQ(f.s.work.right_overhang, 5);
+  EXPECT_EQ(f.s.calc.work.left_overhang, 0);
+  EXPECT_EQ(f.s.calc.work.right_overhang, 5);
   EXPECT_EQ(f.element(0).free_end, 1);
   EXPECT_EQ(f.element(5).free_end, 1);
   EXPECT_EQ(f.element(3).hinge_start, 1);
@@ -69,13 +69,13 @@ TEST(FrameModel, DefaultCollarRoofHasSevenNodesInWalkOrder) {
   EXPECT_NEAR(collar.A, 0.0192, 1e-15);
   EXPECT_NEAR(collar.I, 0.12 * 0.16 * 0.16 * 0.16 / 12, 1e-15);
   // Every field links to its element.
-  EXPECT_EQ(f.s.roof.members[2].segments[0].fields[0].element, &f.s.work.elements[6]);
+  EXPECT_EQ(Field_Element(f.s.calc.work, 2, 0, 0), &f.s.calc.work.elements[6]);
 }
 
 TEST(FrameModel, RidgeWithoutContactGivesTwoRidgeNodesAndFreeEnds) {
   Frame f = Collar_Roof(0);
   ASSERT_EQ(f.Build(), 1);
-  ASSERT_EQ(f.s.work.nodes.size(), 8u);
+  ASSERT_EQ(f.s.calc.work.nodes.size(), 8u);
   EXPECT_EQ(f.node(3).x, 0.0);
   EXPECT_EQ(f.node(4).x, 0.0);
   EXPECT_EQ(f.element(2).node_end, 3);
@@ -93,8 +93,8 @@ TEST(FrameModel, CollarBeamOfThreeFieldsHasTwoNewNodesAndHingesOnlyAtItsEnds) {
   ASSERT_EQ(Insert_Support(seg, 1, 1.0, 1.0), 2);
   seg.fields[2].support_flags = 0;
   ASSERT_EQ(f.Build(), 1);
-  ASSERT_EQ(f.s.work.nodes.size(), 9u);
-  ASSERT_EQ(f.s.work.elements.size(), 9u);
+  ASSERT_EQ(f.s.calc.work.nodes.size(), 9u);
+  ASSERT_EQ(f.s.calc.work.elements.size(), 9u);
   const FrameElement& c0 = f.element(6);
   const FrameElement& c1 = f.element(7);
   const FrameElement& c2 = f.element(8);
@@ -119,13 +119,20 @@ TEST(FrameModel, OverhangTypeWithoutOverhangBecomesThePlainSupport) {
   f.s.roof.eaves_right = 1;
   Validate_System(f.s.roof);
   ASSERT_EQ(f.Build(), 1);
-  EXPECT_EQ(f.s.roof.eaves_left, 0);
-  EXPECT_EQ(f.s.work.left_overhang, -1);
-  ASSERT_EQ(f.s.work.elements.size(), 1u);
+  EXPECT_EQ(f.s.roof.eaves_left, 2);  // the input stays as entered
+  EXPECT_EQ(f.s.calc.work.left_overhang, -1);
+  ASSERT_EQ(f.s.calc.work.elements.size(), 1u);
   EXPECT_TRUE(f.node(0).fix_x && f.node(0).fix_z);
   // Upper end of type 1: held vertically only, with the end notch.
   EXPECT_TRUE(!f.node(1).fix_x && f.node(1).fix_z);
   EXPECT_EQ(f.node(1).notch_depth, f.s.roof.end_notch_depth);
+  // Upper end of type 2 without its overhang: held both ways, as type 0.
+  f.s.roof.eaves_right = 2;
+  f.s.roof.overhang_right = 0.0;
+  Validate_System(f.s.roof);
+  ASSERT_EQ(f.Build(), 1);
+  EXPECT_EQ(f.s.calc.work.right_overhang, -1);
+  EXPECT_TRUE(f.node(1).fix_x && f.node(1).fix_z);
 }
 
 // The last field of a mono-pitch rafter ends at the upper end: its free_end
@@ -144,7 +151,7 @@ TEST(FrameModel, MonoPitchFreeEndsFollowTheSupports) {
     Segment& seg = f.s.roof.members[0].segments[0];
     ASSERT_EQ(Insert_Support(seg, 0, 1.0, 1.0), 1);
     ASSERT_EQ(f.Build(), 1);
-    ASSERT_EQ(f.s.work.elements.size(), 2u);
+    ASSERT_EQ(f.s.calc.work.elements.size(), 2u);
     EXPECT_EQ(f.element(0).free_end, c.first_free) << c.eaves_left << c.eaves_right;
     EXPECT_EQ(f.element(1).free_end, c.last_free) << c.eaves_left << c.eaves_right;
     EXPECT_EQ(f.node(0).fix_x || f.node(0).fix_z, c.eaves_left != 4);
@@ -154,10 +161,10 @@ TEST(FrameModel, MonoPitchFreeEndsFollowTheSupports) {
 TEST(FrameModel, MaterialOutsideItsTableBuildsNothing) {
   Frame f = Collar_Roof(1);
   f.s.roof.grade = 99;
-  EXPECT_EQ(Prepare_Nodes_And_Elements(f.s.roof, f.s.work, f.s.log), 0);
-  EXPECT_TRUE(f.s.work.nodes.empty());
-  EXPECT_TRUE(f.s.work.elements.empty());
-  EXPECT_EQ(f.s.roof.members[0].segments[0].fields[0].element, nullptr);
+  EXPECT_EQ(Prepare_Nodes_And_Elements(f.s.roof, f.s.calc.work, f.s.log), 0);
+  EXPECT_TRUE(f.s.calc.work.nodes.empty());
+  EXPECT_TRUE(f.s.calc.work.elements.empty());
+  EXPECT_EQ(Field_Element(f.s.calc.work, 0, 0, 0), nullptr);
 }
 
 }  // namespace

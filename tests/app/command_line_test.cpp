@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "../installed_data.h"
+#include "app/program_state.h"
 #include "app/command_line.h"
 #include "app/main_menu.h"
 #include "host/headless_host.h"

@@ -3,10 +3,11 @@
 // the analysis. Rafter 16/12 cm (W = 12 x 16^2 / 6 = 512 cm3,
 // A = 192 cm2), C24 in the DIN set.
 #pragma once
+#include "checks/check_results.h"
 #include "analysis/working_data.h"
-#include "checks/check_settings.h"
-#include "checks/material.h"
-#include "loads/action_table.h"
+#include "model/check_settings.h"
+#include "design/material.h"
+#include "model/action_table.h"
 
 namespace kv_test {
 
@@ -15,6 +16,7 @@ struct CheckFixture {
   kv::ActionTable actions;
   kv::CheckSettings s;
   kv::WorkingData work;
+  kv::CheckResults r;
   kv::StrengthValues fk{24000, 14000, 21000, 2000};  // C24, DIN set [kN/m2]
 
   CheckFixture() {

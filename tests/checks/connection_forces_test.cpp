@@ -64,10 +64,10 @@ TEST(ConnectionForces, GroupFollowsTheLoadDurationClassWithAnyKmodTable) {
   f.Set_Variable(e0, ACTION_S, 1, 0);
   f.actions.action[ACTION_G].k_mod = 0.65;
   f.actions.action[ACTION_S].k_mod = 0.95;
-  f.roof.members[0].segments[0].fields[0].element = &f.work.elements[0];
-  f.roof.members[0].segments[1].fields[0].element = &f.work.elements[1];
-  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0), 1);
-  const ConnectionForces& cf = f.s.results.connection;
+  f.work.field_element[0][0][0] = 0;
+  f.work.field_element[0][1][0] = 1;
+  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r), 1);
+  const ConnectionForces& cf = f.r.connection;
   EXPECT_EQ(cf.ends[0][0].element, e0);
   EXPECT_EQ(cf.ends[0][0].point, 1);
   EXPECT_EQ(cf.ends[0][1].element, e1);

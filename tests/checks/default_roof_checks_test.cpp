@@ -8,9 +8,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "analysis/pipeline.h"
-#include "checks/check_results_json.h"
-#include "checks/utilisation_summary.h"
+#include "app/program_state.h"
+#include "calculation/calculation.h"
+#include "exchange/check_results_json.h"
+#include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
 #include "nad/nad_store.h"
 #include "../test_support.h"
@@ -29,7 +30,7 @@ constexpr C24 kC24Ec{24000, 14500, 21000, 4000};
 // sum of gamma x psi x row over the acting actions, gamma_inf where the
 // action's own component is favourable.
 std::array<double, 3> Governing_Row(const ProgramState& p, const GoverningPoint& g) {
-  const FrameElement& el = p.work.elements[static_cast<std::size_t>(g.element)];
+  const FrameElement& el = p.calc.work.elements[static_cast<std::size_t>(g.element)];
   const bool max_block = g.kind <= KIND_MAX_SHEAR;
   const auto k = static_cast<std::size_t>(g.row);
   std::array<double, 3> sum{};
@@ -41,7 +42,7 @@ std::array<double, 3> Governing_Row(const ProgramState& p, const GoverningPoint&
     const ActionExtremes& x = el.extremes[i][static_cast<std::size_t>(g.point)];
     const auto& row = max_block ? x.max[k] : x.min[k];
     const bool favourable = max_block ? row[k] <= 0 : row[k] >= 0;
-    const Action& a = p.actions.action[i];
+    const Action& a = p.calc.actions.action[i];
     const double gamma = favourable ? a.gamma_inf : a.gamma_sup;
     double psi = a.psi_sub;
     if (f == g.leading || g.leading < 0) psi = a.psi_dom;
@@ -53,26 +54,26 @@ std::array<double, 3> Governing_Row(const ProgramState& p, const GoverningPoint&
 }
 
 double Hand_Utilisation(const ProgramState& p, const GoverningPoint& g, const C24& c) {
-  const FrameElement& el = p.work.elements[static_cast<std::size_t>(g.element)];
-  const Member& m = p.roof.members[static_cast<std::size_t>(el.member_type)];
+  const FrameElement& el = p.calc.work.elements[static_cast<std::size_t>(g.element)];
+  const Member& m = p.calc.roof.members[static_cast<std::size_t>(el.member_type)];
   auto row = Governing_Row(p, g);
   double h = m.h;  // [cm]
   if (g.net_section) {
     const int node = g.point == 0 ? el.node_start : el.node_end;
-    const double t = p.work.nodes[static_cast<std::size_t>(node)].notch_depth;
+    const double t = p.calc.work.nodes[static_cast<std::size_t>(node)].notch_depth;
     h -= t;
     row[1] += row[0] * t / 200;  // N at half the notch depth [m]
   }
   const double A = h * m.b * 1e-4, W = m.b * h * h / 6 * 1e-6;  // [m2], [m3]
-  const double gm = p.checks.gamma_m;
-  const double kcr = p.roof.design_standard == STANDARD_EUROCODE ? p.checks.k_cr : 1.0;
+  const double gm = p.calc.checks.gamma_m;
+  const double kcr = p.calc.roof.design_standard == STANDARD_EUROCODE ? p.calc.checks.k_cr : 1.0;
   const double sN = row[0] / A / g.k_mod, sm = row[1] / W / g.k_mod, tau = 1.5 * row[2] / A / g.k_mod;
   const double bending = std::fabs(sm / (c.fm / gm));
   switch (g.kind) {
     case KIND_MAX_TENSION: case KIND_MIN_TENSION:
       return bending + std::fabs(sN / (c.ft0 / gm));
     case KIND_MAX_COMPRESSION: case KIND_MIN_COMPRESSION: {
-      const bool kc = el.kc > 0 && !(g.net_section && p.checks.no_stability_in_notches);
+      const bool kc = el.kc > 0 && !(g.net_section && p.calc.checks.no_stability_in_notches);
       if (kc) return bending + std::fabs(sN / (el.kc * c.fc0 / gm));
       return bending + std::pow(sN / (c.fc0 / gm), 2);
     }
@@ -98,12 +99,12 @@ TEST(DefaultRoofChecks, GoverningPointsAgreeWithTheHandCalculation) {
   for (const int standard : {STANDARD_DIN, STANDARD_EUROCODE}) {
     ProgramState p;
     Run_Default_Roof(p, standard);
-    EXPECT_DOUBLE_EQ(p.checks.gamma_m, 1.3);
-    EXPECT_GT(p.actions.action[ACTION_W].load_case_count, 0);  // wind from the installed tables
-    EXPECT_GT(p.actions.action[ACTION_S].load_case_count, 0);
+    EXPECT_DOUBLE_EQ(p.calc.checks.gamma_m, 1.3);
+    EXPECT_GT(p.calc.actions.action[ACTION_W].load_case_count, 0);  // wind from the installed tables
+    EXPECT_GT(p.calc.actions.action[ACTION_S].load_case_count, 0);
     const C24& c = standard == STANDARD_DIN ? kC24Din : kC24Ec;
     for (int i = 0; i < N_MEMBERS; ++i) {
-      const MemberChecks& m = p.checks.results.members[static_cast<std::size_t>(i)];
+      const MemberChecks& m = p.calc.results.members[static_cast<std::size_t>(i)];
       const GoverningPoint& g = m.uls_governing[ULS_MAIN];
       ASSERT_GE(g.element, 0) << i;
       EXPECT_GT(m.max_util[UTIL_MAIN], 0.05) << i;
@@ -118,42 +119,42 @@ TEST(DefaultRoofChecks, GoverningPointsAgreeWithTheHandCalculation) {
 TEST(DefaultRoofChecks, ExportCarriesTheCheckArraysAndMembers) {
   ProgramState p;
   Run_Default_Roof(p, STANDARD_EUROCODE);
-  const nlohmann::json doc = Results_Json(p);
+  const nlohmann::json doc = Results_Json(p.calc, p.component_id);
   const auto& el = doc["elements"][0];
   ASSERT_TRUE(el["uls_util"][0].is_array());
-  EXPECT_EQ(el["uls_util"][0].size(), static_cast<std::size_t>(p.work.elements[0].point_count));
+  EXPECT_EQ(el["uls_util"][0].size(), static_cast<std::size_t>(p.calc.work.elements[0].point_count));
   EXPECT_TRUE(el["uls_util"][1].is_null());  // special check off
   EXPECT_TRUE(el["uls_util"][2].is_null());  // fire check off
   EXPECT_TRUE(el["sls_util"][2].is_array());  // w_net,fin in the Eurocode mode
   EXPECT_TRUE(el["overall_util"].is_array());
   ASSERT_EQ(doc["members"].size(), 3u);
   EXPECT_DOUBLE_EQ(doc["members"][2]["max_util"][7].get<double>(),
-                   p.checks.results.members[2].max_util[UTIL_OVERALL]);
+                   p.calc.results.members[2].max_util[UTIL_OVERALL]);
   EXPECT_TRUE(doc["members"][0]["governing"]["special"].is_null());
   EXPECT_EQ(doc["members"][0]["governing"]["main"]["element"].get<int>(),
-            p.checks.results.members[0].uls_governing[ULS_MAIN].element);
-  p.results_invalid = 1;
-  const nlohmann::json bad = Results_Json(p);
+            p.calc.results.members[0].uls_governing[ULS_MAIN].element);
+  p.calc.results_invalid = 1;
+  const nlohmann::json bad = Results_Json(p.calc, p.component_id);
   EXPECT_TRUE(bad["members"].empty());
   EXPECT_TRUE(bad["elements"][0]["uls_util"][0].is_null());
 }
 
 TEST(DefaultRoofChecks, SummaryMarksValuesAboveOne) {
   ProgramState p;
-  Set_System_Defaults(p.roof);
-  p.roof.roof_type = ROOF_GABLE;
-  p.roof.design_standard = STANDARD_DIN;
-  p.checks.results.members[0].max_util = {1.07, 0, 0.2, 0.3, 0, 0, 0, 1.07};
-  p.checks.results.members[1].max_util = {1.0, 0, 0.2, 0.3, 0, 0, 0, 1.0};  // exactly 1.00 is met
+  Set_System_Defaults(p.calc.roof);
+  p.calc.roof.roof_type = ROOF_GABLE;
+  p.calc.roof.design_standard = STANDARD_DIN;
+  p.calc.results.members[0].max_util = {1.07, 0, 0.2, 0.3, 0, 0, 0, 1.07};
+  p.calc.results.members[1].max_util = {1.0, 0, 0.2, 0.3, 0, 0, 0, 1.0};  // exactly 1.00 is met
   std::ostringstream out;
-  Write_Utilisation_Summary(out, p);
+  Write_Utilisation_Summary(out, p.calc);
   EXPECT_EQ(out.str(),
             "Ausnutzung Sparren (links): Haupt 1.07 (nicht erfüllt), Gebrauch 1 0.20, "
             "Gebrauch 2 0.30, gesamt 1.07 (nicht erfüllt)\n"
             "Ausnutzung Sparren (rechts): Haupt 1.00, Gebrauch 1 0.20, Gebrauch 2 0.30, "
             "gesamt 1.00\n");
-  p.results_invalid = 1;
+  p.calc.results_invalid = 1;
   std::ostringstream none;
-  Write_Utilisation_Summary(none, p);
+  Write_Utilisation_Summary(none, p.calc);
   EXPECT_EQ(none.str(), "");
 }

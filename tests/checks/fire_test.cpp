@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/fire.h"
-#include "checks/stability.h"
+#include "design/stability.h"
 
 using namespace kv;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "check_fixture.h"
-#include "checks/deflection_limits.h"
+#include "design/deflection_limits.h"
 #include "checks/overall_utilisation.h"
 #include "checks/serviceability.h"
 
@@ -13,7 +13,7 @@ using kv_test::CheckFixture;
 namespace {
 
 double Sls(const CheckFixture& f, int e, int p, int c) {
-  return f.s.results.elements[static_cast<std::size_t>(e)].sls_util[static_cast<std::size_t>(p)]
+  return f.r.elements[static_cast<std::size_t>(e)].sls_util[static_cast<std::size_t>(p)]
                                                                      [static_cast<std::size_t>(c)];
 }
 
@@ -33,16 +33,16 @@ TEST(Serviceability, DinLimitsOfASpanAndACantilever) {
     f.Set_Permanent(e, ACTION_G, 0, 0, 0, 0.01);
   }
   f.work.elements[static_cast<std::size_t>(tip)].free_end = 1;
-  ASSERT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0), 1);
-  ASSERT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 1), 1);
+  ASSERT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r), 1);
+  ASSERT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 1, f.r), 1);
   EXPECT_NEAR(Sls(f, span, 0, 0), 0.3, 1e-12);
   EXPECT_NEAR(Sls(f, tip, 0, 0), 0.15, 1e-12);
   EXPECT_NEAR(Sls(f, span, 0, 1), 0.8, 1e-12);
   EXPECT_NEAR(Sls(f, tip, 0, 1), 0.4, 1e-12);
-  EXPECT_EQ(f.s.results.members[0].sls_governing[0].type, 2);
-  EXPECT_EQ(f.s.results.members[0].sls_governing[0].element, span);
+  EXPECT_EQ(f.r.members[0].sls_governing[0].type, 2);
+  EXPECT_EQ(f.r.members[0].sls_governing[0].element, span);
   // Check 3 does not exist in the DIN mode.
-  ASSERT_EQ(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work), 1);
+  ASSERT_EQ(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work, f.r), 1);
   EXPECT_DOUBLE_EQ(Sls(f, span, 0, 2), 0);
 }
 
@@ -60,11 +60,11 @@ TEST(Serviceability, EurocodeInstantAndFinalDeflection) {
   f.Set_Variable(e, ACTION_M, 0, 0, 0.003);
   f.Set_Variable(e, ACTION_W, 0, 0, 0.004);
   f.Set_Variable(e, ACTION_S, 0, 0, 0.006);
-  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0));
-  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 1));
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r));
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 1, f.r));
   EXPECT_NEAR(Sls(f, e, 0, 0), 0.804, 1e-12);
   EXPECT_NEAR(Sls(f, e, 0, 1), 0.656, 1e-12);
-  const SlsGoverningPoint& g = f.s.results.members[0].sls_governing[0];
+  const SlsGoverningPoint& g = f.r.members[0].sls_governing[0];
   EXPECT_EQ(g.leading, ACTION_S);
   EXPECT_EQ(g.combination, 4 | 8);  // wind and snow
   EXPECT_EQ(g.side, 1);
@@ -83,11 +83,11 @@ TEST(Serviceability, NetFinalDeflectionFromPermanentAndCollarLiveLoad) {
   f.Set_Variable(e, ACTION_N, 0, 0, 0.002);
   f.Set_Variable(e, ACTION_S, 0, 0, 0.01);
   f.actions.action[ACTION_S].sls_psi2 = 0.2;
-  ASSERT_EQ(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work), 1);
+  ASSERT_EQ(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work, f.r), 1);
   EXPECT_NEAR(Sls(f, e, 0, 2), 0.5376, 1e-12);
-  EXPECT_NEAR(f.s.results.members[2].max_util[UTIL_SLS_3], 0.5376, 1e-12);
+  EXPECT_NEAR(f.r.members[2].max_util[UTIL_SLS_3], 0.5376, 1e-12);
   f.roof.switches[SW_COLLAR_LIVE_LOAD] = 0;  // 1.6 x 5 mm x 300 / 5 m
-  EXPECT_TRUE(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work));
+  EXPECT_TRUE(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work, f.r));
   EXPECT_NEAR(Sls(f, e, 0, 2), 0.48, 1e-12);
 }
 
@@ -95,10 +95,10 @@ TEST(Serviceability, ElementWithoutReferenceLengthIsNotChecked) {
   CheckFixture f;
   const int e = f.Add_Element(0, 2);
   f.Set_Permanent(e, ACTION_G, 0, 0, 0, 0.05);
-  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0));
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r));
   EXPECT_DOUBLE_EQ(Sls(f, e, 1, 0), 0);
-  EXPECT_EQ(f.s.results.members[0].sls_governing[0].element, -1);
-  EXPECT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 2), 0);
+  EXPECT_EQ(f.r.members[0].sls_governing[0].element, -1);
+  EXPECT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 2, f.r), 0);
 }
 
 TEST(DeflectionLimits, StandardDivisorsAndReferenceLengths) {
@@ -132,21 +132,21 @@ TEST(OverallUtilisation, TakesTheLargestOfTheChecksThatRan) {
   CheckFixture f;
   f.roof.design_standard = STANDARD_DIN;
   const int e = f.Add_Element(0, 2);
-  ElementChecks& ec = f.s.results.elements.emplace_back();
+  ElementChecks& ec = f.r.elements.emplace_back();
   ec.uls_util[ULS_MAIN] = {0.5, 0.2};
   ec.uls_util[ULS_FIRE] = {0.9, 0.9};   // fire check off: never enters
   ec.sls_util = {{0.1, 0.6, 0.95}, {0.3, 0.1, 0.95}};  // check 3: DIN, never enters
-  ASSERT_EQ(Combine_Utilisations(f.roof, f.s, f.work), 1);
-  EXPECT_EQ(f.s.results.elements[static_cast<std::size_t>(e)].overall_util,
+  ASSERT_EQ(Combine_Utilisations(f.roof, f.s, f.work, f.r), 1);
+  EXPECT_EQ(f.r.elements[static_cast<std::size_t>(e)].overall_util,
             (std::vector<double>{0.6, 0.3}));
-  EXPECT_DOUBLE_EQ(f.s.results.members[0].max_util[UTIL_OVERALL], 0.6);
+  EXPECT_DOUBLE_EQ(f.r.members[0].max_util[UTIL_OVERALL], 0.6);
   f.s.fire_check = 1;
-  EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work));
-  EXPECT_DOUBLE_EQ(f.s.results.members[0].max_util[UTIL_OVERALL], 0.9);
+  EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work, f.r));
+  EXPECT_DOUBLE_EQ(f.r.members[0].max_util[UTIL_OVERALL], 0.9);
   f.s.fire_status = FIRE_NO_RESERVE;
   f.s.sls_check_2 = 0;
-  EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work));
-  EXPECT_EQ(f.s.results.elements[0].overall_util, (std::vector<double>{0.5, 0.3}));
-  EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, STANDARD_DIN, KIND_FIRE), 0);
-  EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, STANDARD_DIN, KIND_SLS_1), 0.3);
+  EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work, f.r));
+  EXPECT_EQ(f.r.elements[0].overall_util, (std::vector<double>{0.5, 0.3}));
+  EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, f.r, STANDARD_DIN, KIND_FIRE), 0);
+  EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, f.r, STANDARD_DIN, KIND_SLS_1), 0.3);
 }

@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "../installed_data.h"
-#include "analysis/pipeline.h"
+#include "app/program_state.h"
+#include "calculation/calculation.h"
 #include "app/command_line.h"
 #include "exchange/results_json.h"
 #include "host/headless_host.h"
@@ -31,7 +32,7 @@ TEST(ResultsJson, CarriesTheCalculatedStateUnderTheModelsNames) {
   ProgramState s;
   Collar_Roof(s);
   ASSERT_EQ(Calculate_Results(s), 1);
-  const json j = Results_Json(s);
+  const json j = Results_Json(s.calc, s.component_id);
   EXPECT_EQ(j["format"], "kv-tolp2-results");
   EXPECT_EQ(j["version"], 1);
   EXPECT_EQ(j["component"], "K1");
@@ -39,20 +40,20 @@ TEST(ResultsJson, CarriesTheCalculatedStateUnderTheModelsNames) {
   EXPECT_EQ(j["roof"]["members"][2]["segments"][0]["field_count"], 1);
   EXPECT_EQ(j["actions"].size(), 5u);
   EXPECT_EQ(j["actions"][4]["letter"], "S");
-  ASSERT_EQ(j["load_cases"].size(), s.work.load_cases.size());
+  ASSERT_EQ(j["load_cases"].size(), s.calc.work.load_cases.size());
   EXPECT_EQ(j["load_cases"][1]["name"], "Außenhaut");
   // Node 1, the left eaves support, held both ways.
   const json& n = j["nodes"][1];
   EXPECT_EQ(n["support_number"], 0);
-  ASSERT_EQ(n["reactions_z"].size(), s.work.load_cases.size());
-  EXPECT_EQ(n["reactions_z"][0].get<double>(), s.work.nodes[1].reactions_z[0]);
+  ASSERT_EQ(n["reactions_z"].size(), s.calc.work.load_cases.size());
+  EXPECT_EQ(n["reactions_z"][0].get<double>(), s.calc.work.nodes[1].reactions_z[0]);
   EXPECT_TRUE(j["nodes"][0]["reactions_x"].is_null());  // the overhang tip is not held
   EXPECT_TRUE(n["reaction_extremes"].contains("G"));
   EXPECT_TRUE(n["reaction_extremes"].contains("W"));
   // Element 6, the collar beam: ten values per point and load case, twenty per
   // point of each action with load cases.
   const json& el = j["elements"][6];
-  const FrameElement& fe = s.work.elements[6];
+  const FrameElement& fe = s.calc.work.elements[6];
   EXPECT_EQ(el["member_type"], 2);
   EXPECT_EQ(el["hinge_start"], 1);
   ASSERT_EQ(el["positions"].size(), fe.positions.size());
@@ -70,7 +71,7 @@ TEST(ResultsJson, FailedCalculationIsMarkedAndCarriesNoResults) {
   Collar_Roof(s);
   s.roof.ridge_joint = 0;  // mechanism
   ASSERT_EQ(Calculate_Results(s), 0);
-  const json j = Results_Json(s);
+  const json j = Results_Json(s.calc, s.component_id);
   EXPECT_EQ(j["results_invalid"], true);
   EXPECT_FALSE(j["nodes"].empty());
   EXPECT_TRUE(j["nodes"][1]["reactions_z"].is_null());

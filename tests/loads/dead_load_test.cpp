@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "app/program_state.h"
+#include "loads/load_pictures.h"
 #include "analysis/frame_model.h"
 #include "analysis/load_cases.h"
 #include "loads/dead_load.h"
-#include "loads/dead_load_file.h"
+#include "model/dead_load_file.h"
 
 namespace {
 
@@ -43,13 +45,14 @@ struct Generated {
     Validate_System(s.roof);
   }
   void Run() {
-    ASSERT_EQ(Build_Frame(s.roof, 11e6, s.work, s.log), 1);
-    Create_Dead_Load_Pictures(s.roof, s.work);
+    ASSERT_EQ(Build_Frame(s.roof, 11e6, s.calc.work, s.log), 1);
+    Update_Load_Inputs(s.roof);
+    Create_Dead_Load_Pictures(s.roof, s.calc.work);
   }
   // Total vertical load of a load case: intensity x element length.
   double Total(int lc) const {
     double sum = 0;
-    for (const FrameElement& el : s.work.elements)
+    for (const FrameElement& el : s.calc.work.elements)
       for (const ElementLoad& l : el.loads)
         if (l.load_case == lc) sum += 0.5 * (l.qa + l.qe) * (el.length - l.a - l.e);
     return sum;
@@ -59,7 +62,7 @@ struct Generated {
 TEST(DeadLoad, DefaultCollarRoofGetsFourCasesWithHandTotals) {
   Generated g(ROOF_COLLAR);
   g.Run();
-  const WorkingData& w = g.s.work;
+  const WorkingData& w = g.s.calc.work;
   ASSERT_EQ(w.load_cases.size(), 4u);
   EXPECT_EQ(w.load_cases[0].name, "Eigengewicht");
   EXPECT_EQ(w.load_cases[0].description, "Eigengewicht der tragenden Konstruktion");
@@ -90,7 +93,7 @@ TEST(DeadLoad, SwitchedOnGroupsWithoutLoadMakeNoCase) {
   }
   g.s.roof.dead_loads.lining[2].layers[0] = {1, "Gipskarton", 0.2};
   g.Run();
-  const WorkingData& w = g.s.work;
+  const WorkingData& w = g.s.calc.work;
   ASSERT_EQ(w.load_cases.size(), 2u);
   EXPECT_EQ(w.load_cases[0].name, "Eigengewicht");
   EXPECT_EQ(w.load_cases[1].name, "Innenausbau(1)");

@@ -3,10 +3,11 @@
 // the input rules and the "#NUTZLASTEN" section.
 #include <gtest/gtest.h>
 
+#include "app/program_state.h"
 #include "analysis/frame_model.h"
 #include "analysis/load_cases.h"
 #include "loads/live_load.h"
-#include "loads/live_load_file.h"
+#include "model/live_load_file.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ struct Roof {
       }
   }
   void Run() {
-    ASSERT_EQ(Build_Frame(s.roof, 11e6, s.work, s.log), 1);
-    Create_Live_Load_Pictures(s.roof, s.work);
+    ASSERT_EQ(Build_Frame(s.roof, 11e6, s.calc.work, s.log), 1);
+    Create_Live_Load_Pictures(s.roof, s.calc.work);
   }
   // Element index and position of the point load of load case lc.
   std::pair<int, const ElementLoad*> Load_Of(int lc) const {
-    for (std::size_t i = 0; i < s.work.elements.size(); ++i)
-      for (const ElementLoad& l : s.work.elements[i].loads)
+    for (std::size_t i = 0; i < s.calc.work.elements.size(); ++i)
+      for (const ElementLoad& l : s.calc.work.elements[i].loads)
         if (l.load_case == lc) return {static_cast<int>(i), &l};
     return {-1, nullptr};
   }
@@ -44,7 +45,7 @@ TEST(ManLoads, GableRoofNumbersOverhangsAndFieldsInOrder) {
   Roof r(ROOF_GABLE);
   r.Two_Fields_Per_Segment();
   r.Run();
-  const WorkingData& w = r.s.work;
+  const WorkingData& w = r.s.calc.work;
   ASSERT_EQ(w.load_cases.size(), 6u);
   const char* descriptions[] = {"auf Dachüberstand (links)", "auf linkem Sparren Feld 1",
                                 "auf linkem Sparren Feld 2", "auf rechtem Sparren Feld 1",
@@ -71,7 +72,7 @@ TEST(ManLoads, MissingOverhangAndSwitchedOffFieldCloseUpTheNumbers) {
   r.Two_Fields_Per_Segment();
   r.s.roof.members[1].segments[0].fields[0].man_load = 0;
   r.Run();
-  const WorkingData& w = r.s.work;
+  const WorkingData& w = r.s.calc.work;
   ASSERT_EQ(w.load_cases.size(), 4u);
   EXPECT_EQ(w.load_cases[0].description, "auf linkem Sparren Feld 1");
   EXPECT_EQ(w.load_cases[2].description, "auf rechtem Sparren Feld 1");
@@ -83,7 +84,7 @@ TEST(ManLoads, WithoutRidgeContactTheLoadsStandAtTheRidge) {
   Roof r(ROOF_GABLE);
   r.s.roof.ridge_joint = 0;
   r.Run();
-  const WorkingData& w = r.s.work;
+  const WorkingData& w = r.s.calc.work;
   // Left overhang, left field, right field, right overhang.
   const FrameElement& left = w.elements[1];
   EXPECT_NEAR(r.Load_Of(1).second->a, left.length, 1e-9);
@@ -94,13 +95,13 @@ TEST(ManLoads, WithoutRidgeContactTheLoadsStandAtTheRidge) {
 TEST(ManLoads, MonoPitchDescriptionsAndZeroLoad) {
   Roof r(ROOF_MONO_PITCH);
   r.Run();
-  ASSERT_EQ(r.s.work.load_cases.size(), 3u);
-  EXPECT_EQ(r.s.work.load_cases[1].description, "auf Sparren Feld 1");
-  EXPECT_EQ(r.s.work.load_cases[2].description, "auf Dachüberstand (rechts)");
+  ASSERT_EQ(r.s.calc.work.load_cases.size(), 3u);
+  EXPECT_EQ(r.s.calc.work.load_cases[1].description, "auf Sparren Feld 1");
+  EXPECT_EQ(r.s.calc.work.load_cases[2].description, "auf Dachüberstand (rechts)");
   Roof none(ROOF_MONO_PITCH);
   none.s.roof.live_loads.man_load = 0.0;
   none.Run();
-  EXPECT_TRUE(none.s.work.load_cases.empty());
+  EXPECT_TRUE(none.s.calc.work.load_cases.empty());
 }
 
 TEST(CollarLiveLoad, OneFieldOneCaseOfTheFloorLoadTimesTheSpacing) {
@@ -109,7 +110,7 @@ TEST(CollarLiveLoad, OneFieldOneCaseOfTheFloorLoadTimesTheSpacing) {
   r.s.roof.live_loads.collar_category = COLLAR_LIVING;
   Update_Live_Load_Input(r.s.roof.live_loads, r.s.roof.members[2].length);
   r.Run();
-  const WorkingData& w = r.s.work;
+  const WorkingData& w = r.s.calc.work;
   ASSERT_EQ(w.load_cases.size(), 1u);
   EXPECT_EQ(w.load_cases[0].name, "Nutzlast");
   EXPECT_EQ(w.load_cases[0].description, "Nutzlast auf Kehlbalken");
@@ -129,7 +130,7 @@ TEST(CollarLiveLoad, SeveralFieldsGetOneCaseEachWhereTheStretchReaches) {
   Insert_Support(seg, 1, 0.25 * Lc, 0.5 * Lc);  // fields of Lc/4, Lc/4, Lc/2
   r.s.roof.live_loads.collar_free_start = 0.3 * Lc;  // the first field stays unloaded
   r.Run();
-  const WorkingData& w = r.s.work;
+  const WorkingData& w = r.s.calc.work;
   ASSERT_EQ(w.load_cases.size(), 2u);
   EXPECT_EQ(w.load_cases[0].name, "Nutzlast (Feld 2)");
   EXPECT_EQ(w.load_cases[1].name, "Nutzlast (Feld 3)");

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "loads/snow_load.h"
-#include "loads/snow_section.h"
+#include "model/snow_section.h"
 
 using namespace kv;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "loads/wind_pressure.h"
-#include "loads/wind_section.h"
+#include "model/wind_section.h"
 #include "loads/wind_snow_info.h"
 
 using namespace kv;

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "../analysis/analysis_fixture.h"
+#include "app/program_state.h"
+#include "loads/load_pictures.h"
 #include "loads/snow_load_cases.h"
 #include "loads/wind_load_cases.h"
 #include "wind_test_support.h"
@@ -32,12 +34,13 @@ struct LoadedRoof {
     s.roof.design_standard = standard;
     Validate_System(s.roof);
     Nad_Configure(s.nad, data, shipped.dram.path, shipped.dram.path, Logger{});
-    EXPECT_EQ(Prepare_Nodes_And_Elements(s.roof, s.work, s.log), 1);
-    wind_ok = Create_Wind_Load_Pictures(s);
-    Create_Snow_Load_Pictures(s.roof, s.work);
+    EXPECT_EQ(Prepare_Nodes_And_Elements(s.roof, s.calc.work, s.log), 1);
+    Update_Load_Inputs(s.roof);
+    wind_ok = Create_Wind_Load_Pictures(s.roof, s.nad, s.log, s.calc.work);
+    Create_Snow_Load_Pictures(s.roof, s.calc.work);
   }
   int Case(const std::string& name) const {
-    for (const LoadCase& c : s.work.load_cases)
+    for (const LoadCase& c : s.calc.work.load_cases)
       if (c.name == name) return c.number - 1;
     return -1;
   }
@@ -52,16 +55,16 @@ TEST(WindSnowFrame, DefaultRoofHasItsWindAndSnowLoadCasesInOrder) {
       "Wind von links (1)", "Wind von links (2)", "Wind von rechts (2)", "Wind von rechts (3)",
       "Wind von rechts (4)", "Wind auf Giebel (1)", "Wind auf Giebel (2)", "Wind auf Giebel (3)",
       "Schnee voll"};
-  ASSERT_EQ(r.s.work.load_cases.size(), expected.size());
+  ASSERT_EQ(r.s.calc.work.load_cases.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    const LoadCase& c = r.s.work.load_cases[i];
+    const LoadCase& c = r.s.calc.work.load_cases[i];
     EXPECT_EQ(c.name, expected[i]);
     EXPECT_EQ(c.number, static_cast<int>(i) + 1);
     EXPECT_EQ(c.action, i + 1 < expected.size() ? ACTION_W : ACTION_S);
   }
-  EXPECT_EQ(r.s.work.load_cases[0].description, "Mittelbereich (Druck)");
-  EXPECT_EQ(r.s.work.load_case_count[ACTION_W], 8);
-  EXPECT_EQ(r.s.work.load_case_count[ACTION_S], 1);
+  EXPECT_EQ(r.s.calc.work.load_cases[0].description, "Mittelbereich (Druck)");
+  EXPECT_EQ(r.s.calc.work.load_case_count[ACTION_W], 8);
+  EXPECT_EQ(r.s.calc.work.load_case_count[ACTION_S], 1);
   EXPECT_DOUBLE_EQ(r.s.roof.snow.sk, 0.65);  // the generator brought s_k up to date
   EXPECT_NEAR(r.s.roof.wind.qh, 1.7 * 0.39 * std::pow(1.025, 0.37), 1e-12);
 }
@@ -83,16 +86,16 @@ TEST(WindSnowFrame, ReactionsBalanceTheHandComputedLoads) {
   for (const auto& c : cases) {
     const int lc = r.Case(c.name);
     ASSERT_GE(lc, 0) << c.name;
-    const kv_test::Resultant react = kv_test::Reactions(r.s.work, lc);
+    const kv_test::Resultant react = kv_test::Reactions(r.s.calc.work, lc);
     EXPECT_NEAR(react.Fz, -c.vertical, 1e-9) << c.name;
   }
   // Wind from the left presses the left (rising) rafter towards +x: Rx = -q b tan(alpha).
-  const kv_test::Resultant react = kv_test::Reactions(r.s.work, r.Case("Wind von links (2)"));
+  const kv_test::Resultant react = kv_test::Reactions(r.s.calc.work, r.Case("Wind von links (2)"));
   EXPECT_NEAR(react.Fx, -wind * std::tan(42.5 * kPi / 180), 1e-9);
   // And every wind and snow case balances its element loads.
-  for (int lc = 0; lc < static_cast<int>(r.s.work.load_cases.size()); ++lc) {
-    const kv_test::Resultant load = kv_test::Applied_Loads(r.s.work, lc);
-    const kv_test::Resultant rr = kv_test::Reactions(r.s.work, lc);
+  for (int lc = 0; lc < static_cast<int>(r.s.calc.work.load_cases.size()); ++lc) {
+    const kv_test::Resultant load = kv_test::Applied_Loads(r.s.calc.work, lc);
+    const kv_test::Resultant rr = kv_test::Reactions(r.s.calc.work, lc);
     ASSERT_GT(load.scale, 0.0) << lc;
     EXPECT_NEAR(load.Fx + rr.Fx, 0.0, 1e-9 * load.scale) << lc;
     EXPECT_NEAR(load.Fz + rr.Fz, 0.0, 1e-9 * load.scale) << lc;
@@ -111,15 +114,15 @@ TEST(WindSnowFrame, MissingTablesStopTheWindLoadsWithTheirNames) {
   Validate_System(s.roof);
   s.log.out = &err;
   Nad_Configure(s.nad, empty.path, empty.path, empty.path, Logger{});
-  ASSERT_EQ(Prepare_Nodes_And_Elements(s.roof, s.work, s.log), 1);
-  EXPECT_EQ(Create_Wind_Load_Pictures(s), 0);
-  EXPECT_TRUE(s.work.load_cases.empty());
+  ASSERT_EQ(Prepare_Nodes_And_Elements(s.roof, s.calc.work, s.log), 1);
+  EXPECT_EQ(Create_Wind_Load_Pictures(s.roof, s.nad, s.log, s.calc.work), 0);
+  EXPECT_TRUE(s.calc.work.load_cases.empty());
   EXPECT_EQ(err.str(),
             "FEHLER: Windlasten (Tab=0) sind nicht ermittelbar\n"
             "FEHLER: Windlasten (Tab=1) sind nicht ermittelbar\n"
             "FEHLER: Windlasten (Tab=2) sind nicht ermittelbar\n");
   for (int sw : {SW_WIND_LEFT, SW_WIND_RIGHT, SW_WIND_GABLE}) s.roof.switches[sw] = 0;
-  EXPECT_EQ(Create_Wind_Load_Pictures(s), 1);  // no wind wanted: nothing is missing
+  EXPECT_EQ(Create_Wind_Load_Pictures(s.roof, s.nad, s.log, s.calc.work), 1);  // no wind wanted: nothing is missing
 }
 
 // DIN mode takes the tables of "DIN 1055-(4+5)" at every calculation: with

@@ -1,0 +1,65 @@
+// The calculation: Calculate_Results rebuilds everything from the inputs in
+// a fixed order of steps (copies of the inputs, refresh of their derived
+// values, frame model, load cases, solution, member results, envelopes,
+// checks, connection forces, purlins). It reads the inputs as const and
+// writes only into its own record, `Calculation`, which the report, the
+// exports and the summaries read. The first failing step ends the run and
+// sets results_invalid; the working data built so far stay until the next
+// run.
+#pragma once
+#include "analysis/working_data.h"
+#include "checks/check_results.h"
+#include "host/logger.h"
+#include "model/action_table.h"
+#include "model/check_settings.h"
+#include "model/roof_system.h"
+#include "nad/nad_store.h"
+
+namespace kv {
+
+// What the calculation reads. The national-annex store is not const: it
+// loads its set files on first use.
+struct CalculationInput {
+  const RoofSystem& roof;
+  const ActionTable& actions;
+  const CheckSettings& checks;
+  NadStore& nad;
+  const Logger& log;
+};
+
+// The calculation's own record. `roof`, `actions` and `checks` are the
+// inputs as calculated: copies with their derived values refreshed (buckling
+// factors, reference lengths, deflection limits, coefficients of the
+// standard, load sums, velocity pressure, fire sections; the load-case
+// count of every action).
+struct Calculation {
+  RoofSystem roof;
+  ActionTable actions;
+  CheckSettings checks;
+  WorkingData work;
+  CheckResults results;
+  int results_invalid = 0;  // the last calculation failed
+};
+
+// Brings every derived value of the inputs up to date from the primary
+// inputs and the active standard: the check-settings refresh
+// (Refresh_All_SavedNachweisDefaults: action coefficients, k_mod, k_def,
+// gamma_M, buckling factors, reference lengths, deflection limits, number of
+// serviceability situations), the derived load inputs (Update_Load_Inputs)
+// and, with the fire check on, the fire step (charring depth, residual
+// sections, kc_fire). The calculation runs it on its copies; the save runs
+// it on the inputs, so the file holds what the calculation used. Cannot
+// fail.
+void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSettings& checks,
+                            NadStore& nad);
+
+// Runs the whole calculation into `out`. Returns true and clears
+// results_invalid when every step succeeded; returns false and sets
+// results_invalid otherwise.
+[[nodiscard]] bool Calculate_Results(const CalculationInput& in, Calculation& out);
+
+// Releases the working data and check results of the last run and sets
+// every action's load-case count to 0. Cannot fail.
+void Free_All_Working_Data(Calculation& calc);
+
+}  // namespace kv

@@ -1,0 +1,528 @@
+// HTML layout of a calculation document (see oli_html.h). The renderer walks
+// the parsed items once: layout commands change the placement state (spacing,
+// left margin, side-by-side row, reserved space, outline), blocks are turned
+// into HTML and placed with that state. Level-1 chapters become sections on
+// named pages, so the print CSS can put each chapter's title into the header.
+#include "document/oli_html.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+#include "host/codec_cp850.h"
+#include "host/out_printf.h"
+#include "host/text_file.h"
+#include "document/oli_html_style.h"
+#include "document/oli_markup.h"
+#include "document/oli_parse.h"
+#include "document/oli_render_graphic.h"
+
+namespace kv {
+namespace {
+
+constexpr double kMaxOffsetCm = 18.0;  // left margins and cell positions are clamped to the text width
+
+struct TocEntry {
+  int level = 1;        // outline depth, 1 = chapter
+  std::string number;   // "3.2."
+  std::string title;    // plain text, symbols mapped
+  std::string anchor;   // id of the anchor in the body
+};
+
+struct RowCell {
+  double x_cm = 0;      // left edge of the cell [cm]
+  std::string html;
+};
+
+class Renderer {
+ public:
+  Renderer(const HtmlOptions& o, const PictureLibrary& lib) : options_(o), lib_(lib) {}
+  std::string Run(const OliParsed& doc);
+
+ private:
+  const HtmlOptions& options_;
+  const PictureLibrary& lib_;
+  std::string body_;
+  std::vector<TocEntry> toc_;
+  std::vector<std::string> page_titles_;  // header title of the named page "p<i>"
+  // Placement state.
+  double pending_space_cm_ = 0;   // vertical space before the next block (may be negative)
+  double pending_reserve_cm_ = 0; // free space that must follow the next block on its page
+  int pending_layout_ = 0;        // layout number for the next block (0: none)
+  std::vector<std::string> pending_anchors_;
+  std::string pending_program_;   // "#SETPROGNAME": shown under the next heading
+  double margin_cm_ = 0;          // left margin for the next block
+  bool row_open_ = false;
+  std::vector<RowCell> cells_;
+  bool section_open_ = false;
+  int depth_ = 0;                 // outline depth
+  int anchors_ = 0;
+  std::string last_number_;       // number of the last outline entry of level 1
+
+  void Item(const OliItem& item);
+  void Command(const OliCommand& c);
+  void Set_YPos(const std::vector<double>& v);
+  void Bookmark(const OliCommand& c);
+  void Page_Header(const std::string& title);
+  void Place(const std::string& html, bool heading);
+  void Close_Row();
+  void Open_Section(const std::string& title);
+  void Close_Section();
+  std::string Paragraph(const OliParagraph& p, bool& heading);
+  std::string Table(const OliTable& t);
+  std::string Graphic(const OliGraphic& g);
+  std::string Stripes(const OliStripeGraphic& s);
+  std::string Front_Matter() const;
+};
+
+// --- small text helpers -------------------------------------------------------
+
+void Spans_Html(std::string& out, const std::vector<MarkupSpan>& spans) {
+  for (const MarkupSpan& s : spans) {
+    std::string cls;
+    if (s.bold) cls += " b";
+    if (s.underline) cls += " u";
+    if (s.emphasis) cls += " em";
+    if (s.sub) cls += " sub";
+    if (s.sup) cls += " sup";
+    if (cls.empty() && s.rgb < 0) {
+      out += Html_Escape(s.text);
+      continue;
+    }
+    out += "<span";
+    if (!cls.empty()) out += " class=\"" + cls.substr(1) + "\"";
+    if (s.rgb >= 0) Out_Printf(out, " style=\"color:#%06x\"", static_cast<unsigned>(s.rgb));
+    out += ">" + Html_Escape(s.text) + "</span>";
+  }
+}
+
+bool Blank(const std::vector<MarkupSpan>& spans) {
+  for (const MarkupSpan& s : spans) {
+    if (s.text.find_first_not_of(' ') != std::string::npos) return false;
+  }
+  return true;
+}
+
+// One line of text as a block: spans, or a non-breaking space when empty.
+void Line_Html(std::string& out, const char* cls, std::string_view text) {
+  const MarkupLine line = Parse_Markup(text);
+  Out_Printf(out, "<div class=\"%s\">", cls);
+  if (Blank(line.spans)) out += "&#160;";
+  else Spans_Html(out, line.spans);
+  out += "</div>\n";
+}
+
+// Splits "3.2. Title" into the chapter number "3.2." and the rest. Returns
+// the number of levels (0 when the text does not start with a number).
+int Split_Number(std::string_view text, std::string& number, std::string& rest) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  int levels = 0;
+  std::size_t j = i;
+  while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+    std::size_t k = j;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+    if (k >= text.size() || text[k] != '.') break;
+    ++levels;
+    j = k + 1;
+  }
+  if (levels == 0) return 0;
+  number = std::string(text.substr(i, j - i));
+  rest = std::string(text.substr(std::min(text.find_first_not_of(' ', j), text.size())));
+  return levels;
+}
+
+void Caption_Html(std::string& out, const OliCaption& c) {
+  if (c.titles.empty() && c.subtitles.empty() && c.notes.empty()) return;
+  out += "<div class=\"cap\">\n";
+  for (const std::string& l : c.titles) Line_Html(out, "ct", l);
+  for (const std::string& l : c.subtitles) Line_Html(out, "cs", l);
+  for (const std::string& l : c.notes) Line_Html(out, "cn", l);
+  out += "</div>\n";
+}
+
+void Num_Cm(std::string& out, double v) { Out_Printf(out, "%.2f", v); }
+
+// Problem texts inside an HTML comment: escaped, and no "--" that could end it.
+std::string Comment_Text(std::string_view s) {
+  std::string out = Html_Escape(s);
+  for (std::size_t p; (p = out.find("--")) != std::string::npos;) out.replace(p, 2, "- -");
+  return out;
+}
+
+// --- blocks -----------------------------------------------------------------------
+
+std::string Renderer::Paragraph(const OliParagraph& p, bool& heading) {
+  std::string out;
+  heading = false;
+  const OliParagraphRun& first = p.runs.front();
+  if (p.runs.size() == 1 && first.lines.size() == 1) {
+    // A heading: one line that starts with a chapter number mark.
+    const std::string& text = first.lines.front();
+    const std::size_t mark = text.find("\u256C@");
+    MarkupLine line = Parse_Markup(text);
+    std::string number, rest;
+    const int levels = line.spans.empty() ? 0 : Split_Number(line.spans.front().text, number, rest);
+    if (mark != std::string::npos && mark <= 4 && levels > 0) {
+      heading = true;
+      const int h = std::min(levels, 4);
+      line.spans.front().text = rest;
+      for (MarkupSpan& s : line.spans) s.emphasis = false;
+      Out_Printf(out, "<h%d class=\"h\"><span class=\"num\">", h);
+      out += Html_Escape(number) + "</span>";
+      Spans_Html(out, line.spans);
+      Out_Printf(out, "</h%d>\n", h);
+      return out;
+    }
+  }
+  out += "<div class=\"para\">\n";
+  for (const OliParagraphRun& run : p.runs) {
+    Out_Printf(out, "<div class=\"run s%d\">\n", std::clamp(run.style, 0, 9));
+    for (const std::string& l : run.lines) Line_Html(out, "ln", l);
+    out += "</div>\n";
+  }
+  out += "</div>\n";
+  return out;
+}
+
+// The vertical rules: a rule at each position, a double rule where two
+// positions lie within 0.15 columns of each other.
+void Rules_Html(std::string& out, std::vector<double> rules) {
+  std::sort(rules.begin(), rules.end());
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    const bool twin = i + 1 < rules.size() && rules[i + 1] - rules[i] <= 0.15;
+    out += twin ? "<span class=\"vr vr2\" style=\"left:" : "<span class=\"vr\" style=\"left:";
+    Num_Cm(out, rules[i]);
+    out += "ch\"></span>\n";
+    if (twin) ++i;
+  }
+}
+
+void Grid_Line(std::string& out, std::string_view text) {
+  const MarkupLine line = Parse_Markup(text);
+  out += "<div class=\"ln\">";
+  for (const MarkupBand& b : line.bands) {
+    out += "<span class=\"band\" style=\"left:";
+    Num_Cm(out, b.from);
+    out += "ch;width:";
+    Num_Cm(out, b.to - b.from);
+    out += "ch\"></span>";
+  }
+  out += "<span class=\"tx\">";
+  if (Blank(line.spans)) out += "&#160;";
+  else Spans_Html(out, line.spans);
+  out += "</span></div>\n";
+}
+
+std::string Renderer::Table(const OliTable& t) {
+  std::string out = t.caption_only ? "<div class=\"table caponly\">\n" : "<div class=\"table\">\n";
+  Caption_Html(out, t.caption);
+  if (t.caption_only) return out + "</div>\n";
+  double width = 0;
+  for (const auto* lines : {&t.headings, &t.units, &t.rows}) {
+    for (const std::string& l : *lines) width = std::max(width, static_cast<double>(Markup_Columns(Parse_Markup(l))));
+  }
+  for (double r : t.rules) width = std::max(width, r + 1);
+  const bool plain = t.headings.empty() && t.units.empty() && t.rules.empty();
+  out += plain ? "<div class=\"grid plain\" style=\"width:" : "<div class=\"grid\" style=\"width:";
+  Num_Cm(out, width + 0.6);
+  out += "ch\">\n";
+  if (!t.headings.empty() || !t.units.empty()) {
+    out += "<div class=\"head\">\n";
+    for (const std::string& l : t.headings) Grid_Line(out, l);
+    for (const std::string& l : t.units) Grid_Line(out, l);
+    out += "</div>\n";
+  }
+  for (const std::string& l : t.rows) Grid_Line(out, l);
+  Rules_Html(out, t.rules);
+  return out + "</div>\n</div>\n";
+}
+
+std::string Renderer::Graphic(const OliGraphic& g) {
+  std::string out = "<figure class=\"graphic\">\n";
+  Caption_Html(out, g.caption);
+  out += Render_Graphic_Svg(g, lib_);
+  return out + "\n</figure>\n";
+}
+
+std::string Renderer::Stripes(const OliStripeGraphic& s) {
+  std::string out = "<figure class=\"graphic stripes\">\n";
+  Caption_Html(out, s.caption);
+  out += Render_Stripes_Svg(s, lib_);
+  return out + "</figure>\n";
+}
+
+// --- placement ----------------------------------------------------------------------
+
+// Places a block with the pending space, anchors, reserve and margin.
+void Renderer::Place(const std::string& html, bool heading) {
+  std::string out;
+  for (const std::string& a : pending_anchors_) out += "<a class=\"anchor\" id=\"" + a + "\"></a>";
+  pending_anchors_.clear();
+  std::string style;
+  if (pending_space_cm_ != 0) {
+    style += "margin-top:";
+    Num_Cm(style, pending_space_cm_ + (heading ? 0.25 : 0.0));
+    style += "cm;";
+  }
+  if (!row_open_ && margin_cm_ > 0) {
+    style += "margin-left:";
+    Num_Cm(style, margin_cm_);
+    style += "cm;";
+  }
+  if (pending_reserve_cm_ > 0) {
+    // Keep the reserved space free below the block on its page: the wrapper
+    // is as tall as block + reserve and must not be broken; the negative
+    // margin lets the next block move up into the reserve again.
+    style += "padding-bottom:";
+    Num_Cm(style, pending_reserve_cm_);
+    style += "cm;margin-bottom:-";
+    Num_Cm(style, pending_reserve_cm_);
+    style += "cm;";
+  }
+  out += "<div class=\"blk";
+  if (pending_reserve_cm_ > 0) out += " keep";
+  if (pending_layout_ > 0) Out_Printf(out, " layout%d", std::min(pending_layout_, 99));
+  out += style.empty() ? "\">" : "\" style=\"" + style + "\">";
+  out += html + "</div>\n";
+  if (heading && !pending_program_.empty()) {
+    // The imported sibling document that follows is the other program's.
+    out += "<div class=\"prog\">Ausdruck des Programms " + Html_Escape(pending_program_) + "</div>\n";
+    pending_program_.clear();
+  }
+  pending_space_cm_ = pending_reserve_cm_ = 0;
+  pending_layout_ = 0;
+  if (row_open_) {
+    if (cells_.empty()) cells_.push_back(RowCell{margin_cm_, {}});
+    cells_.back().html += out;
+  } else {
+    if (!section_open_) Open_Section("");
+    body_ += out;
+  }
+}
+
+void Renderer::Close_Row() {
+  if (!row_open_) return;
+  row_open_ = false;
+  std::vector<RowCell> cells;
+  for (RowCell& c : cells_) {
+    if (!c.html.empty()) cells.push_back(std::move(c));
+  }
+  cells_.clear();
+  if (cells.empty()) return;
+  if (!section_open_) Open_Section("");
+  std::string cols;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i + 1 < cells.size()) {
+      Num_Cm(cols, std::max(cells[i + 1].x_cm - cells[i].x_cm, 0.0));
+      cols += "cm ";
+    } else {
+      cols += "auto";
+    }
+  }
+  body_ += "<div class=\"row\" style=\"grid-template-columns:" + cols;
+  if (cells.front().x_cm > 0) {
+    body_ += ";padding-left:";
+    Num_Cm(body_, cells.front().x_cm);
+    body_ += "cm";
+  }
+  body_ += "\">\n";
+  for (const RowCell& c : cells) body_ += "<div class=\"cell\">\n" + c.html + "</div>\n";
+  body_ += "</div>\n";
+}
+
+void Renderer::Open_Section(const std::string& title) {
+  Close_Section();
+  page_titles_.push_back(title);
+  const std::size_t n = page_titles_.size() - 1;
+  Out_Printf(body_, "<section class=\"chapter\" style=\"page:p%zu\">\n<div class=\"sheet-head\"><span>", n);
+  body_ += "Bauteil " + Html_Escape(options_.component_id) + "</span><span>" + Html_Escape(title) + "</span></div>\n";
+  section_open_ = true;
+}
+
+void Renderer::Close_Section() {
+  if (!section_open_) return;
+  body_ += "</section>\n";
+  section_open_ = false;
+}
+
+// "#SETYPOS": flag word and value. 0x200 remembers the height (a row of
+// blocks side by side begins), 0x400 returns to it (next block of the row),
+// 0x4 continues below the lowest block (the row ends), 0x1 moves by the
+// value in cm (negative: up).
+void Renderer::Set_YPos(const std::vector<double>& v) {
+  const auto mode = static_cast<long>(v[0]);
+  const double value = v.size() > 1 ? std::clamp(v[1], -30.0, 30.0) : 0.0;
+  if (mode & 0x400) {
+    if (!row_open_) row_open_ = true;
+    cells_.push_back(RowCell{margin_cm_, {}});
+  } else if (mode & 0x4) {
+    Close_Row();
+  } else if (mode & 0x200) {
+    Close_Row();
+    row_open_ = true;
+    cells_.push_back(RowCell{margin_cm_, {}});
+  } else if (mode & 0x1) {
+    pending_space_cm_ += value;
+  }
+}
+
+// "#BOOKMARK": 14 outline root, 16 opens an entry (a heading), 17 closes one.
+void Renderer::Bookmark(const OliCommand& c) {
+  const int code = static_cast<int>(c.values[0]);
+  if (code == 14) depth_ = 0;
+  if (code == 17) depth_ = std::max(depth_ - 1, 0);
+  if (code != 16) return;
+  Close_Row();
+  depth_ = std::min(depth_ + 1, 9);
+  std::string anchor;
+  Out_Printf(anchor, "k%d", ++anchors_);
+  pending_anchors_.push_back(anchor);
+  // The level follows the chapter number ("3.2." is level 2), so a document
+  // whose outline entries are not closed properly still gets a sound table
+  // of contents; entries without a number take the outline depth.
+  TocEntry e;
+  e.anchor = anchor;
+  const std::string plain = Plain_Text(c.text);
+  const int levels = Split_Number(plain, e.number, e.title);
+  if (levels == 0) e.title = plain;
+  e.level = levels > 0 ? levels : depth_;
+  if (e.level == 1) last_number_ = e.number;
+  // An entry marked "nicht ausgewiesen" stays out of the table of contents.
+  const std::size_t a = e.title.find_first_not_of(' ');
+  const std::string title = a == std::string::npos ? "" : e.title.substr(a, e.title.find_last_not_of(' ') - a + 1);
+  if (title == "nicht ausgewiesen" || title.empty()) return;
+  toc_.push_back(std::move(e));
+}
+
+void Renderer::Page_Header(const std::string& title) {
+  Close_Row();
+  std::string t = Plain_Text(title);
+  if (!last_number_.empty()) t = last_number_ + " " + t;
+  Open_Section(t);
+}
+
+void Renderer::Command(const OliCommand& c) {
+  const std::string& n = c.name;
+  if (n == "#SETYPOS") return Set_YPos(c.values);
+  if (n == "#SETMARGINS") {
+    margin_cm_ = std::clamp(c.values[1], 0.0, kMaxOffsetCm);
+    return;
+  }
+  if (n == "#RESERVESPACE") {
+    pending_reserve_cm_ = std::clamp(c.values[0], 0.0, 20.0);
+    return;
+  }
+  if (n == "#SETLAYOUT") {
+    pending_layout_ = static_cast<int>(std::clamp(c.values[0], 0.0, 99.0));
+    return;
+  }
+  if (n == "#BOOKMARK") return Bookmark(c);
+  if (n == "#PAGEHEADER") return Page_Header(c.text);
+  if (n == "#SETPROGNAME") pending_program_ = c.text;
+  // "#SETFLAGS", "#BOOKMARKINT", "#LIBMASK", "#LIBMACRO" and "#ACTIONSTRING"
+  // steer the original viewer only; the layout here does not need them.
+}
+
+void Renderer::Item(const OliItem& item) {
+  if (const auto* c = std::get_if<OliCommand>(&item.block)) return Command(*c);
+  if (const auto* p = std::get_if<OliParagraph>(&item.block)) {
+    bool heading = false;
+    const std::string html = Paragraph(*p, heading);
+    return Place(html, heading);
+  }
+  if (const auto* t = std::get_if<OliTable>(&item.block)) return Place(Table(*t), false);
+  if (const auto* g = std::get_if<OliGraphic>(&item.block)) return Place(Graphic(*g), false);
+  if (const auto* s = std::get_if<OliStripeGraphic>(&item.block)) return Place(Stripes(*s), false);
+}
+
+// Title block, signature fields and table of contents of the first page.
+std::string Renderer::Front_Matter() const {
+  std::string out = "<section class=\"front\" style=\"page:front\">\n<div class=\"titleblock\">\n";
+  out += "<div class=\"kind\">Statische Berechnung</div>\n";
+  out += "<div class=\"what\">Sparren- und Kehlbalkendach &#183; Bauteil " + Html_Escape(options_.component_id) +
+         "</div>\n";
+  out += "<table class=\"sign\"><tr><td>Aufgestellt:</td><td></td><td>Datum:</td><td></td></tr>"
+         "<tr><td>Gepr&#252;ft:</td><td></td><td>Datum:</td><td></td></tr></table>\n</div>\n";
+  if (toc_.empty()) return out + "</section>\n";
+  out += "<nav class=\"toc\">\n<div class=\"toc-title\">Inhaltsverzeichnis</div>\n";
+  for (const TocEntry& e : toc_) {
+    Out_Printf(out, "<a class=\"t%d\" href=\"#%s\"><span class=\"num\">", std::min(e.level, 4), e.anchor.c_str());
+    out += Html_Escape(e.number) + "</span><span class=\"tt\">" + Html_Escape(e.title) + "</span></a>\n";
+  }
+  return out + "</nav>\n</section>\n";
+}
+
+std::string Renderer::Run(const OliParsed& doc) {
+  for (const OliItem& item : doc.items) Item(item);
+  Close_Row();
+  if (!pending_anchors_.empty()) Place("", false);
+  Close_Section();
+  std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+  page += "Statische Berechnung &#8211; Bauteil " + Html_Escape(options_.component_id) + "</title>\n<style>\n";
+  page += Document_Style_Sheet();
+  page += Page_Rules(options_.component_id, page_titles_);
+  page += "</style>\n</head>\n<body>\n";
+  if (!doc.problems.empty()) {
+    page += "<!-- Parts of the document that were skipped:\n";
+    for (const std::string& p : doc.problems) page += Comment_Text(p) + "\n";
+    page += " -->\n";
+  }
+  page += Front_Matter();
+  page += body_;
+  return page + "</body>\n</html>\n";
+}
+
+// Every character outside ASCII as a numeric character reference, so the
+// file reads the same in any encoding and survives the CP850 file boundary.
+std::string Ascii_Html(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size() + utf8.size() / 8);
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    const char32_t cp = Decode_Utf8_Char(utf8, i);
+    Out_Printf(out, "&#%u;", static_cast<unsigned>(cp));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Render_Oli_Html(std::string_view document, const HtmlOptions& options, const PictureLibrary& lib) {
+  const OliParsed parsed = Parse_Oli_Document(document);
+  return Renderer(options, lib).Run(parsed);
+}
+
+std::filesystem::path Html_Path_For(const std::filesystem::path& oli) {
+  std::filesystem::path p = oli;
+  return p.replace_extension(".html");
+}
+
+std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec) {
+  const std::filesystem::path rel = std::filesystem::path("KV-TOLP2") / "DATA" / "pictures";
+  if (exec && !exec->empty()) return std::filesystem::path(*exec) / rel;
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return rel;
+  return self.parent_path() / "exec" / rel;
+}
+
+bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
+                         const std::filesystem::path& picture_dir, std::string* error) {
+  std::string text;
+  const FileStatus st = Read_Text_File(oli, text);
+  if (st != FileStatus::Ok) {
+    if (error) *error = (st == FileStatus::Missing ? "no document " : "cannot read ") + oli.string();
+    return false;
+  }
+  const PictureLibrary lib = Load_Picture_Library(picture_dir);
+  return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, options, lib)), error);
+}
+
+}  // namespace kv

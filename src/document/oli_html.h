@@ -1,0 +1,44 @@
+// The calculation document as one self-contained HTML file: the last step of
+// the chain (model -> frame -> loads -> solution -> envelopes -> checks ->
+// document -> display). It reads an OLI document (ours, or one with imported
+// sibling documents) through the tolerant reader (oli_parse.h) and lays it
+// out as A4 pages for screen and print: numbered headings and a table of
+// contents from the outline entries, paragraphs, tables in a monospaced
+// table font with their rules and shading, drawings as inline SVG at true
+// size (oli_render_graphic.h), side-by-side rows, and a page header with the
+// chapter title, the component id and the page number (print CSS). The page
+// needs no script and no network; every text of the document is escaped.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/oli_render_picture.h"
+
+namespace kv {
+
+struct HtmlOptions {
+  std::string component_id;  // shown in the page header and the title block
+};
+
+// Lays out a document given as UTF-8 text. Cannot fail: parts that cannot be
+// read are skipped and listed in an HTML comment at the top of the body.
+std::string Render_Oli_Html(std::string_view document, const HtmlOptions& options, const PictureLibrary& lib);
+
+// The HTML file beside a document: "ID_DOC.OLI" -> "ID_DOC.html".
+std::filesystem::path Html_Path_For(const std::filesystem::path& oli);
+
+// The picture directory: EXEC/KV-TOLP2/DATA/pictures when EXEC is given,
+// otherwise exec/KV-TOLP2/DATA/pictures beside the running executable (the
+// build tree's staged data).
+std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec);
+
+// Reads the document `oli` (CP850), renders it and writes Html_Path_For(oli)
+// atomically (UTF-8). Returns true when the HTML file is written. Returns false and
+// leaves any existing HTML file untouched when the document cannot be read
+// or the HTML cannot be written; `error` then names the cause.
+[[nodiscard]] bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
+                         const std::filesystem::path& picture_dir, std::string* error);
+
+}  // namespace kv

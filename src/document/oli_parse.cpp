@@ -1,0 +1,481 @@
+// Tolerant reader of OLI documents (see oli_parse.h). The document is read
+// line by line through a cursor that never moves past the last line; each
+// block reader consumes exactly the lines of its block and stops at the first
+// command line it does not expect, leaving it for the main loop.
+#include "document/oli_parse.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "host/out_printf.h"
+
+namespace kv {
+namespace {
+
+constexpr double kMaxMagnitude = 1.0e6;   // larger numbers are clamped
+constexpr std::size_t kMaxNumbers = 4096; // numbers read from one line
+constexpr std::size_t kMaxProblems = 200; // problems listed in full
+constexpr std::size_t kMaxCommandText = 40;  // characters of a command quoted in a problem
+
+struct Cursor {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+
+  bool At_End() const { return pos >= lines.size(); }
+  std::string_view Peek() const { return At_End() ? std::string_view{} : lines[pos]; }
+  std::string_view Take() { return At_End() ? std::string_view{} : lines[pos++]; }
+  int Line_Number() const { return static_cast<int>(pos) + 1; }
+};
+
+std::vector<std::string_view> Split_Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool Is_Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && Is_Space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Is_Space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool Is_Blank(std::string_view line) { return Trim(line).empty(); }
+bool Is_Command(std::string_view line) { return !line.empty() && line[0] == '#'; }
+
+// The command word of a command line: up to the first blank.
+std::string_view Command_Word(std::string_view line) {
+  const std::string_view t = Trim(line);
+  std::size_t n = 0;
+  while (n < t.size() && !Is_Space(t[n])) ++n;
+  return t.substr(0, n);
+}
+
+// The text of a text line: what follows the marking blank. A line without
+// the blank is taken whole.
+std::string Text_Of(std::string_view line) {
+  if (!line.empty() && line[0] == ' ') line.remove_prefix(1);
+  return std::string(line);
+}
+
+// Reads one number token: decimal (optionally signed, with fraction and
+// exponent) or hexadecimal "0x...". Returns true and sets `value` (finite,
+// clamped to +-kMaxMagnitude); returns false otherwise.
+bool Parse_Number(std::string_view tok, double& value) {
+  if (tok.empty()) return false;
+  const bool neg = tok[0] == '-';
+  std::string_view body = tok;
+  if (tok[0] == '+' || tok[0] == '-') body.remove_prefix(1);
+  if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
+    std::uint64_t u = 0;
+    const auto r = std::from_chars(body.data() + 2, body.data() + body.size(), u, 16);
+    if (r.ec != std::errc{} || r.ptr != body.data() + body.size()) return false;
+    value = static_cast<double>(u);
+  } else {
+    if (body.empty() || !((body[0] >= '0' && body[0] <= '9') || body[0] == '.')) return false;
+    double v = 0;
+    const auto r = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (r.ec != std::errc{} || r.ptr != body.data() + body.size() || !std::isfinite(v)) return false;
+    value = v;
+  }
+  if (neg) value = -value;
+  value = std::clamp(value, -kMaxMagnitude, kMaxMagnitude);
+  return true;
+}
+
+// Reads the leading numbers of a line, up to the first token that is not a
+// number. Returns how many were read; `rest` is what follows them.
+std::size_t Leading_Numbers(std::string_view line, std::vector<double>& out, std::string_view* rest = nullptr) {
+  std::size_t i = 0;
+  while (out.size() < kMaxNumbers) {
+    while (i < line.size() && Is_Space(line[i])) ++i;
+    std::size_t j = i;
+    while (j < line.size() && !Is_Space(line[j])) ++j;
+    double v = 0;
+    if (j == i || !Parse_Number(line.substr(i, j - i), v)) break;
+    out.push_back(v);
+    i = j;
+  }
+  if (rest) *rest = line.substr(std::min(i, line.size()));
+  return out.size();
+}
+
+// A line that holds numbers only (at least `min_count`).
+bool Numeric_Line(std::string_view line, std::vector<double>& out, std::size_t min_count) {
+  out.clear();
+  std::string_view rest;
+  Leading_Numbers(line, out, &rest);
+  return out.size() >= min_count && Trim(rest).empty();
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) { cur_.lines = Split_Lines(text); }
+  OliParsed Run();
+
+ private:
+  Cursor cur_;
+  OliParsed out_;
+  std::size_t problem_count_ = 0;
+
+  void Problem(int line, const char* what, std::string_view detail = {});
+  void Skip_Blank() {
+    while (!cur_.At_End() && Is_Blank(cur_.Peek())) cur_.Take();
+  }
+  void Skip_To_Next_Command() {
+    while (!cur_.At_End() && !Is_Command(cur_.Peek())) cur_.Take();
+  }
+  bool Next_Numeric(std::vector<double>& v, std::size_t min_count);
+  bool Read_Caption(OliCaption& caption, int start_line);
+  bool Read_Text_Lines(std::size_t count, std::vector<std::string>& out);
+  bool Read_Until_End(std::vector<std::string>& out, bool skip_empty);
+  bool Read_Para_Format(OliParagraphRun& run);
+  bool Read_Commands(std::vector<OliGraphicCommand>& out, int start_line);
+  void Read_Command(int line, std::string_view word);
+  void Read_Paragraph(int line);
+  void Read_Table(int line);
+  void Read_Graphic(int line);
+  void Read_Stripes(int line);
+  void Read_Simple(int line, std::string_view word, int numeric_min, bool text_arg);
+  void Add(int line, OliBlock block) { out_.items.push_back(OliItem{line, std::move(block)}); }
+};
+
+void Reader::Problem(int line, const char* what, std::string_view detail) {
+  ++problem_count_;
+  if (problem_count_ > kMaxProblems) return;
+  std::string p;
+  Out_Printf(p, "line %d: %s", line, what);
+  if (!detail.empty()) {
+    p += " ";
+    p.append(detail.substr(0, kMaxCommandText));
+  }
+  out_.problems.push_back(std::move(p));
+}
+
+// The next non-blank line as numbers; it is consumed only when it reads.
+bool Reader::Next_Numeric(std::vector<double>& v, std::size_t min_count) {
+  Skip_Blank();
+  if (cur_.At_End() || Is_Command(cur_.Peek())) return false;
+  if (!Numeric_Line(cur_.Peek(), v, min_count)) return false;
+  cur_.Take();
+  return true;
+}
+
+// `count` text lines; stops (returns false) at a command line or the end.
+bool Reader::Read_Text_Lines(std::size_t count, std::vector<std::string>& out) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (cur_.At_End() || Is_Command(cur_.Peek())) return false;
+    out.push_back(Text_Of(cur_.Take()));
+  }
+  return true;
+}
+
+// Text lines up to "#END_OF_TEXT", which is consumed. Returns false when
+// another command line or the end of the document comes first.
+bool Reader::Read_Until_End(std::vector<std::string>& out, bool skip_empty) {
+  while (!cur_.At_End()) {
+    const std::string_view l = cur_.Peek();
+    if (Command_Word(l) == "#END_OF_TEXT") {
+      cur_.Take();
+      return true;
+    }
+    if (Is_Command(l)) return false;
+    cur_.Take();
+    if (!skip_empty || !l.empty()) out.push_back(Text_Of(l));
+  }
+  return false;
+}
+
+// Caption count line "t s n" and its t + s + n lines.
+bool Reader::Read_Caption(OliCaption& caption, int start_line) {
+  std::vector<double> v;
+  if (!Next_Numeric(v, 3) || v.size() != 3 || v[0] < 0 || v[1] < 0 || v[2] < 0) {
+    Problem(start_line, "block without a valid caption count line skipped");
+    return false;
+  }
+  const std::size_t left = cur_.lines.size() - cur_.pos;
+  const auto n = [&](double d) { return static_cast<std::size_t>(std::min(d, static_cast<double>(left))); };
+  if (!Read_Text_Lines(n(v[0]), caption.titles) || !Read_Text_Lines(n(v[1]), caption.subtitles) ||
+      !Read_Text_Lines(n(v[2]), caption.notes)) {
+    Problem(start_line, "caption cut short by a command line");
+    return false;
+  }
+  return true;
+}
+
+// Step 2 of a paragraph block: flag word, format lines, "-1".
+bool Reader::Read_Para_Format(OliParagraphRun& run) {
+  std::vector<double> v;
+  if (!Next_Numeric(v, 1) || v.size() != 1) return false;
+  run.flags = static_cast<std::uint32_t>(std::clamp(v[0], 0.0, 4294967295.0));
+  std::vector<std::string_view> fields;
+  for (;;) {
+    if (cur_.At_End() || fields.size() > 16) return false;
+    const std::string_view line = cur_.Peek();
+    if (Is_Command(line) || (!line.empty() && line[0] == ' ' && !Numeric_Line(line, v, 1))) return false;
+    cur_.Take();
+    if (Trim(line) == "-1") break;
+    fields.push_back(line);
+  }
+  // Without callback lines the first field is the style number.
+  const bool callbacks = (run.flags & 0x43u) != 0;
+  if (!callbacks && !fields.empty() && Numeric_Line(fields[0], v, 1)) {
+    run.style = static_cast<int>(std::clamp(v[0], -1000.0, 1000.0));
+  }
+  return true;
+}
+
+void Reader::Read_Paragraph(int line) {
+  OliParagraph para;
+  for (;;) {
+    OliParagraphRun run;
+    if (!Read_Para_Format(run)) {
+      Problem(line, "paragraph with an unreadable format skipped");
+      break;
+    }
+    const bool ended = Read_Until_End(run.lines, false);
+    std::vector<double> v;
+    if (ended && Next_Numeric(v, 1) && v.size() == 1) {
+      run.char_flags = static_cast<std::uint32_t>(std::clamp(v[0], 0.0, 4294967295.0));
+      if (run.char_flags & 0x1000u) Next_Numeric(v, 1);  // unit code and value of the spacing
+    }
+    para.runs.push_back(std::move(run));
+    if (!ended) {
+      Problem(line, "paragraph cut short by a command line");
+      break;
+    }
+    Skip_Blank();
+    if (Trim(cur_.Peek()) == "-1") {
+      cur_.Take();
+      break;
+    }
+    const std::string_view next = Trim(cur_.Peek());
+    if (next.rfind("0x", 0) != 0) {
+      Problem(line, "paragraph without its end line");
+      break;
+    }
+  }
+  if (!para.runs.empty()) Add(line, std::move(para));
+}
+
+void Reader::Read_Table(int line) {
+  OliTable t;
+  if (!Read_Caption(t.caption, line)) return Skip_To_Next_Command();
+  std::vector<double> v;
+  if (!Next_Numeric(v, 5)) {
+    Problem(line, "table without a valid column line skipped");
+    return Skip_To_Next_Command();
+  }
+  const std::size_t left = cur_.lines.size() - cur_.pos;
+  const auto count = [&](double d) { return static_cast<std::size_t>(std::clamp(d, 0.0, static_cast<double>(left))); };
+  const std::size_t h = count(v[0]), u = count(v[1]), n = count(v[4]);
+  if (n > 0) {
+    std::vector<double> r;
+    if (!Next_Numeric(r, 1)) {
+      Problem(line, "table rule line unreadable");
+    } else {
+      r.resize(std::min(r.size(), n));
+      for (double x : r) t.rules.push_back(std::clamp(x, 0.0, 1000.0));
+    }
+  }
+  if (!Read_Text_Lines(h, t.headings) || !Read_Text_Lines(u, t.units)) {
+    Problem(line, "table headings cut short by a command line");
+    Add(line, std::move(t));
+    return;
+  }
+  if (h == 0 && u == 0 && n == 0) {
+    Skip_Blank();
+    const std::string_view next = cur_.Peek();
+    if (cur_.At_End() || (Is_Command(next) && Command_Word(next) != "#END_OF_TEXT")) {
+      t.caption_only = true;
+      Add(line, std::move(t));
+      return;
+    }
+  }
+  if (!Read_Until_End(t.rows, true)) Problem(line, "table without its end line");
+  Add(line, std::move(t));
+}
+
+// Graphic command lines up to the end line "0". Returns false when the list
+// is cut short by a command line or the end of the document.
+bool Reader::Read_Commands(std::vector<OliGraphicCommand>& out, int start_line) {
+  while (!cur_.At_End()) {
+    const std::string_view l = cur_.Peek();
+    if (Is_Command(l)) break;
+    const int n = cur_.Line_Number();
+    cur_.Take();
+    if (Is_Blank(l)) continue;
+    OliGraphicCommand cmd;
+    if (!Parse_Graphic_Command(l, cmd)) {
+      Problem(n, "unreadable graphic command skipped:", Trim(l));
+      continue;
+    }
+    if (cmd.code == 0) return true;
+    out.push_back(std::move(cmd));
+  }
+  Problem(start_line, "graphic without its end line");
+  return false;
+}
+
+void Reader::Read_Graphic(int line) {
+  OliGraphic g;
+  if (!Read_Caption(g.caption, line)) return Skip_To_Next_Command();
+  std::vector<double> v;
+  std::vector<double> frame;
+  if (!Next_Numeric(v, 3) || !Next_Numeric(v, 1) || (v[0] != OLI_FRAME_CM && v[0] != OLI_FRAME_PICTURE) ||
+      !Next_Numeric(frame, 4)) {
+    Problem(line, "graphic without a valid frame skipped");
+    return Skip_To_Next_Command();
+  }
+  g.mode = static_cast<int>(v[0]);
+  g.width = g.mode == OLI_FRAME_CM ? frame[2] : frame[1];
+  g.height = g.mode == OLI_FRAME_CM ? frame[3] : frame[2];
+  Read_Commands(g.commands, line);
+  Add(line, std::move(g));
+}
+
+void Reader::Read_Stripes(int line) {
+  OliStripeGraphic s;
+  if (!Read_Caption(s.caption, line)) return Skip_To_Next_Command();
+  std::vector<double> v;
+  std::vector<double> frame;
+  if (!Next_Numeric(v, 3) || !Next_Numeric(v, 1) || !Next_Numeric(frame, 4)) {
+    Problem(line, "stripe graphic without a valid frame skipped");
+    return Skip_To_Next_Command();
+  }
+  s.width = frame[1];
+  OliStripe first;
+  first.height = frame[3] - frame[2];
+  bool complete = Read_Commands(first.commands, line);
+  s.stripes.push_back(std::move(first));
+  // Each further stripe: a head line of two numbers, its commands, "0".
+  while (complete) {
+    Skip_Blank();
+    if (cur_.At_End() || Is_Command(cur_.Peek())) break;
+    if (!Numeric_Line(cur_.Peek(), v, 2) || v.size() != 2) {
+      Problem(cur_.Line_Number(), "stripe head line expected");
+      break;
+    }
+    cur_.Take();
+    OliStripe stripe;
+    stripe.height = v[0];
+    complete = Read_Commands(stripe.commands, line);
+    s.stripes.push_back(std::move(stripe));
+  }
+  Add(line, std::move(s));
+}
+
+// Commands with one numeric argument line and/or one text line.
+void Reader::Read_Simple(int line, std::string_view word, int numeric_min, bool text_arg) {
+  OliCommand c;
+  c.name = std::string(word);
+  if (numeric_min > 0) {
+    std::vector<double> v;
+    if (!Next_Numeric(v, static_cast<std::size_t>(numeric_min))) {
+      Problem(line, "command without its argument line skipped:", word);
+      return;
+    }
+    c.values = std::move(v);
+  }
+  if (text_arg) {
+    if (cur_.At_End() || Is_Command(cur_.Peek())) {
+      Problem(line, "command without its text line skipped:", word);
+      return;
+    }
+    c.text = Text_Of(cur_.Take());
+  }
+  Add(line, std::move(c));
+}
+
+void Reader::Read_Command(int line, std::string_view word) {
+  if (word == "#SHOWPARA") return Read_Paragraph(line);
+  if (word == "#SHOWTABLE") return Read_Table(line);
+  if (word == "#SHOWGRAFIC") return Read_Graphic(line);
+  if (word == "#STRIPEGRAFIC") return Read_Stripes(line);
+  if (word == "#SETYPOS" || word == "#RESERVESPACE" || word == "#SETFLAGS" || word == "#SETLAYOUT" ||
+      word == "#BOOKMARKINT") {
+    return Read_Simple(line, word, 1, false);
+  }
+  if (word == "#SETMARGINS") return Read_Simple(line, word, 2, false);
+  if (word == "#BOOKMARK") return Read_Simple(line, word, 1, true);
+  if (word == "#PAGEHEADER") return Read_Simple(line, word, 0, true);
+  if (word == "#SETPROGNAME" || word == "#LIBMASK" || word == "#LIBMACRO") {
+    // The argument is the whole line, without a marking blank.
+    Skip_Blank();
+    OliCommand c;
+    c.name = std::string(word);
+    if (!cur_.At_End() && !Is_Command(cur_.Peek())) c.text = std::string(Trim(cur_.Take()));
+    return Add(line, std::move(c));
+  }
+  if (word == "#ACTIONSTRING") {
+    OliCommand c;
+    c.name = std::string(word);
+    while (!cur_.At_End() && !Is_Command(cur_.Peek())) c.lines.push_back(std::string(cur_.Take()));
+    return Add(line, std::move(c));
+  }
+  Problem(line, "unknown command skipped:", word);
+  Skip_To_Next_Command();
+}
+
+OliParsed Reader::Run() {
+  while (!cur_.At_End()) {
+    const std::string_view l = cur_.Peek();
+    const int line = cur_.Line_Number();
+    if (Is_Blank(l)) {
+      cur_.Take();
+      continue;
+    }
+    if (!Is_Command(l)) {
+      Problem(line, "text outside a block skipped");
+      Skip_To_Next_Command();
+      continue;
+    }
+    cur_.Take();
+    Read_Command(line, Command_Word(l));
+  }
+  if (problem_count_ > kMaxProblems) {
+    std::string p;
+    Out_Printf(p, "%zu further problems not listed", problem_count_ - kMaxProblems);
+    out_.problems.push_back(std::move(p));
+  }
+  return std::move(out_);
+}
+
+}  // namespace
+
+bool Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
+  std::vector<double> v;
+  std::string_view rest;
+  Leading_Numbers(line, v, &rest);
+  if (v.empty()) return false;
+  OliGraphicCommand c;
+  c.code = static_cast<int>(v[0]);
+  c.values.assign(v.begin() + 1, v.end());
+  rest = Trim(rest);
+  // «text»: the guillemets are U+00AB and U+00BB (CP850 bytes 0xAE, 0xAF).
+  const std::size_t open = rest.find("\u00AB");
+  if (open != std::string_view::npos) {
+    std::string_view t = rest.substr(open + 2);
+    const std::size_t close = t.rfind("\u00BB");
+    if (close != std::string_view::npos) t = t.substr(0, close);
+    c.text = std::string(t);
+  } else {
+    c.text = std::string(rest);
+  }
+  cmd = std::move(c);
+  return true;
+}
+
+OliParsed Parse_Oli_Document(std::string_view text) { return Reader(text).Run(); }
+
+}  // namespace kv

@@ -1,0 +1,25 @@
+// Drawings of a calculation document as inline SVG: the graphic blocks
+// (centimetre frames drawn at true size, picture frames in picture units),
+// the stripe graphic of the load structure, the pictures of code 27 and the
+// macros of codes 34 and 35 (ML_DOT, PFEIL, QUADRAT, P-Fest, P-SFest), which
+// are drawn by our own definitions here. Part of the HTML renderer
+// (oli_html.h); it only builds text and does no file I/O.
+#pragma once
+#include <string>
+
+#include "document/oli_parse.h"
+#include "document/oli_render_picture.h"
+
+namespace kv {
+
+// The drawing of a graphic block as one <svg> element (caption excluded).
+// Cannot fail: unknown codes and malformed commands are not drawn.
+std::string Render_Graphic_Svg(const OliGraphic& g, const PictureLibrary& lib);
+
+// The stripes of a stripe graphic, one <svg> element per stripe, stacked.
+std::string Render_Stripes_Svg(const OliStripeGraphic& s, const PictureLibrary& lib);
+
+// Physical width of a graphic's frame [cm] (picture frames scaled).
+double Graphic_Width_Cm(const OliGraphic& g);
+
+}  // namespace kv

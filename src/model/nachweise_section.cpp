@@ -1,0 +1,126 @@
+// "#NACHWEISE" reader and writer (see nachweise_section.h).
+#include "model/nachweise_section.h"
+
+#include "host/out_printf.h"
+
+namespace kv {
+namespace {
+
+// Reads a switch 0/1; another value is skipped.
+void Read_Switch(SectionFile& file, int& value) { Read_Int_In_Range(file, value, 0, 1); }
+
+// Reads a real and keeps it only when it is at least `lo`.
+void Read_Real_At_Least(SectionFile& file, double& value, double lo) {
+  double v = value;
+  if (Read_Real(file, v) && v >= lo) value = v;
+}
+
+// Reads a limit divisor; a divisor that is not positive is skipped (it would
+// switch the deflection check off without saying so).
+void Read_Divisor(SectionFile& file, double& value) {
+  double v = value;
+  if (Read_Real(file, v) && v > 0) value = v;
+}
+
+// Reads a group marker. Returns true when a non-zero marker was read (the
+// group follows); false when the marker is 0 or does not read.
+bool Group_Follows(SectionFile& file) {
+  int marker = 0;
+  return Read_Int(file, marker) && marker != 0;
+}
+
+void Read_Main_Values(SectionFile& file, CheckSettings& s) {
+  Read_Switch(file, s.gamma_m_standard);
+  Read_Switch(file, s.main_coefficients_standard);
+  Read_Int_In_Range(file, s.combination_rule, 1, 2);
+  Read_Switch(file, s.use_net_section);
+  Read_Switch(file, s.stability_check);
+  Read_Switch(file, s.special_coefficients_standard);
+  Read_Switch(file, s.special_check);
+  Read_Switch(file, s.sls_check_1);
+  Read_Switch(file, s.sls_check_2);
+  Read_Switch(file, s.kdef_standard);
+  Read_Switch(file, s.sls_psi_standard);
+  Read_Switch(file, s.ref_length_standard_1);
+  Read_Switch(file, s.ref_length_standard_2);
+  Read_Switch(file, s.deflection_limits_standard);
+  Read_Real(file, s.gamma_m);  // raised to 1.0 by the refresh when below
+  Read_Real_At_Least(file, s.kdef, 0.0);
+  Read_Divisor(file, s.limit_inst);
+  Read_Divisor(file, s.limit_inst_cantilever);
+  Read_Divisor(file, s.limit_fin);
+  Read_Divisor(file, s.limit_fin_cantilever);
+  Read_Divisor(file, s.limit_net_fin);
+  Read_Divisor(file, s.limit_net_fin_cantilever);
+}
+
+void Read_Fire_Values(SectionFile& file, CheckSettings& s) {
+  Read_Switch(file, s.fire_check);
+  Read_Switch(file, s.fire_exposure);
+  Read_Switch(file, s.fire_method);
+  Read_Switch(file, s.charring_standard);
+  Read_Switch(file, s.fire_coefficients_standard);
+  Read_Real(file, s.fire_duration);  // a negative duration becomes 0 in the fire step
+  Read_Real_At_Least(file, s.charring_depth, 0.0);
+}
+
+// The marker list " 1 a 1 b 1 c 0" of the switches added last.
+void Read_Marker_List(SectionFile& file, CheckSettings& s) {
+  int marker = 0;
+  if (!Read_Int(file, marker)) return;
+  if (marker == 0) {
+    s.no_stability_in_notches = 0;
+    return;
+  }
+  Read_Switch(file, s.no_stability_in_notches);
+  if (!Read_Int(file, marker)) return;
+  if (marker == 0) {
+    s.collar_beam_parts = 1;
+    return;
+  }
+  Read_Int_In_Range(file, s.collar_beam_parts, 1, 2);
+  if (!Read_Int(file, marker)) return;
+  if (marker == 0) {
+    s.sls_check_3 = 1;
+    return;
+  }
+  Read_Switch(file, s.sls_check_3);
+  Read_Int(file, marker);  // end of the list
+}
+
+}  // namespace
+
+void Write_Nachweise(std::string& out, const CheckSettings& s) {
+  Out_Text(out, "\n#NACHWEISE\n");
+  Out_Printf(out, " %d %d %d %d %d %d", s.gamma_m_standard, s.main_coefficients_standard,
+             s.combination_rule, s.use_net_section, s.stability_check,
+             s.special_coefficients_standard);
+  Out_Printf(out, " %d %d %d %d %d %d", s.special_check, s.sls_check_1, s.sls_check_2,
+             s.kdef_standard, s.sls_psi_standard, s.ref_length_standard_1);
+  Out_Printf(out, " %d %d %f %f\n", s.ref_length_standard_2, s.deflection_limits_standard,
+             s.gamma_m, s.kdef);
+  Out_Printf(out, " %f %f %f %f %f %f\n", s.limit_inst, s.limit_inst_cantilever, s.limit_fin,
+             s.limit_fin_cantilever, s.limit_net_fin, s.limit_net_fin_cantilever);
+  Out_Text(out, " 1\n");
+  Out_Printf(out, " %d %d %d %d %d", s.fire_check, s.fire_exposure, s.fire_method,
+             s.charring_standard, s.fire_coefficients_standard);
+  Out_Printf(out, " %f %f\n", s.fire_duration, s.charring_depth);
+  Out_Text(out, " 1\n");
+  Out_Printf(out, " %d %d\n", s.connection_left, s.connection_right);
+  Out_Printf(out, " 1 %d 1 %d 1 %d 0\n", s.no_stability_in_notches, s.collar_beam_parts,
+             s.sls_check_3);
+}
+
+bool Read_Nachweise(SectionFile& file, CheckSettings& s) {
+  if (!Find_Section(file, "#NACHWEISE")) return false;
+  Read_Main_Values(file, s);
+  if (!Group_Follows(file)) return true;
+  Read_Fire_Values(file, s);
+  if (!Group_Follows(file)) return true;
+  Read_Switch(file, s.connection_left);
+  Read_Switch(file, s.connection_right);
+  Read_Marker_List(file, s);
+  return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+// The per-member utilisation lines of the batch summary: for each existing
+// member the maximum utilisation of every check that ran and the overall
+// one, values above 1.0 marked as not met. Reads the check results; does no
+// mechanics: ... -> checks -> [summary].
+#pragma once
+#include <ostream>
+
+#include "calculation/calculation.h"
+
+namespace kv {
+
+// One line per existing member, e.g.
+//   "Ausnutzung Sparren (links): Haupt 0.53, Gebrauch 1 0.21, gesamt 0.53"
+// with " (nicht erfüllt)" after a value above 1.0. Nothing after a failed
+// calculation. Cannot fail.
+void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc);
+
+}  // namespace kv

@@ -1,0 +1,195 @@
+// The calculation pipeline: step order in the verbose trace, the failure
+// rule, repeatability, and inputs that the calculation only reads.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../installed_data.h"
+#include "app/program_state.h"
+#include "calculation/calculation.h"
+#include "model/actions.h"
+#include "model/component_file.h"
+#include "model/dead_load_file.h"
+#include "model/live_load_file.h"
+#include "model/nachweise_section.h"
+#include "model/snow_section.h"
+#include "model/wind_section.h"
+
+namespace {
+
+using namespace kv;
+
+void Collar_Roof(ProgramState& s) {
+  Set_System_Defaults(s.roof);
+  s.roof.roof_type = ROOF_COLLAR;
+  Validate_System(s.roof);
+  kv_test::Use_Installed_Data(s);
+}
+
+TEST(Pipeline, VerboseTraceNamesTheStepsInOrder) {
+  ProgramState s;
+  Collar_Roof(s);
+  std::ostringstream trace;
+  s.log.verbose = true;
+  s.log.out = &trace;
+  ASSERT_EQ(Calculate_Results(s), 1);
+  const std::string t = trace.str();
+  const char* steps[] = {
+      "Start: Calculate_Results\n",
+      "Free_All_Working_Data -> ready\n",
+      "Prepare_Nodes_And_Elements   -> ready\n",
+      "Create_Load_Pictures         -> ready\n",
+      "Prepare_System_of_Equations  -> ready\n",
+      "Calc_StiffnessMatrix         -> ready\n",
+      "!Resolve_System_of_Equations -> ready\n",
+      "Calc_Local_Results           -> ready\n",
+      "Prepare_Internal_Results     -> ready\n",
+      "Fill_Internal_Results        -> ready\n",
+      "Build_Extremes_of_Einwirk    -> ready\n",
+  };
+  std::size_t at = 0;
+  for (const char* step : steps) {
+    const std::size_t found = t.find(step, at);
+    ASSERT_NE(found, std::string::npos) << step;
+    at = found;
+  }
+  EXPECT_NE(t.find("Prepare_Nodes_And_Elements: ok (7 Elemente, 7 Knoten)\n"), std::string::npos);
+  EXPECT_NE(t.find("  3   0.000   0.000  (0 0)\n"), std::string::npos);
+  EXPECT_NE(t.find("Element 7:\n"), std::string::npos);
+}
+
+TEST(Pipeline, TwoRunsGiveTheSameResultsAndCounts) {
+  ProgramState s;
+  Collar_Roof(s);
+  ASSERT_EQ(Calculate_Results(s), 1);
+  const std::vector<double> first = s.calc.work.nodes[1].reactions_z;
+  const std::size_t cases = s.calc.work.load_cases.size();
+  ASSERT_EQ(Calculate_Results(s), 1);
+  EXPECT_EQ(s.calc.work.nodes[1].reactions_z, first);
+  ASSERT_EQ(s.calc.work.load_cases.size(), cases);
+  int total = 0;
+  for (int a = 0; a < N_ACTIONS; ++a) {
+    int n = 0;
+    for (const LoadCase& lc : s.calc.work.load_cases) n += lc.action == a;
+    EXPECT_EQ(s.calc.actions.action[static_cast<std::size_t>(a)].load_case_count, n) << a;
+    total += n;
+  }
+  EXPECT_EQ(total, static_cast<int>(cases));
+}
+
+TEST(Pipeline, FailuresSetResultsInvalid) {
+  {
+    ProgramState s;  // no load case at all
+    Collar_Roof(s);
+    for (int i = 0; i < SW_DRIFT_TYPE; ++i) s.roof.switches[static_cast<std::size_t>(i)] = 0;
+    EXPECT_EQ(Calculate_Results(s), 0);
+    EXPECT_EQ(s.calc.results_invalid, 1);
+    EXPECT_TRUE(s.calc.work.load_cases.empty());
+  }
+  {
+    ProgramState s;  // a failed run leaves no check results of the run before
+    Collar_Roof(s);
+    ASSERT_EQ(Calculate_Results(s), 1);
+    ASSERT_FALSE(s.calc.results.elements.empty());
+    s.roof.ridge_joint = 0;  // mechanism
+    EXPECT_EQ(Calculate_Results(s), 0);
+    EXPECT_TRUE(s.calc.results.elements.empty());
+  }
+  {
+    ProgramState s;  // material outside its table
+    Collar_Roof(s);
+    s.roof.grade = 12;
+    EXPECT_EQ(Calculate_Results(s), 0);
+    EXPECT_EQ(s.calc.results_invalid, 1);
+  }
+  {
+    ProgramState s;  // a failed run is cleared by the next good one
+    Collar_Roof(s);
+    s.calc.results_invalid = 1;
+    EXPECT_EQ(Calculate_Results(s), 1);
+    EXPECT_EQ(s.calc.results_invalid, 0);
+  }
+}
+
+// Every stored input of the component, as the component file writes it.
+std::string Stored_Inputs(const ProgramState& s) {
+  std::string out;
+  Write_System(out, s.roof);
+  Write_Eigengewicht(out, s.roof.dead_loads);
+  Write_Nutzlasten(out, s.roof.live_loads);
+  Write_Windlasten(out, s.roof.wind);
+  Write_Schneelasten(out, s.roof.snow);
+  Write_Einwirkungen(out, s.actions);
+  Write_Nachweise(out, s.checks);
+  return out;
+}
+
+// Inputs whose derived values are all out of date (user gamma_M under the
+// standard switch, two serviceability situations where the Eurocode counts
+// three, no buckling factors, an overhang type without overhang, fire on):
+// the calculation refreshes its own copies and leaves the inputs as given.
+TEST(Pipeline, InputRecordsStayAsGiven) {
+  ProgramState s;
+  Collar_Roof(s);
+  s.roof.eaves_right = 2;
+  s.roof.overhang_right = 0;
+  Validate_System(s.roof);
+  s.checks.gamma_m = 1.7;
+  s.checks.fire_check = 1;
+  s.roof.switches[SW_SLS_SITUATIONS] = 2;
+  for (Member& m : s.roof.members)
+    for (Segment& seg : m.segments)
+      for (Field& f : seg.fields) f.kc = 0;
+  const std::string before = Stored_Inputs(s);
+  ASSERT_EQ(Calculate_Results(s), 1);
+  EXPECT_EQ(Stored_Inputs(s), before);
+  EXPECT_EQ(s.roof.eaves_right, 2);
+  EXPECT_EQ(s.roof.members[0].segments[0].fields[0].kc_fire, 0);
+  // The calculation's own copies carry the refreshed values.
+  EXPECT_DOUBLE_EQ(s.calc.checks.gamma_m, 1.3);
+  EXPECT_EQ(s.calc.roof.switches[SW_SLS_SITUATIONS], 3);
+  EXPECT_GT(s.calc.roof.members[0].segments[0].fields[0].kc, 0);
+  // The same refresh on the inputs, as the save runs it, gives those values.
+  // (The load-case counts of the action table come from the frame only.)
+  Refresh_Derived_Inputs(s.roof, s.actions, s.checks, s.nad);
+  ProgramState calculated;
+  calculated.roof = s.calc.roof;
+  calculated.actions = s.calc.actions;
+  calculated.checks = s.calc.checks;
+  for (Action& a : calculated.actions.action) a.load_case_count = 0;
+  EXPECT_EQ(Stored_Inputs(s), Stored_Inputs(calculated));
+}
+
+// Fields reach their elements by index, so a copied state (or calculation)
+// holds no link into the working data of the original: the copy's check
+// results equal the original's, and its links stay valid after the
+// original's working data are gone.
+TEST(Pipeline, CopiedStateCalculatesTheSameResults) {
+  ProgramState s;
+  Collar_Roof(s);
+  ASSERT_EQ(Calculate_Results(s), 1);
+  ProgramState copy = s;
+  Calculation kept = s.calc;
+  s.calc = Calculation{};
+  ASSERT_EQ(Calculate_Results(copy), 1);
+  for (std::size_t m = 0; m < N_MEMBERS; ++m)
+    EXPECT_EQ(copy.calc.results.members[m].max_util, kept.results.members[m].max_util) << m;
+  for (std::size_t a = 0; a < 2; ++a)
+    for (std::size_t end = 0; end < 2; ++end) {
+      EXPECT_EQ(copy.calc.results.connection.ends[a][end].element,
+                kept.results.connection.ends[a][end].element);
+      EXPECT_EQ(copy.calc.results.connection.ends[a][end].point,
+                kept.results.connection.ends[a][end].point);
+    }
+  for (int m = 0; m < N_MEMBERS; ++m) {
+    const Segment& seg = kept.roof.members[static_cast<std::size_t>(m)].segments[0];
+    for (int k = 0; k < seg.field_count; ++k) {
+      const FrameElement* el = Field_Element(kept.work, m, 0, k);
+      ASSERT_NE(el, nullptr) << m << ' ' << k;
+      EXPECT_EQ(el->member_type, m);
+      EXPECT_DOUBLE_EQ(el->kc, seg.fields[static_cast<std::size_t>(k)].kc);
+    }
+  }
+}
+
+}  // namespace
