@@ -7,7 +7,7 @@ namespace kv {
 namespace {
 
 // The point values of a kind in one element; null when the element has none.
-// Serviceability values are the component `kind - 2` (or 2) of sls_util.
+// Serviceability values are the check's component of sls_util.
 double Point_Value(const ElementChecks& ec, int kind, std::size_t p, bool& present) {
   present = false;
   const auto uls = [&](int slot) {
@@ -23,9 +23,9 @@ double Point_Value(const ElementChecks& ec, int kind, std::size_t p, bool& prese
     case KIND_MAIN: return uls(ULS_MAIN);
     case KIND_SPECIAL: return uls(ULS_SPECIAL);
     case KIND_FIRE: return uls(ULS_FIRE);
-    case KIND_SLS_1: return sls(0);
-    case KIND_SLS_2: return sls(1);
-    case KIND_SLS_3: return sls(2);
+    case KIND_SLS_1: return sls(MODE_SLS_1);
+    case KIND_SLS_2: return sls(MODE_SLS_2);
+    case KIND_SLS_3: return sls(MODE_SLS_3);
     case KIND_OVERALL:
       present = p < ec.overall_util.size();
       return present ? ec.overall_util[p] : 0.0;

@@ -9,11 +9,11 @@ namespace kv {
 
 bool Run_Timber_Checks(const CheckInput& in, CheckResults& results, const Logger& log) {
   results = CheckResults{};
-  for (int mode : {0, 1, 4}) {
+  for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL, MODE_FIRE}) {
     if (!Calc_Traglast(in, mode, results)) return false;
     Log_Line(log, "Calc_Traglast(%d)             -> ready", mode);
   }
-  for (int mode : {0, 1}) {
+  for (SlsMode mode : {MODE_SLS_1, MODE_SLS_2}) {
     if (!Calc_Gebrauchslast(in, mode, results)) return false;
     Log_Line(log, "Calc_Gebrauchslast(%d)        -> ready", mode);
   }

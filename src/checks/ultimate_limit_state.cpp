@@ -7,15 +7,14 @@
 namespace kv {
 namespace {
 
-constexpr int MODE_MAIN = 0;
-constexpr int MODE_SPECIAL = 1;
-constexpr int MODE_FIRE = 4;
 constexpr int BIT_M = 1 << (ACTION_M - 1);
 constexpr int BIT_S = 1 << (ACTION_S - 1);
 
-int Slot_Of_Mode(int mode) { return mode == MODE_FIRE ? ULS_FIRE : mode; }
+int Slot_Of_Mode(UlsMode mode) {
+  return mode == MODE_FIRE ? ULS_FIRE : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_MAIN;
+}
 
-bool Mode_Runs(const CheckSettings& s, int mode) {
+bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
   if (mode == MODE_SPECIAL) return s.special_check != 0;
   if (mode == MODE_FIRE) return s.fire_check != 0 && s.fire_status == FIRE_OK;
   return true;
@@ -27,7 +26,7 @@ struct ModeFactors {
   std::array<CombinationFactors, N_ACTIONS> acc{};
 };
 
-ModeFactors Mode_Factors(const ActionTable& table, int mode, int rule) {
+ModeFactors Mode_Factors(const ActionTable& table, UlsMode mode, int rule) {
   ModeFactors mf;
   for (std::size_t f = 0; f < N_ACTIONS; ++f) {
     const Action& a = table.action[f];
@@ -55,7 +54,7 @@ DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double 
   return {fk.fm_k / gamma, fk.ft0_k / gamma, fk.fc0_k / gamma, fk.fv_k / gamma * k_cr};
 }
 
-double Mode_Gamma_M(const CheckSettings& s, int mode) {
+double Mode_Gamma_M(const CheckSettings& s, UlsMode mode) {
   if (mode == MODE_SPECIAL) return s.gamma_m_accidental;
   if (mode == MODE_FIRE) return s.gamma_m_fire;
   return s.gamma_m;
@@ -63,7 +62,7 @@ double Mode_Gamma_M(const CheckSettings& s, int mode) {
 
 // Which actions act in combination q: bit f-1 for action f. Mode 1: snow
 // always, the man load never; the others skip man load with snow (-1).
-int Acting_Mask(int q, int mode) {
+int Acting_Mask(int q, UlsMode mode) {
   if (mode == MODE_SPECIAL) return (q | BIT_S) & ~BIT_M;
   if ((q & BIT_M) && (q & BIT_S)) return -1;
   return q;
@@ -89,7 +88,7 @@ struct PointContext {
   double kc = 0;              // buckling factor; 0 without
   bool use_kc = false;        // the buckling factor applies at this point
   DesignStrengths f;          // design strengths
-  int mode = 0;
+  UlsMode mode = MODE_MAIN;
   ConnectionSlot conn;
   ConnectionForces* cf = nullptr;
 };
@@ -207,7 +206,7 @@ struct ElementContext {
 };
 
 ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
-                               const WorkingData& work, const FrameElement& el, int mode,
+                               const WorkingData& work, const FrameElement& el, UlsMode mode,
                                const DesignStrengths& ambient) {
   ElementContext ec;
   ec.member = std::clamp(el.member_type, 0, N_MEMBERS - 1);
@@ -266,7 +265,7 @@ ConnectionSlot Connection_At(const ConnectionForces& cf, int e, int p) {
 
 // Everything a point needs: envelopes, section (net at a notched end), kc.
 PointContext Point_Context(const ActionTable& table, const CheckSettings& s,
-                           const FrameElement& el, const ElementContext& ec, int p, int mode) {
+                           const FrameElement& el, const ElementContext& ec, int p, UlsMode mode) {
   PointContext pc;
   for (std::size_t f = 0; f < N_ACTIONS; ++f) {
     const auto& x = el.extremes[f];
@@ -284,7 +283,7 @@ PointContext Point_Context(const ActionTable& table, const CheckSettings& s,
 }
 
 void Check_Element(const RoofSystem& roof, const ActionTable& table, const CheckSettings& s,
-                   const WorkingData& work, int e, int mode, const DesignStrengths& ambient,
+                   const WorkingData& work, int e, UlsMode mode, const DesignStrengths& ambient,
                    CheckResults& r) {
   const FrameElement& el = work.elements[static_cast<std::size_t>(e)];
   const int slot = Slot_Of_Mode(mode);
@@ -335,7 +334,7 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
 
 bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
                                 const CheckSettings& s, const WorkingData& work,
-                                const StrengthValues& fk, int mode, CheckResults& r) {
+                                const StrengthValues& fk, UlsMode mode, CheckResults& r) {
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
   if (!Mode_Runs(s, mode)) return true;
   const bool connections = Has_Collar_Beam(roof) && mode != MODE_FIRE;
@@ -356,7 +355,7 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
   return true;
 }
 
-bool Calc_Traglast(const CheckInput& in, int mode, CheckResults& r) {
+bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r) {
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
   if (!Mode_Runs(in.settings, mode)) return true;
   const RoofSystem& roof = in.roof;

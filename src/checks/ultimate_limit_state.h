@@ -48,22 +48,22 @@ struct CombinationFactors {
 void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
                           const CombinationFactors& f);
 
-// Runs one design situation (mode 0, 1 or 4) over all elements with the
-// characteristic strengths `fk` of the roof material. Mode 1 returns true at
-// once unless special_check is set, mode 4 unless fire_check is set and
+// Runs one design situation over all elements with the characteristic
+// strengths `fk` of the roof material. MODE_SPECIAL returns true at once
+// unless special_check is set, MODE_FIRE unless fire_check is set and
 // fire_status is 0. Results go to `r`: uls_util of the mode's slot per
 // element (allocated anew), max_util[mode] and the governing point per
-// member, and for modes 0 and 1 with a collar beam the connection forces.
-// Returns true on success or when the mode does not run; false for a mode other
-// than 0, 1, 4 (nothing changes).
+// member, and for the main and special modes with a collar beam the
+// connection forces. Returns true on success or when the mode does not run;
+// false for a value that is no UlsMode (nothing changes).
 [[nodiscard]] bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
                                               const CheckSettings& s, const WorkingData& work,
-                                              const StrengthValues& fk, int mode, CheckResults& r);
+                                              const StrengthValues& fk, UlsMode mode, CheckResults& r);
 
 // Calc_Traglast(mode): looks up the strengths of the roof material in the
 // active standard, then runs the check above. Returns false when the
-// material is outside the tables (nothing changes) or the mode is not 0, 1
-// or 4; true otherwise.
-[[nodiscard]] bool Calc_Traglast(const CheckInput& in, int mode, CheckResults& r);
+// material is outside the tables (nothing changes) or the mode is no
+// UlsMode; true otherwise.
+[[nodiscard]] bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r);
 
 }  // namespace kv

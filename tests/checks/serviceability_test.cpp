@@ -33,14 +33,14 @@ TEST(Serviceability, DinLimitsOfASpanAndACantilever) {
     f.Set_Permanent(e, ACTION_G, 0, 0, 0, 0.01);
   }
   f.work.elements[static_cast<std::size_t>(tip)].free_end = 1;
-  ASSERT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r), 1);
-  ASSERT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 1, f.r), 1);
+  ASSERT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_1, f.r));
+  ASSERT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_2, f.r));
   EXPECT_NEAR(Sls(f, span, 0, 0), 0.3, 1e-12);
   EXPECT_NEAR(Sls(f, tip, 0, 0), 0.15, 1e-12);
   EXPECT_NEAR(Sls(f, span, 0, 1), 0.8, 1e-12);
   EXPECT_NEAR(Sls(f, tip, 0, 1), 0.4, 1e-12);
-  EXPECT_EQ(f.r.members[0].sls_governing[0].type, 2);
-  EXPECT_EQ(f.r.members[0].sls_governing[0].element, span);
+  EXPECT_EQ(f.r.members[0].sls_governing[MODE_SLS_1].type, 2);
+  EXPECT_EQ(f.r.members[0].sls_governing[MODE_SLS_1].element, span);
   // Check 3 does not exist in the DIN mode.
   ASSERT_EQ(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work, f.r), 1);
   EXPECT_DOUBLE_EQ(Sls(f, span, 0, 2), 0);
@@ -60,11 +60,11 @@ TEST(Serviceability, EurocodeInstantAndFinalDeflection) {
   f.Set_Variable(e, ACTION_M, 0, 0, 0.003);
   f.Set_Variable(e, ACTION_W, 0, 0, 0.004);
   f.Set_Variable(e, ACTION_S, 0, 0, 0.006);
-  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r));
-  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 1, f.r));
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_1, f.r));
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_2, f.r));
   EXPECT_NEAR(Sls(f, e, 0, 0), 0.804, 1e-12);
   EXPECT_NEAR(Sls(f, e, 0, 1), 0.656, 1e-12);
-  const SlsGoverningPoint& g = f.r.members[0].sls_governing[0];
+  const SlsGoverningPoint& g = f.r.members[0].sls_governing[MODE_SLS_1];
   EXPECT_EQ(g.leading, ACTION_S);
   EXPECT_EQ(g.combination, 4 | 8);  // wind and snow
   EXPECT_EQ(g.side, 1);
@@ -95,10 +95,10 @@ TEST(Serviceability, ElementWithoutReferenceLengthIsNotChecked) {
   CheckFixture f;
   const int e = f.Add_Element(0, 2);
   f.Set_Permanent(e, ACTION_G, 0, 0, 0, 0.05);
-  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r));
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_1, f.r));
   EXPECT_DOUBLE_EQ(Sls(f, e, 1, 0), 0);
-  EXPECT_EQ(f.r.members[0].sls_governing[0].element, -1);
-  EXPECT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 2, f.r), 0);
+  EXPECT_EQ(f.r.members[0].sls_governing[MODE_SLS_1].element, -1);
+  EXPECT_FALSE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_3, f.r));
 }
 
 TEST(DeflectionLimits, StandardDivisorsAndReferenceLengths) {
