@@ -74,16 +74,16 @@ std::vector<std::size_t> Row_Envelope(const WorkingData& w, std::size_t n) {
 // Forward elimination over the free degrees of freedom. A pivot below
 // PIVOT_MIN, or one that is not a finite number, and a zero free diagonal
 // mark a mechanism.
-int Eliminate(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
-              std::vector<std::size_t>& last) {
+bool Eliminate(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
+               std::vector<std::size_t>& last) {
   std::vector<double>& K = w.K;
   for (std::size_t i = 0; i < n; ++i) {
     if (w.held[i]) continue;
     const double pivot = K[i * n + i];
-    if (!(pivot >= PIVOT_MIN) || !std::isfinite(pivot)) return 0;
+    if (!(pivot >= PIVOT_MIN) || !std::isfinite(pivot)) return false;
     for (std::size_t j = i + 1; j < n; ++j) {
       if (w.held[j]) continue;
-      if (K[j * n + j] == 0.0 || !std::isfinite(K[j * n + j])) return 0;
+      if (K[j * n + j] == 0.0 || !std::isfinite(K[j * n + j])) return false;
       const double kji = K[j * n + i];
       if (kji == 0.0) continue;
       const double factor = kji / pivot;
@@ -95,7 +95,7 @@ int Eliminate(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t
       for (std::size_t lc = 0; lc < loads; ++lc) bj[lc] -= factor * bi[lc];
     }
   }
-  return 1;
+  return true;
 }
 
 void Back_Substitute(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,

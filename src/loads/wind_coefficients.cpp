@@ -14,15 +14,15 @@ constexpr int kFlatF = 0, kFlatG = 2, kFlatH = 4, kFlatI = 6, kFlatSecond = 8;
 // A missing table stops the wind loads: every one of them is named in the
 // calculation's console log. The line is written whether or not the step
 // trace is on, so that a batch run shows it on stderr.
-int Require_Tables(const WindTables& tables, std::initializer_list<int> needed,
-                   const Logger& log) {
-  int ok = 1;
+bool Require_Tables(const WindTables& tables, std::initializer_list<int> needed,
+                    const Logger& log) {
+  bool ok = true;
   for (int index : needed) {
     if (Wind_Table_Usable(tables, index)) continue;
     Logger always = log;
     always.verbose = true;
     Log_Line(always, "FEHLER: Windlasten (Tab=%d) sind nicht ermittelbar", index);
-    ok = 0;
+    ok = false;
   }
   return ok;
 }
@@ -92,9 +92,9 @@ void Set_Monopitch_Existence(WindZoneValues& v) {
 }
 
 // Wind on the low (first_col 0, second_col 12) or the high eave (6, 18).
-int Monopitch_Eave(const WindTables& t, const WindQuery& q, int first_col, int second_col,
-                   WindZoneValues& out, const Logger& log) {
-  if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_FLAT_ROOF, WIND_TAB_MONO_EAVES}, log)) return 0;
+bool Monopitch_Eave(const WindTables& t, const WindQuery& q, int first_col, int second_col,
+                    WindZoneValues& out, const Logger& log) {
+  if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_FLAT_ROOF, WIND_TAB_MONO_EAVES}, log)) return false;
   WindZoneValues v;
   v.D = Wall(t, q, 6);
   v.E = Wall(t, q, 8);
@@ -103,7 +103,7 @@ int Monopitch_Eave(const WindTables& t, const WindQuery& q, int first_col, int s
   v.H = Mono_Zone(t, WIND_TAB_MONO_EAVES, first_col + 4, second_col + 4, kFlatH, q);
   Set_Monopitch_Existence(v);
   out = v;
-  return 1;
+  return true;
 }
 
 }  // namespace

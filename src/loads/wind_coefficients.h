@@ -6,9 +6,9 @@
 // (wind_load_cases.h) places these line loads on the rafters
 // (model -> loads).
 //
-// Every routine returns 1 and fills its record, or, when a table it needs is
-// missing (or too small for its layout), writes the line
-// "FEHLER: Windlasten (Tab=k) sind nicht ermittelbar" to the log, returns 0
+// Every routine returns true and fills its record, or, when a table it needs
+// is missing (or too small for its layout), writes the line
+// "FEHLER: Windlasten (Tab=k) sind nicht ermittelbar" to the log, returns false
 // and leaves the record unchanged.
 #pragma once
 #include <array>
