@@ -53,7 +53,10 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
     case EV_PRINT:
       if (Keep_Files_Of_Unread_Component(state)) break;
       Ensure_Results(state);
-      if (Write_Print_List(state.calc, state.dirs.component / state.document_file, host)) host.Show_Document(state.component_id, state.dirs.component / state.document_file);
+      if (Write_Print_List(state.calc, state.dirs.component / state.document_file, host))
+        // a viewer that cannot show the document leaves nothing to undo here
+        static_cast<void>(
+            host.Show_Document(state.component_id, state.dirs.component / state.document_file));
       break;
     case EV_HELP:
       host.Show_Help("Index");
