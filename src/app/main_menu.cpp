@@ -37,7 +37,7 @@ void Show_Tab(ProgramState&, Host&, int) {}
 // files (component file and document) must not be replaced by those.
 bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   if (!state.component_unreadable) return false;
-  state.calc.results_invalid = 1;
+  state.calc.results_invalid = true;
   return true;
 }
 

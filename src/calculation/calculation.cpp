@@ -113,14 +113,14 @@ void Free_All_Working_Data(Calculation& calc) {
 
 bool Calculate_Results(const CalculationInput& in, Calculation& out) {
   Log_Line(in.log, "Start: Calculate_Results");
-  out.results_invalid = 0;
+  out.results_invalid = false;
   bool ok = false;
   try {
     ok = Run_Steps(in, out);
   } catch (const std::bad_alloc&) {
     ok = false;  // memory ran out in a step: the run stops like any failed step
   }
-  if (!ok) out.results_invalid = 1;
+  if (!ok) out.results_invalid = true;
   return ok;
 }
 

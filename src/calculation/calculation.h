@@ -38,7 +38,7 @@ struct Calculation {
   CheckSettings checks;
   WorkingData work;
   CheckResults results;
-  int results_invalid = 0;  // the last calculation failed
+  bool results_invalid = false;  // the last calculation failed
 };
 
 // Brings every derived value of the inputs up to date from the primary

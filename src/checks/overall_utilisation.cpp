@@ -48,10 +48,10 @@ std::size_t Point_Count_Of(const ElementChecks& ec, int kind) {
 bool Kind_Counts(const CheckSettings& s, int design_standard, int kind) {
   switch (kind) {
     case KIND_MAIN: case KIND_OVERALL: return true;
-    case KIND_SPECIAL: return s.special_check != 0;
-    case KIND_FIRE: return s.fire_check != 0 && s.fire_status == FIRE_OK;
-    case KIND_SLS_1: return s.sls_check_1 != 0;
-    case KIND_SLS_2: return s.sls_check_2 != 0;
+    case KIND_SPECIAL: return s.special_check;
+    case KIND_FIRE: return s.fire_check && s.fire_status == FIRE_OK;
+    case KIND_SLS_1: return s.sls_check_1;
+    case KIND_SLS_2: return s.sls_check_2;
     case KIND_SLS_3: return Sls_Check_3_Counts(s, design_standard);
     default: return false;
   }

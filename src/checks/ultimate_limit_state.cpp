@@ -15,8 +15,8 @@ int Slot_Of_Mode(UlsMode mode) {
 }
 
 bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
-  if (mode == MODE_SPECIAL) return s.special_check != 0;
-  if (mode == MODE_FIRE) return s.fire_check != 0 && s.fire_status == FIRE_OK;
+  if (mode == MODE_SPECIAL) return s.special_check;
+  if (mode == MODE_FIRE) return s.fire_check && s.fire_status == FIRE_OK;
   return true;
 }
 

@@ -235,16 +235,16 @@ void Set_System_Defaults(RoofSystem& roof) {
   for (int i = 0; i < N_MEMBERS; ++i) {
     Member& m = roof.members[i];
     m.lining_on_overhang = {1, 0, 1};
-    m.man_load_on_overhang = 1;
+    m.man_load_on_overhang = true;
     m.h = 16;
     m.b = 12;
     for (Segment& s : m.segments) {
       for (Field& f : s.fields) {
         f.lining = {1, i == 2 ? 1 : 0, 1};
-        f.man_load = 1;
-        f.buckling_check = 1;
-        f.ref_length_auto = 1;
-        f.deflection_check = 1;
+        f.man_load = true;
+        f.buckling_check = true;
+        f.ref_length_auto = true;
+        f.deflection_check = true;
         f.buckling_coefficient = 1.0;
         f.notch_depth = 4.0;
       }
@@ -256,7 +256,7 @@ void Set_System_Defaults(RoofSystem& roof) {
 }
 
 void Validate_System(RoofSystem& roof) {
-  roof.has_collar_beam = Has_Collar_Beam(roof) ? 1 : 0;
+  roof.has_collar_beam = Has_Collar_Beam(roof);
   Clamp_Pitches_And_Spans(roof);
   Clamp_Overhangs(roof);
   Clamp_Collar_Depth(roof);

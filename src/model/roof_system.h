@@ -79,10 +79,10 @@ enum LoadCaseSwitch {
 struct Field {
   int support_flags = 0;            // SupportFlags of the support at the field's start
   std::array<int, 3> lining{1, 0, 1};  // lining 1..3 loads this field
-  int man_load = 1;                 // man loads act on this field
-  int buckling_check = 1;           // buckling check of this field
-  int ref_length_auto = 1;          // deflection reference length follows the field length
-  int deflection_check = 1;         // deflection check of this field
+  bool man_load = true;             // man loads act on this field (flags stored as 0/1)
+  bool buckling_check = true;       // buckling check of this field
+  bool ref_length_auto = true;      // deflection reference length follows the field length
+  bool deflection_check = true;     // deflection check of this field
   double x1 = 0, z1 = 0, x2 = 0, z2 = 0;  // start and end point [m]
   double dx = 0, dz = 0, length = 0;      // horizontal and vertical extent, true length [m]
   double notch_depth = 4.0;               // notch at the start support [cm]
@@ -103,7 +103,7 @@ struct Segment {
 struct Member {
   int segment_count = 0;                  // 0..2; 0 when the member does not exist
   std::array<int, 3> lining_on_overhang{1, 0, 1};
-  int man_load_on_overhang = 1;
+  bool man_load_on_overhang = true;
   double x1 = 0, z1 = 0, x2 = 0, z2 = 0;  // whole member, tips included [m]
   double dx = 0, dz = 0, length = 0;      // [m]
   double overhang = 0;                    // horizontal overhang length [m]; 0 when none
@@ -114,7 +114,7 @@ struct Member {
 struct RoofSystem {
   int roof_type = ROOF_MONO_PITCH;        // 1 mono-pitch, 2 gable, 3 gable with collar beam
   int design_standard = STANDARD_EUROCODE;
-  int has_collar_beam = 1;                // kept equal to (roof_type == 3) by Validate_System
+  bool has_collar_beam = true;            // kept equal to (roof_type == 3) by Validate_System
   int ridge_joint = RIDGE_HINGED;         // RidgeJoint 0..3
   int eaves_left = EAVES_HELD_OVERHANG;   // EavesType 0..4
   int eaves_right = EAVES_HELD_OVERHANG;  // EavesType 0..4; mono-pitch: the upper end
@@ -132,10 +132,10 @@ struct RoofSystem {
   double site_altitude = 60.0;            // [m above sea level]
   int material_family = 0;                // 0..6
   int grade = 5;                          // index in the family's table
-  int beech = 0;                          // hardwood is beech
+  bool beech = false;                     // hardwood is beech
   int service_class = 0;                  // 0..2 (printed 1..3)
-  int overhang_check_left = 1;
-  int overhang_check_right = 1;
+  bool overhang_check_left = true;       // the overhang is checked for deflection
+  bool overhang_check_right = true;
   double overhang_ref_length_left = 0;    // [m]
   double overhang_ref_length_right = 0;   // [m]
   std::array<int, N_LOADCASE_SWITCHES> switches{1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 2};

@@ -81,6 +81,13 @@ bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi) {
   return true;
 }
 
+bool Read_Flag(SectionFile& file, bool& flag) {
+  int v = File_Flag(flag);
+  const bool read = Read_Int_In_Range(file, v, 0, 1);
+  flag = v != 0;
+  return read;
+}
+
 bool Read_Real(SectionFile& file, double& value) {
   if (file.stopped) return false;
   Skip_Space(file);

@@ -40,6 +40,14 @@ bool Read_Int(SectionFile& file, int& value);
 // returns true in that case too. Returns false as Read_Int does.
 bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi);
 
+// Reads a switch stored as 0 or 1 into a flag; another integer is consumed
+// and skipped, as Read_Int_In_Range does. Returns what Read_Int_In_Range
+// returns.
+bool Read_Flag(SectionFile& file, bool& flag);
+
+// The integer a flag is stored as in the files: 1 on, 0 off.
+constexpr int File_Flag(bool flag) { return flag ? 1 : 0; }
+
 // Reads one real token ("%lf"). A token that is not a finite number counts
 // as unreadable. Returns true and sets `value`, or false and leaves it unchanged.
 bool Read_Real(SectionFile& file, double& value);

@@ -111,7 +111,7 @@ TEST(DeflectionLimits, StandardDivisorsAndReferenceLengths) {
   Refresh_Deflection_Limits(s, STANDARD_EUROCODE, ec5);
   EXPECT_DOUBLE_EQ(s.limit_net_fin, ec5.limit_net_fin);
   EXPECT_DOUBLE_EQ(Element_Divisors(s, true).fin, ec5.limit_fin_cantilever);
-  s.deflection_limits_standard = 0;
+  s.deflection_limits_standard = false;
   s.limit_fin = 250;
   Refresh_Deflection_Limits(s, STANDARD_DIN, ec5);
   EXPECT_DOUBLE_EQ(s.limit_fin, 250);
@@ -120,7 +120,7 @@ TEST(DeflectionLimits, StandardDivisorsAndReferenceLengths) {
   Set_System_Defaults(roof);
   Validate_System(roof);
   roof.overhang_ref_length_right = 2.0;
-  s.ref_length_standard_2 = 0;  // the user's value stays while positive
+  s.ref_length_standard_2 = false;  // the user's value stays while positive
   Refresh_Reference_Lengths(s, roof);
   EXPECT_NEAR(roof.overhang_ref_length_left, 0.881622, 2e-6);
   EXPECT_DOUBLE_EQ(roof.overhang_ref_length_right, 2.0);
@@ -140,11 +140,11 @@ TEST(OverallUtilisation, TakesTheLargestOfTheChecksThatRan) {
   EXPECT_EQ(f.r.elements[static_cast<std::size_t>(e)].overall_util,
             (std::vector<double>{0.6, 0.3}));
   EXPECT_DOUBLE_EQ(f.r.members[0].max_util[UTIL_OVERALL], 0.6);
-  f.s.fire_check = 1;
+  f.s.fire_check = true;
   EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work, f.r));
   EXPECT_DOUBLE_EQ(f.r.members[0].max_util[UTIL_OVERALL], 0.9);
   f.s.fire_status = FIRE_NO_RESERVE;
-  f.s.sls_check_2 = 0;
+  f.s.sls_check_2 = false;
   EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work, f.r));
   EXPECT_EQ(f.r.elements[0].overall_util, (std::vector<double>{0.5, 0.3}));
   EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, f.r, STANDARD_DIN, KIND_FIRE), 0);

@@ -81,7 +81,7 @@ TEST(UltimateLimitState, CompressedPointWithAndWithoutTheStabilitySwitch) {
   EXPECT_NEAR(Main_Util(f, e, 0), 0.96349, 5e-5);
   EXPECT_EQ(f.r.members[0].uls_governing[ULS_MAIN].kind, KIND_MIN_COMPRESSION);
   EXPECT_EQ(f.r.members[0].uls_governing[ULS_MAIN].row, 0);
-  f.s.stability_check = 0;
+  f.s.stability_check = false;
   EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.36961, 5e-5);
 }
@@ -107,7 +107,7 @@ TEST(UltimateLimitState, NotchedEndUsesTheNetSectionAndTheEccentricityMoment) {
   EXPECT_NEAR(Main_Util(f, e, 0), 0.19019, 5e-5);
   EXPECT_NEAR(Main_Util(f, e, 1), 0.34821, 5e-5);
   EXPECT_NEAR(Main_Util(f, c, 0), Main_Util(f, c, 1), 1e-12);
-  f.s.use_net_section = 0;  // the full section with kc at the notched end too
+  f.s.use_net_section = false;  // the full section with kc at the notched end too
   EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.34821, 5e-5);
 }
@@ -183,7 +183,7 @@ TEST(UltimateLimitState, AccidentalSnowWithItsFactorAndGammaMA) {
   f.actions.action[ACTION_M].acc_psi_sub = 1.0;
   ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_SPECIAL, f.r));
   EXPECT_TRUE(f.r.elements.empty());  // special check off: nothing runs
-  f.s.special_check = 1;
+  f.s.special_check = true;
   f.s.gamma_m_accidental = 1.0;
   ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_SPECIAL, f.r));
   EXPECT_NEAR(f.r.elements[0].uls_util[ULS_SPECIAL][0], 0.29839, 5e-5);
@@ -200,7 +200,7 @@ TEST(UltimateLimitState, FireUsesTheResidualSectionAndKmodOne) {
   CheckFixture f;
   const int e = f.Add_Element(0, 1);
   f.Set_Permanent(e, ACTION_G, 0, 1, 0);
-  f.s.fire_check = 1;
+  f.s.fire_check = true;
   f.s.fire_sections[0] = {12.9, 5.8, 0, 0, 30000, 26250, 17500, 0};
   ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_FIRE, f.r));
   EXPECT_NEAR(f.r.elements[0].uls_util[ULS_FIRE][0], 0.20722, 5e-5);
