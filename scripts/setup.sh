@@ -2,7 +2,9 @@
 # Installs every package the build, the tests and the demo need (Debian 12).
 # Safe to run again: apt-get skips what is installed.
 set -euo pipefail
-PKGS=(cmake ninja-build g++ python3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev chromium)
+# clang with its runtime libraries builds the fuzzers (-fsanitize=fuzzer).
+PKGS=(cmake ninja-build g++ python3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev chromium
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

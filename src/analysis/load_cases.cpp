@@ -14,8 +14,8 @@ bool Has_Load_Case(const WorkingData& work, int load_case) {
 }
 
 // Clips a distributed load a..e (horizontal) to x0..x1, interpolating the
-// linear intensity at the cut. Returns 0 when nothing of it is left.
-int Clip_To_Element(double x0, double x1, LoadShape& s) {
+// linear intensity at the cut. Returns false when nothing of it is left.
+bool Clip_To_Element(double x0, double x1, LoadShape& s) {
   if (s.a < x0) {
     if (s.e - s.a > 0) s.qa = s.qa + (s.qe - s.qa) * (x0 - s.a) / (s.e - s.a);
     s.a = x0;
@@ -24,7 +24,7 @@ int Clip_To_Element(double x0, double x1, LoadShape& s) {
     if (s.e - s.a > 0) s.qe = s.qa + (s.qe - s.qa) * (x1 - s.a) / (s.e - s.a);
     s.e = x1;
   }
-  return s.e - s.a > 0 ? 1 : 0;
+  return s.e - s.a > 0;
 }
 
 void Prepare_Result_Arrays(WorkingData& work) {

@@ -5,6 +5,7 @@
 
 #include "calculation/calculation.h"
 #include "app/component.h"
+#include "app/frame_export_action.h"
 #include "app/main_menu.h"
 #include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
@@ -25,6 +26,9 @@ constexpr const char* kHelpText =
     "                                   kräfte, Schnittgrößen) als JSON in FILE\n"
     "  kv-tolp2 --html ID               Druckliste ID_DOC.OLI als ID_DOC.html\n"
     "                                   (A4-Seiten, im Browser lesen und drucken)\n"
+    "  kv-tolp2 --export rimo|tesk ID   berechnen und ID.GRB für KV-RIMO2\n"
+    "                                   (3D-Stabwerk) oder KV-TESK2 (ebener\n"
+    "                                   Rahmen) schreiben\n"
     "  kv-tolp2 --help                  diese Hilfe\n"
     "\n"
     "ID: Bauteilkennung, 1 bis 6 Zeichen (Buchstaben, Ziffern, '_', '-'); die\n"
@@ -119,6 +123,11 @@ bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) 
     if (a == "--json") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return false;
       cmd.json_file = args[++i];
+    } else if (a == "--export") {
+      if (i + 1 >= args.size()) return 0;
+      const std::string& t = args[++i];
+      cmd.export_target = t == "rimo" ? 1 : t == "tesk" ? 2 : 0;
+      if (!cmd.export_target) return 0;
     } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
@@ -187,6 +196,10 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
   Start_Component(state, host);
+  if (cmd.export_target) {
+    static_cast<void>(Calculate_Results(state, host));  // the export refuses invalid results
+    return Export_Frame_Data(state, host, cmd.export_target) ? EXIT_OK : EXIT_FAILED;
+  }
   return cmd.batch ? Run_Batch(state, host, out, cmd.json_file) : Run_Interactive(state, host);
 }
 

@@ -27,6 +27,7 @@ struct CommandLine {
   bool html = false;     // render the document of the component as HTML
   bool help = false;
   std::string json_file; // --json FILE: write the results export there after a batch run
+  int export_target = 0; // --export rimo|tesk: 1 or 2, ID.GRB after a calculation
 };
 
 // A component id names files in the current directory: 1 to 6 letters,

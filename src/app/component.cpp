@@ -1,6 +1,7 @@
 // Component file and options defaults file (see component.h).
 #include "app/component.h"
 
+#include "calculation/calculation.h"
 #include "model/nachweise_section.h"
 #include "host/text_file.h"
 #include "model/actions.h"
@@ -20,6 +21,34 @@ void Report_Save_Failure(Host& host, const std::string& file, const std::string&
                       "Die bisherige Datei bleibt unverändert."}});
 }
 
+// The sections read by this program; every other section is carried over.
+const std::vector<std::string_view> kOwnedSections = {
+    "#SYSTEM", "#EIGENGEWICHT", "#NUTZLASTEN", "#WINDLASTEN", "#SCHNEELASTEN",
+    "#EINWIRKUNGEN", "#NACHWEISE", "ACTIV_NADNAME"};
+
+// Writes the carried sections that begin with `keyword`.
+void Write_Carried(std::string& out, const RoofSystem& roof, std::string_view keyword) {
+  for (const CarriedSection& s : roof.carried_sections)
+    if (s.Starts_With(keyword)) Write_Carried_Section(out, s);
+}
+
+// Writes the carried sections that have no place of their own in the order.
+void Write_Foreign(std::string& out, const RoofSystem& roof) {
+  for (const CarriedSection& s : roof.carried_sections)
+    if (!s.Starts_With("#PRINTPROPS") && !s.Starts_With("#PFETTEN")) Write_Carried_Section(out, s);
+}
+
+void Report_Damage(ProgramState& state, Host& host, const std::string& path,
+                   const std::vector<SectionDamage>& damage) {
+  state.component_damaged = 1;
+  std::vector<std::string> lines = {"Die Datei " + path + " ist beschädigt.",
+                                    "Lesen abgebrochen bei (Abschnitt, erster unlesbarer Wert):"};
+  for (std::string& l : Describe_Damage(damage)) lines.push_back("  " + l);
+  lines.push_back("Die übrigen Werte dieser Abschnitte bleiben auf ihren Voreinstellungen.");
+  lines.push_back("Die Datei wird nur durch \"speichern\" überschrieben.");
+  host.Show_Message({"Bauteildatei beschädigt", lines});
+}
+
 }  // namespace
 
 void Read_Component_Sections(SectionFile& file, ProgramState& state) {
@@ -36,10 +65,12 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   Read_Nachweise(file, state.checks);
   Update_Sls_Situations(state.checks, state.roof);
   Read_Activ_Nadname(file, state.nad.component_name);  // made active by the start-up
+  state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
 }
 
 void Write_Component_Sections(std::string& out, const ProgramState& state) {
-  // Same order as Read_Component_Sections.
+  // Same order as Read_Component_Sections; the sections not read yet keep
+  // their place in that order ("#PRINTPROPS", "#PFETTEN"), unknown ones follow.
   Write_System(out, state.roof);
   Write_Eigengewicht(out, state.roof.dead_loads);
   Write_Nutzlasten(out, state.roof.live_loads);
@@ -47,12 +78,15 @@ void Write_Component_Sections(std::string& out, const ProgramState& state) {
   Write_Schneelasten(out, state.roof.snow);
   Write_Einwirkungen(out, state.actions);
   Write_Nachweise(out, state.checks);
+  Write_Carried(out, state.roof, "#PRINTPROPS");
   Write_Activ_Nadname(out, state.nad);
+  Write_Carried(out, state.roof, "#PFETTEN");
+  Write_Foreign(out, state.roof);
 }
 
 bool Load_Component(ProgramState& state, Host& host) {
   SectionFile file;
-  int read = 0;
+  bool read = false;
   for (const char* suffix : {".INP", ".GRB"}) {
     const auto path = Component_Path(state, suffix);
     const FileStatus st = Read_Text_File(path, file.text);
@@ -66,11 +100,17 @@ bool Load_Component(ProgramState& state, Host& host) {
       break;
     }
     Read_Component_Sections(file, state);
-    read = 1;
+    if (!file.damage.empty()) Report_Damage(state, host, path.string(), file.damage);
+    read = true;
     break;
   }
   Validate_System(state.roof);
   return read;
+}
+
+void Update_Derived_Inputs(ProgramState& state) {
+  Validate_System(state.roof);  // the clamps apply to what is saved
+  Refresh_Derived_Inputs(state.roof, state.actions, state.checks, state.nad);
 }
 
 bool Save_Component(ProgramState& state, Host& host, int confirm) {
@@ -79,7 +119,7 @@ bool Save_Component(ProgramState& state, Host& host, int confirm) {
     Report_Save_Failure(host, path.string(), "Die Datei war beim Start nicht lesbar.");
     return false;
   }
-  Validate_System(state.roof);  // the clamps apply to what is saved
+  Update_Derived_Inputs(state);
   std::string text;
   Write_Component_Sections(text, state);
   std::string error;
@@ -87,8 +127,16 @@ bool Save_Component(ProgramState& state, Host& host, int confirm) {
     Report_Save_Failure(host, path.string(), error);
     return false;
   }
+  state.component_damaged = 0;  // the user's save replaces the damaged file
   if (confirm) host.Show_Message({"", {"Der aktuelle Datenzustand wurde gesichert."}});
   return true;
+}
+
+bool Save_Component_On_Exit(ProgramState& state, Host& host) {
+  if (!state.component_damaged) return Save_Component(state, host, 0);
+  Report_Save_Failure(host, Component_Path(state, ".INP").string(),
+                      "Die Datei war beim Start beschädigt; nur \"speichern\" überschreibt sie.");
+  return false;
 }
 
 bool Load_Options_Defaults(ProgramState& state) {
@@ -98,20 +146,13 @@ bool Load_Options_Defaults(ProgramState& state) {
   return true;
 }
 
-bool Save_Options_Defaults(ProgramState& state, Host& host) {
-  const auto path = state.dirs.dram / "KV-TOLP2.DEF";
-  std::string text;
-  // "#PRINTPROPS" is written here once the print options exist.
-  std::string error;
-  if (!Write_Text_File(path, text, &error)) {
-    Report_Save_Failure(host, path.string(), error);
-    return false;
-  }
-  host.Show_Message({"",
-                     {"Die aktuell festgelegten Optionen", "wurden schreibtischglobal gespeichert.",
-                      "Sie werden bei jedem neu unter ZEB", "eingerichteten KV-TOLP2-Bauteil",
-                      "als Voreinstellung übernommen."}});
-  return true;
+bool Save_Options_Defaults(ProgramState&, Host&) {
+  // The file holds the print options alone, and they do not exist yet: an
+  // empty file would replace the user's defaults with nothing, and a
+  // confirmation would claim a save that did not happen. Once they exist,
+  // "#PRINTPROPS" is written atomically (Write_Text_File) and the five-line
+  // confirmation follows only a successful write.
+  return false;
 }
 
 }  // namespace kv

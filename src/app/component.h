@@ -10,26 +10,46 @@ namespace kv {
 
 // Reads ID.INP, or ID.GRB when ID.INP does not exist; with neither, the
 // defaults stay. A file that exists but cannot be read is reported, keeps
-// the defaults and marks the component as not to be overwritten. Then
-// Validate_System. Returns true when a file was read, false otherwise.
+// the defaults and marks the component as not to be overwritten. A file
+// whose sections stop early is read as far as it goes, reported in one
+// message naming each damaged section and its first unreadable value, and
+// marked as damaged (see Save_Component_On_Exit). Then Validate_System.
+// Returns true when a file was read, false otherwise.
 bool Load_Component(ProgramState& state, Host& host);
 
 // Appends every section of the component file in the file's order.
 void Write_Component_Sections(std::string& out, const ProgramState& state);
 
-// Reads every section of the component file from `file`.
+// Reads every section of the component file from `file` and keeps the
+// sections it does not read for the save (RoofSystem::carried_sections).
 void Read_Component_Sections(SectionFile& file, ProgramState& state);
 
-// Writes ID.INP atomically. With `confirm` the message "Der aktuelle
-// Datenzustand wurde gesichert." follows a successful save. Returns true when
-// saved; returns false and shows why when not (the old file stays intact).
+// Brings the derived values that the component file stores up to date with
+// the functions the calculation runs on its copies: the clamps and geometry
+// of the system (Validate_System), then Refresh_Derived_Inputs (factors,
+// buckling factors, reference lengths, deflection limits, number of
+// serviceability situations, velocity pressure). The saved file then holds
+// what the calculation uses, and saving an unchanged component twice writes
+// the same bytes. Cannot fail.
+void Update_Derived_Inputs(ProgramState& state);
+
+// Writes ID.INP atomically after Update_Derived_Inputs. With `confirm` the
+// message "Der aktuelle Datenzustand wurde gesichert." follows a successful
+// save. Returns true when saved; returns false and shows why when not (the
+// old file stays intact).
 [[nodiscard]] bool Save_Component(ProgramState& state, Host& host, int confirm);
+
+// The save of "Ende" and --batch: as Save_Component without confirmation,
+// except that a component file found damaged at start is not overwritten
+// (reported; returns false). Only the user's explicit "speichern" replaces it.
+[[nodiscard]] bool Save_Component_On_Exit(ProgramState& state, Host& host);
 
 // The options defaults file DRAM/KV-TOLP2.DEF ("#PRINTPROPS" section).
 // A missing file is silently ignored. Returns true when read.
 bool Load_Options_Defaults(ProgramState& state);
-// Writes it and confirms with the five-line message. Returns true when saved;
-// returns false and shows why when not.
+// Writes it and confirms with the five-line message. Returns true when saved.
+// Until the print options exist there is nothing to save: it writes nothing,
+// shows nothing and returns false.
 [[nodiscard]] bool Save_Options_Defaults(ProgramState& state, Host& host);
 
 }  // namespace kv

@@ -41,29 +41,38 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   return true;
 }
 
+// "drucken": the document of valid results goes to the viewer; without
+// results the user is told so instead of being shown an empty document.
+void Print_Document(ProgramState& state, Host& host) {
+  if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state, host);
+  if (state.calc.results_invalid) {
+    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+    return;
+  }
+  const auto document = state.dirs.component / state.document_file;
+  if (Write_Print_List(state.calc, document, host))
+    // a viewer that cannot show the document leaves nothing to undo here
+    static_cast<void>(host.Show_Document(state.component_id, document));
+}
+
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
       // Each step shows its own failure; the results carry results_invalid.
       static_cast<void>(Save_Component(state, host, 1));
       if (Keep_Files_Of_Unread_Component(state)) break;
-      static_cast<void>(Calculate_Results(state));
+      static_cast<void>(Calculate_Results(state, host));
       static_cast<void>(Write_Print_List(state.calc, state.dirs.component / state.document_file, host));
       break;
     case EV_PRINT:
-      if (Keep_Files_Of_Unread_Component(state)) break;
-      Ensure_Results(state);
-      if (Write_Print_List(state.calc, state.dirs.component / state.document_file, host))
-        // a viewer that cannot show the document leaves nothing to undo here
-        static_cast<void>(
-            host.Show_Document(state.component_id, state.dirs.component / state.document_file));
+      Print_Document(state, host);
       break;
     case EV_HELP:
       host.Show_Help("Index");
       break;
     case EV_EXPORT:
     case EV_CONNECTION:
-      Ensure_Results(state);
+      Ensure_Results(state, host);
       host.Show_Message({"", {"Diese Funktion steht noch nicht zur Verfügung."}});
       break;
     default:
@@ -119,9 +128,9 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
 }
 
 bool Finish_Component(ProgramState& state, Host& host) {
-  const bool saved = Save_Component(state, host, 0);
+  const bool saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return false;
-  static_cast<void>(Calculate_Results(state));  // the document reports invalid results
+  static_cast<void>(Calculate_Results(state, host));  // the document reports invalid results
   const bool written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
   return saved && written;
 }
@@ -131,7 +140,7 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   int shown_tab = 0;
   for (;;) {
     if (state.current_tab != shown_tab) {
-      if (state.current_tab == 4) static_cast<void>(Calculate_Results(state));  // shown as results_invalid
+      if (state.current_tab == 4) static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
       Show_Tab(state, host, state.current_tab);
       shown_tab = state.current_tab;
     }
@@ -151,8 +160,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   }
 }
 
-void Ensure_Results(ProgramState& state) {
-  if (state.current_tab != 4) static_cast<void>(Calculate_Results(state));  // shown as results_invalid
+void Ensure_Results(ProgramState& state, Host& host) {
+  if (state.current_tab != 4) static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
 }
 
 int On_Close(Host& host) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculation/calculation.h"
+#include "host/host.h"
 #include "host/logger.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
@@ -45,6 +46,9 @@ struct ProgramState {
   int screen_height = 700;
   int component_unreadable = 0;     // the component file exists but could not be read:
                                     // this run never overwrites it
+  int component_damaged = 0;        // a section of the component file stopped early: only
+                                    // an explicit "speichern" overwrites the file
+  ConnectionSession connection_session;  // connection program: version looked at, "missing" said
   Logger log;
 };
 
@@ -57,6 +61,15 @@ inline std::filesystem::path Component_Path(const ProgramState& s, const std::st
 // stay as they are). Returns what Calculate_Results returns.
 [[nodiscard]] inline bool Calculate_Results(ProgramState& s) {
   return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log}, s.calc);
+}
+
+// The same with the hand-off of the switched-on collar-beam joints to the
+// connection program through `host`.
+[[nodiscard]] inline bool Calculate_Results(ProgramState& s, Host& host) {
+  const ConnectionContext connection{s.dirs.exec, s.dirs.component, s.component_id, host,
+                                     s.connection_session};
+  return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log, &connection},
+                           s.calc);
 }
 
 }  // namespace kv

@@ -1,13 +1,14 @@
 // Check formulas of one point (see check_formulas.h).
 #include "checks/check_formulas.h"
 
-#include <cassert>
 #include <cmath>
+
+#include "host/kv_assert.h"
 
 namespace kv {
 
 SectionFactors Section_Factors(double h_cm, double b_cm) {
-  assert(h_cm > 0 && b_cm > 0 && "section dimensions must be positive");
+  KV_ASSERT(h_cm > 0 && b_cm > 0, "section dimensions must be positive");
   return {10000.0 / (h_cm * b_cm), 6000000.0 / (h_cm * h_cm * b_cm), 15000.0 / (h_cm * b_cm)};
 }
 
@@ -16,7 +17,7 @@ void Add_Notch_Eccentricity(ForceMatrix& m, double t_cm) {
 }
 
 ForceMatrix Block_Stresses(const ForceMatrix& forces, const SectionFactors& f, double k_mod) {
-  assert(k_mod > 0 && "a block without k_mod has no stresses");
+  KV_ASSERT(k_mod > 0, "a block without k_mod has no stresses");
   ForceMatrix s{};
   for (std::size_t k = 0; k < 3; ++k) {
     s[k][0] = forces[k][0] * f.cN / k_mod;

@@ -34,8 +34,10 @@ struct CheckValue {
   int kind = 0;   // UlsCheckKind of the maximum block (1..3); the caller adds 3 for the minimum block
 };
 
-// Section factors of h x b [cm]; both must be positive (asserted: the roof
-// input keeps sections of at least 3 cm and notches 1 cm short of h).
+// Section factors of h x b [cm]; both must be positive (asserted in every
+// build: the ultimate limit state check clamps each notch to 1 cm short of
+// the member's height and refuses a member whose net section is not
+// positive before it takes any section factors).
 SectionFactors Section_Factors(double h_cm, double b_cm);
 
 // The normal force of each row acts at half the notch depth t [cm] from the

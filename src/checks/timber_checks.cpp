@@ -10,7 +10,7 @@ namespace kv {
 bool Run_Timber_Checks(const CheckInput& in, CheckResults& results, const Logger& log) {
   results = CheckResults{};
   for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL, MODE_FIRE}) {
-    if (!Calc_Traglast(in, mode, results)) return false;
+    if (!Calc_Traglast(in, mode, results, log)) return false;
     Log_Line(log, "Calc_Traglast(%d)             -> ready", mode);
   }
   for (SlsMode mode : {MODE_SLS_1, MODE_SLS_2}) {

@@ -225,16 +225,26 @@ ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
     ec.f.f_c0 = fs.f_c0;  // f_v,d stays the ambient f_v,k / gamma_M,fi
   }
   // The net section applies at rafter ends on notched supports, not in fire.
-  const bool net = s.use_net_section && mode != MODE_FIRE && ec.member != 2;
+  const bool net = s.use_net_section && mode != MODE_FIRE && ec.member != MEMBER_COLLAR_BEAM;
   const auto notch_of = [&work](int node) {
     if (node < 0 || node >= static_cast<int>(work.nodes.size())) return 0.0;
     return work.nodes[static_cast<std::size_t>(node)].notch_depth;
   };
+  // A node's notch may come from the member on the other side of the node
+  // (the ridge node carries the right rafter's notch): each member takes at
+  // most its own height less 1 cm, so a net section keeps at least 1 cm.
+  const auto own_notch = [&ec](double t) { return std::clamp(t, 0.0, std::max(ec.h - 1.0, 0.0)); };
   if (net) {
-    ec.notch_start = notch_of(el.node_start);
-    ec.notch_end = notch_of(el.node_end);
+    ec.notch_start = own_notch(notch_of(el.node_start));
+    ec.notch_end = own_notch(notch_of(el.node_end));
   }
   return ec;
+}
+
+// True when every point of the element has a section with positive sides:
+// h - t > 0 at the (clamped) notches, h > 0 and b > 0 elsewhere.
+bool Net_Sections_Positive(const ElementContext& ec) {
+  return ec.b > 0 && ec.h - std::max({ec.notch_start, ec.notch_end, 0.0}) > 0;
 }
 
 // The four connection ends: per rafter the last point of its segment 0's
@@ -332,11 +342,21 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
   }
 }
 
+int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
+                               const WorkingData& work, UlsMode mode) {
+  for (const FrameElement& el : work.elements) {
+    const ElementContext ec = Element_Context(roof, s, work, el, mode, DesignStrengths{});
+    if (!Net_Sections_Positive(ec)) return ec.member;
+  }
+  return -1;
+}
+
 bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
                                 const CheckSettings& s, const WorkingData& work,
                                 const StrengthValues& fk, UlsMode mode, CheckResults& r) {
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
   if (!Mode_Runs(s, mode)) return true;
+  if (Member_Without_Net_Section(roof, s, work, mode) >= 0) return false;
   const bool connections = Has_Collar_Beam(roof) && mode != MODE_FIRE;
   if (connections) {
     Clear_Connection_Forces(r.connection, mode);
@@ -355,7 +375,7 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
   return true;
 }
 
-bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r) {
+bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r, const Logger& log) {
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
   if (!Mode_Runs(in.settings, mode)) return true;
   const RoofSystem& roof = in.roof;
@@ -363,6 +383,16 @@ bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r) {
   if (!Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, in.crack_rule,
                            fk))
     return false;
+  const int member = Member_Without_Net_Section(roof, in.settings, in.work, mode);
+  if (member >= 0) {
+    // Written whether or not the step trace is on, so that a batch run
+    // shows on stderr why the results are invalid.
+    Logger always = log;
+    always.verbose = true;
+    Log_Line(always, "FEHLER: Querschnitt nicht positiv (Nachweis %d): %s", static_cast<int>(mode),
+             Member_Name(roof, member));
+    return false;
+  }
   return Check_Ultimate_Limit_State(roof, in.actions, in.settings, in.work, fk, mode, r);
 }
 

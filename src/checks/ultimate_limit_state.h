@@ -16,6 +16,7 @@
 #include "checks/check_results.h"
 #include "model/check_settings.h"
 #include "design/material.h"
+#include "host/logger.h"
 
 namespace kv {
 
@@ -55,15 +56,27 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
 // element (allocated anew), max_util[mode] and the governing point per
 // member, and for the main and special modes with a collar beam the
 // connection forces. Returns true on success or when the mode does not run;
-// false for a value that is no UlsMode (nothing changes).
+// false for a value that is no UlsMode or when a member has no positive
+// section in the mode (Member_Without_Net_Section; nothing changes).
+// The first member (MemberKind) with an element whose section in `mode` is
+// not positive: a width b <= 0 or a height h <= 0 after taking the deeper of
+// its end notches (each clamped to the member's own h - 1 cm, net sections
+// only where the mode uses them). -1 when every section is positive. Cannot
+// fail.
+int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
+                               const WorkingData& work, UlsMode mode);
+
 [[nodiscard]] bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
                                               const CheckSettings& s, const WorkingData& work,
                                               const StrengthValues& fk, UlsMode mode, CheckResults& r);
 
 // Calc_Traglast(mode): looks up the strengths of the roof material in the
 // active standard, then runs the check above. Returns false when the
-// material is outside the tables (nothing changes) or the mode is no
-// UlsMode; true otherwise.
-[[nodiscard]] bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r);
+// material is outside the tables (nothing changes), the mode is no UlsMode,
+// or a member has no positive section: then the line "FEHLER: Querschnitt
+// nicht positiv (Nachweis <mode>): <member name>" goes to `log` whether or
+// not the trace is on. True otherwise.
+[[nodiscard]] bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r,
+                                 const Logger& log);
 
 }  // namespace kv

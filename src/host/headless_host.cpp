@@ -61,9 +61,12 @@ std::vector<DirEntry> HeadlessHost::List_Directory(const std::filesystem::path& 
                                                    bool directories) {
   std::vector<DirEntry> out;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
-    const bool is_dir = e.is_directory(ec);
-    if (is_dir == directories) out.push_back({e.path().filename().string(), is_dir});
+  // The error_code forms throughout: a directory that cannot be read or
+  // vanishes while it is listed ends the list; it never throws.
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code type_ec;
+    const bool is_dir = it->is_directory(type_ec);
+    if (is_dir == directories) out.push_back({it->path().filename().string(), is_dir});
   }
   return out;
 }

@@ -8,7 +8,9 @@ namespace kv {
 
 // Starts `program` with `args` (args[0] is the program's name for itself).
 // With `wait`: returns true when it ran and exited with status 0, else false.
-// Without: returns true when it started, false when it could not be started.
+// Without: returns true when it started, false when it could not be started;
+// the program then runs detached (not a child of this process), so it never
+// lingers as a zombie.
 [[nodiscard]] bool Spawn_Program(const std::filesystem::path& program, const std::vector<std::string>& args,
                   bool wait);
 

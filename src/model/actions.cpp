@@ -55,12 +55,12 @@ bool Read_Einwirkungen(SectionFile& file, ActionTable& table) {
   if (!Find_Section(file, "#EINWIRKUNGEN")) return false;
   for (Action& a : table.action) Read_Action_Line(file, a);
   int marker = 0;
-  if (!Read_Int(file, marker) || marker == 0) return true;
+  if (!Read_Marker(file, marker) || marker == 0) return true;
   for (Action& a : table.action)
     for (double* v : {&a.fire_gamma_sup, &a.fire_gamma_inf, &a.fire_psi_dom, &a.fire_psi_sub})
       Read_Real(file, *v);
   int end_marker = 0;
-  Read_Int(file, end_marker);  // 0: no further extension
+  Read_Marker(file, end_marker);  // 0: no further extension
   return true;
 }
 

@@ -8,6 +8,8 @@
 // 1 beech 0". Readers of an older layout stop at an earlier 0.
 #include "model/component_file.h"
 
+#include <limits>
+
 #include "host/out_printf.h"
 
 namespace kv {
@@ -80,9 +82,11 @@ void Read_Field(SectionFile& f, Field& d) {
 // section (the model has no slots for more) and keeps what was read so far.
 bool Read_Count(SectionFile& f, int& count, int max) {
   int v = 0;
+  const std::size_t at = f.pos;
   if (!Read_Int(f, v)) return false;
   if (v < 0 || v > max) {
-    f.stopped = true;
+    f.pos = at;  // the damage names the count itself
+    Stop_Section(f);
     return false;
   }
   count = v;
@@ -109,7 +113,7 @@ bool Read_Member(SectionFile& f, Member& m) {
 // an older file lacks takes the fallback of the time before the addition.
 void Read_Extension(SectionFile& f, RoofSystem& r) {
   int flag = 0;
-  Read_Int(f, flag);
+  Read_Marker(f, flag);  // absent in files older than the chain
   if (flag) {
     Read_Int_In_Range(f, r.roof_type, 1, 3);
     Read_Int(f, flag);
@@ -125,8 +129,10 @@ void Read_Extension(SectionFile& f, RoofSystem& r) {
   if (flag) {
     Read_Int(f, r.grade);
     Read_Int(f, flag);
-  } else if (r.material_family == 1) {
-    r.grade += 2;  // that family's grade table gained two entries at its start
+  } else if (r.material_family == 1 && r.grade < std::numeric_limits<int>::max() - 1) {
+    // That family's grade table gained two entries at its start; a damaged
+    // grade too large to shift stays as it is (the calculation refuses it).
+    r.grade += 2;
   }
   if (flag) {
     Read_Flag(f, r.beech);
@@ -166,10 +172,13 @@ bool Read_System(SectionFile& file, RoofSystem& r) {
   Read_Reals(file, r);
   for (Member& m : r.members)
     if (!Read_Member(file, m)) break;
-  // A section damaged before its extension chain keeps the values it holds:
-  // the fallbacks of older files are for a chain that is absent, not for a
-  // file that broke off earlier.
+  // A section damaged before its extension chain keeps the values it holds;
+  // the caller reports the damage. Only the roof type cannot stay at its
+  // default (that would turn a collar-beam roof into a mono-pitch roof): it
+  // follows has_collar_beam as for a file older than the chain. The design
+  // standard and the grade keep their values.
   if (!file.stopped) Read_Extension(file, r);
+  else r.roof_type = r.has_collar_beam ? ROOF_COLLAR : ROOF_GABLE;
   return true;
 }
 

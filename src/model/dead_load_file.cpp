@@ -31,7 +31,7 @@ bool Read_Layer_Text(SectionFile& f, std::string& text) {
   if (line_end == std::string::npos) line_end = t.size();
   const std::size_t open = t.find(kOpen, f.pos);
   if (open == std::string::npos || open > line_end) {
-    f.stopped = true;
+    Stop_Section(f);
     return false;
   }
   const std::size_t start = open + kOpen.size();
@@ -72,7 +72,7 @@ bool Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead) {
   Read_Group(file, dead.skin);
   for (LayerGroup& g : dead.lining) Read_Group(file, g);
   int end = 0;
-  Read_Int(file, end);
+  Read_Marker(file, end);
   return true;
 }
 

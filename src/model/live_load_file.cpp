@@ -19,7 +19,7 @@ bool Read_Nutzlasten(SectionFile& file, LiveLoadInput& l) {
   for (double* v : {&l.man_load, &l.collar_free_start, &l.collar_free_end, &l.collar_live_load})
     Read_Real(file, *v);
   int end = 0;
-  Read_Int(file, end);
+  Read_Marker(file, end);
   return true;
 }
 

@@ -29,7 +29,7 @@ void Read_Divisor(SectionFile& file, double& value) {
 // group follows); false when the marker is 0 or does not read.
 bool Group_Follows(SectionFile& file) {
   int marker = 0;
-  return Read_Int(file, marker) && marker != 0;
+  return Read_Marker(file, marker) && marker != 0;
 }
 
 void Read_Main_Values(SectionFile& file, CheckSettings& s) {
@@ -70,25 +70,25 @@ void Read_Fire_Values(SectionFile& file, CheckSettings& s) {
 // The marker list " 1 a 1 b 1 c 0" of the switches added last.
 void Read_Marker_List(SectionFile& file, CheckSettings& s) {
   int marker = 0;
-  if (!Read_Int(file, marker)) return;
+  if (!Read_Marker(file, marker)) return;
   if (marker == 0) {
     s.no_stability_in_notches = false;
     return;
   }
   Read_Switch(file, s.no_stability_in_notches);
-  if (!Read_Int(file, marker)) return;
+  if (!Read_Marker(file, marker)) return;
   if (marker == 0) {
     s.collar_beam_parts = 1;
     return;
   }
   Read_Int_In_Range(file, s.collar_beam_parts, 1, 2);
-  if (!Read_Int(file, marker)) return;
+  if (!Read_Marker(file, marker)) return;
   if (marker == 0) {
     s.sls_check_3 = true;
     return;
   }
   Read_Switch(file, s.sls_check_3);
-  Read_Int(file, marker);  // end of the list
+  Read_Marker(file, marker);  // end of the list
 }
 
 }  // namespace

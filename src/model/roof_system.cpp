@@ -104,13 +104,20 @@ void Clamp_Collar_Depth(RoofSystem& r) {
   if (r.collar_depth < kMinSegment) r.collar_depth = kMinSegment;
 }
 
-// Cross-sections keep 3 cm; a notch stays at least 1 cm short of the height.
+// Cross-sections keep 3 cm; a notch stays at least 1 cm short of the height
+// of every member it cuts. The right rafter's first field starts at the
+// ridge node, which the left rafter shares unless the rafters meet without
+// contact (ridge joint 0): its notch cuts both rafters.
 void Clamp_Sections_And_Notches(RoofSystem& r) {
   for (Member& m : r.members) {
     m.h = std::max(m.h, 3.0);
     m.b = std::max(m.b, 3.0);
     for (Segment& s : m.segments)
       for (Field& f : s.fields) f.notch_depth = std::clamp(f.notch_depth, 0.0, m.h - 1.0);
+  }
+  if (!Is_Mono_Pitch(r) && r.ridge_joint != 0) {
+    double& ridge_notch = r.members[1].segments[0].fields[0].notch_depth;
+    ridge_notch = std::min(ridge_notch, r.members[0].h - 1.0);
   }
   const Member& end_member = Is_Mono_Pitch(r) ? r.members[0] : r.members[1];
   r.end_notch_depth = std::clamp(r.end_notch_depth, 0.0, end_member.h - 1.0);

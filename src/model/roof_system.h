@@ -13,11 +13,12 @@
 #include <array>
 #include <vector>
 
+#include "model/carried_sections.h"
 #include "model/dead_load_input.h"
 #include "model/live_load_input.h"
+#include "model/purlin_input.h"
 #include "model/snow_input.h"
 #include "model/wind_input.h"
-#include "model/purlin_input.h"
 
 namespace kv {
 
@@ -147,6 +148,10 @@ struct RoofSystem {
   SnowInput snow;
   WindInput wind;
   PurlinInput purlins;
+
+  // Sections of the component file that the program does not read, in file
+  // order; written back unchanged.
+  std::vector<CarriedSection> carried_sections;
 };
 
 // A support of the system in letter order ('A' + index).
@@ -157,6 +162,13 @@ struct SupportPoint {
 
 inline bool Has_Collar_Beam(const RoofSystem& roof) { return roof.roof_type == ROOF_COLLAR; }
 inline bool Is_Mono_Pitch(const RoofSystem& roof) { return roof.roof_type == ROOF_MONO_PITCH; }
+// The name of member i (MemberKind) in messages and summaries: "Sparren" on
+// a mono-pitch roof, "Sparren (links)", "Sparren (rechts)", "Kehlbalken".
+inline const char* Member_Name(const RoofSystem& roof, int i) {
+  if (i == MEMBER_COLLAR_BEAM) return "Kehlbalken";
+  if (Is_Mono_Pitch(roof)) return "Sparren";
+  return i == MEMBER_LEFT_RAFTER ? "Sparren (links)" : "Sparren (rechts)";
+}
 // The overhang types carry an overhang.
 inline bool Eaves_Has_Overhang(int eaves_type) {
   return eaves_type == EAVES_HELD_OVERHANG || eaves_type == EAVES_SLIDING_OVERHANG;

@@ -32,10 +32,57 @@ std::size_t Parse_Int_Prefix(std::string_view tok, int& out) {
   return static_cast<std::size_t>(ptr - tok.data());
 }
 
+int Line_Of(const std::string& text, std::size_t pos) {
+  int line = 1;
+  for (std::size_t i = 0; i < pos && i < text.size(); ++i)
+    if (text[i] == '\n') ++line;
+  return line;
+}
+
+// A keyword line opens a section: "#..." or the national-annex entry.
+bool Opens_Keyword_Line(const SectionFile& f) {
+  if (f.pos > 0 && f.text[f.pos - 1] != '\n') return false;
+  const std::string_view rest = std::string_view(f.text).substr(f.pos);
+  return rest.substr(0, 1) == "#" || rest.substr(0, 13) == "ACTIV_NADNAME";
+}
+
 }  // namespace
+
+void Stop_Section(SectionFile& file) {
+  if (file.stopped) return;
+  file.stopped = true;
+  Skip_Space(file);
+  // A section that ends before its last values (the end of the text or the
+  // next keyword line) is a shorter section, not damage: the save writes it
+  // whole and loses nothing. Damage is a value that is there and unreadable.
+  if (file.pos >= file.text.size() || Opens_Keyword_Line(file)) return;
+  constexpr std::size_t kShown = 24;  // enough to recognise the value in a message
+  const std::string_view tok = Peek_Token(file);
+  file.damage.push_back({file.section, std::string(tok.substr(0, kShown)), Line_Of(file.text, file.pos)});
+}
+
+bool Read_Marker(SectionFile& file, int& value) {
+  if (file.stopped) return false;
+  Skip_Space(file);
+  if (file.pos >= file.text.size() || Opens_Keyword_Line(file)) {
+    value = 0;
+    file.stopped = true;
+    return false;
+  }
+  return Read_Int(file, value);
+}
+
+std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damage) {
+  std::vector<std::string> lines;
+  for (const SectionDamage& d : damage) {
+    lines.push_back(d.section + ": Zeile " + std::to_string(d.line) + ", Wert \u00BB" + d.value + "\u00AB");
+  }
+  return lines;
+}
 
 bool Find_Section(SectionFile& file, std::string_view keyword, int* target) {
   file.stopped = false;
+  file.section = std::string(keyword);
   std::size_t line_start = 0;
   const std::string& t = file.text;
   while (line_start < t.size()) {
@@ -65,7 +112,7 @@ bool Read_Int(SectionFile& file, int& value) {
   int v = 0;
   const std::size_t used = Parse_Int_Prefix(tok, v);
   if (used == 0) {
-    file.stopped = true;
+    Stop_Section(file);
     return false;
   }
   // Like "%d", a token such as "3.5" yields 3 and leaves ".5" for the next read.
@@ -96,7 +143,7 @@ bool Read_Real(SectionFile& file, double& value) {
   double v = 0.0;
   auto [ptr, ec] = std::from_chars(tok.data() + start, tok.data() + tok.size(), v);
   if (ec != std::errc() || ptr == tok.data() + start || !std::isfinite(v)) {
-    file.stopped = true;
+    Stop_Section(file);
     return false;
   }
   file.pos += static_cast<std::size_t>(ptr - tok.data());

@@ -6,22 +6,50 @@
 // the read position behind the keyword line; the Read_* functions then take
 // one white-space separated token each. The first value that does not read
 // stops the section: that read and every later read of the same section
-// return 0 and leave their targets unchanged, so the remaining values keep
+// return false and leave their targets unchanged, so the remaining values keep
 // what they held before. Find_Section starts a fresh section. Because the
 // stop is sticky, a reader may read a run of values without looking at each
 // result and judge the section by `stopped` afterwards: the value reads are
 // the one place where a status may be left unread.
+//
+// A stop at a value that is there but does not read is recorded once per
+// section as a SectionDamage (section keyword, the text, its line), so the
+// caller can report a damaged file in one message. A section that ends (end
+// of the text or the next keyword line) before its last values stops
+// quietly: a shorter section, as older files have, is not damage.
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv {
+
+struct SectionDamage {
+  std::string section;  // keyword of the section, e.g. "#SYSTEM"
+  std::string value;    // the text that did not read
+  int line = 0;         // 1-based line of that text
+};
 
 struct SectionFile {
   std::string text;      // whole file, UTF-8 with LF line ends
   std::size_t pos = 0;   // read position (byte offset into text)
   bool stopped = false;  // a value of the current section did not read
+  std::string section{};  // keyword of the section being read
+  std::vector<SectionDamage> damage{};  // one record per damaged section, in reading order
 };
+
+// Stops the current section at the read position and records the damage
+// (once per section) unless the section ends there. Readers call this for a
+// value they reject outright.
+void Stop_Section(SectionFile& file);
+
+// Reads an optional marker or flag: as Read_Int, but when the section ends
+// here (end of the text, or the next token opens a keyword line) `value`
+// becomes 0.
+bool Read_Marker(SectionFile& file, int& value);
+
+// One message line per damage record: "#SYSTEM: Zeile 7, Wert »x«".
+std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damage);
 
 // Rewinds and scans the file line by line until a line begins with
 // `keyword` (byte comparison over the keyword's length). Returns true and places

@@ -19,11 +19,11 @@ bool Read_Schneelasten(SectionFile& file, SnowInput& snow) {
   Read_Int_In_Range(file, snow.sk_auto, 0, 1);
   Read_Real(file, snow.sk);
   int marker = 0;
-  Read_Int(file, marker);
+  Read_Marker(file, marker);
   if (marker == 0) return true;
   Read_Int_In_Range(file, snow.pitch_shape_left, 0, 1);
   Read_Int_In_Range(file, snow.pitch_shape_right, 0, 1);
-  Read_Int(file, marker);  // end of the extension block
+  Read_Marker(file, marker);  // end of the extension block
   return true;
 }
 

@@ -58,11 +58,11 @@ bool Read_Windlasten(SectionFile& file, WindInput& w) {
   for (double* v : {&w.qb, &w.altitude_factor, &w.qb_eff, &w.h, &w.width, &w.length, &w.qh})
     Read_Real(file, *v);
   int marker = 0;
-  Read_Int(file, marker);
+  Read_Marker(file, marker);
   if (marker == 0) return true;
   Read_Flags(file, w.left_case_on);
   Read_Flags(file, w.right_case_on);
-  Read_Int(file, marker);  // end of the extension block
+  Read_Marker(file, marker);  // end of the extension block
   return true;
 }
 

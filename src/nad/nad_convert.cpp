@@ -76,27 +76,60 @@ std::vector<NadSetContent> Parse_Old_Store(const std::string& text) {
   return sets;
 }
 
-int Safeguard_Proper_Version(const NadStore& store) {
-  std::error_code ec;
-  const auto user_dir = Nad_User_Dir(store);
-  if (std::filesystem::is_directory(user_dir, ec)) return 0;
-  int error = 0;
-  if (store.dram_dir.empty() || !std::filesystem::is_directory(store.dram_dir, ec)) error = 1;
-  else if (!std::filesystem::create_directory(user_dir, ec) && ec) error = 2;
-  else if (!std::filesystem::is_directory(user_dir, ec)) error = 3;
-  if (error) {
-    Log_Line(store.log, "Safeguard_Proper_Version: ERROR %d", error);
-    return error;
-  }
+namespace {
+
+// Writes every set of the old store as numbered set files into `dir`.
+// Returns 1 when all were written.
+int Write_Converted_Sets(const NadStore& store, const std::filesystem::path& dir) {
   std::string text;
-  if (Read_Text_File(Nad_Old_Store_Path(store), text) != FileStatus::Ok) return 0;
+  const FileStatus st = Read_Text_File(Nad_Old_Store_Path(store), text);
+  if (st == FileStatus::Missing) return 1;  // nothing to convert
+  if (st != FileStatus::Ok) return 0;
   int n = 0;
   for (const NadSetContent& set : Parse_Old_Store(text)) {
     std::string out;
     Write_Nad_Set_Text(out, set);
-    Write_Text_File(Nad_User_Set_Path(store, ++n), out);
+    std::string error;
+    if (!Write_Text_File(dir / (std::to_string(++n) + ".NAD"), out, &error)) {
+      Log_Line(store.log, "Safeguard_Proper_Version: set %d: %s", n, error.c_str());
+      return 0;
+    }
   }
-  return 0;
+  return 1;
+}
+
+// The conversion into a temporary directory beside NADS, renamed into place
+// only when complete: NADS appears with every set or not at all, so a failed
+// conversion loses nothing and runs again next time. Returns 0 or an error.
+int Convert_Into_Place(const NadStore& store, const std::filesystem::path& user_dir) {
+  std::error_code ec;
+  auto temp = user_dir;
+  temp += ".tmp";
+  std::filesystem::remove_all(temp, ec);  // the rest of an interrupted attempt
+  if (!std::filesystem::create_directory(temp, ec)) return 2;
+  if (!Write_Converted_Sets(store, temp)) {
+    std::filesystem::remove_all(temp, ec);
+    return 4;
+  }
+  std::filesystem::rename(temp, user_dir, ec);
+  if (ec) {
+    std::filesystem::remove_all(temp, ec);
+    return 2;
+  }
+  return std::filesystem::is_directory(user_dir, ec) ? 0 : 3;
+}
+
+}  // namespace
+
+int Safeguard_Proper_Version(const NadStore& store) {
+  std::error_code ec;
+  const auto user_dir = Nad_User_Dir(store);
+  if (std::filesystem::is_directory(user_dir, ec)) return 0;
+  const int error = store.dram_dir.empty() || !std::filesystem::is_directory(store.dram_dir, ec)
+                        ? 1
+                        : Convert_Into_Place(store, user_dir);
+  if (error) Log_Line(store.log, "Safeguard_Proper_Version: ERROR %d", error);
+  return error;
 }
 
 }  // namespace kv

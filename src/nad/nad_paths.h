@@ -34,10 +34,14 @@ inline std::filesystem::path Nad_Old_Store_Path(const NadStore& s) {
 }
 
 // Converts the old single-file store DRAM/NADs-EC2.DEF into numbered user set
-// files, once: only when DRAM has no NADS directory, which it then creates.
-// Returns 0 when nothing had to be done or the conversion ran; otherwise the
-// error logged as "Safeguard_Proper_Version: ERROR %d": 1 no DRAM directory,
-// 2 NADS cannot be created, 3 NADS still missing.
+// files, once: only when DRAM has no NADS directory. The sets are written
+// into a temporary directory that becomes NADS only when every write
+// succeeded, so a failure leaves the old store as the only copy and the
+// conversion is tried again at the next start. Returns 0 when nothing had to
+// be done or the conversion ran; otherwise the error logged as
+// "Safeguard_Proper_Version: ERROR %d": 1 no DRAM directory, 2 NADS cannot
+// be created, 3 NADS still missing, 4 a set file (or the old store) could
+// not be written (read).
 int Safeguard_Proper_Version(const NadStore& store);
 
 // Converts the text of an old store into set contents, in file order.

@@ -97,7 +97,7 @@ void Nad_Configure(NadStore& store, const std::filesystem::path& data_dir,
 }
 
 void Nad_Build_List(NadStore& store) {
-  Safeguard_Proper_Version(store);
+  store.conversion_error = Safeguard_Proper_Version(store);
   Reset_List(store);
   for (int n = 1; n <= kMaxUserSets && !store.dram_dir.empty(); ++n) {
     std::string text;
@@ -132,6 +132,13 @@ bool Nad_Set(NadStore& store, Host& host, std::optional<std::string_view> name) 
   const std::optional<std::string> wanted =
       name ? std::optional<std::string>(std::string(*name)) : std::nullopt;
   const bool found = Activate(store, wanted);
+  std::error_code ec;  // only sets that exist in the old store are at stake
+  if (store.conversion_error && std::filesystem::exists(Nad_Old_Store_Path(store), ec))
+    host.Show_Message({"NAD-Parametersätze",
+                       {"Die Parametersätze der alten Datei " + Nad_Old_Store_Path(store).string(),
+                        "konnten nicht übernommen werden (Fehler " +
+                            std::to_string(store.conversion_error) + ").",
+                        "Die alte Datei bleibt erhalten; beim nächsten Start wird es erneut versucht."}});
   const bool requested = wanted && *wanted != NAD_LOCAL_NAME;
   if (requested && store.active_name != *wanted) Show_Nad_Warning(store, host, *wanted);
   return found;

@@ -4,7 +4,9 @@
 // marked loaded when all its values read.
 #include "nad/nad_tables.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 #include "host/codec_cp850.h"
@@ -31,6 +33,14 @@ int Marker_Number(std::string_view line, std::string_view key) {
   return k;
 }
 
+// a - b held within the range of int: a damaged file may hold any two
+// integers, and their difference must not overflow.
+int Saturating_Difference(int a, int b) {
+  const long long d = static_cast<long long>(a) - b;
+  return static_cast<int>(std::clamp<long long>(d, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
 // Reads one table definition after its "#TAB" line into `t`. Returns true
 // when every line read and the size is acceptable.
 bool Read_One_Definition(SectionFile& f, CoefficientTable& t) {
@@ -39,8 +49,8 @@ bool Read_One_Definition(SectionFile& f, CoefficientTable& t) {
   if (!Read_Line(f, d.name) || !Read_Line(f, d.description)) return false;
   for (int& v : d.display)
     if (!Read_Int(f, v)) return false;
-  d.display[4] -= d.display[0];
-  d.display[5] -= d.display[1];
+  d.display[4] = Saturating_Difference(d.display[4], d.display[0]);
+  d.display[5] = Saturating_Difference(d.display[5], d.display[1]);
   if (!Read_Int(f, d.rows) || !Read_Int(f, d.cols) || !Read_Line(f, line)) return false;
   if (d.rows < 1 || d.rows > MAX_TABLE_ROWS || d.cols < 1 || d.cols > MAX_TABLE_COLS) return false;
   const std::string_view label = Trim(line);

@@ -8,12 +8,6 @@
 namespace kv {
 namespace {
 
-const char* Member_Name(const RoofSystem& roof, int i) {
-  if (i == 2) return "Kehlbalken";
-  if (Is_Mono_Pitch(roof)) return "Sparren";
-  return i == 0 ? "Sparren (links)" : "Sparren (rechts)";
-}
-
 void Write_Value(std::ostream& out, const char* label, double u) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", u);

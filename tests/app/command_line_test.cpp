@@ -2,14 +2,18 @@
 // headless main menu, component file fallbacks and the close callback.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "app/command_line.h"
+#include "app/component.h"
 #include "app/main_menu.h"
 #include "host/headless_host.h"
 #include "host/text_file.h"
+#include "model/wind_section.h"
 #include "model/component_file.h"
 #include "../test_support.h"
 
@@ -45,12 +49,17 @@ RunResult Main(HeadlessHost& host, std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-std::string Default_System_Section() {
-  RoofSystem r;
-  Set_System_Defaults(r);
-  Validate_System(r);
+// The default roof's section as a save writes it: with the derived values
+// (buckling factors, reference lengths, serviceability situations) brought
+// up to date from the installed data.
+std::string Default_System_Section(const std::filesystem::path& dram) {
+  ProgramState p;
+  const std::filesystem::path exec = kv_test::Installed_Exec();
+  Nad_Configure(p.nad, exec / "KV-TOLP2" / "DATA", dram, exec, Logger{});
+  Set_System_Defaults(p.roof);
+  Update_Derived_Inputs(p);
   std::string s;
-  Write_System(s, r);
+  Write_System(s, p.roof);
   return s;
 }
 
@@ -93,7 +102,7 @@ TEST(CommandLine, BatchRunOfTheDefaultRoofWritesComponentAndDocument) {
   EXPECT_NE(r.out.find("Bauteil DEMO: Pultdach, Eurocode"), std::string::npos);
   std::string inp;
   ASSERT_EQ(Read_Text_File("DEMO.INP", inp), FileStatus::Ok);
-  EXPECT_EQ(inp.rfind(Default_System_Section(), 0), 0u) << inp;
+  EXPECT_EQ(inp.rfind(Default_System_Section(tmp.dir.path / "dram"), 0), 0u) << inp;
   const std::string doc = kv_test::Read_Bytes("DEMO_DOC.OLI");
   EXPECT_EQ(doc.rfind("\r\n#LIBMASK\r\n%%FONT%%\\MASKEN.OLI\r\n\r\n"
                       "\r\n#LIBMACRO\r\n%%EXEC%%\\KV-TOLP2\\OLI-MCRO.LB\r\n\r\n", 0), 0u);
@@ -230,4 +239,150 @@ TEST(MainMenu, WindSnowToolIsRaisedStartedOrReportedMissing) {
   host.started.clear();
   Start_Wind_Snow_Tool(state, host);
   EXPECT_TRUE(host.started.empty()) << "a running tool is only raised";
+}
+
+namespace {
+
+// The default roof as a collar-beam roof, with the given material grade.
+std::string Default_Component_File(int grade = 5) {
+  RoofSystem r;
+  Set_System_Defaults(r);
+  r.roof_type = ROOF_COLLAR;
+  r.grade = grade;
+  Validate_System(r);
+  std::string s;
+  Write_System(s, r);
+  return s;
+}
+
+// Puts the token `bad` in front of line `line_no` (0-based) of the text.
+std::string Damage_At(const std::string& text, std::size_t line_no, const std::string& bad) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines[line_no] = " " + bad + lines[line_no];
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+}  // namespace
+
+// One unreadable number in "#SYSTEM" of a collar-beam roof: the values read
+// stay, the roof stays a collar-beam roof, the damage is named, and neither
+// "Ende" nor --batch overwrites the file; only "speichern" does.
+TEST(CommandLine, ADamagedComponentFileIsReportedAndKeptUntilSavedExplicitly) {
+  InTempDir tmp;
+  // Line 3 is the first line of reals: its first value (span_left) does not read.
+  const std::string damaged = Damage_At(Default_Component_File(), 3, "x4.9");
+  ASSERT_EQ(Write_Text_File("X.INP", damaged), 1);
+  const std::string before = kv_test::Read_Bytes("X.INP");
+
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  const RunResult r = Main(host, {"--batch", "X"});
+  EXPECT_EQ(r.status, EXIT_FAILED);
+  EXPECT_EQ(kv_test::Read_Bytes("X.INP"), before);
+  EXPECT_NE(r.out.find("Bauteil X: Satteldach mit Kehlbalken"), std::string::npos) << r.out;
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages[0].title, "Bauteildatei beschädigt");
+  std::string all;
+  for (const auto& l : host.messages[0].lines) all += l + "\n";
+  EXPECT_NE(all.find("#SYSTEM: Zeile 4, Wert \u00BBx4.9\u00AB"), std::string::npos) << all;
+
+  HeadlessHost ende = Host_With_Env(tmp.dir.path);  // the menu ends as "Ende": file kept
+  EXPECT_EQ(Main(ende, {"X"}).status, EXIT_FAILED);
+  EXPECT_EQ(kv_test::Read_Bytes("X.INP"), before);
+
+  HeadlessHost save = Host_With_Env(tmp.dir.path);
+  save.sheet_script = {{EV_SAVE, {}}};
+  EXPECT_EQ(Main(save, {"X"}).status, EXIT_OK);
+  SectionFile f;
+  ASSERT_EQ(Read_Text_File("X.INP", f.text), FileStatus::Ok);
+  RoofSystem back;
+  Set_System_Defaults(back);
+  ASSERT_EQ(Read_System(f, back), 1);
+  EXPECT_TRUE(f.damage.empty());
+  EXPECT_EQ(back.roof_type, ROOF_COLLAR);
+}
+
+// Sections this program does not read come back unchanged: those with a
+// place in the file's order there, unknown ones after the program's own.
+TEST(CommandLine, SectionsTheProgramDoesNotReadSurviveASave) {
+  InTempDir tmp;
+  const std::string printprops = "#PRINTPROPS\n 1 1 1 1 1 1 0 0 0 1 1 1 1 0 0 0 1\n 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n";
+  const std::string pfetten = "#PFETTEN\n 0 1 0 0 0 0\n 0.100000 0.200000\n«Text # mit Zeichen»\n -1\n";
+  const std::string foo = "#FOO 7\n eine Zeile\n\n nach einer Leerzeile\n";
+  ASSERT_EQ(Write_Text_File("X.INP", "\n" + foo + Default_Component_File() + "\n" + pfetten +
+                                         "\n" + printprops),
+            1);
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  ASSERT_EQ(Main(host, {"--batch", "X"}).status, EXIT_OK);
+  std::string saved;
+  ASSERT_EQ(Read_Text_File("X.INP", saved), FileStatus::Ok);
+  const std::size_t p_print = saved.find("\n\n" + printprops + "\n\nACTIV_NADNAME\n");
+  const std::size_t p_nad = saved.find("\nACTIV_NADNAME\n");
+  const std::size_t p_pfetten = saved.find("\n\n" + pfetten);
+  const std::size_t p_foo = saved.find("\n\n" + foo);
+  ASSERT_NE(p_print, std::string::npos) << saved;
+  ASSERT_NE(p_pfetten, std::string::npos) << saved;
+  ASSERT_NE(p_foo, std::string::npos) << saved;
+  EXPECT_LT(saved.find("\n#NACHWEISE\n"), p_print);
+  EXPECT_LT(p_nad, p_pfetten);
+  EXPECT_LT(p_pfetten, p_foo);
+  EXPECT_EQ(saved.find("#SYSTEM"), saved.rfind("#SYSTEM")) << "the program's own sections once";
+  // A second save writes the same bytes.
+  const std::string first = kv_test::Read_Bytes("X.INP");
+  HeadlessHost again = Host_With_Env(tmp.dir.path);
+  ASSERT_EQ(Main(again, {"--batch", "X"}).status, EXIT_OK);
+  EXPECT_EQ(kv_test::Read_Bytes("X.INP"), first);
+}
+
+// The file holds what the calculation used, so saving twice writes the same
+// bytes. The default roof: wind zone 2, inland, h = 10.25 m; q(h) after
+// DIN EN 1991-1-4/NA, NA.B.3.3 (inland, 7 m < z <= 50 m):
+// q = 1.7 qb (z/10)^0.37 with qb = 0.39 kN/m².
+TEST(CommandLine, SavingTwiceWritesTheValuesTheCalculationUsed) {
+  InTempDir tmp;
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  ASSERT_EQ(Main(host, {"--batch", "D"}).status, EXIT_OK);
+  const std::string first = kv_test::Read_Bytes("D.INP");
+  HeadlessHost again = Host_With_Env(tmp.dir.path);
+  ASSERT_EQ(Main(again, {"--batch", "D"}).status, EXIT_OK);
+  EXPECT_EQ(kv_test::Read_Bytes("D.INP"), first);
+
+  SectionFile f;
+  ASSERT_EQ(Read_Text_File("D.INP", f.text), FileStatus::Ok);
+  WindInput w;
+  ASSERT_EQ(Read_Windlasten(f, w), 1);
+  const double qh = 1.7 * 0.39 * std::pow(10.25 / 10.0, 0.37);
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%f", qh);
+  char stored[32];
+  std::snprintf(stored, sizeof stored, "%f", w.qh);
+  EXPECT_STREQ(stored, expected);
+}
+
+// "drucken" after a failed calculation (a grade outside the material table
+// stops the checks) names the failure instead of showing an empty document.
+TEST(MainMenu, PrintingWithoutResultsShowsTheErrorMessage) {
+  InTempDir tmp;
+  ASSERT_EQ(Write_Text_File("X.INP", Default_Component_File(99)), 1);
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  host.sheet_script = {{EV_PRINT, {}}};
+  Main(host, {"X"});
+  EXPECT_TRUE(host.shown_documents.empty());
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages[0].title, "Fehler bei der Berechnung");
+  EXPECT_EQ(host.messages[0].lines, std::vector<std::string>{"Es konnten keine Ergebnisse ermittelt werden!"});
+}
+
+TEST(MainMenu, OptionsDefaultsAreNeitherWrittenNorConfirmedWithoutPrintOptions) {
+  kv_test::TempDir dir;
+  ProgramState state;
+  state.dirs.dram = dir.path;
+  HeadlessHost host;
+  EXPECT_EQ(Save_Options_Defaults(state, host), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "KV-TOLP2.DEF"));
+  EXPECT_TRUE(host.messages.empty());
 }

@@ -4,6 +4,8 @@
 //   f_m,d = 24000 / 1.3 = 18461.54, f_c,0,d = 21000 / 1.3 = 16153.85 kN/m2.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "check_fixture.h"
 #include "checks/check_formulas.h"
 #include "checks/ultimate_limit_state.h"
@@ -219,4 +221,67 @@ TEST(UltimateLimitState, UnknownModeFailsAndChangesNothing) {
   EXPECT_FALSE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk,
                                           static_cast<UlsMode>(2), f.r));
   EXPECT_TRUE(f.r.elements.empty());
+}
+
+// Regression: the ridge node carries the right rafter's notch, and the left
+// rafter's last point took it against its own, smaller height (h = 10 cm,
+// t = 25 cm: h - t = -15 cm, the stress changed sign and compression was
+// checked with the tension formula). Each member takes the node's notch only
+// up to its own h - 1 cm. G: N = -3 kN; minimum block row N with 1.35:
+// N_d = -4.05 kN, M_d = N_d x t / 2.
+//   left, t = 9 cm, net 1/12: A = 12 cm2, W = 12 x 1 / 6 = 2 cm3
+//     sigma_N = 4.05 / 0.0012 / 0.6 = 5625, sigma_m = 4.05 x 0.045 / 2e-6 / 0.6 = 151875
+//     U = 151875 / 18461.54 + (5625 / 16153.85)^2 = 8.22656 + 0.12126 = 8.34782
+//   right, t = 25 cm, net 5/12: A = 60 cm2, W = 12 x 25 / 6 = 50 cm3
+//     sigma_N = 4.05 / 0.006 / 0.6 = 1125, sigma_m = 4.05 x 0.125 / 5e-5 / 0.6 = 16875
+//     U = 16875 / 18461.54 + (1125 / 16153.85)^2 = 0.91406 + 0.00485 = 0.91891
+TEST(UltimateLimitState, SharedNotchIsClampedToEachMembersOwnHeight) {
+  CheckFixture f;
+  f.roof.members[0].h = 10;
+  f.roof.members[1].h = 30;
+  const int left = f.Add_Element(0, 2, 0.0, 25.0);
+  const int right = f.Add_Element(1, 2, 25.0, 0.0);
+  f.Set_Permanent(left, ACTION_G, -3, 0, 0);
+  f.Set_Permanent(right, ACTION_G, -3, 0, 0);
+  EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, MODE_MAIN), -1);
+  ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
+  EXPECT_NEAR(Main_Util(f, left, 1), 8.34782, 5e-5);
+  EXPECT_NEAR(Main_Util(f, right, 0), 0.91891, 5e-5);
+  const GoverningPoint& g = f.r.members[0].uls_governing[ULS_MAIN];
+  EXPECT_EQ(g.kind, KIND_MIN_COMPRESSION);  // compression stays compression
+  EXPECT_EQ(g.net_section, 1);
+}
+
+// A section that is not positive (here h = 0 or b = 0, which the input
+// validation would have raised to 3 cm) stops the check instead of dividing
+// by it; the collar beam is named too, and fire takes the residual section.
+TEST(UltimateLimitState, MemberWithoutPositiveSectionFailsTheCheck) {
+  struct Case { int member; double h, b; UlsMode mode; };
+  for (const Case c : {Case{0, 0.0, 12.0, MODE_MAIN}, Case{1, 16.0, 0.0, MODE_MAIN},
+                       Case{2, -2.0, 12.0, MODE_MAIN}, Case{0, 16.0, 12.0, MODE_FIRE}}) {
+    CheckFixture f;
+    f.roof.roof_type = ROOF_COLLAR;
+    f.roof.members[static_cast<std::size_t>(c.member)].h = c.h;
+    f.roof.members[static_cast<std::size_t>(c.member)].b = c.b;
+    f.s.fire_check = c.mode == MODE_FIRE;  // fire section of member 0 stays 0 x 0
+    const int e = f.Add_Element(c.member, 2);
+    f.Set_Permanent(e, ACTION_G, -3, 1, 0);
+    EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, c.mode), c.member) << c.member;
+    EXPECT_FALSE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, c.mode, f.r));
+    EXPECT_TRUE(f.r.elements.empty());
+  }
+}
+
+// Through the calculation's check step the failure names the member on the
+// log, with or without the step trace.
+TEST(UltimateLimitState, FailedSectionIsNamedOnTheLog) {
+  CheckFixture f;
+  f.roof.members[1].h = 0;
+  f.Add_Element(1, 2);
+  std::ostringstream text;
+  Logger log;
+  log.out = &text;
+  const CheckInput in{f.roof, f.actions, f.s, f.work, 1};
+  EXPECT_FALSE(Calc_Traglast(in, MODE_MAIN, f.r, log));
+  EXPECT_EQ(text.str(), "FEHLER: Querschnitt nicht positiv (Nachweis 0): Sparren (rechts)\n");
 }

@@ -1,6 +1,7 @@
 // "#SYSTEM" section: exact layout, round trip, older files, damaged files.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "model/component_file.h"
@@ -131,6 +132,22 @@ TEST(ComponentFile, OldFileWithoutExtensionLineTakesTheFallbacks) {
   }
 }
 
+// Regression (found by fuzzing): an old file of family 1 whose grade is the
+// largest int overflowed when its grade was shifted by the two new entries.
+TEST(ComponentFile, GradeTooLargeToShiftStaysAsItIs) {
+  RoofSystem src = Collar_Roof_With_Extras();
+  src.material_family = 1;
+  src.grade = std::numeric_limits<int>::max();
+  std::string t;
+  Write_System(t, src);
+  t.erase(t.rfind('\n', t.size() - 2) + 1);  // drop the extension line
+  SectionFile f{t};
+  RoofSystem b;
+  Set_System_Defaults(b);
+  ASSERT_EQ(Read_System(f, b), 1);
+  EXPECT_EQ(b.grade, std::numeric_limits<int>::max());
+}
+
 // The model has 2 segment and 10 field slots: one more must stop the section.
 TEST(ComponentFile, DamagedCountsStopTheSectionAndKeepWhatWasRead) {
   RoofSystem a = Collar_Roof_With_Extras();
@@ -230,4 +247,29 @@ TEST(ComponentFile, TypesAndFlagsAreStoredAsTheirFileIntegers) {
   std::string again;
   Write_System(again, b);
   EXPECT_EQ(again, text);
+}
+
+// A collar-beam roof whose section breaks off before the extension chain
+// stays a collar-beam roof (the roof type follows has_collar_beam), keeps
+// what was read and records where it broke off.
+TEST(ComponentFile, ASectionBrokenOffEarlyKeepsTheRoofTypeAndNamesTheDamage) {
+  RoofSystem a = Collar_Roof_With_Extras();
+  a.design_standard = STANDARD_EUROCODE;
+  std::string text;
+  Write_System(text, a);
+  // Line 4 starts the reals: span_left and span_right read, then the damage.
+  const std::size_t reals = text.find('\n', text.find("#SYSTEM\n") + 8) + 1;
+  SectionFile f{text.insert(reals, " 5.5 6.5 ??")};
+  RoofSystem b;
+  Set_System_Defaults(b);
+  ASSERT_EQ(Read_System(f, b), 1);
+  EXPECT_EQ(b.roof_type, ROOF_COLLAR);
+  EXPECT_EQ(b.design_standard, STANDARD_EUROCODE);
+  EXPECT_EQ(b.span_left, 5.5);
+  EXPECT_EQ(b.span_right, 6.5);
+  EXPECT_EQ(b.pitch_left, 42.5) << "the value that did not read keeps its default";
+  ASSERT_EQ(f.damage.size(), 1u);
+  EXPECT_EQ(f.damage[0].section, "#SYSTEM");
+  EXPECT_EQ(f.damage[0].value, "??");
+  EXPECT_EQ(f.damage[0].line, 4);
 }

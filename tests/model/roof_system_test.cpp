@@ -123,6 +123,26 @@ TEST(RoofSystem, NoSegmentCollarDepthOrNotchDegenerates) {
   EXPECT_LT(notched.end_notch_depth, notched.members[1].h);
 }
 
+// Regression: the ridge notch sits on the right rafter's first field but
+// cuts the left rafter too wherever the rafters share the ridge node; it was
+// clamped to the right rafter's height alone (left 10 cm, right 30 cm,
+// notch 25 cm stayed 25 cm). Rafters without contact (ridge joint 0) meet
+// at two nodes, and the notch cuts the right rafter only.
+TEST(RoofSystem, RidgeNotchStaysShortOfBothRafters) {
+  struct Case { int roof_type, ridge_joint; double expected; };
+  for (const Case c : {Case{ROOF_GABLE, 1, 9.0}, Case{ROOF_COLLAR, 2, 9.0},
+                       Case{ROOF_GABLE, 0, 25.0}}) {
+    RoofSystem r = Default_Roof(c.roof_type);
+    r.ridge_joint = c.ridge_joint;
+    r.members[0].h = 10;
+    r.members[1].h = 30;
+    r.members[1].segments[0].fields[0].notch_depth = 25;
+    Validate_System(r);
+    EXPECT_DOUBLE_EQ(r.members[1].segments[0].fields[0].notch_depth, c.expected)
+        << c.roof_type << "/" << c.ridge_joint;
+  }
+}
+
 TEST(RoofSystem, ChangingTheCollarDepthKeepsTheFieldProportions) {
   RoofSystem r = Default_Roof(ROOF_COLLAR);
   Segment& lower = r.members[0].segments[0];

@@ -71,3 +71,30 @@ TEST(SectionFile, OutOfRangeIndicesKeepTheirValueButTheSectionGoesOn) {
   EXPECT_EQ(Read_Int_In_Range(f, b, 0, 3), 1);
   EXPECT_EQ(b, 2);
 }
+
+// A value that is there and does not read is recorded once per section with
+// its line; a section that ends early (next keyword, end of the text) is not
+// damage.
+TEST(SectionFile, DamageIsRecordedOncePerSectionAndAnEndingSectionIsNone) {
+  SectionFile f{"#A\n 1 2\n 3 x7 4\n#B\n 5\n#C\n 6\n"};
+  int v = 0;
+  double d = 0;
+  ASSERT_EQ(Find_Section(f, "#A"), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Read_Real(f, d), 1);
+  EXPECT_EQ(Read_Int(f, v), 0);
+  EXPECT_EQ(Read_Int(f, v), 0);  // stopped: no second record
+  ASSERT_EQ(Find_Section(f, "#B"), 1);
+  EXPECT_EQ(Read_Int(f, v), 1);
+  v = 9;
+  EXPECT_EQ(Read_Marker(f, v), 0);  // "#C" follows: the section ends, quietly
+  EXPECT_EQ(v, 0);
+  ASSERT_EQ(Find_Section(f, "#C"), 1);
+  EXPECT_EQ(Read_Int(f, v), 1);
+  EXPECT_EQ(Read_Marker(f, v), 0);  // end of the text
+  EXPECT_EQ(Read_Real(f, d), 0);    // a shorter section
+  ASSERT_EQ(f.damage.size(), 1u);
+  EXPECT_EQ(f.damage[0].section, "#A");
+  EXPECT_EQ(f.damage[0].value, "x7");
+  EXPECT_EQ(f.damage[0].line, 3);
+  EXPECT_EQ(Describe_Damage(f.damage), std::vector<std::string>{"#A: Zeile 3, Wert \u00BBx7\u00AB"});
+}

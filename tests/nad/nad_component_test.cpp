@@ -39,8 +39,10 @@ TEST(NadComponent, SetThatNoLongerExistsFallsBackToGermanyWithTheWarning) {
   ASSERT_EQ(run.host.sheets_run.size(), 1u);
   EXPECT_EQ(run.host.sheets_run[0], "Warnung");
   EXPECT_NE(run.saved.find("\n\nACTIV_NADNAME\n«Deutschland»\n"), std::string::npos);
-  // The action table was read and is written back (G expanded, its own gamma_sup).
-  EXPECT_NE(run.saved.find("\n#EINWIRKUNGEN\n 0 0 -1 1 1.40"), std::string::npos);
+  // The action table was read and is written back (G expanded). Its gamma_sup
+  // follows the standard, as the calculation used it, while the switch of
+  // the standard's values is on.
+  EXPECT_NE(run.saved.find("\n#EINWIRKUNGEN\n 0 0 -1 1 1.35"), std::string::npos);
 }
 
 TEST(NadComponent, ComponentWithoutTheEntryTakesGermanySilently) {

@@ -3,11 +3,16 @@
 // conversion of the old store and the set editor. Each test builds its own
 // DATA and DRAM directories.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <limits>
 
 #include "host/headless_host.h"
 #include "host/text_file.h"
 #include "nad/nad_component.h"
+#include "nad/nad_paths.h"
 #include "nad/nad_sheets.h"
 #include "nad/nad_tables.h"
 
@@ -179,6 +184,18 @@ TEST(NadTables, DefinitionsAndValuesAreCheckedBeforeUse) {
   EXPECT_FALSE(Table_Set_Name_Matches("Deutschlandweit", "Deutschland"));
 }
 
+// Regression (found by fuzzing): display ranges are held as differences,
+// and a damaged file's extreme integers overflowed the subtraction; the
+// difference is held within the range of int.
+TEST(NadTables, DisplayDifferencesOfExtremeIntegersStayInRange) {
+  const std::string defs =
+      "#TAB 1\nW\nx\n -2147483648 2147483647 0 0\n 2147483647 -2147483648 0 0\n 3 10 h/d\n";
+  WindSnowBlock b;
+  ASSERT_EQ(Read_Table_Definitions(defs, b.tables), 1);
+  EXPECT_EQ(b.tables[0].display[4], std::numeric_limits<int>::max());
+  EXPECT_EQ(b.tables[0].display[5], std::numeric_limits<int>::min());
+}
+
 TEST_F(NadStoreTest, GermanAndDinWindTablesFromTheInstalledFiles) {
   fs::copy_file(KV_SOURCE_DIR "/data/NAD/VENIX-Tabs.def", data / "NAD" / "VENIX-Tabs.def");
   Put(data / "NAD" / "VENIX-Tabs.val",
@@ -246,6 +263,40 @@ TEST_F(NadStoreTest, SetEditorThatIsNotInstalledIsReported) {
   host.sheet_script.push_back({NAD_SEL_CANCEL, {{NAD_SEL_LIST, "0"}}});
   EXPECT_EQ(Nad_Select(store, host), 0);
   EXPECT_EQ(store.active_name, "Schweiz");
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// One set file that cannot be written (the file size limit stands in for a
+// full or failing disk): no NADS directory appears, the old store stays the
+// only copy, the failure is reported, and the next start converts it.
+TEST_F(NadStoreTest, AFailedConversionLosesNoSetAndIsTriedAgain) {
+  fs::remove_all(dram / "NADS");
+  Put(dram / "NADs-EC2.DEF", "#NAD\n 3 «Frankreich»\n#EC5\n EC5 Parameter\n 0\n#NAD\n 6 «Belgien»\n");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit small = old_limit;
+  small.rlim_cur = 16;  // smaller than any set file
+  setrlimit(RLIMIT_FSIZE, &small);
+  const int failed = Safeguard_Proper_Version(store);
+  static_cast<void>(Nad_Set(store, host, "Deutschland"));  // the message is what counts here
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  EXPECT_EQ(failed, 4);
+  EXPECT_FALSE(fs::exists(dram / "NADS"));
+  EXPECT_FALSE(fs::exists(dram / "NADS.tmp"));
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages[0].title, "NAD-Parametersätze");
+
+  EXPECT_EQ(Safeguard_Proper_Version(store), 0);
+  Nad_Build_List(store);
+  ASSERT_EQ(store.sets.size(), 4u);
+  EXPECT_EQ(store.sets[2].name, "Frankreich");
+  EXPECT_EQ(store.sets[3].name, "Belgien");
 }
 
 }  // namespace
