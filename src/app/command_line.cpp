@@ -7,6 +7,7 @@
 #include "app/component.h"
 #include "app/frame_export_action.h"
 #include "app/main_menu.h"
+#include "app/print_menu.h"
 #include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
 #include "document/oli_html.h"
@@ -26,6 +27,7 @@ constexpr const char* kHelpText =
     "                                   kräfte, Schnittgrößen) als JSON in FILE\n"
     "  kv-tolp2 --html ID               Druckliste ID_DOC.OLI als ID_DOC.html\n"
     "                                   (A4-Seiten, im Browser lesen und drucken)\n"
+    "  kv-tolp2 --pdf ID                Druckliste ID_DOC.OLI als ID_DOC.pdf (A4)\n"
     "  kv-tolp2 --export rimo|tesk ID   berechnen und ID.GRB für KV-RIMO2\n"
     "                                   (3D-Stabwerk) oder KV-TESK2 (ebener\n"
     "                                   Rahmen) schreiben\n"
@@ -74,6 +76,16 @@ bool Render_Html(const ProgramState& state, const std::optional<std::string>& ex
   std::string error;
   const std::filesystem::path oli = state.dirs.component / state.document_file;
   if (Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error)) return true;
+  err << "kv-tolp2: " << error << '\n';
+  return false;
+}
+
+// --pdf: the document ID_DOC.OLI as ID_DOC.pdf beside it. Returns true when
+// written; otherwise false with one line on `err`.
+bool Write_Pdf(const ProgramState& state, Host& host, std::ostream& err) {
+  std::string error;
+  const auto pdf = Component_Path(state, "_DOC.pdf");
+  if (Write_Document_Pdf(state, host, pdf, &error)) return true;
   err << "kv-tolp2: " << error << '\n';
   return false;
 }
@@ -131,6 +143,7 @@ bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) 
     } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
+    else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
     else if (!a.empty() && a[0] == '-' && a != "-") return false;
     else {
@@ -195,6 +208,7 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   // --html needs neither EXEC nor DRAM: it only reads ID_DOC.OLI.
   if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
+  if (cmd.pdf) return Write_Pdf(state, host, err) ? EXIT_OK : EXIT_FAILED;
   Start_Component(state, host);
   if (cmd.export_target) {
     static_cast<void>(Calculate_Results(state, host));  // the export refuses invalid results

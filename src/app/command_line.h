@@ -25,6 +25,7 @@ struct CommandLine {
   bool batch = false;
   bool verbose = false;
   bool html = false;     // render the document of the component as HTML
+  bool pdf = false;      // render it as an A4 PDF (ID_DOC.pdf) through headless Chromium
   bool help = false;
   std::string json_file; // --json FILE: write the results export there after a batch run
   int export_target = 0; // --export rimo|tesk: 1 or 2, ID.GRB after a calculation

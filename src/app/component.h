@@ -44,12 +44,15 @@ void Update_Derived_Inputs(ProgramState& state);
 // (reported; returns false). Only the user's explicit "speichern" replaces it.
 [[nodiscard]] bool Save_Component_On_Exit(ProgramState& state, Host& host);
 
-// The options defaults file DRAM/KV-TOLP2.DEF ("#PRINTPROPS" section).
-// A missing file is silently ignored. Returns true when read.
+// The options defaults file DRAM/KV-TOLP2.DEF: the "#PRINTPROPS" section
+// alone. Load: a missing or unreadable file, or one without the section,
+// leaves the options as they are; returns true when the section was read.
 bool Load_Options_Defaults(ProgramState& state);
-// Writes it and confirms with the five-line message. Returns true when saved.
-// Until the print options exist there is nothing to save: it writes nothing,
-// shows nothing and returns false.
-[[nodiscard]] bool Save_Options_Defaults(ProgramState& state, Host& host);
+// Writes the print options there atomically and, only after a successful
+// write, shows the five-line confirmation. Returns true when saved; returns
+// false and shows nothing when the file cannot be written (the old one
+// stays).
+[[nodiscard]] bool Save_Options_Defaults(const ProgramState& state, Host& host);
+std::filesystem::path Options_Defaults_Path(const ProgramState& state);
 
 }  // namespace kv

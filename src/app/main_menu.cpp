@@ -3,7 +3,7 @@
 
 #include "calculation/calculation.h"
 #include "app/component.h"
-#include "report/print_list.h"
+#include "app/print_menu.h"
 
 namespace kv {
 namespace {
@@ -41,20 +41,6 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   return true;
 }
 
-// "drucken": the document of valid results goes to the viewer; without
-// results the user is told so instead of being shown an empty document.
-void Print_Document(ProgramState& state, Host& host) {
-  if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state, host);
-  if (state.calc.results_invalid) {
-    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
-    return;
-  }
-  const auto document = state.dirs.component / state.document_file;
-  if (Write_Print_List(state.calc, document, host))
-    // a viewer that cannot show the document leaves nothing to undo here
-    static_cast<void>(host.Show_Document(state.component_id, document));
-}
-
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
@@ -62,10 +48,14 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       static_cast<void>(Save_Component(state, host, 1));
       if (Keep_Files_Of_Unread_Component(state)) break;
       static_cast<void>(Calculate_Results(state, host));
-      static_cast<void>(Write_Print_List(state.calc, state.dirs.component / state.document_file, host));
+      static_cast<void>(Write_Component_Document(state, host));
       break;
     case EV_PRINT:
-      Print_Document(state, host);
+      if (Keep_Files_Of_Unread_Component(state)) {
+        host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+        break;
+      }
+      Show_Print_Menu(state, host);
       break;
     case EV_HELP:
       host.Show_Help("Index");
@@ -131,7 +121,7 @@ bool Finish_Component(ProgramState& state, Host& host) {
   const bool saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return false;
   static_cast<void>(Calculate_Results(state, host));  // the document reports invalid results
-  const bool written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
+  const bool written = Write_Component_Document(state, host);
   return saved && written;
 }
 

@@ -44,6 +44,8 @@ struct ProgramState {
   int redraw_requested = 0;         // set by a resize; the main menu is rebuilt
   int screen_width = 922;           // window size in pixels
   int screen_height = 700;
+  int options_sheet_x = -1;         // where the user left the print options sheet
+  int options_sheet_y = -1;         // (-1: not shown yet, centred on the screen)
   int component_unreadable = 0;     // the component file exists but could not be read:
                                     // this run never overwrites it
   int component_damaged = 0;        // a section of the component file stopped early: only
