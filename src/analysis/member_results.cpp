@@ -31,7 +31,7 @@ void Release_At_Hinges(const FrameElement& el, Vector6& d, Vector6& F) {
   Release_Hinges(F, el);
 }
 
-// Step 1 and 2: the key positions, sorted, closer ones merged.
+// The key positions, sorted, closer ones merged.
 std::vector<double> Key_Positions(FrameElement& el) {
   const double L = el.length;
   std::vector<double> keys = {0.0, L};
@@ -63,7 +63,7 @@ int Interior_Points(double width) {
   return m > kMaxInteriorPoints ? kMaxInteriorPoints : static_cast<int>(m);
 }
 
-// Steps 3 and 4: the result point positions.
+// The result point positions.
 int Place_Points(FrameElement& el, const std::vector<double>& keys) {
   int count = 2 * static_cast<int>(keys.size()) - 2;
   for (std::size_t i = 0; i + 1 < keys.size(); ++i) count += Interior_Points(keys[i + 1] - keys[i]);

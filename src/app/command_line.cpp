@@ -12,6 +12,7 @@
 #include "exchange/results_json.h"
 #include "document/oli_html.h"
 #include "report/print_list.h"
+#include "host/text_file.h"
 
 namespace kv {
 namespace {
@@ -60,6 +61,9 @@ void Start_Component(ProgramState& state, Host& host) {
   Register_Host_Callbacks(state, host);
   host.Set_Frame_Title("Bauteil: " + state.component_id);
   Set_System_Defaults(state.roof);
+  // Saves interrupted earlier (a kill, a power cut) left their temporary files.
+  for (const char* suffix : {".INP", "_DOC.OLI"})
+    Remove_Stale_Temporary_Files(Component_Path(state, suffix), std::chrono::seconds(60));
   Load_Options_Defaults(state);
   Load_Component(state, host);
   // The component's national-annex set (fallback "Deutschland" with a warning);
@@ -68,6 +72,9 @@ void Start_Component(ProgramState& state, Host& host) {
   // A set that does not load leaves the built-in values and has said so.
   static_cast<void>(Nad_Set(state.nad, host, state.nad.component_name));
   if (state.roof.design_standard == STANDARD_DIN) static_cast<void>(Nad_Load_Din_Wind_Tables(state.nad));
+  else if (!state.nad.set_problem.empty())
+    host.Show_Message({"NAD-Parametersatz nicht verwendbar",
+                       {state.nad.set_problem, "Mit diesem Satz werden keine g\u00FCltigen Ergebnisse berechnet."}});
 }
 
 // The document as HTML beside it (ID_DOC.html), for reading and printing in
@@ -182,6 +189,8 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
   out << "Bauteil " << state.component_id << ": " << Roof_Type_Name(r.roof_type) << ", "
       << (r.design_standard == STANDARD_DIN ? "DIN" : "Eurocode") << '\n';
   out << "Ergebnisse: " << (state.calc.results_invalid ? "ungültig" : "gültig") << '\n';
+  if (!state.calc.failure.empty()) out << "Fehler: " << state.calc.failure << '\n';
+  if (r.design_standard == STANDARD_EUROCODE) out << "Parametersatz: " << state.calc.nad_set << '\n';
   out << "Lastfälle: " << state.calc.work.load_cases.size() << '\n';
   out << "Bauteildatei: " << Component_Path(state, ".INP").string() << '\n';
   out << "Druckliste: " << (state.dirs.component / state.document_file).string() << '\n';

@@ -14,6 +14,8 @@
 #include "model/component_file.h"
 #include "nad/nad_component.h"
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
@@ -49,6 +51,99 @@ void Report_Damage(ProgramState& state, Host& host, const std::string& path,
   lines.push_back("Die übrigen Werte dieser Abschnitte bleiben auf ihren Voreinstellungen.");
   lines.push_back("Die Datei wird nur durch \"speichern\" überschrieben.");
   host.Show_Message({"Bauteildatei beschädigt", lines});
+}
+
+// The largest real component file is a few kilobytes; anything far beyond
+// that is not one and is refused before it is read into memory.
+constexpr std::uintmax_t kMaxComponentFileBytes = 1u << 20;
+
+// Why a file that exists is not a component file at all ("" when it may be
+// one): binary (a NUL byte, as in UTF-16 or garbage), or without any
+// section of a component file.
+std::string Foreign_File_Reason(const std::string& text) {
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string::npos)
+    return "Sie enth\u00E4lt Bin\u00E4rdaten (Byte 0 in Zeile " +
+           std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n')) +
+           "), etwa UTF-16 oder keine Textdatei.";
+  SectionFile probe{text};
+  for (std::string_view keyword : kOwnedSections)
+    if (Find_Section(probe, keyword)) return "";
+  return "Sie enth\u00E4lt keinen Abschnitt einer Bauteildatei (#SYSTEM ... ACTIV_NADNAME).";
+}
+
+// Marks a file that exists but is no component file (or cannot be read) as
+// not to be replaced, and says why and where.
+void Report_Unreadable(ProgramState& state, Host& host, const std::string& path,
+                       const std::string& reason) {
+  state.component_unreadable = 1;
+  host.Show_Message({"Bauteildatei nicht lesbar",
+                     {"Die Datei " + path + " kann nicht gelesen werden.", reason,
+                      "Es werden keine Ergebnisse berechnet;",
+                      "die Datei wird ohne R\u00FCckfrage nicht \u00FCberschrieben."}});
+}
+
+// A file written by this program ends with a line end; one that stops in
+// the middle of a line was cut (an interrupted copy, a full disk).
+void Check_Complete(SectionFile& file) {
+  if (file.text.empty() || file.text.back() == '\n') return;
+  const int line = 1 + static_cast<int>(std::count(file.text.begin(), file.text.end(), '\n'));
+  const std::size_t start = file.text.rfind('\n') == std::string::npos ? 0 : file.text.rfind('\n') + 1;
+  file.damage.push_back({"Dateiende", file.text.substr(start, 24), line,
+                         "die Datei endet mitten in der Zeile (abgeschnitten)"});
+}
+
+// Reads the file at `path` when it is small enough. Returns its status;
+// a file that is too large reads as Unreadable with `reason` set.
+FileStatus Read_Component_Text(const std::filesystem::path& path, std::string& text, std::string& reason) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxComponentFileBytes) {
+    reason = "Sie ist mit " + std::to_string(size) + " Bytes zu gro\u00DF f\u00FCr eine Bauteildatei (h\u00F6chstens " +
+             std::to_string(kMaxComponentFileBytes) + " Bytes).";
+    return FileStatus::Unreadable;
+  }
+  const FileStatus st = Read_Text_File(path, text);
+  if (st == FileStatus::Unreadable) reason = "Sie kann nicht ge\u00F6ffnet oder gelesen werden.";
+  if (st == FileStatus::Ok) reason = Foreign_File_Reason(text);
+  return st;
+}
+
+// Number of tokens that printf makes of a number that is not finite.
+std::size_t Count_Non_Finite_Tokens(std::string_view text) {
+  std::size_t count = 0, pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n", pos);
+    if (start == std::string_view::npos) break;
+    std::size_t end = text.find_first_of(" \t\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view tok = text.substr(start, end - start);
+    if (!tok.empty() && (tok[0] == '-' || tok[0] == '+')) tok.remove_prefix(1);
+    if (tok == "inf" || tok == "nan" || tok == "infinity") ++count;
+    pos = end;
+  }
+  return count;
+}
+
+// Whether the sections this program wrote hold a number that is not
+// finite (the carried sections are written back as they came).
+bool Writes_Non_Finite_Number(const std::string& text, const RoofSystem& roof) {
+  std::size_t carried = 0;
+  for (const CarriedSection& s : roof.carried_sections) carried += Count_Non_Finite_Tokens(s.text);
+  return Count_Non_Finite_Tokens(text) > carried;
+}
+
+// Before an explicit save replaces a file that was damaged or could not be
+// read at start, the user confirms it. Returns true when the save may go on.
+bool Confirm_Replacing(ProgramState& state, Host& host, const std::string& path) {
+  if (!state.component_unreadable && !state.component_damaged) return true;
+  const char* what = state.component_unreadable ? "war beim Start nicht lesbar" : "war beim Start besch\u00E4digt";
+  if (host.Ask_Yes_No({"Bauteildatei \u00FCberschreiben?",
+                       {"Die Datei " + path + " " + what + ".", "Soll sie mit den aktuellen Daten",
+                        "\u00FCberschrieben werden?"}}))
+    return true;
+  Report_Save_Failure(host, path, "Das \u00DCberschreiben wurde abgelehnt.");
+  return false;
 }
 
 }  // namespace
@@ -92,17 +187,15 @@ bool Load_Component(ProgramState& state, Host& host) {
   bool read = false;
   for (const char* suffix : {".INP", ".GRB"}) {
     const auto path = Component_Path(state, suffix);
-    const FileStatus st = Read_Text_File(path, file.text);
+    std::string reason;
+    const FileStatus st = Read_Component_Text(path, file.text, reason);
     if (st == FileStatus::Missing) continue;
-    if (st == FileStatus::Unreadable) {
-      state.component_unreadable = 1;
-      host.Show_Message({"Bauteildatei nicht lesbar",
-                         {"Die Datei " + path.string() + " kann nicht gelesen werden.",
-                          "Das Bauteil wird mit den Voreinstellungen bearbeitet;",
-                          "die Datei wird in diesem Lauf nicht überschrieben."}});
+    if (!reason.empty()) {
+      Report_Unreadable(state, host, path.string(), reason);
       break;
     }
     Read_Component_Sections(file, state);
+    Check_Complete(file);
     if (!file.damage.empty()) Report_Damage(state, host, path.string(), file.damage);
     read = true;
     break;
@@ -118,24 +211,30 @@ void Update_Derived_Inputs(ProgramState& state) {
 
 bool Save_Component(ProgramState& state, Host& host, int confirm) {
   const auto path = Component_Path(state, ".INP");
-  if (state.component_unreadable) {
-    Report_Save_Failure(host, path.string(), "Die Datei war beim Start nicht lesbar.");
-    return false;
-  }
+  if (!Confirm_Replacing(state, host, path.string())) return false;
   Update_Derived_Inputs(state);
   std::string text;
   Write_Component_Sections(text, state);
+  if (Writes_Non_Finite_Number(text, state.roof)) {
+    Report_Save_Failure(host, path.string(), "Ein Eingabewert ist keine endliche Zahl.");
+    return false;
+  }
   std::string error;
   if (!Write_Text_File(path, text, &error)) {
     Report_Save_Failure(host, path.string(), error);
     return false;
   }
   state.component_damaged = 0;  // the user's save replaces the damaged file
+  state.component_unreadable = 0;
   if (confirm) host.Show_Message({"", {"Der aktuelle Datenzustand wurde gesichert."}});
   return true;
 }
 
 bool Save_Component_On_Exit(ProgramState& state, Host& host) {
+  if (state.component_unreadable) {
+    Report_Save_Failure(host, Component_Path(state, ".INP").string(), "Die Datei war beim Start nicht lesbar.");
+    return false;
+  }
   if (!state.component_damaged) return Save_Component(state, host, 0);
   Report_Save_Failure(host, Component_Path(state, ".INP").string(),
                       "Die Datei war beim Start beschädigt; nur \"speichern\" überschreibt sie.");

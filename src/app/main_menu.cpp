@@ -121,6 +121,12 @@ bool Finish_Component(ProgramState& state, Host& host) {
   const bool saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return false;
   static_cast<void>(Calculate_Results(state, host));  // the document reports invalid results
+  if (state.component_damaged && !state.calc.results_invalid) {
+    // The values that did not read kept their defaults: the results are
+    // those of another roof than the file's.
+    state.calc.results_invalid = true;
+    state.calc.failure = "Bauteildatei besch\u00E4digt: die Ergebnisse gelten nicht f\u00FCr die Datei";
+  }
   const bool written = Write_Component_Document(state, host);
   return saved && written;
 }

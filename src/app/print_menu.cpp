@@ -67,6 +67,7 @@ bool Prepare_Document(ProgramState& state, Host& host) {
   if (state.current_tab != 4) static_cast<void>(Calculate_Results(state, host));
   if (state.calc.results_invalid) {
     host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+    if (!state.calc.failure.empty()) host.Show_Message({"Ursache", {state.calc.failure}});
     return false;
   }
   return Write_Component_Document(state, host);

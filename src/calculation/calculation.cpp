@@ -1,5 +1,5 @@
-// The calculation pipeline (see calculation.h). Every step from the frame
-// model to the checks returns true on success; the first false ends the run. The verbose trace writes one line per
+// The calculation pipeline (see calculation.h). Every step returns true on
+// success; the first false ends the run and records why in `failure`. The verbose trace writes one line per
 // finished step.
 #include "calculation/calculation.h"
 
@@ -13,13 +13,14 @@
 #include "checks/timber_checks.h"
 #include "design/check_refresh.h"
 #include "design/material.h"
+#include "calculation/result_check.h"
 #include "loads/load_pictures.h"
 #include "purlins/purlin_analysis.h"
 
 namespace kv {
 namespace {
 
-// Step 7 of the refresh: the fire sections and kc_fire of the roof material.
+// The refresh of the fire sections and kc_fire of the roof material.
 void Refresh_Fire_Values(RoofSystem& roof, CheckSettings& s, NadStore& nad) {
   if (!s.fire_check) return;
   StrengthValues fk;
@@ -37,42 +38,55 @@ void Publish_Load_Case_Counts(Calculation& calc) {
         calc.work.load_case_count[static_cast<std::size_t>(a)];
 }
 
-// The analysis steps: frame, loads, solution, member results and envelopes.
+// Records why the run stopped: the step and what it found.
+bool Fail(Calculation& calc, const char* step, const std::string& what) {
+  calc.failure = std::string(step) + ": " + what;
+  return false;
+}
+
+// A step's outcome: a failed step, or one that left a non-finite number in
+// the frame's results, stops the run under the step's name. The trace line
+// uses `trace` when given (the solution keeps its "!" mark there).
+bool Step_Done(Calculation& calc, const Logger& log, const char* step, bool ok,
+               const char* trace = nullptr) {
+  if (!ok) return Fail(calc, step, "fehlgeschlagen");
+  const std::string fault = Find_Non_Finite_Frame_Result(calc.roof, calc.work);
+  if (!fault.empty()) return Fail(calc, step, fault);
+  Log_Step(log, trace ? trace : step, true);
+  return true;
+}
+
+// Frame, loads, solution, member results and envelopes.
 bool Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
   const RoofSystem& roof = calc.roof;
   WorkingData& work = calc.work;
-  if (!Prepare_Nodes_And_Elements(roof, work, log)) return false;
-  Log_Line(log, "Prepare_Nodes_And_Elements   -> ready");
+  if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log)))
+    return false;
   const bool loads = Create_Load_Pictures(roof, nad, log, work);
   Publish_Load_Case_Counts(calc);
-  if (!loads) return false;
-  Log_Line(log, "Create_Load_Pictures         -> ready");
-  if (!Prepare_System_of_Equations(work)) return false;
-  Log_Line(log, "Prepare_System_of_Equations  -> ready");
-  if (!Calc_StiffnessMatrix(roof, work)) return false;
-  Log_Line(log, "Calc_StiffnessMatrix         -> ready");
-  if (!Assemble_Load_Vectors(work)) return false;
-  if (!Resolve_System_of_Equations(work)) return false;
-  Log_Line(log, "!Resolve_System_of_Equations -> ready");
-  if (!Calc_Local_Results(work)) return false;
-  Log_Line(log, "Calc_Local_Results           -> ready");
-  if (!Prepare_Internal_Results(work)) return false;
-  Log_Line(log, "Prepare_Internal_Results     -> ready");
-  if (!Fill_Internal_Results(work)) return false;
-  Log_Line(log, "Fill_Internal_Results        -> ready");
-  if (!Build_Extremes_of_Einwirk(calc.actions, work)) return false;
-  Log_Line(log, "Build_Extremes_of_Einwirk    -> ready");
-  return true;
+  if (!Step_Done(calc, log, "Create_Load_Pictures", loads)) return false;
+  if (!Step_Done(calc, log, "Prepare_System_of_Equations", Prepare_System_of_Equations(work))) return false;
+  if (!Step_Done(calc, log, "Calc_StiffnessMatrix", Calc_StiffnessMatrix(roof, work))) return false;
+  if (!Step_Done(calc, log, "Assemble_Load_Vectors", Assemble_Load_Vectors(work))) return false;
+  if (!Step_Done(calc, log, "Resolve_System_of_Equations", Resolve_System_of_Equations(work),
+                 "!Resolve_System_of_Equations"))
+    return false;
+  if (!Step_Done(calc, log, "Calc_Local_Results", Calc_Local_Results(work))) return false;
+  if (!Step_Done(calc, log, "Prepare_Internal_Results", Prepare_Internal_Results(work))) return false;
+  if (!Step_Done(calc, log, "Fill_Internal_Results", Fill_Internal_Results(work))) return false;
+  return Step_Done(calc, log, "Build_Extremes_of_Einwirk", Build_Extremes_of_Einwirk(calc.actions, work));
 }
 
 // The design checks (checks/timber_checks.h).
 bool Run_Checks(NadStore& nad, const Logger& log, Calculation& calc) {
   const CheckInput in{calc.roof, calc.actions, calc.checks, calc.work,
                       Active_Crack_Rule(calc.roof, nad)};
-  return Run_Timber_Checks(in, calc.results, log);
+  if (!Step_Done(calc, log, "Run_Timber_Checks", Run_Timber_Checks(in, calc.results, log))) return false;
+  const std::string fault = Find_Implausible_Check_Result(calc.roof, calc.work, calc.results);
+  return fault.empty() || Fail(calc, "Run_Timber_Checks", fault);
 }
 
-// Step 18: collar-beam connection forces, the connection program and the
+// Collar-beam connection forces, the connection program and the
 // purlins join here; their results never stop the run.
 void Run_Connections_And_Purlins(const CalculationInput& in, Calculation& calc) {
   Calc_KB_Anschluss(calc.roof, calc.actions, calc.checks, calc.work, calc.connection_table);
@@ -86,7 +100,7 @@ void Run_Connections_And_Purlins(const CalculationInput& in, Calculation& calc) 
   Log_Line(in.log, "Check_Utilisation_of_KBAns   -> ready");
 }
 
-// Step 19, the last: the designed purlins (Calc_Pfetten). A purlin that
+// Last: the designed purlins (Calc_Pfetten). A purlin that
 // cannot be computed is counted in purlins_unsolvable; the rafter results
 // stay valid.
 void Run_Purlins(const CalculationInput& in, Calculation& calc) {
@@ -96,7 +110,7 @@ void Run_Purlins(const CalculationInput& in, Calculation& calc) {
   Log_Line(in.log, "Calc_Pfetten                 -> ready");
 }
 
-// Step 3: the calculation's own copies of the inputs with their derived
+// The calculation's own copies of the inputs with their derived
 // values refreshed. Its result never stops the run.
 void Refresh_Settings(const CalculationInput& in, Calculation& calc) {
   calc.roof = in.roof;
@@ -111,6 +125,11 @@ bool Run_Steps(const CalculationInput& in, Calculation& calc) {
   Free_All_Working_Data(calc);
   Log_Line(in.log, "Free_All_Working_Data -> ready");
   Refresh_Settings(in, calc);
+  calc.nad_set = Nad_Active_Name(in.nad);
+  // Eurocode results rest on the active set: one that is missing, damaged or
+  // implausible would change them without a word.
+  if (calc.roof.design_standard == STANDARD_EUROCODE && !in.nad.set_problem.empty())
+    return Fail(calc, "Parametersatz", in.nad.set_problem);
   if (!Run_Analysis(in.nad, in.log, calc)) return false;
   if (!Run_Checks(in.nad, in.log, calc)) return false;
   Run_Connections_And_Purlins(in, calc);
@@ -140,13 +159,18 @@ void Free_All_Working_Data(Calculation& calc) {
 bool Calculate_Results(const CalculationInput& in, Calculation& out) {
   Log_Line(in.log, "Start: Calculate_Results");
   out.results_invalid = false;
+  out.failure.clear();
   bool ok = false;
   try {
     ok = Run_Steps(in, out);
   } catch (const std::bad_alloc&) {
-    ok = false;  // memory ran out in a step: the run stops like any failed step
+    ok = Fail(out, "Calculate_Results", "Speicher erschöpft");  // stops like any failed step
   }
-  if (!ok) out.results_invalid = true;
+  if (!ok) {
+    out.results_invalid = true;
+    if (out.failure.empty()) out.failure = "Calculate_Results: fehlgeschlagen";
+    Log_Line(in.log, "Calculate_Results -> failed: %s", out.failure.c_str());
+  }
   return ok;
 }
 

@@ -7,6 +7,8 @@
 // sets results_invalid; the working data built so far stay until the next
 // run.
 #pragma once
+#include <string>
+
 #include "analysis/working_data.h"
 #include "checks/check_results.h"
 #include "connections/connection_force_table.h"
@@ -46,6 +48,9 @@ struct Calculation {
   CheckResults results;
   PurlinResults purlins;    // the designed purlins (Calc_Pfetten)
   bool results_invalid = false;  // the last calculation failed
+  std::string nad_set;      // the national-annex set the run used (Eurocode)
+  std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
+                            // Sparren: Biegemoment M nicht endlich"; "" when valid
   ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group
   ConnectionResults connection_results{};   // what the connection program gave back per joint
   int purlins_unsolvable = 0;  // designed purlins marked "nicht berechenbar" in the last run

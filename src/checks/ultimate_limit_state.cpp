@@ -124,7 +124,7 @@ void Check_Block_Row(const ForceMatrix& stress, int k, const PointContext& pc,
   Note_If_Larger(best, pc, tag, Shear_Check(row[2], pc.f), kind_offset, k, k_mod, group);
 }
 
-// Steps 3 to 7 for one combination's design forces.
+// The design forces of one combination's design forces.
 void Evaluate_Combination(DesignBlocks b, const PointContext& pc, const CombinationTag& tag,
                           PointBest& best) {
   const int group_A = b.kA > 0 ? Kmod_Group(b.kled_A) : -1;

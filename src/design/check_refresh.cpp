@@ -17,7 +17,7 @@ const Ec5Block& Active_Ec5(const RoofSystem& roof, NadStore& nad) {
   return roof.design_standard == STANDARD_EUROCODE ? Nad_Get_Ec5(nad) : kBuiltIn;
 }
 
-// Steps 3 and 4: k_def, gamma_M, gamma_M,A, gamma_M,fi, k_cr.
+// k_def, gamma_M, gamma_M,A, gamma_M,fi, k_cr.
 void Refresh_Material_Factors(const RoofSystem& roof, CheckSettings& s, const Ec5Block& ec5) {
   s.kdef = Refresh_Kdef(s.kdef, s.kdef_standard, roof.design_standard, roof.service_class, ec5);
   s.gamma_m = Refresh_Gamma_M(s.gamma_m, s.gamma_m_standard, roof.design_standard,

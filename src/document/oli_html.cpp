@@ -422,7 +422,7 @@ void Renderer::Command(const OliCommand& c) {
   if (n == "#PAGEHEADER") return Page_Header(c.text);
   if (n == "#SETPROGNAME") pending_program_ = c.text;
   // "#SETFLAGS", "#BOOKMARKINT", "#LIBMASK", "#LIBMACRO" and "#ACTIONSTRING"
-  // steer the original viewer only; the layout here does not need them.
+  // steer the desktop viewer only; the layout here does not need them.
 }
 
 void Renderer::Item(const OliItem& item) {

@@ -187,6 +187,7 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
   const bool valid = !calc.results_invalid;
   json doc = {{"format", "kv-tolp2-results"}, {"version", RESULTS_JSON_VERSION},
               {"component", component_id}, {"results_invalid", !valid},
+              {"failure", calc.failure},
               {"design_standard", calc.roof.design_standard}, {"roof", Roof_Json(calc.roof)}};
   json actions = json::array();
   for (const Action& a : calc.actions.action) actions.push_back(Action_Json(a));

@@ -128,4 +128,24 @@ bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, s
   return true;
 }
 
+int Remove_Stale_Temporary_Files(const std::filesystem::path& target, std::chrono::seconds min_age) {
+  namespace fs = std::filesystem;
+  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string prefix = "." + target.filename().string() + ".";
+  constexpr std::size_t kSuffix = 6;  // the XXXXXX of mkstemp
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kSuffix || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code e2;
+    if (!it->is_regular_file(e2) || e2) continue;
+    const auto written = fs::last_write_time(it->path(), e2);
+    if (e2 || now - written < min_age) continue;
+    if (fs::remove(it->path(), e2) && !e2) ++removed;
+  }
+  return removed;
+}
+
 }  // namespace kv

@@ -4,6 +4,7 @@
 // (temporary file in the same directory, every write checked, flushed,
 // synced, then renamed over the old one).
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8);
 // leaves any existing file untouched otherwise; `error` then names the cause.
 [[nodiscard]] bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8,
                     std::string* error = nullptr);
+
+// Removes the temporary files that interrupted saves of `target` left in its
+// directory (".NAME.XXXXXX", as Write_Text_File names them) when they are
+// older than `min_age` (a younger one may belong to a save in progress).
+// Returns the number removed; errors are ignored.
+int Remove_Stale_Temporary_Files(const std::filesystem::path& target, std::chrono::seconds min_age);
 
 // LF -> CR LF and UTF-8 -> CP850, the exact bytes Write_Text_File puts on disk.
 std::string Encode_For_Disk(std::string_view utf8);

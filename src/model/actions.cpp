@@ -43,10 +43,14 @@ void Read_Action_Line(SectionFile& f, Action& a) {
   Read_Int_In_Range(f, a.kled, 0, N_KLED - 1);
   Read_Int(f, a.superposition);
   Read_Int(f, a.expanded);
-  for (double* v : {&a.gamma_sup, &a.gamma_inf, &a.psi_dom, &a.psi_sub, &a.acc_gamma_sup,
-                    &a.acc_gamma_inf, &a.acc_psi_dom, &a.acc_psi_sub, &a.k_mod, &a.sls_psi0,
-                    &a.sls_psi2})
-    Read_Real(f, *v);
+  Read_Reals_In_Range(f, {{&a.gamma_sup, &kRangePartialFactor}, {&a.gamma_inf, &kRangePartialFactor},
+                          {&a.psi_dom, &kRangeCombinationFactor}, {&a.psi_sub, &kRangeCombinationFactor},
+                          {&a.acc_gamma_sup, &kRangePartialFactor},
+                          {&a.acc_gamma_inf, &kRangePartialFactor},
+                          {&a.acc_psi_dom, &kRangeCombinationFactor},
+                          {&a.acc_psi_sub, &kRangeCombinationFactor}, {&a.k_mod, &kRangeKmod},
+                          {&a.sls_psi0, &kRangeCombinationFactor},
+                          {&a.sls_psi2, &kRangeCombinationFactor}});
 }
 
 }  // namespace
@@ -57,8 +61,10 @@ bool Read_Einwirkungen(SectionFile& file, ActionTable& table) {
   int marker = 0;
   if (!Read_Marker(file, marker) || marker == 0) return true;
   for (Action& a : table.action)
-    for (double* v : {&a.fire_gamma_sup, &a.fire_gamma_inf, &a.fire_psi_dom, &a.fire_psi_sub})
-      Read_Real(file, *v);
+    Read_Reals_In_Range(file, {{&a.fire_gamma_sup, &kRangePartialFactor},
+                               {&a.fire_gamma_inf, &kRangePartialFactor},
+                               {&a.fire_psi_dom, &kRangeCombinationFactor},
+                               {&a.fire_psi_sub, &kRangeCombinationFactor}});
   int end_marker = 0;
   Read_Marker(file, end_marker);  // 0: no further extension
   return true;

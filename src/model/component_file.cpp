@@ -59,11 +59,19 @@ void Read_Integers(SectionFile& f, RoofSystem& r) {
 }
 
 void Read_Reals(SectionFile& f, RoofSystem& r) {
-  for (double* v : {&r.span_left, &r.span_right, &r.pitch_left, &r.pitch_right,
-                    &r.collar_depth, &r.overhang_left, &r.overhang_right, &r.rafter_spacing,
-                    &r.end_notch_depth, &r.site_altitude, &r.overhang_ref_length_left,
-                    &r.overhang_ref_length_right})
-    Read_Real(f, *v);
+  Read_Reals_In_Range(f, {{&r.span_left, &kRangeSpan}, {&r.span_right, &kRangeSpan},
+                  {&r.pitch_left, &kRangePitch}, {&r.pitch_right, &kRangePitch},
+                  {&r.collar_depth, &kRangeCollarDepth}, {&r.overhang_left, &kRangeOverhang},
+                  {&r.overhang_right, &kRangeOverhang}, {&r.rafter_spacing, &kRangeSpacing},
+                  {&r.end_notch_depth, &kRangeNotchDepth}, {&r.site_altitude, &kRangeAltitude},
+                  {&r.overhang_ref_length_left, &kRangeRefLength},
+                  {&r.overhang_ref_length_right, &kRangeRefLength}});
+}
+
+// Start and end point, extents and true length of a member, segment or field.
+void Read_Extent(SectionFile& f, double& x1, double& z1, double& x2, double& z2) {
+  Read_Reals_In_Range(f, {{&x1, &kRangeCoordinate}, {&z1, &kRangeCoordinate}, {&x2, &kRangeCoordinate},
+                  {&z2, &kRangeCoordinate}});
 }
 
 void Read_Field(SectionFile& f, Field& d) {
@@ -73,9 +81,12 @@ void Read_Field(SectionFile& f, Field& d) {
   Read_Flag(f, d.buckling_check);
   Read_Flag(f, d.ref_length_auto);
   Read_Flag(f, d.deflection_check);
-  for (double* v : {&d.x1, &d.z1, &d.x2, &d.z2, &d.dx, &d.dz, &d.length, &d.notch_depth,
-                    &d.buckling_coefficient, &d.effective_length, &d.kc, &d.ref_length})
-    Read_Real(f, *v);
+  Read_Extent(f, d.x1, d.z1, d.x2, d.z2);
+  Read_Reals_In_Range(f, {{&d.dx, &kRangeCoordinate}, {&d.dz, &kRangeCoordinate}, {&d.length, &kRangeLength},
+                  {&d.notch_depth, &kRangeNotchDepth},
+                  {&d.buckling_coefficient, &kRangeBucklingCoefficient},
+                  {&d.effective_length, &kRangeLength}, {&d.kc, &kRangeBucklingFactor},
+                  {&d.ref_length, &kRangeRefLength}});
 }
 
 // Reads a count and accepts it only within 0..max; a damaged count stops the
@@ -97,13 +108,15 @@ bool Read_Member(SectionFile& f, Member& m) {
   if (!Read_Count(f, m.segment_count, N_SEGMENTS)) return false;
   for (int& v : m.lining_on_overhang) Read_Int_In_Range(f, v, 0, 1);
   Read_Flag(f, m.man_load_on_overhang);
-  for (double* v : {&m.x1, &m.z1, &m.x2, &m.z2, &m.dx, &m.dz, &m.length, &m.overhang, &m.h, &m.b})
-    Read_Real(f, *v);
+  Read_Extent(f, m.x1, m.z1, m.x2, m.z2);
+  Read_Reals_In_Range(f, {{&m.dx, &kRangeCoordinate}, {&m.dz, &kRangeCoordinate}, {&m.length, &kRangeLength},
+                  {&m.overhang, &kRangeOverhang}, {&m.h, &kRangeSection}, {&m.b, &kRangeSection}});
   for (int s = 0; s < m.segment_count; ++s) {
     Segment& seg = m.segments[s];
     if (!Read_Count(f, seg.field_count, N_FIELDS)) return false;
-    for (double* v : {&seg.x1, &seg.z1, &seg.x2, &seg.z2, &seg.dx, &seg.dz, &seg.length})
-      Read_Real(f, *v);
+    Read_Extent(f, seg.x1, seg.z1, seg.x2, seg.z2);
+    Read_Reals_In_Range(f, {{&seg.dx, &kRangeCoordinate}, {&seg.dz, &kRangeCoordinate},
+                    {&seg.length, &kRangeLength}});
     for (int k = 0; k < seg.field_count; ++k) Read_Field(f, seg.fields[k]);
   }
   return !f.stopped;

@@ -48,11 +48,11 @@ bool Read_Layer_Text(SectionFile& f, std::string& text) {
 void Read_Group(SectionFile& f, LayerGroup& g) {
   for (Layer& l : g.layers) {
     Read_Int_In_Range(f, l.active, 0, 1);
-    Read_Real(f, l.value);
+    Read_Real_In_Range(f, l.value, kRangeSurfaceLoad);
     static_cast<void>(Read_Layer_Text(f, l.text));  // a stop shows in f.stopped
   }
-  Read_Real(f, g.load_sum);
-  Read_Real(f, g.line_load);
+  Read_Real_In_Range(f, g.load_sum, kRangeSurfaceLoad);
+  Read_Real_In_Range(f, g.line_load, kRangeLineLoad);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void Write_Eigengewicht(std::string& out, const DeadLoadInput& dead) {
 bool Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead) {
   if (!Find_Section(file, "#EIGENGEWICHT")) return false;
   Read_Int_In_Range(file, dead.unit_weight_auto, 0, 1);
-  Read_Real(file, dead.unit_weight);
+  Read_Real_In_Range(file, dead.unit_weight, kRangeUnitWeight);
   Read_Group(file, dead.skin);
   for (LayerGroup& g : dead.lining) Read_Group(file, g);
   int end = 0;

@@ -16,8 +16,9 @@ bool Read_Nutzlasten(SectionFile& file, LiveLoadInput& l) {
   if (!Find_Section(file, "#NUTZLASTEN")) return false;
   Read_Int_In_Range(file, l.man_load_standard, 0, 1);
   Read_Int_In_Range(file, l.collar_category, 0, 2);
-  for (double* v : {&l.man_load, &l.collar_free_start, &l.collar_free_end, &l.collar_live_load})
-    Read_Real(file, *v);
+  Read_Reals_In_Range(file, {{&l.man_load, &kRangePointLoad}, {&l.collar_free_start, &kRangeLength},
+                             {&l.collar_free_end, &kRangeLength},
+                             {&l.collar_live_load, &kRangeSurfaceLoad}});
   int end = 0;
   Read_Marker(file, end);
   return true;

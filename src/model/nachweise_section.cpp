@@ -12,17 +12,11 @@ void Read_Choice(SectionFile& file, int& value) { Read_Int_In_Range(file, value,
 // Reads an on/off switch stored as 0/1; another value is skipped.
 void Read_Switch(SectionFile& file, bool& flag) { Read_Flag(file, flag); }
 
-// Reads a real and keeps it only when it is at least `lo`.
-void Read_Real_At_Least(SectionFile& file, double& value, double lo) {
-  double v = value;
-  if (Read_Real(file, v) && v >= lo) value = v;
-}
-
-// Reads a limit divisor; a divisor that is not positive is skipped (it would
-// switch the deflection check off without saying so).
+// Reads a limit divisor; one outside its range is reported and skipped (a
+// divisor that is not positive would switch the deflection check off without
+// saying so).
 void Read_Divisor(SectionFile& file, double& value) {
-  double v = value;
-  if (Read_Real(file, v) && v > 0) value = v;
+  Read_Real_In_Range(file, value, kRangeDeflectionDivisor);
 }
 
 // Reads a group marker. Returns true when a non-zero marker was read (the
@@ -47,8 +41,8 @@ void Read_Main_Values(SectionFile& file, CheckSettings& s) {
   Read_Switch(file, s.ref_length_standard_1);
   Read_Switch(file, s.ref_length_standard_2);
   Read_Switch(file, s.deflection_limits_standard);
-  Read_Real(file, s.gamma_m);  // raised to 1.0 by the refresh when below
-  Read_Real_At_Least(file, s.kdef, 0.0);
+  Read_Real_In_Range(file, s.gamma_m, kRangeGammaM);  // raised to 1.0 by the refresh when below
+  Read_Real_In_Range(file, s.kdef, kRangeKdef);
   Read_Divisor(file, s.limit_inst);
   Read_Divisor(file, s.limit_inst_cantilever);
   Read_Divisor(file, s.limit_fin);
@@ -63,8 +57,8 @@ void Read_Fire_Values(SectionFile& file, CheckSettings& s) {
   Read_Choice(file, s.fire_method);
   Read_Switch(file, s.charring_standard);
   Read_Switch(file, s.fire_coefficients_standard);
-  Read_Real(file, s.fire_duration);  // a negative duration becomes 0 in the fire step
-  Read_Real_At_Least(file, s.charring_depth, 0.0);
+  Read_Real_In_Range(file, s.fire_duration, kRangeFireDuration);
+  Read_Real_In_Range(file, s.charring_depth, kRangeCharringDepth);
 }
 
 // The marker list " 1 a 1 b 1 c 0" of the switches added last.

@@ -50,7 +50,7 @@ double Overhang_In_Use(int eaves_type, double overhang) {
   return Eaves_Has_Overhang(eaves_type) ? overhang : 0.0;
 }
 
-// Steps 1 to 3: pitches and spans.
+// Pitches and spans.
 void Clamp_Pitches_And_Spans(RoofSystem& r) {
   if (Is_Mono_Pitch(r) && r.pitch_left < 0) r.pitch_left = 0;
   if (!Is_Mono_Pitch(r) && r.pitch_left <= 3) r.pitch_left = 3;

@@ -3,6 +3,7 @@
 #include "model/section_file.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -46,6 +47,17 @@ bool Opens_Keyword_Line(const SectionFile& f) {
   return rest.substr(0, 1) == "#" || rest.substr(0, 13) == "ACTIV_NADNAME";
 }
 
+// Records a value that read but was refused; `at` is the position before
+// its token.
+void Record_Refused(SectionFile& f, std::size_t at, std::string reason) {
+  while (at < f.text.size() && Is_Space(f.text[at])) ++at;
+  std::size_t end = at;
+  while (end < f.text.size() && !Is_Space(f.text[end])) ++end;
+  constexpr std::size_t kShown = 24;
+  f.damage.push_back({f.section, f.text.substr(at, std::min(end - at, kShown)), Line_Of(f.text, at),
+                      std::move(reason)});
+}
+
 }  // namespace
 
 void Stop_Section(SectionFile& file) {
@@ -75,7 +87,9 @@ bool Read_Marker(SectionFile& file, int& value) {
 std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damage) {
   std::vector<std::string> lines;
   for (const SectionDamage& d : damage) {
-    lines.push_back(d.section + ": Zeile " + std::to_string(d.line) + ", Wert \u00BB" + d.value + "\u00AB");
+    std::string line = d.section + ": Zeile " + std::to_string(d.line) + ", Wert \u00BB" + d.value + "\u00AB";
+    if (!d.reason.empty()) line += ": " + d.reason;
+    lines.push_back(line);
   }
   return lines;
 }
@@ -123,8 +137,26 @@ bool Read_Int(SectionFile& file, int& value) {
 
 bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi) {
   int v = value;
+  const std::size_t at = file.pos;
   if (!Read_Int(file, v)) return false;
-  if (v >= lo && v <= hi) value = v;
+  if (v >= lo && v <= hi) {
+    value = v;
+    return true;
+  }
+  Record_Refused(file, at, std::to_string(v) + " au\u00DFerhalb " + std::to_string(lo) + " bis " +
+                               std::to_string(hi));
+  return true;
+}
+
+bool Read_Real_In_Range(SectionFile& file, double& value, const ValueRange& range) {
+  double v = value;
+  const std::size_t at = file.pos;
+  if (!Read_Real(file, v)) return false;
+  if (In_Range(v, range)) {
+    value = v;
+    return true;
+  }
+  Record_Refused(file, at, Describe_Out_Of_Range(v, range));
   return true;
 }
 
@@ -149,6 +181,10 @@ bool Read_Real(SectionFile& file, double& value) {
   file.pos += static_cast<std::size_t>(ptr - tok.data());
   value = v;
   return true;
+}
+
+void Read_Reals_In_Range(SectionFile& file, std::initializer_list<RangedReal> values) {
+  for (const RangedReal& v : values) Read_Real_In_Range(file, *v.value, *v.range);
 }
 
 bool Read_Line(SectionFile& file, std::string& line) {

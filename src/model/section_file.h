@@ -18,9 +18,12 @@
 // of the text or the next keyword line) before its last values stops
 // quietly: a shorter section, as older files have, is not damage.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/input_ranges.h"
 
 namespace kv {
 
@@ -28,6 +31,7 @@ struct SectionDamage {
   std::string section;  // keyword of the section, e.g. "#SYSTEM"
   std::string value;    // the text that did not read
   int line = 0;         // 1-based line of that text
+  std::string reason{};  // why a value that read was refused (outside its range); "" when it did not read
 };
 
 struct SectionFile {
@@ -48,7 +52,8 @@ void Stop_Section(SectionFile& file);
 // becomes 0.
 bool Read_Marker(SectionFile& file, int& value);
 
-// One message line per damage record: "#SYSTEM: Zeile 7, Wert »x«".
+// One message line per damage record: "#SYSTEM: Zeile 7, Wert »x«", with
+// ": " and the reason appended for a value refused by its range.
 std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damage);
 
 // Rewinds and scans the file line by line until a line begins with
@@ -64,13 +69,14 @@ std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damag
 bool Read_Int(SectionFile& file, int& value);
 
 // Reads an integer and keeps it only when lo <= v <= hi. An out-of-range
-// value is consumed (the section goes on) but `value` keeps its old content;
-// returns true in that case too. Returns false as Read_Int does.
+// value is consumed (the section goes on) and recorded as a SectionDamage
+// with its reason, and `value` keeps its old content; returns true in that
+// case too. Returns false as Read_Int does.
 bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi);
 
-// Reads a switch stored as 0 or 1 into a flag; another integer is consumed
-// and skipped, as Read_Int_In_Range does. Returns what Read_Int_In_Range
-// returns.
+// Reads a switch stored as 0 or 1 into a flag; another integer is consumed,
+// recorded and skipped, as Read_Int_In_Range does. Returns what
+// Read_Int_In_Range returns.
 bool Read_Flag(SectionFile& file, bool& flag);
 
 // The integer a flag is stored as in the files: 1 on, 0 off.
@@ -79,6 +85,19 @@ constexpr int File_Flag(bool flag) { return flag ? 1 : 0; }
 // Reads one real token ("%lf"). A token that is not a finite number counts
 // as unreadable. Returns true and sets `value`, or false and leaves it unchanged.
 bool Read_Real(SectionFile& file, double& value);
+
+// Reads a real and keeps it only within its plausible range. Like
+// Read_Int_In_Range, a value outside is consumed, recorded with its reason
+// and leaves `value` as it was; returns true then too. Returns false as
+// Read_Real.
+bool Read_Real_In_Range(SectionFile& file, double& value, const ValueRange& range);
+
+// Reads reals in order, each against its own range (Read_Real_In_Range).
+struct RangedReal {
+  double* value;
+  const ValueRange* range;
+};
+void Read_Reals_In_Range(SectionFile& file, std::initializer_list<RangedReal> values);
 
 // Reads the rest of the current line (without its line end) and moves to the
 // next line. Returns false at the end of the text.

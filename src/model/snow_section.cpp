@@ -17,7 +17,7 @@ bool Read_Schneelasten(SectionFile& file, SnowInput& snow) {
   // The zone indexes the list texts: a value out of range keeps the old one.
   Read_Int_In_Range(file, snow.zone, 0, N_SNOW_ZONES - 1);
   Read_Int_In_Range(file, snow.sk_auto, 0, 1);
-  Read_Real(file, snow.sk);
+  Read_Real_In_Range(file, snow.sk, kRangeSnowLoad);
   int marker = 0;
   Read_Marker(file, marker);
   if (marker == 0) return true;

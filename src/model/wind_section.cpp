@@ -55,8 +55,10 @@ bool Read_Windlasten(SectionFile& file, WindInput& w) {
     Read_Int_In_Range(file, w.gable_case_on[k], 0, 1);
   }
   Skip_Ints(file, 2);  // padding of the gable group
-  for (double* v : {&w.qb, &w.altitude_factor, &w.qb_eff, &w.h, &w.width, &w.length, &w.qh})
-    Read_Real(file, *v);
+  Read_Reals_In_Range(file, {{&w.qb, &kRangeVelocityPressure}, {&w.altitude_factor, &kRangeWindFactor},
+                             {&w.qb_eff, &kRangeVelocityPressure}, {&w.h, &kRangeBuildingSize},
+                             {&w.width, &kRangeBuildingSize}, {&w.length, &kRangeBuildingSize},
+                             {&w.qh, &kRangeVelocityPressure}});
   int marker = 0;
   Read_Marker(file, marker);
   if (marker == 0) return true;

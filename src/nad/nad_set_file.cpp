@@ -156,15 +156,19 @@ bool Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger
     const bool ok = Read_Ec0_Body(f, out.ec0);
     if (ok) Log_Line(log, " EC0: version=%2d  (ok)", out.ec0.version);
     else Log_Line(log, " EC0:              (failed)");
+    if (!ok) out.damaged = 1;
   }
   int version = -1;
-  if (Find_Section(f, "#EC5") && Read_Int(f, version) && version >= 0 && version <= EC5_VERSION) {
+  const int has_ec5 = Find_Section(f, "#EC5");
+  if (has_ec5 && Read_Int(f, version) && version >= 0 && version <= EC5_VERSION) {
     out.ec5.version = version;
     const bool ok = Read_Ec5_Body(f, version, out.ec5);
     if (ok) Log_Line(log, " EC5: version=%2d  (ok)", version);
     else Log_Line(log, " EC5:              (failed)");
+    if (!ok) out.damaged = 1;
   } else {
     Log_Line(log, " EC5:              (failed)");
+    if (has_ec5) out.damaged = 1;
   }
   for (int i = 0; i < N_FOREIGN_BLOCKS; ++i) {
     std::string body;

@@ -25,6 +25,7 @@ struct NadSetContent {
   Ec0Block ec0 = Default_Ec0_Block();
   Ec5Block ec5;
   ForeignBlocks foreign;
+  int damaged = 0;  // set by the reader: a block was found but stopped early
 };
 
 // Reads the first line and the header. Returns true and fills `header`; returns
@@ -33,7 +34,8 @@ struct NadSetContent {
 
 // Reads a whole set file. Returns false when the header does not read (then
 // `out` is unchanged). Returns true otherwise: each block found replaces the
-// values it holds, missing blocks and missing values keep what `out` held.
+// values it holds, missing blocks and missing values keep what `out` held;
+// a block that is there but stops early sets out.damaged.
 [[nodiscard]] bool Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger& log);
 
 // Appends a set file in the current layout (version 1, EC0 version 5, EC5

@@ -2,6 +2,7 @@
 // store (see nad_store.h). Missing files never stop the program: the
 // built-in defaults stay and a set that is not in the list gives way to
 // "Deutschland".
+#include "nad/nad_set_check.h"
 #include "nad/nad_store.h"
 
 #include "host/text_file.h"
@@ -38,11 +39,25 @@ void Read_Set_File(NadStore& s, int i) {
   const bool installed = e.file_number == 0;
   const auto path = installed ? Nad_Installed_Set_Path(s, i) : Nad_User_Set_Path(s, e.file_number);
   std::string text;
-  if (!Read_Store_File(installed ? s.data_dir : s.dram_dir, path, text)) return;
+  const std::filesystem::path& dir = installed ? s.data_dir : s.dram_dir;
+  const std::string named = "Parametersatz \u00BB" + e.name + "\u00AB (" + path.string() + "): ";
+  if (!Read_Store_File(dir, path, text)) {
+    if (!dir.empty()) s.set_problem = named + "Datei fehlt oder ist nicht lesbar";
+    return;
+  }
   NadSetContent content;
   content.ec0 = s.ec0;
   content.ec5 = s.ec5;
-  if (!Read_Nad_Set_Text(text, content, s.log)) return;
+  if (!Read_Nad_Set_Text(text, content, s.log)) {
+    s.set_problem = named + "keine Parametersatz-Datei (Kopf nicht lesbar)";
+    return;
+  }
+  if (content.damaged) s.set_problem = named + "besch\u00E4digt (ein Block bricht vorzeitig ab)";
+  const std::string implausible = Find_Implausible_Set_Value(content);
+  if (!implausible.empty()) {
+    s.set_problem = named + implausible;  // its values are not used
+    return;
+  }
   s.ec0 = content.ec0;
   s.ec5 = content.ec5;
   s.foreign = content.foreign;
@@ -71,6 +86,7 @@ bool Activate(NadStore& s, std::optional<std::string_view> name) {
   const NadSetEntry entry = s.sets[i];
   Log_Line(s.log, "\nSET: Preparing %s ...", entry.name.c_str());
   Nad_Restore_Defaults(s);
+  s.set_problem.clear();
   Read_Set_File(s, i);
   if (entry.file_number == 0) Read_Values_For(s, s.data_dir, Nad_Installed_Values_Path(s), entry.name);
   else Read_Values_For(s, s.dram_dir, Nad_User_Values_Path(s), entry.name);

@@ -187,6 +187,8 @@ struct NadStore {
   bool activated = false;          // a set has been activated in this run
   bool reset_pending = false;      // the next access restores the built-in defaults first
   std::optional<std::string> component_name;  // name stored in the component file, if any
+  std::string set_problem;         // why the active set's file is not used as it stands
+                                   // (missing, damaged, a value out of range); "" when read
   int conversion_error = 0;        // the old store could not be converted (tried again later)
 
   Ec0Block ec0;

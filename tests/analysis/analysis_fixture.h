@@ -29,7 +29,7 @@ inline void Make_Simple_Beam(kv::RoofSystem& r, double L) {
   kv::Validate_System(r);
 }
 
-// Steps 6 to 13 on a frame whose loads are in place.
+// Solution, results and envelopes on a frame whose loads are in place.
 inline int Solve(kv::ProgramState& s) {
   kv::WorkingData& w = s.calc.work;
   for (kv::FrameNode& n : w.nodes) {

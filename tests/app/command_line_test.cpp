@@ -296,8 +296,15 @@ TEST(CommandLine, ADamagedComponentFileIsReportedAndKeptUntilSavedExplicitly) {
   EXPECT_EQ(Main(ende, {"X"}).status, EXIT_FAILED);
   EXPECT_EQ(kv_test::Read_Bytes("X.INP"), before);
 
-  HeadlessHost save = Host_With_Env(tmp.dir.path);
+  HeadlessHost refuse = Host_With_Env(tmp.dir.path);  // "speichern", but the user says no
+  refuse.sheet_script = {{EV_SAVE, {}}};
+  refuse.yes_no_script = {0};
+  Main(refuse, {"X"});
+  EXPECT_EQ(kv_test::Read_Bytes("X.INP"), before);
+
+  HeadlessHost save = Host_With_Env(tmp.dir.path);  // "speichern" and the user's word
   save.sheet_script = {{EV_SAVE, {}}};
+  save.yes_no_script = {1};
   EXPECT_EQ(Main(save, {"X"}).status, EXIT_OK);
   SectionFile f;
   ASSERT_EQ(Read_Text_File("X.INP", f.text), FileStatus::Ok);

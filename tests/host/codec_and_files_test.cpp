@@ -110,3 +110,20 @@ TEST(TextFile, AWriteProtectedFileIsNotReplaced) {
   EXPECT_EQ(Write_Text_File(p, "new\n"), 0);
   EXPECT_EQ(kv_test::Read_Bytes(p), "old\r\n");
 }
+
+// An interrupted save leaves ".NAME.XXXXXX" beside the file: an old one is
+// removed, a fresh one (a save in progress) and other files stay.
+TEST(TextFile, StaleTemporaryFilesOfAFileAreRemoved) {
+  kv_test::TempDir dir;
+  const auto target = dir.path / "X.INP";
+  const auto stale = dir.path / ".X.INP.a1B2c3";
+  const auto fresh = dir.path / ".X.INP.zzzzzz";
+  const auto other = dir.path / ".Y.INP.a1B2c3";
+  const auto longer = dir.path / ".X.INP.a1B2c3d";
+  for (const auto& p : {stale, fresh, other, longer}) kv_test::Write_Bytes(p, "x");
+  const auto old_time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& p : {stale, other, longer}) std::filesystem::last_write_time(p, old_time);
+  EXPECT_EQ(kv::Remove_Stale_Temporary_Files(target, std::chrono::seconds(60)), 1);
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  for (const auto& p : {fresh, other, longer}) EXPECT_TRUE(std::filesystem::exists(p)) << p;
+}

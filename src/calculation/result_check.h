@@ -1,0 +1,31 @@
+// Scans of what the calculation steps produced. Every number a step leaves
+// behind (reactions, displacements, internal forces, deflections, envelopes,
+// buckling factors, utilisations) must be finite, and every utilisation must
+// lie within [0, kMaxPlausibleUtilisation]; otherwise the step failed and the
+// results are not valid. Input ranges keep such values out in the first
+// place; these scans are the last line of defence.
+#pragma once
+#include <string>
+
+#include "analysis/working_data.h"
+#include "checks/check_results.h"
+#include "model/roof_system.h"
+
+namespace kv {
+
+// Larger utilisations come only from inputs outside any real roof.
+constexpr double kMaxPlausibleUtilisation = 1000.0;
+
+// Returns "" when every result of the frame is finite: the reactions, the
+// displacement vector, the end values and result points of every element and
+// their envelopes. Otherwise a German description naming the member and the
+// quantity, e.g. "Sparren links: Biegemoment M nicht endlich".
+std::string Find_Non_Finite_Frame_Result(const RoofSystem& roof, const WorkingData& work);
+
+// Returns "" when every buckling factor, utilisation and maximum of the checks
+// is finite and every utilisation within [0, kMaxPlausibleUtilisation];
+// otherwise the description of the first offending value and its member.
+std::string Find_Implausible_Check_Result(const RoofSystem& roof, const WorkingData& work,
+                                          const CheckResults& results);
+
+}  // namespace kv
