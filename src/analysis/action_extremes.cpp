@@ -90,7 +90,7 @@ void Node_Extremes(FrameNode& node, const WorkingData& work, int action, int mod
 
 }  // namespace
 
-int Build_Extremes_of_Einwirk(const ActionTable& actions, WorkingData& work) {
+bool Build_Extremes_of_Einwirk(const ActionTable& actions, WorkingData& work) {
   for (int a = 0; a < N_ACTIONS; ++a) {
     const int mode = actions.action[static_cast<std::size_t>(a)].superposition;
     const bool has_cases = work.load_case_count[static_cast<std::size_t>(a)] > 0;
@@ -104,7 +104,7 @@ int Build_Extremes_of_Einwirk(const ActionTable& actions, WorkingData& work) {
     for (int a = 0; a < N_ACTIONS; ++a)
       Node_Extremes(node, work, a, actions.action[static_cast<std::size_t>(a)].superposition);
   }
-  return 1;
+  return true;
 }
 
 }  // namespace kv

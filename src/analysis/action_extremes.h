@@ -15,6 +15,6 @@ namespace kv {
 // (unfavourable parts summed), above 0 the load cases are alternatives.
 // Every envelope of the modes 0 and above 0 contains the state without the
 // action. Cannot fail.
-int Build_Extremes_of_Einwirk(const ActionTable& actions, WorkingData& work);
+[[nodiscard]] bool Build_Extremes_of_Einwirk(const ActionTable& actions, WorkingData& work);
 
 }  // namespace kv

@@ -74,16 +74,16 @@ std::vector<std::size_t> Row_Envelope(const WorkingData& w, std::size_t n) {
 // Forward elimination over the free degrees of freedom. A pivot below
 // PIVOT_MIN, or one that is not a finite number, and a zero free diagonal
 // mark a mechanism.
-int Eliminate(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
-              std::vector<std::size_t>& last) {
+bool Eliminate(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
+               std::vector<std::size_t>& last) {
   std::vector<double>& K = w.K;
   for (std::size_t i = 0; i < n; ++i) {
     if (w.held[i]) continue;
     const double pivot = K[i * n + i];
-    if (!(pivot >= PIVOT_MIN) || !std::isfinite(pivot)) return 0;
+    if (!(pivot >= PIVOT_MIN) || !std::isfinite(pivot)) return false;
     for (std::size_t j = i + 1; j < n; ++j) {
       if (w.held[j]) continue;
-      if (K[j * n + j] == 0.0 || !std::isfinite(K[j * n + j])) return 0;
+      if (K[j * n + j] == 0.0 || !std::isfinite(K[j * n + j])) return false;
       const double kji = K[j * n + i];
       if (kji == 0.0) continue;
       const double factor = kji / pivot;
@@ -95,7 +95,7 @@ int Eliminate(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t
       for (std::size_t lc = 0; lc < loads; ++lc) bj[lc] -= factor * bi[lc];
     }
   }
-  return 1;
+  return true;
 }
 
 void Back_Substitute(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
@@ -164,9 +164,9 @@ void Release_Hinges(Vector6& f, const FrameElement& el) {
   }
 }
 
-int Prepare_System_of_Equations(WorkingData& work) {
+bool Prepare_System_of_Equations(WorkingData& work) {
   const std::size_t loads = work.load_cases.size();
-  if (loads == 0) return 0;
+  if (loads == 0) return false;
   const std::size_t n = 3 * work.nodes.size();
   work.dof_count = static_cast<int>(n);
   work.K.assign(n * n, 0.0);
@@ -176,10 +176,10 @@ int Prepare_System_of_Equations(WorkingData& work) {
     work.held[3 * i] = work.nodes[i].fix_x;
     work.held[3 * i + 2] = work.nodes[i].fix_z;
   }
-  return 1;
+  return true;
 }
 
-int Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work) {
+bool Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work) {
   for (std::size_t m = 0; m < roof.members.size(); ++m)
     work.member_rotation[m] = Member_Rotation(roof.members[m]);
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
@@ -202,10 +202,10 @@ int Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work) {
         work.K[static_cast<std::size_t>(el.dof[i]) * n + static_cast<std::size_t>(el.dof[j])] += ke;
       }
   }
-  return 1;
+  return true;
 }
 
-int Assemble_Load_Vectors(WorkingData& work) {
+bool Assemble_Load_Vectors(WorkingData& work) {
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   for (FrameElement& el : work.elements) {
     const Matrix6& T = work.member_rotation[static_cast<std::size_t>(el.member_type)];
@@ -224,23 +224,23 @@ int Assemble_Load_Vectors(WorkingData& work) {
       }
     }
   }
-  return 1;
+  return true;
 }
 
-int Resolve_System_of_Equations(WorkingData& work) {
+bool Resolve_System_of_Equations(WorkingData& work) {
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   const std::size_t loads = work.load_cases.size();
-  if (work.K.size() != n * n || work.R.size() != loads * n || work.held.size() != n) return 0;
+  if (work.K.size() != n * n || work.R.size() != loads * n || work.held.size() != n) return false;
   const std::vector<double> K0 = work.K;
   const std::vector<double> R0 = work.R;
   std::vector<std::size_t> last = Row_Envelope(work, n);
   std::vector<double> B;
   Transpose(work.R, B, loads, n);
-  if (!Eliminate(work, B, n, loads, last)) return 0;
+  if (!Eliminate(work, B, n, loads, last)) return false;
   Back_Substitute(work, B, n, loads, last);
   Transpose(B, work.R, n, loads);
   Store_Reactions(work, K0, R0, n, loads);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

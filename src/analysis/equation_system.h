@@ -21,24 +21,24 @@ constexpr double PIVOT_MIN = 0.0001;  // smallest pivot accepted [kN/m or kNm]
 void Release_Hinges(Vector6& f, const FrameElement& el);
 
 // Allocates and zeroes K, R and the held flags and sets the held flags from
-// the nodes. Returns 1, or 0 (nothing allocated) when there is no load case.
-int Prepare_System_of_Equations(WorkingData& work);
+// the nodes. Returns true, or false (nothing allocated) when there is no load case.
+[[nodiscard]] bool Prepare_System_of_Equations(WorkingData& work);
 
 // The member rotation matrices (kept in the working data) and, per element,
 // the local stiffness with its hinges condensed, assembled into K. Cannot
 // fail.
-int Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work);
+[[nodiscard]] bool Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work);
 
 // Equivalent nodal loads of every element load: kept unreleased in the
 // element's end values of its load case, released at hinges, rotated and
 // added to the load case's row of R. Cannot fail.
-int Assemble_Load_Vectors(WorkingData& work);
+[[nodiscard]] bool Assemble_Load_Vectors(WorkingData& work);
 
 // [K_ff]{D_f} = {F_f} for every load case by Gaussian elimination; held
 // degrees of freedom keep zero displacement. R then holds the displacements
-// and every held node its reactions. Returns 1, or 0 (R and reactions
+// and every held node its reactions. Returns true, or false (R and reactions
 // unusable) when a pivot is below PIVOT_MIN or not a finite number, or a free
 // diagonal is zero: the frame is a mechanism.
-int Resolve_System_of_Equations(WorkingData& work);
+[[nodiscard]] bool Resolve_System_of_Equations(WorkingData& work);
 
 }  // namespace kv

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "design/material.h"
+#include "host/angles.h"
 
 namespace kv {
 namespace {
-
-constexpr double kRadPerDeg = 0.017453292519;
 
 // The walk over the roof that creates nodes and elements into slots counted
 // beforehand; a walk that would exceed them marks itself failed.
@@ -129,13 +128,14 @@ void Add_Right_End(FrameWalk& w, int member) {
   const RoofSystem& r = w.roof;
   const Member& m = r.members[static_cast<std::size_t>(member)];
   const int eaves = Effective_Eaves_Type(r.eaves_right, r.overhang_right);
-  const int plain_flags = (eaves == 0 ? SUPPORT_HORIZONTAL : 0) | (eaves < 2 ? SUPPORT_VERTICAL : 0);
+  const int plain_flags = (eaves == EAVES_HELD ? SUPPORT_HORIZONTAL : 0) |
+                          (eaves < EAVES_HELD_OVERHANG ? SUPPORT_VERTICAL : 0);
   if (!Right_Overhang_Exists(r)) {
     Add_Node(w, m.x2, m.z2, plain_flags, r.end_notch_depth);
     return;
   }
   const Segment& last = m.segments[static_cast<std::size_t>(m.segment_count - 1)];
-  const int flags = (r.eaves_right == 2 ? SUPPORT_HORIZONTAL : 0) | SUPPORT_VERTICAL;
+  const int flags = (r.eaves_right == EAVES_HELD_OVERHANG ? SUPPORT_HORIZONTAL : 0) | SUPPORT_VERTICAL;
   const int support = Add_Node(w, last.x2, last.z2, flags, r.end_notch_depth);
   Add_Overhang(w, member, support, r.overhang_check_right, r.overhang_ref_length_right,
                w.work.right_overhang);
@@ -171,13 +171,15 @@ void Generate(FrameWalk& w) {
                  w.work.left_overhang);
   }
   const bool mono = Is_Mono_Pitch(r);
-  Add_Rafter_Fields(w, 0, r.eaves_left == 4, mono ? r.eaves_right == 4 : r.ridge_joint == 0, false);
+  Add_Rafter_Fields(w, 0, r.eaves_left == EAVES_FREE,
+                    mono ? r.eaves_right == EAVES_FREE : r.ridge_joint == RIDGE_APART, false);
   if (mono) {
     Add_Right_End(w, 0);
     return;
   }
-  if (r.ridge_joint == 0) Add_Node(w, r.members[0].x2, r.members[0].z2, 0, 0.0);
-  Add_Rafter_Fields(w, 1, r.ridge_joint == 0, r.eaves_right == 4, r.ridge_joint > 0);
+  if (r.ridge_joint == RIDGE_APART) Add_Node(w, r.members[0].x2, r.members[0].z2, 0, 0.0);
+  Add_Rafter_Fields(w, 1, r.ridge_joint == RIDGE_APART, r.eaves_right == EAVES_FREE,
+                    r.ridge_joint != RIDGE_APART);
   Add_Right_End(w, 1);
   if (Has_Collar_Beam(r)) Add_Collar_Beam(w);
 }
@@ -194,8 +196,8 @@ void Finish_Elements(const RoofSystem& r, double E, WorkingData& work) {
     el.dx = b.x - a.x;
     const double dz = b.z - a.z;
     el.length = std::sqrt(el.dx * el.dx + dz * dz);
-    const double angle = el.member_type == 0   ? -r.pitch_left * kRadPerDeg
-                         : el.member_type == 1 ? r.pitch_right * kRadPerDeg
+    const double angle = el.member_type == MEMBER_LEFT_RAFTER    ? -r.pitch_left * kDegToRad
+                         : el.member_type == MEMBER_RIGHT_RAFTER ? r.pitch_right * kDegToRad
                                                : 0.0;
     el.cos = std::cos(angle);
     el.sin = std::sin(angle);
@@ -232,9 +234,9 @@ void Clear_Frame(WorkingData& work) {
 
 }  // namespace
 
-int Build_Frame(const RoofSystem& roof, double E, WorkingData& work, const Logger& log) {
+bool Build_Frame(const RoofSystem& roof, double E, WorkingData& work, const Logger& log) {
   Clear_Frame(work);
-  if (!(E > 0) || !std::isfinite(E)) return 0;
+  if (!(E > 0) || !std::isfinite(E)) return false;
   int element_count = 0, node_count = 0;
   Count_Frame(roof, element_count, node_count);
   work.elements.resize(static_cast<std::size_t>(element_count));
@@ -247,19 +249,19 @@ int Build_Frame(const RoofSystem& roof, double E, WorkingData& work, const Logge
     Log_Line(log, "N_ELEMENTS=%d, iele=%d ????", element_count, w.elements);
     Log_Line(log, "N_NODES   =%d, inde=%d ????", node_count, w.nodes);
     Clear_Frame(work);
-    return 0;
+    return false;
   }
   Finish_Elements(roof, E, work);
   Number_Supports(work);
   Log_Frame(work, log);
-  return 1;
+  return true;
 }
 
-int Prepare_Nodes_And_Elements(const RoofSystem& roof, WorkingData& work, const Logger& log) {
+bool Prepare_Nodes_And_Elements(const RoofSystem& roof, WorkingData& work, const Logger& log) {
   StiffnessValues stiffness;
   if (!Get_Stiffness_Values(roof.design_standard, roof.material_family, roof.grade, stiffness)) {
     Clear_Frame(work);
-    return 0;
+    return false;
   }
   return Build_Frame(roof, stiffness.e0_mean, work, log);
 }

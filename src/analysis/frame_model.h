@@ -23,14 +23,14 @@ constexpr int N_ELEMENTS_MAX = 52;
 
 // Builds nodes and elements from the roof with the modulus E [kN/m2] of
 // every element and links every field to its element (in the working data);
-// eaves types 2 and 3 with a zero overhang count as types 0 and 1. Returns 1 and fills `work`;
-// returns 0 with no nodes and no elements when E is not a positive number or
+// eaves types 2 and 3 with a zero overhang count as types 0 and 1. Returns true and fills
+// `work`; returns false with no nodes and no elements when E is not a positive number or
 // the walk does not produce the counted nodes and elements.
-int Build_Frame(const RoofSystem& roof, double E, WorkingData& work, const Logger& log);
+[[nodiscard]] bool Build_Frame(const RoofSystem& roof, double E, WorkingData& work, const Logger& log);
 
 // The frame of the roof with the mean modulus parallel to the grain of its
-// material. Returns 1, or 0 (no nodes, no elements) when the material is not
+// material. Returns true, or false (no nodes, no elements) when the material is not
 // in the tables or Build_Frame fails.
-int Prepare_Nodes_And_Elements(const RoofSystem& roof, WorkingData& work, const Logger& log);
+[[nodiscard]] bool Prepare_Nodes_And_Elements(const RoofSystem& roof, WorkingData& work, const Logger& log);
 
 }  // namespace kv

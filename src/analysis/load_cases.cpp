@@ -14,8 +14,8 @@ bool Has_Load_Case(const WorkingData& work, int load_case) {
 }
 
 // Clips a distributed load a..e (horizontal) to x0..x1, interpolating the
-// linear intensity at the cut. Returns 0 when nothing of it is left.
-int Clip_To_Element(double x0, double x1, LoadShape& s) {
+// linear intensity at the cut. Returns false when nothing of it is left.
+bool Clip_To_Element(double x0, double x1, LoadShape& s) {
   if (s.a < x0) {
     if (s.e - s.a > 0) s.qa = s.qa + (s.qe - s.qa) * (x0 - s.a) / (s.e - s.a);
     s.a = x0;
@@ -24,7 +24,7 @@ int Clip_To_Element(double x0, double x1, LoadShape& s) {
     if (s.e - s.a > 0) s.qe = s.qa + (s.qe - s.qa) * (x1 - s.a) / (s.e - s.a);
     s.e = x1;
   }
-  return s.e - s.a > 0 ? 1 : 0;
+  return s.e - s.a > 0;
 }
 
 void Prepare_Result_Arrays(WorkingData& work) {
@@ -71,9 +71,9 @@ ElementLoad* Attach_Element_Load(WorkingData& work, FrameElement* element, int l
   return &load;
 }
 
-int Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& s, int load_case) {
+bool Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& s, int load_case) {
   ElementLoad* load = Attach_Element_Load(work, element, load_case);
-  if (!load) return 0;
+  if (!load) return false;
   const double f = Slope_Factor(*element);
   load->kind = s.kind;
   load->direction = s.direction;
@@ -81,18 +81,18 @@ int Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& 
   load->e = s.e * f;
   load->qa = s.qa;
   load->qe = s.qe;
-  return 1;
+  return true;
 }
 
-int Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
+bool Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
                    const LoadShape& load, int load_case, int field_index) {
-  if (!element) return 0;
+  if (!element) return false;
   LoadShape s = load;
   if (s.kind == LOAD_DISTRIBUTED) {
-    if (!(s.a < x1 && s.e > x0)) return 0;
-    if (!Clip_To_Element(x0, x1, s)) return 0;
+    if (!(s.a < x1 && s.e > x0)) return false;
+    if (!Clip_To_Element(x0, x1, s)) return false;
   } else {
-    if (!(x0 <= s.a && s.a <= x1)) return 0;
+    if (!(x0 <= s.a && s.a <= x1)) return false;
     s.e = s.a;
   }
   if (load_case < 0) {
@@ -100,7 +100,7 @@ int Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x
     load_case = New_Load_Case(work, ACTION_N, name, "");
   }
   ElementLoad* attached = Attach_Element_Load(work, element, load_case);
-  if (!attached) return 0;
+  if (!attached) return false;
   const double f = Slope_Factor(*element);
   attached->kind = s.kind;
   attached->direction = s.direction;
@@ -108,7 +108,7 @@ int Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x
   attached->e = (x1 - s.e) * f;
   attached->qa = s.qa;
   attached->qe = s.qe;
-  return 1;
+  return true;
 }
 
 void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,

@@ -42,9 +42,9 @@ int New_Load_Case(WorkingData& work, int action, std::string_view name,
 ElementLoad* Attach_Element_Load(WorkingData& work, FrameElement* element, int load_case);
 
 // A load on one element, `a` and `e` given as horizontal distances from the
-// element's start and from its end (converted with length / dx). Returns 1,
-// or 0 when the element or the load case is absent.
-int Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& load,
+// element's start and from its end (converted with length / dx). Returns true,
+// or false when the element or the load case is absent.
+bool Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& load,
                      int load_case);
 
 // A load on the element that spans the horizontal positions x0..x1 of its
@@ -52,8 +52,8 @@ int Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& 
 // measure. A distributed load is clipped to the element (its intensities
 // interpolated), a point load must lie within x0..x1. Without a load case
 // (-1) a live-load case "Nutzlast (Feld k+1)" of action N is created for it.
-// Returns 1 when a load was attached, 0 otherwise.
-int Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
+// Returns true when a load was attached, false otherwise.
+bool Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
                    const LoadShape& load, int load_case, int field_index);
 
 // A distributed load on a whole member (0..2), `a` from the member's start

@@ -189,7 +189,7 @@ void Widen(ValueRange& r, bool& first, double lo, double hi) {
 
 }  // namespace
 
-int Calc_Local_Results(WorkingData& work) {
+bool Calc_Local_Results(WorkingData& work) {
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   for (FrameElement& el : work.elements) {
     const Matrix6& T = work.member_rotation[static_cast<std::size_t>(el.member_type)];
@@ -208,29 +208,29 @@ int Calc_Local_Results(WorkingData& work) {
       el.end_values[lc] = {d[0], d[1], d[2], -s[0], -s[1], -s[2]};
     }
   }
-  return 1;
+  return true;
 }
 
-int Prepare_Internal_Results(WorkingData& work) {
+bool Prepare_Internal_Results(WorkingData& work) {
   const std::size_t loads = work.load_cases.size();
   for (FrameElement& el : work.elements) {
-    if (!Place_Points(el, Key_Positions(el))) return 0;
+    if (!Place_Points(el, Key_Positions(el))) return false;
     const std::size_t points = static_cast<std::size_t>(el.point_count);
     el.results.assign(loads * points, ResultPoint{});
     for (std::size_t s = 0; s < points; ++s) Load_Point(el, s, points);
   }
-  return 1;
+  return true;
 }
 
-int Fill_Internal_Results(WorkingData& work) {
+bool Fill_Internal_Results(WorkingData& work) {
   for (FrameElement& el : work.elements)
     for (std::size_t lc = 0; lc < el.end_values.size(); ++lc) Fill_Load_Case(el, lc);
-  return 1;
+  return true;
 }
 
-int Range_Of_Load_Case(const WorkingData& work, int quantity, int load_case, ValueRange& range) {
-  if (load_case < 0 || load_case >= static_cast<int>(work.load_cases.size())) return 0;
-  if (quantity < -1 || quantity > 5) return 0;
+bool Range_Of_Load_Case(const WorkingData& work, int quantity, int load_case, ValueRange& range) {
+  if (load_case < 0 || load_case >= static_cast<int>(work.load_cases.size())) return false;
+  if (quantity < -1 || quantity > 5) return false;
   ValueRange r;
   bool first = true;
   for (const FrameElement& el : work.elements) {
@@ -246,12 +246,12 @@ int Range_Of_Load_Case(const WorkingData& work, int quantity, int load_case, Val
     }
   }
   range = r;
-  return 1;
+  return true;
 }
 
-int Range_Of_Action(const WorkingData& work, int quantity, int action, ValueRange& range) {
-  if (action < 0 || action >= N_ACTIONS || quantity < -1 || quantity > 2) return 0;
-  if (work.load_case_count[static_cast<std::size_t>(action)] <= 0) return 0;
+bool Range_Of_Action(const WorkingData& work, int quantity, int action, ValueRange& range) {
+  if (action < 0 || action >= N_ACTIONS || quantity < -1 || quantity > 2) return false;
+  if (work.load_case_count[static_cast<std::size_t>(action)] <= 0) return false;
   ValueRange r;
   bool first = true;
   for (const FrameElement& el : work.elements)
@@ -264,7 +264,7 @@ int Range_Of_Action(const WorkingData& work, int quantity, int action, ValueRang
       Widen(r, first, x.min[k][k], x.max[k][k]);
     }
   range = r;
-  return 1;
+  return true;
 }
 
 }  // namespace kv

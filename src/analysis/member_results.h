@@ -18,14 +18,14 @@ constexpr double DOUBLE_POINT_GAP = 0.001;      // points closer than this are a
 // Per element and load case: local end displacements, the rotation at
 // hinges, and (u, phi, w, N, M, V) just right of the start node, stored in
 // the element's end values. Cannot fail.
-int Calc_Local_Results(WorkingData& work);
+[[nodiscard]] bool Calc_Local_Results(WorkingData& work);
 
-// Result point positions and the load intensities at every point. Returns 1;
+// Result point positions and the load intensities at every point. Returns true;
 // 0 when the counted points and the produced positions disagree.
-int Prepare_Internal_Results(WorkingData& work);
+[[nodiscard]] bool Prepare_Internal_Results(WorkingData& work);
 
 // Integrates u, phi, w, N, M, V along every element. Cannot fail.
-int Fill_Internal_Results(WorkingData& work);
+[[nodiscard]] bool Fill_Internal_Results(WorkingData& work);
 
 // Quantities of the range queries: 0 u, 1 phi, 2 w, 3 N, 4 M, 5 V of a load
 // case; -1 the load intensity (largest |q| and |Pq|, minimum 0).
@@ -35,14 +35,14 @@ struct ValueRange {
 };
 
 // Smallest and largest value of the quantity over all elements and points
-// of the load case (index number - 1). Returns 1 and fills `range`; returns 0
+// of the load case (index number - 1). Returns true and fills `range`; returns false
 // and leaves it unchanged for a load case or quantity out of range.
-int Range_Of_Load_Case(const WorkingData& work, int quantity, int load_case, ValueRange& range);
+[[nodiscard]] bool Range_Of_Load_Case(const WorkingData& work, int quantity, int load_case, ValueRange& range);
 
 // Over the per-action extremes of the action (0..4): quantity 0 N, 1 M, 2 V
-// (smallest minimum, largest maximum), -1 the deflection. Returns 1 and fills
-// `range`; returns 0 and leaves it unchanged for an action without load
+// (smallest minimum, largest maximum), -1 the deflection. Returns true and fills
+// `range`; returns false and leaves it unchanged for an action without load
 // cases or a quantity out of range.
-int Range_Of_Action(const WorkingData& work, int quantity, int action, ValueRange& range);
+[[nodiscard]] bool Range_Of_Action(const WorkingData& work, int quantity, int action, ValueRange& range);
 
 }  // namespace kv

@@ -69,49 +69,50 @@ void Start_Component(ProgramState& state, Host& host) {
   // The component's national-annex set (fallback "Deutschland" with a warning);
   // in DIN mode the wind tables of "DIN 1055-(4+5)".
   Nad_Configure(state.nad, state.dirs.data, state.dirs.dram, state.dirs.exec, state.log);
-  Nad_Set(state.nad, host, state.nad.component_name);
-  if (state.roof.design_standard == STANDARD_DIN) Nad_Load_Din_Wind_Tables(state.nad);
+  // A set that does not load leaves the built-in values and has said so.
+  static_cast<void>(Nad_Set(state.nad, host, state.nad.component_name));
+  if (state.roof.design_standard == STANDARD_DIN) static_cast<void>(Nad_Load_Din_Wind_Tables(state.nad));
   else if (!state.nad.set_problem.empty())
     host.Show_Message({"NAD-Parametersatz nicht verwendbar",
                        {state.nad.set_problem, "Mit diesem Satz werden keine g\u00FCltigen Ergebnisse berechnet."}});
 }
 
 // The document as HTML beside it (ID_DOC.html), for reading and printing in
-// a browser. Returns 1 when written; otherwise 0 with one line on `err`.
-int Render_Html(const ProgramState& state, const std::optional<std::string>& exec, std::ostream& err) {
+// a browser. Returns true when written; otherwise 0 with one line on `err`.
+bool Render_Html(const ProgramState& state, const std::optional<std::string>& exec, std::ostream& err) {
   std::string error;
   const std::filesystem::path oli = state.dirs.component / state.document_file;
-  if (Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error)) return 1;
+  if (Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error)) return true;
   err << "kv-tolp2: " << error << '\n';
-  return 0;
+  return false;
 }
 
-// --pdf: the document ID_DOC.OLI as ID_DOC.pdf beside it. Returns 1 when
-// written; otherwise 0 with one line on `err`.
-int Write_Pdf(const ProgramState& state, Host& host, std::ostream& err) {
+// --pdf: the document ID_DOC.OLI as ID_DOC.pdf beside it. Returns true when
+// written; otherwise false with one line on `err`.
+bool Write_Pdf(const ProgramState& state, Host& host, std::ostream& err) {
   std::string error;
   const auto pdf = Component_Path(state, "_DOC.pdf");
-  if (Write_Document_Pdf(state, host, pdf, &error)) return 1;
+  if (Write_Document_Pdf(state, host, pdf, &error)) return true;
   err << "kv-tolp2: " << error << '\n';
-  return 0;
+  return false;
 }
 
-// The results export after the batch calculation. Returns 1 when written
-// (or not asked for); otherwise 0 with one line on `err`.
-int Export_Json(const ProgramState& state, const std::string& file, std::ostream& err) {
-  if (file.empty()) return 1;
+// The results export after the batch calculation. Returns true when written
+// (or not asked for); otherwise false with one line on `err`.
+bool Export_Json(const ProgramState& state, const std::string& file, std::ostream& err) {
+  if (file.empty()) return true;
   std::string error;
-  if (Write_Results_Json(state.calc, state.component_id, file, &error)) return 1;
+  if (Write_Results_Json(state.calc, state.component_id, file, &error)) return true;
   err << "kv-tolp2: " << file << ": " << error << '\n';
-  return 0;
+  return false;
 }
 
 int Run_Batch(ProgramState& state, Host& host, std::ostream& out, const std::string& json_file) {
-  const int finished = Finish_Component(state, host);
-  const int exported = Export_Json(state, json_file, state.log.out ? *state.log.out : std::cerr);
-  if (finished == 0) Render_Html(state, state.dirs.exec.string(), state.log.out ? *state.log.out : std::cerr);
+  const bool finished = Finish_Component(state, host);
+  const bool exported = Export_Json(state, json_file, state.log.out ? *state.log.out : std::cerr);
+  if (finished) Render_Html(state, state.dirs.exec.string(), state.log.out ? *state.log.out : std::cerr);
   Write_Batch_Summary(out, state);
-  if (finished != 0 || !exported) return EXIT_FAILED;
+  if (!finished || !exported) return EXIT_FAILED;
   return state.calc.results_invalid ? EXIT_FAILED : EXIT_OK;
 }
 
@@ -134,12 +135,12 @@ bool Is_Valid_Component_Id(const std::string& id) {
   return true;
 }
 
-int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
+bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
   int ids = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--json") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) return 0;
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
       cmd.json_file = args[++i];
     } else if (a == "--export") {
       if (i + 1 >= args.size()) return 0;
@@ -151,27 +152,27 @@ int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
     else if (a == "--html") cmd.html = true;
     else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
-    else if (!a.empty() && a[0] == '-' && a != "-") return 0;
+    else if (!a.empty() && a[0] == '-' && a != "-") return false;
     else {
       cmd.component_id = a;
       ++ids;
     }
   }
-  if (cmd.help) return 1;
-  if (!cmd.json_file.empty() && !cmd.batch) return 0;  // the export follows a batch calculation
+  if (cmd.help) return true;
+  if (!cmd.json_file.empty() && !cmd.batch) return false;  // the export follows a batch calculation
   return ids == 1 && Is_Valid_Component_Id(cmd.component_id) ? 1 : 0;
 }
 
-int Read_Directories(Host& host, Directories& dirs, std::ostream& err) {
+bool Read_Directories(Host& host, Directories& dirs, std::ostream& err) {
   const auto exec = host.Get_Env("EXEC");
   if (!exec || exec->empty()) {
     err << "kv-tolp2: the environment variable EXEC is not set (the directory that holds KV-TOLP2/DATA)\n";
-    return 0;
+    return false;
   }
   const auto dram = host.Get_Env("DRAM");
   if (!dram || dram->empty()) {
     err << "kv-tolp2: the environment variable DRAM is not set (the per-user settings directory)\n";
-    return 0;
+    return false;
   }
   dirs.exec = *exec;
   dirs.data = dirs.exec / "KV-TOLP2" / "DATA";
@@ -180,7 +181,7 @@ int Read_Directories(Host& host, Directories& dirs, std::ostream& err) {
   std::error_code ec;
   dirs.temp = temp && !temp->empty() ? std::filesystem::path(*temp)
                                      : std::filesystem::temp_directory_path(ec);
-  return 1;
+  return true;
 }
 
 void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
@@ -219,7 +220,7 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   if (cmd.pdf) return Write_Pdf(state, host, err) ? EXIT_OK : EXIT_FAILED;
   Start_Component(state, host);
   if (cmd.export_target) {
-    Calculate_Results(state, host);
+    static_cast<void>(Calculate_Results(state, host));  // the export refuses invalid results
     return Export_Frame_Data(state, host, cmd.export_target) ? EXIT_OK : EXIT_FAILED;
   }
   return cmd.batch ? Run_Batch(state, host, out, cmd.json_file) : Run_Interactive(state, host);

@@ -35,13 +35,13 @@ struct CommandLine {
 // digits, '_' or '-'.
 bool Is_Valid_Component_Id(const std::string& id);
 
-// Parses the arguments after the program name. Returns 1 and fills `cmd`,
-// or 0 (usage error) leaving `cmd` partly filled.
-int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd);
+// Parses the arguments after the program name. Returns true and fills `cmd`,
+// or false (usage error) leaving `cmd` partly filled.
+[[nodiscard]] bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd);
 
-// Reads EXEC, DRAM and TEMP through the host into state.dirs. Returns 1, or
-// 0 with one line on `err` naming the missing variable.
-int Read_Directories(Host& host, Directories& dirs, std::ostream& err);
+// Reads EXEC, DRAM and TEMP through the host into state.dirs. Returns true, or
+// false with one line on `err` naming the missing variable.
+[[nodiscard]] bool Read_Directories(Host& host, Directories& dirs, std::ostream& err);
 
 // The whole program: returns the process exit status.
 int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out, std::ostream& err);

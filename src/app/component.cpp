@@ -134,16 +134,16 @@ bool Writes_Non_Finite_Number(const std::string& text, const RoofSystem& roof) {
 }
 
 // Before an explicit save replaces a file that was damaged or could not be
-// read at start, the user confirms it. Returns 1 when the save may go on.
-int Confirm_Replacing(ProgramState& state, Host& host, const std::string& path) {
-  if (!state.component_unreadable && !state.component_damaged) return 1;
+// read at start, the user confirms it. Returns true when the save may go on.
+bool Confirm_Replacing(ProgramState& state, Host& host, const std::string& path) {
+  if (!state.component_unreadable && !state.component_damaged) return true;
   const char* what = state.component_unreadable ? "war beim Start nicht lesbar" : "war beim Start besch\u00E4digt";
   if (host.Ask_Yes_No({"Bauteildatei \u00FCberschreiben?",
                        {"Die Datei " + path + " " + what + ".", "Soll sie mit den aktuellen Daten",
                         "\u00FCberschrieben werden?"}}))
-    return 1;
+    return true;
   Report_Save_Failure(host, path, "Das \u00DCberschreiben wurde abgelehnt.");
-  return 0;
+  return false;
 }
 
 }  // namespace
@@ -182,9 +182,9 @@ void Write_Component_Sections(std::string& out, const ProgramState& state) {
   Write_Foreign(out, state.roof);
 }
 
-int Load_Component(ProgramState& state, Host& host) {
+bool Load_Component(ProgramState& state, Host& host) {
   SectionFile file;
-  int read = 0;
+  bool read = false;
   for (const char* suffix : {".INP", ".GRB"}) {
     const auto path = Component_Path(state, suffix);
     std::string reason;
@@ -197,7 +197,7 @@ int Load_Component(ProgramState& state, Host& host) {
     Read_Component_Sections(file, state);
     Check_Complete(file);
     if (!file.damage.empty()) Report_Damage(state, host, path.string(), file.damage);
-    read = 1;
+    read = true;
     break;
   }
   Validate_System(state.roof);
@@ -209,54 +209,54 @@ void Update_Derived_Inputs(ProgramState& state) {
   Refresh_Derived_Inputs(state.roof, state.actions, state.checks, state.nad);
 }
 
-int Save_Component(ProgramState& state, Host& host, int confirm) {
+bool Save_Component(ProgramState& state, Host& host, int confirm) {
   const auto path = Component_Path(state, ".INP");
-  if (!Confirm_Replacing(state, host, path.string())) return 0;
+  if (!Confirm_Replacing(state, host, path.string())) return false;
   Update_Derived_Inputs(state);
   std::string text;
   Write_Component_Sections(text, state);
   if (Writes_Non_Finite_Number(text, state.roof)) {
     Report_Save_Failure(host, path.string(), "Ein Eingabewert ist keine endliche Zahl.");
-    return 0;
+    return false;
   }
   std::string error;
   if (!Write_Text_File(path, text, &error)) {
     Report_Save_Failure(host, path.string(), error);
-    return 0;
+    return false;
   }
   state.component_damaged = 0;  // the user's save replaces the damaged file
   state.component_unreadable = 0;
   if (confirm) host.Show_Message({"", {"Der aktuelle Datenzustand wurde gesichert."}});
-  return 1;
+  return true;
 }
 
-int Save_Component_On_Exit(ProgramState& state, Host& host) {
+bool Save_Component_On_Exit(ProgramState& state, Host& host) {
   if (state.component_unreadable) {
     Report_Save_Failure(host, Component_Path(state, ".INP").string(), "Die Datei war beim Start nicht lesbar.");
-    return 0;
+    return false;
   }
   if (!state.component_damaged) return Save_Component(state, host, 0);
   Report_Save_Failure(host, Component_Path(state, ".INP").string(),
                       "Die Datei war beim Start beschädigt; nur \"speichern\" überschreibt sie.");
-  return 0;
+  return false;
 }
 
-int Load_Options_Defaults(ProgramState& state) {
+bool Load_Options_Defaults(ProgramState& state) {
   SectionFile file;
-  if (Read_Text_File(Options_Defaults_Path(state), file.text) != FileStatus::Ok) return 0;
+  if (Read_Text_File(Options_Defaults_Path(state), file.text) != FileStatus::Ok) return false;
   return Read_PrintProps(file, state.print);
 }
 
-int Save_Options_Defaults(const ProgramState& state, Host& host) {
+bool Save_Options_Defaults(const ProgramState& state, Host& host) {
   std::string text;
   Write_PrintProps(text, state.print);
   // Atomic: a failed write leaves the previous defaults intact, and the
   // confirmation follows only a write that happened.
-  if (!Write_Text_File(Options_Defaults_Path(state), text, nullptr)) return 0;
+  if (!Write_Text_File(Options_Defaults_Path(state), text, nullptr)) return false;
   host.Show_Message({"", {"Die aktuell festgelegten Optionen", "wurden schreibtischglobal gespeichert.",
                           "Sie werden bei jedem neu unter ZEB", "eingerichteten KV-TOLP2-Bauteil",
                           "als Voreinstellung übernommen."}});
-  return 1;
+  return true;
 }
 
 std::filesystem::path Options_Defaults_Path(const ProgramState& state) {

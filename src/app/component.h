@@ -14,8 +14,8 @@ namespace kv {
 // whose sections stop early is read as far as it goes, reported in one
 // message naming each damaged section and its first unreadable value, and
 // marked as damaged (see Save_Component_On_Exit). Then Validate_System.
-// Returns 1 when a file was read, 0 otherwise.
-int Load_Component(ProgramState& state, Host& host);
+// Returns true when a file was read, false otherwise.
+bool Load_Component(ProgramState& state, Host& host);
 
 // Appends every section of the component file in the file's order.
 void Write_Component_Sections(std::string& out, const ProgramState& state);
@@ -35,23 +35,24 @@ void Update_Derived_Inputs(ProgramState& state);
 
 // Writes ID.INP atomically after Update_Derived_Inputs. With `confirm` the
 // message "Der aktuelle Datenzustand wurde gesichert." follows a successful
-// save. Returns 1 when
-// saved; returns 0 and shows why when not (the old file stays intact).
-int Save_Component(ProgramState& state, Host& host, int confirm);
+// save. Returns true when saved; returns false and shows why when not (the
+// old file stays intact).
+[[nodiscard]] bool Save_Component(ProgramState& state, Host& host, int confirm);
 
 // The save of "Ende" and --batch: as Save_Component without confirmation,
 // except that a component file found damaged at start is not overwritten
-// (reported; returns 0). Only the user's explicit "speichern" replaces it.
-int Save_Component_On_Exit(ProgramState& state, Host& host);
+// (reported; returns false). Only the user's explicit "speichern" replaces it.
+[[nodiscard]] bool Save_Component_On_Exit(ProgramState& state, Host& host);
 
 // The options defaults file DRAM/KV-TOLP2.DEF: the "#PRINTPROPS" section
 // alone. Load: a missing or unreadable file, or one without the section,
-// leaves the options as they are; returns 1 when the section was read.
-int Load_Options_Defaults(ProgramState& state);
+// leaves the options as they are; returns true when the section was read.
+bool Load_Options_Defaults(ProgramState& state);
 // Writes the print options there atomically and, only after a successful
-// write, shows the five-line confirmation. Returns 1 when saved; returns 0
-// and shows nothing when the file cannot be written (the old one stays).
-int Save_Options_Defaults(const ProgramState& state, Host& host);
+// write, shows the five-line confirmation. Returns true when saved; returns
+// false and shows nothing when the file cannot be written (the old one
+// stays).
+[[nodiscard]] bool Save_Options_Defaults(const ProgramState& state, Host& host);
 std::filesystem::path Options_Defaults_Path(const ProgramState& state);
 
 }  // namespace kv

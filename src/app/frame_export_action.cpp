@@ -7,18 +7,18 @@
 
 namespace kv {
 
-int Export_Frame_Data(ProgramState& state, Host& host, int target) {
-  if (target != EXPORT_RIMO && target != EXPORT_TESK) return 0;
+bool Export_Frame_Data(ProgramState& state, Host& host, int target) {
+  if (target != EXPORT_RIMO && target != EXPORT_TESK) return false;
   const Calculation& calc = state.calc;
   if (calc.results_invalid) {
     host.Show_Message({"", {"Bitte beseitigen Sie zunächst den Fehler!"}});
-    return 0;
+    return false;
   }
   const char* name = Export_Target_Name(target);
   const int version = Target_Version_State(state.dirs.exec, target);
   if (version == 0) {
     host.Show_Message({"", Target_Version_Refusal(target)});
-    return 0;
+    return false;
   }
   const std::string nad_name = Nad_Active_Name(state.nad);
   const FrameExport in{calc.roof, calc.actions, calc.checks, calc.work, nad_name,
@@ -28,18 +28,18 @@ int Export_Frame_Data(ProgramState& state, Host& host, int target) {
   if (!Write_Text_File(file, Frame_Export_Text(in, target), &error)) {
     host.Show_Message({"Dateieröffnungsfehler",
                        {"Die gewünschte Datei kann nicht erzeugt werden!", file.string(), error}});
-    return 0;
+    return false;
   }
   if (version < 0)
     host.Show_Message({"Information",
                        {std::string("Das Programm ") + name + " wurde nicht gefunden.",
                         "Die Exportdatei " + file.string() + " wurde trotzdem geschrieben."}});
-  if (target == EXPORT_RIMO && !Has_Collar_Beam(calc.roof) && calc.roof.ridge_joint == 0)
+  if (target == EXPORT_RIMO && !Has_Collar_Beam(calc.roof) && calc.roof.ridge_joint == RIDGE_APART)
     host.Show_Message({"",
                        {"Beachten Sie bitte, dass KV-RIMO keine Systeme berechnen kann,",
                         "die in mehrere unabhängige Teile zerfallen. Löschen Sie einen",
                         "der beiden Sparren, bevor Sie den KV-RIMO-Rechenlauf starten."}});
-  return 1;
+  return true;
 }
 
 }  // namespace kv

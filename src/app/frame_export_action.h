@@ -7,10 +7,11 @@
 namespace kv {
 
 // Writes the export file for target 1 ("KV-RIMO2") or 2 ("KV-TESK2") from
-// state.calc. Refuses (message, returns 0) after a failed calculation and
-// for an installed target that is too old. A target that is not installed
-// does not stop the export: the file is written and the message says the
-// target was not found. Returns 1 when the file is completely written.
-int Export_Frame_Data(ProgramState& state, Host& host, int target);
+// state.calc. Refuses (message, returns false) after a failed calculation
+// and for an installed target that is too old. A target that is not
+// installed does not stop the export: the file is written and the message
+// says the target was not found. Returns true when the file is completely
+// written.
+[[nodiscard]] bool Export_Frame_Data(ProgramState& state, Host& host, int target);
 
 }  // namespace kv

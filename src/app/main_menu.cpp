@@ -37,17 +37,18 @@ void Show_Tab(ProgramState&, Host&, int) {}
 // files (component file and document) must not be replaced by those.
 bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   if (!state.component_unreadable) return false;
-  state.calc.results_invalid = 1;
+  state.calc.results_invalid = true;
   return true;
 }
 
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
-      Save_Component(state, host, 1);
+      // Each step shows its own failure; the results carry results_invalid.
+      static_cast<void>(Save_Component(state, host, 1));
       if (Keep_Files_Of_Unread_Component(state)) break;
-      Calculate_Results(state, host);
-      Write_Component_Document(state, host);
+      static_cast<void>(Calculate_Results(state, host));
+      static_cast<void>(Write_Component_Document(state, host));
       break;
     case EV_PRINT:
       if (Keep_Files_Of_Unread_Component(state)) {
@@ -116,18 +117,18 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
   return s;
 }
 
-int Finish_Component(ProgramState& state, Host& host) {
-  const int saved = Save_Component_On_Exit(state, host);
-  if (Keep_Files_Of_Unread_Component(state)) return 1;
-  Calculate_Results(state, host);
+bool Finish_Component(ProgramState& state, Host& host) {
+  const bool saved = Save_Component_On_Exit(state, host);
+  if (Keep_Files_Of_Unread_Component(state)) return false;
+  static_cast<void>(Calculate_Results(state, host));  // the document reports invalid results
   if (state.component_damaged && !state.calc.results_invalid) {
     // The values that did not read kept their defaults: the results are
     // those of another roof than the file's.
-    state.calc.results_invalid = 1;
+    state.calc.results_invalid = true;
     state.calc.failure = "Bauteildatei besch\u00E4digt: die Ergebnisse gelten nicht f\u00FCr die Datei";
   }
-  const int written = Write_Component_Document(state, host);
-  return saved && written ? 0 : 1;
+  const bool written = Write_Component_Document(state, host);
+  return saved && written;
 }
 
 MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
@@ -135,14 +136,14 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   int shown_tab = 0;
   for (;;) {
     if (state.current_tab != shown_tab) {
-      if (state.current_tab == 4) Calculate_Results(state, host);
+      if (state.current_tab == 4) static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
       Show_Tab(state, host, state.current_tab);
       shown_tab = state.current_tab;
     }
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved
-    if (event == EV_END) return {1, Finish_Component(state, host)};
+    if (event == EV_END) return {1, Finish_Component(state, host) ? 0 : 1};
     if (event >= EV_TAB_SYSTEM && event <= EV_TAB_RESULTS) {
       state.current_tab = event - EV_TAB_SYSTEM + 1;
     } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
@@ -156,7 +157,7 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
 }
 
 void Ensure_Results(ProgramState& state, Host& host) {
-  if (state.current_tab != 4) Calculate_Results(state, host);
+  if (state.current_tab != 4) static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
 }
 
 int On_Close(Host& host) {

@@ -39,8 +39,9 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state);
 MenuResult Run_Main_Menu(ProgramState& state, Host& host);
 
 // "Ende": save without confirmation, calculate, write the document.
-// Returns 0 when saved and written, 1 when the save or the document failed.
-int Finish_Component(ProgramState& state, Host& host);
+// Returns true when saved and written, false when the save or the document
+// failed.
+[[nodiscard]] bool Finish_Component(ProgramState& state, Host& host);
 
 // Runs the calculation unless the results tab shows (it calculated when it
 // was opened and no input can change while it shows).

@@ -61,13 +61,14 @@ int Render_Html(const ProgramState& state, std::string* error) {
 }
 
 // Runs the calculation when the results are not current and writes the
-// document. Returns 1 when the document of valid results is written.
-int Prepare_Document(ProgramState& state, Host& host) {
-  if (state.current_tab != 4) Calculate_Results(state, host);  // the results tab holds current results
+// document. Returns true when the document of valid results is written.
+bool Prepare_Document(ProgramState& state, Host& host) {
+  // The results tab holds current results; a failed run shows below.
+  if (state.current_tab != 4) static_cast<void>(Calculate_Results(state, host));
   if (state.calc.results_invalid) {
     host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
     if (!state.calc.failure.empty()) host.Show_Message({"Ursache", {state.calc.failure}});
-    return 0;
+    return false;
   }
   return Write_Component_Document(state, host);
 }
@@ -78,12 +79,13 @@ void View_Document(ProgramState& state, Host& host) {
     host.Show_Message({"Druckliste", {"Die Druckliste kann nicht angezeigt werden.", error}});
     return;
   }
-  host.Show_Document(state.component_id, Html_Path_For(Document_Path(state)));
+  // a viewer that cannot show the document leaves nothing to undo here
+  static_cast<void>(host.Show_Document(state.component_id, Html_Path_For(Document_Path(state))));
 }
 
 }  // namespace
 
-int Write_Component_Document(ProgramState& state, Host& host) {
+bool Write_Component_Document(ProgramState& state, Host& host) {
   const Calculation& c = state.calc;
   // A connection counts when its hand-off is on and the program gave a result back.
   const std::array<ConnectionImport, 2> connections{
@@ -128,7 +130,7 @@ void Show_Print_Menu(ProgramState& state, Host& host) {
     if (event != PM_VIEW && event != PM_PRINT) return;  // cancel, close, outside click
     if (!Prepare_Document(state, host)) return;
     if (event == PM_VIEW) View_Document(state, host);
-    else Start_Print_Tool(state, host);
+    else static_cast<void>(Start_Print_Tool(state, host));  // failures are shown there
     return;
   }
 }
@@ -176,29 +178,30 @@ void Edit_Print_Options(ProgramState& state, Host& host) {
     }
     state.options_sheet_x = sheet.x;
     state.options_sheet_y = sheet.y;
-    if (event == PO_SAVE_DEFAULTS) Save_Options_Defaults(state, host);
+    // Only a successful write confirms; a failed one leaves the old defaults.
+    if (event == PO_SAVE_DEFAULTS) static_cast<void>(Save_Options_Defaults(state, host));
     else if (event == PO_OK || event <= 0) return;
   }
 }
 
-int Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesystem::path& pdf,
-                       std::string* error) {
-  if (!Render_Html(state, error)) return 0;
+bool Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesystem::path& pdf,
+                        std::string* error) {
+  if (!Render_Html(state, error)) return false;
   const std::filesystem::path chromium = Find_Program(host, "chromium");
   if (chromium.empty()) {
     if (error) *error = "chromium ist nicht installiert (scripts/setup.sh)";
-    return 0;
+    return false;
   }
   std::string profile_template = (state.dirs.temp / "kv-tolp2-pdf.XXXXXX").string();
   if (!::mkdtemp(profile_template.data())) {
     if (error) *error = "kein temporäres Verzeichnis in " + state.dirs.temp.string();
-    return 0;
+    return false;
   }
   const std::filesystem::path profile = profile_template;
   std::error_code ec;
   std::filesystem::remove(pdf, ec);  // a stale PDF must not pass for a new one
   const std::filesystem::path html = std::filesystem::absolute(Html_Path_For(Document_Path(state)), ec);
-  const int ran = host.Start_Process(
+  const bool ran = host.Start_Process(
       chromium,
       {chromium.string(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
        "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -208,32 +211,32 @@ int Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesys
   std::filesystem::remove_all(profile, ec);
   if (!ran || !std::filesystem::is_regular_file(pdf, ec) || std::filesystem::file_size(pdf, ec) == 0) {
     if (error) *error = "chromium konnte die PDF-Datei nicht erzeugen";
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
-int Start_Print_Tool(const ProgramState& state, Host& host) {
+bool Start_Print_Tool(const ProgramState& state, Host& host) {
   const std::filesystem::path pdf = state.dirs.component / (state.component_id + "_DOC.pdf");
   std::string error;
   if (!Write_Document_Pdf(state, host, pdf, &error)) {
     host.Show_Message({"Drucken fehlgeschlagen", {"Die Druckliste konnte nicht gedruckt werden.", error}});
-    return 0;
+    return false;
   }
   const std::filesystem::path lp = Find_Program(host, "lp");
   if (lp.empty()) {
     host.Show_Message({"Druckliste", {"Es ist keine Druckerwarteschlange eingerichtet.",
                                       "Die Druckliste steht als PDF in " + pdf.string()}});
-    return 1;
+    return true;
   }
   if (!host.Start_Process(lp, {lp.string(), pdf.string()}, true)) {
     host.Show_Message({"Drucken fehlgeschlagen",
                        {"Die Druckliste konnte nicht an den Drucker übergeben werden.",
                         "Die Druckliste steht als PDF in " + pdf.string()}});
-    return 0;
+    return false;
   }
-  host.Print_Document(pdf);
-  return 1;
+  static_cast<void>(host.Print_Document(pdf));  // the queue has the PDF already
+  return true;
 }
 
 }  // namespace kv

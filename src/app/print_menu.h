@@ -24,7 +24,7 @@ inline constexpr int PO_OK = 9;
 // Writes the component's document from the last calculation (Write_Print_List
 // with the print options, the active annex and the connection documents).
 // Returns what Write_Print_List returns.
-int Write_Component_Document(ProgramState& state, Host& host);
+[[nodiscard]] bool Write_Component_Document(ProgramState& state, Host& host);
 
 Sheet Build_Print_Menu_Sheet(const ProgramState& state);
 // Runs the print menu until the viewer or printer was served or it was
@@ -40,14 +40,14 @@ bool Print_Option_Active(const PrintOptions& options, int i);
 void Edit_Print_Options(ProgramState& state, Host& host);
 
 // Renders ID_DOC.OLI to ID_DOC.html and prints that to `pdf` (A4) with
-// headless Chromium. Returns 1 when the PDF was written; otherwise 0 with
-// the cause in `error`.
-int Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesystem::path& pdf,
-                       std::string* error);
+// headless Chromium. Returns true when the PDF was written; otherwise false
+// with the cause in `error`.
+[[nodiscard]] bool Write_Document_Pdf(const ProgramState& state, Host& host,
+                                      const std::filesystem::path& pdf, std::string* error);
 
 // The printer: the PDF beside the document, then the print queue (lp) when
 // one exists, else a message naming the PDF. A failure is reported.
-// Returns 1 when the PDF was made (and queued, when a queue exists).
-int Start_Print_Tool(const ProgramState& state, Host& host);
+// Returns true when the PDF was made (and queued, when a queue exists).
+[[nodiscard]] bool Start_Print_Tool(const ProgramState& state, Host& host);
 
 }  // namespace kv

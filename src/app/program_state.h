@@ -61,13 +61,13 @@ inline std::filesystem::path Component_Path(const ProgramState& s, const std::st
 
 // Runs the calculation on the state's inputs into state.calc (the inputs
 // stay as they are). Returns what Calculate_Results returns.
-inline int Calculate_Results(ProgramState& s) {
+[[nodiscard]] inline bool Calculate_Results(ProgramState& s) {
   return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log}, s.calc);
 }
 
 // The same with the hand-off of the switched-on collar-beam joints to the
 // connection program through `host`.
-inline int Calculate_Results(ProgramState& s, Host& host) {
+[[nodiscard]] inline bool Calculate_Results(ProgramState& s, Host& host) {
   const ConnectionContext connection{s.dirs.exec, s.dirs.component, s.component_id, host,
                                      s.connection_session};
   return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log, &connection},

@@ -1,5 +1,5 @@
-// The calculation pipeline (see calculation.h). Every step returns 1 on
-// success; the first 0 ends the run and records why in `failure`. The verbose trace writes one line per
+// The calculation pipeline (see calculation.h). Every step returns true on
+// success; the first false ends the run and records why in `failure`. The verbose trace writes one line per
 // finished step.
 #include "calculation/calculation.h"
 
@@ -39,51 +39,51 @@ void Publish_Load_Case_Counts(Calculation& calc) {
 }
 
 // Records why the run stopped: the step and what it found.
-int Fail(Calculation& calc, const char* step, const std::string& what) {
+bool Fail(Calculation& calc, const char* step, const std::string& what) {
   calc.failure = std::string(step) + ": " + what;
-  return 0;
+  return false;
 }
 
 // A step's outcome: a failed step, or one that left a non-finite number in
 // the frame's results, stops the run under the step's name. The trace line
 // uses `trace` when given (the solution keeps its "!" mark there).
-int Step_Done(Calculation& calc, const Logger& log, const char* step, int ok,
-              const char* trace = nullptr) {
+bool Step_Done(Calculation& calc, const Logger& log, const char* step, bool ok,
+               const char* trace = nullptr) {
   if (!ok) return Fail(calc, step, "fehlgeschlagen");
   const std::string fault = Find_Non_Finite_Frame_Result(calc.roof, calc.work);
   if (!fault.empty()) return Fail(calc, step, fault);
-  Log_Step(log, trace ? trace : step, 1);
-  return 1;
+  Log_Step(log, trace ? trace : step, true);
+  return true;
 }
 
 // Frame, loads, solution, member results and envelopes.
-int Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
+bool Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
   const RoofSystem& roof = calc.roof;
   WorkingData& work = calc.work;
   if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log)))
-    return 0;
-  const int loads = Create_Load_Pictures(roof, nad, log, work);
+    return false;
+  const bool loads = Create_Load_Pictures(roof, nad, log, work);
   Publish_Load_Case_Counts(calc);
-  if (!Step_Done(calc, log, "Create_Load_Pictures", loads)) return 0;
-  if (!Step_Done(calc, log, "Prepare_System_of_Equations", Prepare_System_of_Equations(work))) return 0;
-  if (!Step_Done(calc, log, "Calc_StiffnessMatrix", Calc_StiffnessMatrix(roof, work))) return 0;
-  if (!Step_Done(calc, log, "Assemble_Load_Vectors", Assemble_Load_Vectors(work))) return 0;
+  if (!Step_Done(calc, log, "Create_Load_Pictures", loads)) return false;
+  if (!Step_Done(calc, log, "Prepare_System_of_Equations", Prepare_System_of_Equations(work))) return false;
+  if (!Step_Done(calc, log, "Calc_StiffnessMatrix", Calc_StiffnessMatrix(roof, work))) return false;
+  if (!Step_Done(calc, log, "Assemble_Load_Vectors", Assemble_Load_Vectors(work))) return false;
   if (!Step_Done(calc, log, "Resolve_System_of_Equations", Resolve_System_of_Equations(work),
                  "!Resolve_System_of_Equations"))
-    return 0;
-  if (!Step_Done(calc, log, "Calc_Local_Results", Calc_Local_Results(work))) return 0;
-  if (!Step_Done(calc, log, "Prepare_Internal_Results", Prepare_Internal_Results(work))) return 0;
-  if (!Step_Done(calc, log, "Fill_Internal_Results", Fill_Internal_Results(work))) return 0;
+    return false;
+  if (!Step_Done(calc, log, "Calc_Local_Results", Calc_Local_Results(work))) return false;
+  if (!Step_Done(calc, log, "Prepare_Internal_Results", Prepare_Internal_Results(work))) return false;
+  if (!Step_Done(calc, log, "Fill_Internal_Results", Fill_Internal_Results(work))) return false;
   return Step_Done(calc, log, "Build_Extremes_of_Einwirk", Build_Extremes_of_Einwirk(calc.actions, work));
 }
 
 // The design checks (checks/timber_checks.h).
-int Run_Checks(NadStore& nad, const Logger& log, Calculation& calc) {
+bool Run_Checks(NadStore& nad, const Logger& log, Calculation& calc) {
   const CheckInput in{calc.roof, calc.actions, calc.checks, calc.work,
                       Active_Crack_Rule(calc.roof, nad)};
-  if (!Step_Done(calc, log, "Run_Timber_Checks", Run_Timber_Checks(in, calc.results, log))) return 0;
+  if (!Step_Done(calc, log, "Run_Timber_Checks", Run_Timber_Checks(in, calc.results, log))) return false;
   const std::string fault = Find_Implausible_Check_Result(calc.roof, calc.work, calc.results);
-  return fault.empty() ? 1 : Fail(calc, "Run_Timber_Checks", fault);
+  return fault.empty() || Fail(calc, "Run_Timber_Checks", fault);
 }
 
 // Collar-beam connection forces, the connection program and the
@@ -95,7 +95,8 @@ void Run_Connections_And_Purlins(const CalculationInput& in, Calculation& calc) 
   const ConnectionJob job{calc.roof,         calc.checks,           calc.work,
                           calc.results.connection, calc.connection_table, Nad_Active_Name(in.nad),
                           calc.results_invalid};
-  Check_Utilisation_of_KBAns(job, *in.connection, calc.connection_results);
+  // the joints report their own failures; they never stop the run
+  static_cast<void>(Check_Utilisation_of_KBAns(job, *in.connection, calc.connection_results));
   Log_Line(in.log, "Check_Utilisation_of_KBAns   -> ready");
 }
 
@@ -120,7 +121,7 @@ void Refresh_Settings(const CalculationInput& in, Calculation& calc) {
   Log_Line(in.log, "Refresh_All_SavedNachweisDefaults -> ready");
 }
 
-int Run_Steps(const CalculationInput& in, Calculation& calc) {
+bool Run_Steps(const CalculationInput& in, Calculation& calc) {
   Free_All_Working_Data(calc);
   Log_Line(in.log, "Free_All_Working_Data -> ready");
   Refresh_Settings(in, calc);
@@ -129,11 +130,11 @@ int Run_Steps(const CalculationInput& in, Calculation& calc) {
   // implausible would change them without a word.
   if (calc.roof.design_standard == STANDARD_EUROCODE && !in.nad.set_problem.empty())
     return Fail(calc, "Parametersatz", in.nad.set_problem);
-  if (!Run_Analysis(in.nad, in.log, calc)) return 0;
-  if (!Run_Checks(in.nad, in.log, calc)) return 0;
+  if (!Run_Analysis(in.nad, in.log, calc)) return false;
+  if (!Run_Checks(in.nad, in.log, calc)) return false;
   Run_Connections_And_Purlins(in, calc);
   Run_Purlins(in, calc);
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -155,18 +156,18 @@ void Free_All_Working_Data(Calculation& calc) {
   for (Action& a : calc.actions.action) a.load_case_count = 0;
 }
 
-int Calculate_Results(const CalculationInput& in, Calculation& out) {
+bool Calculate_Results(const CalculationInput& in, Calculation& out) {
   Log_Line(in.log, "Start: Calculate_Results");
-  out.results_invalid = 0;
+  out.results_invalid = false;
   out.failure.clear();
-  int ok = 0;
+  bool ok = false;
   try {
     ok = Run_Steps(in, out);
   } catch (const std::bad_alloc&) {
     ok = Fail(out, "Calculate_Results", "Speicher erschöpft");  // stops like any failed step
   }
   if (!ok) {
-    out.results_invalid = 1;
+    out.results_invalid = true;
     if (out.failure.empty()) out.failure = "Calculate_Results: fehlgeschlagen";
     Log_Line(in.log, "Calculate_Results -> failed: %s", out.failure.c_str());
   }

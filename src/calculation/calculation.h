@@ -47,7 +47,7 @@ struct Calculation {
   WorkingData work;
   CheckResults results;
   PurlinResults purlins;    // the designed purlins (Calc_Pfetten)
-  int results_invalid = 0;  // the last calculation failed
+  bool results_invalid = false;  // the last calculation failed
   std::string nad_set;      // the national-annex set the run used (Eurocode)
   std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
                             // Sparren: Biegemoment M nicht endlich"; "" when valid
@@ -68,10 +68,10 @@ struct Calculation {
 void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSettings& checks,
                             NadStore& nad);
 
-// Runs the whole calculation into `out`. Returns 1 and clears
-// results_invalid when every step succeeded; returns 0 and sets
+// Runs the whole calculation into `out`. Returns true and clears
+// results_invalid when every step succeeded; returns false and sets
 // results_invalid otherwise.
-int Calculate_Results(const CalculationInput& in, Calculation& out);
+[[nodiscard]] bool Calculate_Results(const CalculationInput& in, Calculation& out);
 
 // Releases the working data and check results of the last run and sets
 // every action's load-case count to 0. Cannot fail.

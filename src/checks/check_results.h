@@ -32,6 +32,19 @@ enum MaxUtilIndex {
   UTIL_OVERALL = 7,   // overall utilisation
 };
 
+// Design situations of the ultimate-limit-state check (Calc_Traglast). Each
+// value is the situation's index in a member's max_util and in the trace.
+enum UlsMode {
+  MODE_MAIN = UTIL_MAIN,        // persistent and transient situations
+  MODE_SPECIAL = UTIL_SPECIAL,  // accidental situation, North German lowland snow
+  MODE_FIRE = UTIL_FIRE,        // fire
+};
+
+// The serviceability checks: the value is the check's index in sls_util and
+// sls_governing. Calc_Gebrauchslast runs checks 1 and 2 (max_util slot
+// UTIL_SLS_1 + value), Calc_Gebrauchslast3 check 3 (slot UTIL_SLS_3).
+enum SlsMode { MODE_SLS_1 = 0, MODE_SLS_2 = 1, MODE_SLS_3 = 2 };
+
 // Check kinds of the ultimate limit states: which block and formula gave a
 // utilisation.
 enum UlsCheckKind {

@@ -53,7 +53,7 @@ double Zero_Strength_Layer(int design_standard, double t_min) {
   return 0.7 * Time_Factor(design_standard, t_min);
 }
 
-int Residual_Section(const CheckSettings& s, double h, double b, double d, double dz, bool collar,
+bool Residual_Section(const CheckSettings& s, double h, double b, double d, double dz, bool collar,
                      FireSection& out) {
   const bool top = Top_Exposed(s, collar);
   const bool inner = Two_Part(s, collar);
@@ -64,15 +64,15 @@ int Residual_Section(const CheckSettings& s, double h, double b, double d, doubl
   out = FireSection{};
   out.h = h - loss * (top ? 2.0 : 1.0);
   out.b = b - loss * (inner ? 4.0 : 2.0);
-  if (out.h <= 0 || out.b <= 0) return 0;
+  if (out.h <= 0 || out.b <= 0) return false;
   // Heated perimeter: both sides, the bottom, the top when exposed, and the
   // two inner faces of a two-part collar beam (they burn, so they heat).
   out.u = 2.0 * out.h + out.b + (top ? out.b : 0.0) + (inner ? 2.0 * out.h : 0.0);
   out.A = out.h * out.b;
-  return 1;
+  return true;
 }
 
-int Fire_Strengths(int design_standard, int method, double t_min, double kfi,
+bool Fire_Strengths(int design_standard, int method, double t_min, double kfi,
                    const StrengthValues& fk, double E0_05, FireSection& sec) {
   const bool din = design_standard != STANDARD_EUROCODE;
   // p/A [1/m] = u [cm] x 100 / A [cm2]; not used by the reduced section method.

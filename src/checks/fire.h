@@ -35,10 +35,10 @@ double Zero_Strength_Layer(int design_standard, double t_min);
 // and bottom, three-sided rafters at the bottom only; both faces always;
 // a two-part collar beam also its two inner faces. With method 0 the
 // zero-strength layer dz is taken off the same faces. Method 1 uses the
-// heated perimeter u of the residual section. Returns 1, or 0 when a
+// heated perimeter u of the residual section. Returns true, or false when a
 // residual dimension is not positive (the section burns away; `out` then
 // holds the dimensions found).
-int Residual_Section(const CheckSettings& s, double h, double b, double d, double dz, bool collar,
+[[nodiscard]] bool Residual_Section(const CheckSettings& s, double h, double b, double d, double dz, bool collar,
                      FireSection& out);
 
 // Fire design strengths and stiffness of a residual section (fills f_m,
@@ -49,9 +49,9 @@ int Residual_Section(const CheckSettings& s, double h, double b, double d, doubl
 //   tension, E  1 - p/A / 330  (DIN: / 333)
 // which in the Eurocode mode below 20 minutes are interpolated linearly
 // from 1.0 at t = 0: k = 1 - (t/20) (1 - k_20).
-// Returns 1, or 0 when a strength or the stiffness is not positive.
+// Returns true, or false when a strength or the stiffness is not positive.
 // Source: EN 1995-1-2, 4.2.3, Eq. (4.2)-(4.4); DIN 4102-22, 5.5.2 b)
-int Fire_Strengths(int design_standard, int method, double t_min, double kfi,
+[[nodiscard]] bool Fire_Strengths(int design_standard, int method, double t_min, double kfi,
                    const StrengthValues& fk, double E0_05, FireSection& sec);
 
 // The fire step of the refresh: fire_status, the charring depth (from

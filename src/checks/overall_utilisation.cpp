@@ -7,7 +7,7 @@ namespace kv {
 namespace {
 
 // The point values of a kind in one element; null when the element has none.
-// Serviceability values are the component `kind - 2` (or 2) of sls_util.
+// Serviceability values are the check's component of sls_util.
 double Point_Value(const ElementChecks& ec, int kind, std::size_t p, bool& present) {
   present = false;
   const auto uls = [&](int slot) {
@@ -23,9 +23,9 @@ double Point_Value(const ElementChecks& ec, int kind, std::size_t p, bool& prese
     case KIND_MAIN: return uls(ULS_MAIN);
     case KIND_SPECIAL: return uls(ULS_SPECIAL);
     case KIND_FIRE: return uls(ULS_FIRE);
-    case KIND_SLS_1: return sls(0);
-    case KIND_SLS_2: return sls(1);
-    case KIND_SLS_3: return sls(2);
+    case KIND_SLS_1: return sls(MODE_SLS_1);
+    case KIND_SLS_2: return sls(MODE_SLS_2);
+    case KIND_SLS_3: return sls(MODE_SLS_3);
     case KIND_OVERALL:
       present = p < ec.overall_util.size();
       return present ? ec.overall_util[p] : 0.0;
@@ -48,10 +48,10 @@ std::size_t Point_Count_Of(const ElementChecks& ec, int kind) {
 bool Kind_Counts(const CheckSettings& s, int design_standard, int kind) {
   switch (kind) {
     case KIND_MAIN: case KIND_OVERALL: return true;
-    case KIND_SPECIAL: return s.special_check != 0;
-    case KIND_FIRE: return s.fire_check != 0 && s.fire_status == FIRE_OK;
-    case KIND_SLS_1: return s.sls_check_1 != 0;
-    case KIND_SLS_2: return s.sls_check_2 != 0;
+    case KIND_SPECIAL: return s.special_check;
+    case KIND_FIRE: return s.fire_check && s.fire_status == FIRE_OK;
+    case KIND_SLS_1: return s.sls_check_1;
+    case KIND_SLS_2: return s.sls_check_2;
     case KIND_SLS_3: return Sls_Check_3_Counts(s, design_standard);
     default: return false;
   }
@@ -75,8 +75,8 @@ double Roof_Max_Of_Kind(const CheckSettings& s, const CheckResults& r, int desig
   return best;
 }
 
-int Combine_Utilisations(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work,
-                         CheckResults& r) {
+bool Combine_Utilisations(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work,
+                          CheckResults& r) {
   r.elements.resize(work.elements.size());
   for (MemberChecks& m : r.members) m.max_util[UTIL_OVERALL] = 0;
   constexpr int kFurther[] = {KIND_SPECIAL, KIND_FIRE, KIND_SLS_1, KIND_SLS_2, KIND_SLS_3};
@@ -99,10 +99,10 @@ int Combine_Utilisations(const RoofSystem& roof, const CheckSettings& s, const W
       if (u > member_max) member_max = u;
     }
   }
-  return 1;
+  return true;
 }
 
-int Calc_Ausnutzung_Over_All(const CheckInput& in, CheckResults& r) {
+bool Calc_Ausnutzung_Over_All(const CheckInput& in, CheckResults& r) {
   return Combine_Utilisations(in.roof, in.settings, in.work, r);
 }
 

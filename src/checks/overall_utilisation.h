@@ -35,11 +35,11 @@ double Roof_Max_Of_Kind(const CheckSettings& s, const CheckResults& r, int desig
 
 // Fills overall_util of every element (main value, then the larger of it and
 // each further check that counts, in the order special, fire,
-// serviceability 1, 2, 3) and max_util[7] of every member. Returns 1.
-int Combine_Utilisations(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work,
-                         CheckResults& r);
+// serviceability 1, 2, 3) and max_util[UTIL_OVERALL] of every member. Returns true.
+[[nodiscard]] bool Combine_Utilisations(const RoofSystem& roof, const CheckSettings& s,
+                                        const WorkingData& work, CheckResults& r);
 
 // The same under the name of the pipeline's step.
-int Calc_Ausnutzung_Over_All(const CheckInput& in, CheckResults& r);
+[[nodiscard]] bool Calc_Ausnutzung_Over_All(const CheckInput& in, CheckResults& r);
 
 }  // namespace kv

@@ -16,13 +16,13 @@ struct SlsFactors {
   double k_lead = 0, k_acc = 0;
 };
 
-std::array<SlsFactors, N_ACTIONS> Sls_Factors(const ActionTable& table, int standard, int mode,
+std::array<SlsFactors, N_ACTIONS> Sls_Factors(const ActionTable& table, int standard, SlsMode mode,
                                               double kdef) {
   std::array<SlsFactors, N_ACTIONS> out{};
   for (std::size_t f = 1; f < N_ACTIONS; ++f) {
     const double psi0 = table.action[f].sls_psi0, psi2 = table.action[f].sls_psi2;
     SlsFactors& x = out[f];
-    if (mode == 0) {
+    if (mode == MODE_SLS_1) {
       x = {1.0, psi0, psi2 * kdef + 1.0, psi2 * kdef + psi0};
     } else if (standard == STANDARD_EUROCODE) {
       x = {kdef * psi2 + 1.0, kdef * psi2 + psi0, (kdef + 1.0) * psi2, (kdef + 1.0) * psi2};
@@ -77,7 +77,7 @@ void Ensure_Sls_Arrays(CheckResults& r, const WorkingData& work) {
 // and fills where it came from.
 SlsValue Point_Utilisation(const RoofSystem& roof, const CheckSettings& s,
                            const std::array<const ActionExtremes*, N_ACTIONS>& x,
-                           const std::array<SlsFactors, N_ACTIONS>& fac, int mode,
+                           const std::array<SlsFactors, N_ACTIONS>& fac, SlsMode mode,
                            const DeflectionDivisors& d, double l, SlsGoverningPoint& at) {
   SlsValue best;
   if (l <= 0) return best;  // no reference length: not checked
@@ -99,11 +99,11 @@ SlsValue Point_Utilisation(const RoofSystem& roof, const CheckSettings& s,
 
 }  // namespace
 
-SlsValue Sls_Combination_Utilisation(int design_standard, int mode, const SlsSums& sums, double wG,
+SlsValue Sls_Combination_Utilisation(int design_standard, SlsMode mode, const SlsSums& sums, double wG,
                                      double kdef, const DeflectionDivisors& d, double l) {
   const double wG_fin = (kdef + 1.0) * wG;
   const bool din = design_standard != STANDARD_EUROCODE;
-  if (din && mode == 0) {
+  if (din && mode == MODE_SLS_1) {
     SlsValue v = Larger_Side(std::fabs(d.inst * sums.S_max / l), std::fabs(d.inst * sums.S_min / l), 1);
     const double u2 = std::fabs((wG_fin + sums.C_max - wG) * d.fin / l);
     const double u3 = std::fabs((wG_fin + sums.C_min - wG) * d.fin / l);
@@ -114,21 +114,21 @@ SlsValue Sls_Combination_Utilisation(int design_standard, int mode, const SlsSum
   if (din)
     return Larger_Side(std::fabs(d.net_fin * (wG_fin + sums.C_max) / l),
                        std::fabs(d.net_fin * (wG_fin + sums.C_min) / l), 0);
-  if (mode == 0)
+  if (mode == MODE_SLS_1)
     return Larger_Side(std::fabs((wG + sums.S_max) * d.inst / l),
                        std::fabs((wG + sums.S_min) * d.inst / l), 1);
   return Larger_Side(std::fabs((wG_fin + sums.S_max) * d.fin / l),
                      std::fabs((wG_fin + sums.S_min) * d.fin / l), 0);
 }
 
-int Check_Serviceability(const RoofSystem& roof, const ActionTable& actions,
-                         const CheckSettings& s, const WorkingData& work, int mode,
-                         CheckResults& r) {
-  if (mode != 0 && mode != 1) return 0;
-  if (!(mode == 0 ? s.sls_check_1 : s.sls_check_2)) return 1;
+bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions,
+                          const CheckSettings& s, const WorkingData& work, SlsMode mode,
+                          CheckResults& r) {
+  if (mode != MODE_SLS_1 && mode != MODE_SLS_2) return false;
+  if (!(mode == MODE_SLS_1 ? s.sls_check_1 : s.sls_check_2)) return true;
   const auto fac = Sls_Factors(actions, roof.design_standard, mode, s.kdef);
   Ensure_Sls_Arrays(r, work);
-  const auto util_index = static_cast<std::size_t>(UTIL_SLS_1 + mode);
+  const auto util_index = static_cast<std::size_t>(UTIL_SLS_1 + static_cast<int>(mode));
   for (MemberChecks& m : r.members) {
     m.max_util[util_index] = 0;
     m.sls_governing[static_cast<std::size_t>(mode)] = {};
@@ -149,17 +149,17 @@ int Check_Serviceability(const RoofSystem& roof, const ActionTable& actions,
       member.sls_governing[static_cast<std::size_t>(mode)] = at;
     }
   }
-  return 1;
+  return true;
 }
 
-int Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
-                               const CheckSettings& s, const WorkingData& work,
-                               CheckResults& r) {
-  if (!Sls_Check_3_Counts(s, roof.design_standard)) return 1;
+bool Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
+                                const CheckSettings& s, const WorkingData& work,
+                                CheckResults& r) {
+  if (!Sls_Check_3_Counts(s, roof.design_standard)) return true;
   Ensure_Sls_Arrays(r, work);
   for (MemberChecks& m : r.members) {
     m.max_util[UTIL_SLS_3] = 0;
-    m.sls_governing[2] = {};
+    m.sls_governing[MODE_SLS_3] = {};
   }
   const bool live = Has_Collar_Beam(roof) && roof.switches[SW_COLLAR_LIVE_LOAD] != 0;
   const double psi2_N = actions.action[ACTION_N].sls_psi2;
@@ -170,7 +170,7 @@ int Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& action
     MemberChecks& member = r.members[static_cast<std::size_t>(std::clamp(el.member_type, 0, 2))];
     for (int p = 0; p < el.point_count; ++p) {
       const auto x = Envelopes_At(actions, el, p);
-      double& z = r.elements[e].sls_util[static_cast<std::size_t>(p)][2];
+      double& z = r.elements[e].sls_util[static_cast<std::size_t>(p)][MODE_SLS_3];
       z = 0;
       if (l <= 0) continue;
       const double wG = x[ACTION_G] ? x[ACTION_G]->w_max : 0.0;
@@ -183,17 +183,17 @@ int Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& action
       z = v.U;
       if (!(z > member.max_util[UTIL_SLS_3])) continue;
       member.max_util[UTIL_SLS_3] = z;
-      member.sls_governing[2] = {static_cast<int>(e), p, 0, 0, v.side, 1};
+      member.sls_governing[MODE_SLS_3] = {static_cast<int>(e), p, 0, 0, v.side, 1};
     }
   }
-  return 1;
+  return true;
 }
 
-int Calc_Gebrauchslast(const CheckInput& in, int mode, CheckResults& r) {
+bool Calc_Gebrauchslast(const CheckInput& in, SlsMode mode, CheckResults& r) {
   return Check_Serviceability(in.roof, in.actions, in.settings, in.work, mode, r);
 }
 
-int Calc_Gebrauchslast3(const CheckInput& in, CheckResults& r) {
+bool Calc_Gebrauchslast3(const CheckInput& in, CheckResults& r) {
   return Check_Net_Final_Deflection(in.roof, in.actions, in.settings, in.work, r);
 }
 

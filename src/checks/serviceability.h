@@ -40,26 +40,26 @@ struct SlsValue {
 //   EC 0:  max |(wG + S) d1 / l|
 //   EC 1:  max |((1 + k_def) wG + S) d2 / l|
 // Source: DIN 1052:2008, 9.2; EN 1995-1-1, 2.2.3, Eq. (2.2)-(2.5)
-SlsValue Sls_Combination_Utilisation(int design_standard, int mode, const SlsSums& sums, double wG,
+SlsValue Sls_Combination_Utilisation(int design_standard, SlsMode mode, const SlsSums& sums, double wG,
                                      double kdef, const DeflectionDivisors& d, double l);
 
-// Check 1 (mode 0) or 2 (mode 1) over all elements into `r`: the
-// mode's component of sls_util per point, max_util[2 + mode] and the
-// governing point per member. Returns 1 on success or when the check is
-// switched off; 0 for another mode (nothing changes).
-int Check_Serviceability(const RoofSystem& roof, const ActionTable& actions,
-                         const CheckSettings& s, const WorkingData& work, int mode,
-                         CheckResults& r);
+// Check 1 (MODE_SLS_1) or 2 (MODE_SLS_2) over all elements into `r`: the
+// mode's component of sls_util per point, max_util[UTIL_SLS_1 + mode] and
+// the governing point per member. Returns true on success or when the check
+// is switched off; false for a value that is no SlsMode (nothing changes).
+[[nodiscard]] bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions,
+                                        const CheckSettings& s, const WorkingData& work, SlsMode mode,
+                                        CheckResults& r);
 
 // Check 3 (Eurocode w_net,fin): (1 + k_def)(wG + psi_2 wN) against l / d3,
 // wN of the collar-beam live load only (snow and wind never enter). Returns
-// 1; does nothing in the DIN mode or when sls_check_3 is off.
-int Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
-                               const CheckSettings& s, const WorkingData& work,
-                               CheckResults& r);
+// true; does nothing in the DIN mode or when sls_check_3 is off.
+[[nodiscard]] bool Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actions,
+                                              const CheckSettings& s, const WorkingData& work,
+                                              CheckResults& r);
 
 // The same under the names of the pipeline's steps.
-int Calc_Gebrauchslast(const CheckInput& in, int mode, CheckResults& r);
-int Calc_Gebrauchslast3(const CheckInput& in, CheckResults& r);
+[[nodiscard]] bool Calc_Gebrauchslast(const CheckInput& in, SlsMode mode, CheckResults& r);
+[[nodiscard]] bool Calc_Gebrauchslast3(const CheckInput& in, CheckResults& r);
 
 }  // namespace kv

@@ -7,21 +7,21 @@
 
 namespace kv {
 
-int Run_Timber_Checks(const CheckInput& in, CheckResults& results, const Logger& log) {
+bool Run_Timber_Checks(const CheckInput& in, CheckResults& results, const Logger& log) {
   results = CheckResults{};
-  for (int mode : {0, 1, 4}) {
-    if (!Calc_Traglast(in, mode, results, log)) return 0;
+  for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL, MODE_FIRE}) {
+    if (!Calc_Traglast(in, mode, results, log)) return false;
     Log_Line(log, "Calc_Traglast(%d)             -> ready", mode);
   }
-  for (int mode : {0, 1}) {
-    if (!Calc_Gebrauchslast(in, mode, results)) return 0;
+  for (SlsMode mode : {MODE_SLS_1, MODE_SLS_2}) {
+    if (!Calc_Gebrauchslast(in, mode, results)) return false;
     Log_Line(log, "Calc_Gebrauchslast(%d)        -> ready", mode);
   }
-  if (!Calc_Gebrauchslast3(in, results)) return 0;
+  if (!Calc_Gebrauchslast3(in, results)) return false;
   Log_Line(log, "Calc_Gebrauchslast3          -> ready");
-  if (!Calc_Ausnutzung_Over_All(in, results)) return 0;
+  if (!Calc_Ausnutzung_Over_All(in, results)) return false;
   Log_Line(log, "Calc_Ausnutzung_Over_All     -> ready");
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -9,10 +9,10 @@
 
 namespace kv {
 
-// The design checks in order: Calc_Traglast(0), (1), (4), Calc_Gebrauchslast(0),
-// (1), Calc_Gebrauchslast3, Calc_Ausnutzung_Over_All, each with its trace
-// line, into `results` (cleared first). Returns 1 when all succeeded; 0 at
+// The design checks in order: Calc_Traglast(0), (1), (4), Calc_Gebrauchslast(0), (1),
+// Calc_Gebrauchslast3, Calc_Ausnutzung_Over_All, each with its trace line,
+// into `results` (cleared first). Returns true when all succeeded; false at
 // the first failing step.
-int Run_Timber_Checks(const CheckInput& in, CheckResults& results, const Logger& log);
+[[nodiscard]] bool Run_Timber_Checks(const CheckInput& in, CheckResults& results, const Logger& log);
 
 }  // namespace kv

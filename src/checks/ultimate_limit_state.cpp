@@ -7,17 +7,16 @@
 namespace kv {
 namespace {
 
-constexpr int MODE_MAIN = 0;
-constexpr int MODE_SPECIAL = 1;
-constexpr int MODE_FIRE = 4;
 constexpr int BIT_M = 1 << (ACTION_M - 1);
 constexpr int BIT_S = 1 << (ACTION_S - 1);
 
-int Slot_Of_Mode(int mode) { return mode == MODE_FIRE ? ULS_FIRE : mode; }
+int Slot_Of_Mode(UlsMode mode) {
+  return mode == MODE_FIRE ? ULS_FIRE : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_MAIN;
+}
 
-bool Mode_Runs(const CheckSettings& s, int mode) {
-  if (mode == MODE_SPECIAL) return s.special_check != 0;
-  if (mode == MODE_FIRE) return s.fire_check != 0 && s.fire_status == FIRE_OK;
+bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
+  if (mode == MODE_SPECIAL) return s.special_check;
+  if (mode == MODE_FIRE) return s.fire_check && s.fire_status == FIRE_OK;
   return true;
 }
 
@@ -27,7 +26,7 @@ struct ModeFactors {
   std::array<CombinationFactors, N_ACTIONS> acc{};
 };
 
-ModeFactors Mode_Factors(const ActionTable& table, int mode, int rule) {
+ModeFactors Mode_Factors(const ActionTable& table, UlsMode mode, int rule) {
   ModeFactors mf;
   for (std::size_t f = 0; f < N_ACTIONS; ++f) {
     const Action& a = table.action[f];
@@ -55,7 +54,7 @@ DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double 
   return {fk.fm_k / gamma, fk.ft0_k / gamma, fk.fc0_k / gamma, fk.fv_k / gamma * k_cr};
 }
 
-double Mode_Gamma_M(const CheckSettings& s, int mode) {
+double Mode_Gamma_M(const CheckSettings& s, UlsMode mode) {
   if (mode == MODE_SPECIAL) return s.gamma_m_accidental;
   if (mode == MODE_FIRE) return s.gamma_m_fire;
   return s.gamma_m;
@@ -63,7 +62,7 @@ double Mode_Gamma_M(const CheckSettings& s, int mode) {
 
 // Which actions act in combination q: bit f-1 for action f. Mode 1: snow
 // always, the man load never; the others skip man load with snow (-1).
-int Acting_Mask(int q, int mode) {
+int Acting_Mask(int q, UlsMode mode) {
   if (mode == MODE_SPECIAL) return (q | BIT_S) & ~BIT_M;
   if ((q & BIT_M) && (q & BIT_S)) return -1;
   return q;
@@ -89,7 +88,7 @@ struct PointContext {
   double kc = 0;              // buckling factor; 0 without
   bool use_kc = false;        // the buckling factor applies at this point
   DesignStrengths f;          // design strengths
-  int mode = 0;
+  UlsMode mode = MODE_MAIN;
   ConnectionSlot conn;
   ConnectionForces* cf = nullptr;
 };
@@ -207,7 +206,7 @@ struct ElementContext {
 };
 
 ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
-                               const WorkingData& work, const FrameElement& el, int mode,
+                               const WorkingData& work, const FrameElement& el, UlsMode mode,
                                const DesignStrengths& ambient) {
   ElementContext ec;
   ec.member = std::clamp(el.member_type, 0, N_MEMBERS - 1);
@@ -226,7 +225,7 @@ ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
     ec.f.f_c0 = fs.f_c0;  // f_v,d stays the ambient f_v,k / gamma_M,fi
   }
   // The net section applies at rafter ends on notched supports, not in fire.
-  const bool net = s.use_net_section && mode != MODE_FIRE && ec.member != 2;
+  const bool net = s.use_net_section && mode != MODE_FIRE && ec.member != MEMBER_COLLAR_BEAM;
   const auto notch_of = [&work](int node) {
     if (node < 0 || node >= static_cast<int>(work.nodes.size())) return 0.0;
     return work.nodes[static_cast<std::size_t>(node)].notch_depth;
@@ -276,7 +275,7 @@ ConnectionSlot Connection_At(const ConnectionForces& cf, int e, int p) {
 
 // Everything a point needs: envelopes, section (net at a notched end), kc.
 PointContext Point_Context(const ActionTable& table, const CheckSettings& s,
-                           const FrameElement& el, const ElementContext& ec, int p, int mode) {
+                           const FrameElement& el, const ElementContext& ec, int p, UlsMode mode) {
   PointContext pc;
   for (std::size_t f = 0; f < N_ACTIONS; ++f) {
     const auto& x = el.extremes[f];
@@ -294,7 +293,7 @@ PointContext Point_Context(const ActionTable& table, const CheckSettings& s,
 }
 
 void Check_Element(const RoofSystem& roof, const ActionTable& table, const CheckSettings& s,
-                   const WorkingData& work, int e, int mode, const DesignStrengths& ambient,
+                   const WorkingData& work, int e, UlsMode mode, const DesignStrengths& ambient,
                    CheckResults& r) {
   const FrameElement& el = work.elements[static_cast<std::size_t>(e)];
   const int slot = Slot_Of_Mode(mode);
@@ -344,7 +343,7 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
 }
 
 int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
-                               const WorkingData& work, int mode) {
+                               const WorkingData& work, UlsMode mode) {
   for (const FrameElement& el : work.elements) {
     const ElementContext ec = Element_Context(roof, s, work, el, mode, DesignStrengths{});
     if (!Net_Sections_Positive(ec)) return ec.member;
@@ -352,12 +351,12 @@ int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
   return -1;
 }
 
-int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
-                               const CheckSettings& s, const WorkingData& work,
-                               const StrengthValues& fk, int mode, CheckResults& r) {
-  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return 0;
-  if (!Mode_Runs(s, mode)) return 1;
-  if (Member_Without_Net_Section(roof, s, work, mode) >= 0) return 0;
+bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
+                                const CheckSettings& s, const WorkingData& work,
+                                const StrengthValues& fk, UlsMode mode, CheckResults& r) {
+  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
+  if (!Mode_Runs(s, mode)) return true;
+  if (Member_Without_Net_Section(roof, s, work, mode) >= 0) return false;
   const bool connections = Has_Collar_Beam(roof) && mode != MODE_FIRE;
   if (connections) {
     Clear_Connection_Forces(r.connection, mode);
@@ -373,26 +372,26 @@ int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& action
   for (int e = 0; e < static_cast<int>(work.elements.size()); ++e)
     Check_Element(roof, actions, s, work, e, mode, ambient, r);
   if (connections) Remove_Duplicate_Connection_Forces(r.connection, mode);
-  return 1;
+  return true;
 }
 
-int Calc_Traglast(const CheckInput& in, int mode, CheckResults& r, const Logger& log) {
-  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return 0;
-  if (!Mode_Runs(in.settings, mode)) return 1;
+bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r, const Logger& log) {
+  if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
+  if (!Mode_Runs(in.settings, mode)) return true;
   const RoofSystem& roof = in.roof;
   StrengthValues fk;
   if (!Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, in.crack_rule,
                            fk))
-    return 0;
+    return false;
   const int member = Member_Without_Net_Section(roof, in.settings, in.work, mode);
   if (member >= 0) {
     // Written whether or not the step trace is on, so that a batch run
     // shows on stderr why the results are invalid.
     Logger always = log;
     always.verbose = true;
-    Log_Line(always, "FEHLER: Querschnitt nicht positiv (Nachweis %d): %s", mode,
+    Log_Line(always, "FEHLER: Querschnitt nicht positiv (Nachweis %d): %s", static_cast<int>(mode),
              Member_Name(roof, member));
-    return 0;
+    return false;
   }
   return Check_Ultimate_Limit_State(roof, in.actions, in.settings, in.work, fk, mode, r);
 }

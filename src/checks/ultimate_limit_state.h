@@ -49,32 +49,34 @@ struct CombinationFactors {
 void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
                           const CombinationFactors& f);
 
-// Runs one design situation (mode 0, 1 or 4) over all elements with the
-// characteristic strengths `fk` of the roof material. Mode 1 returns 1 at
-// once unless special_check is set, mode 4 unless fire_check is set and
+// Runs one design situation over all elements with the characteristic
+// strengths `fk` of the roof material. MODE_SPECIAL returns true at once
+// unless special_check is set, MODE_FIRE unless fire_check is set and
 // fire_status is 0. Results go to `r`: uls_util of the mode's slot per
 // element (allocated anew), max_util[mode] and the governing point per
-// member, and for modes 0 and 1 with a collar beam the connection forces.
-// Returns 1 on success or when the mode does not run; 0 for a mode other
-// than 0, 1, 4 or when a member has no positive section in the mode
-// (Member_Without_Net_Section; nothing changes).
-// The first member (0, 1, 2) with an element whose section in `mode` is not
-// positive: a width b <= 0 or a height h <= 0 after taking the deeper of its
-// end notches (each clamped to the member's own h - 1 cm, net sections only
-// where the mode uses them). -1 when every section is positive. Cannot fail.
+// member, and for the main and special modes with a collar beam the
+// connection forces. Returns true on success or when the mode does not run;
+// false for a value that is no UlsMode or when a member has no positive
+// section in the mode (Member_Without_Net_Section; nothing changes).
+// The first member (MemberKind) with an element whose section in `mode` is
+// not positive: a width b <= 0 or a height h <= 0 after taking the deeper of
+// its end notches (each clamped to the member's own h - 1 cm, net sections
+// only where the mode uses them). -1 when every section is positive. Cannot
+// fail.
 int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
-                               const WorkingData& work, int mode);
+                               const WorkingData& work, UlsMode mode);
 
-int Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
-                               const CheckSettings& s, const WorkingData& work,
-                               const StrengthValues& fk, int mode, CheckResults& r);
+[[nodiscard]] bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
+                                              const CheckSettings& s, const WorkingData& work,
+                                              const StrengthValues& fk, UlsMode mode, CheckResults& r);
 
 // Calc_Traglast(mode): looks up the strengths of the roof material in the
-// active standard, then runs the check above. Returns 0 when the material is
-// outside the tables (nothing changes), the mode is not 0, 1 or 4, or a
-// member has no positive section: then the line "FEHLER: Querschnitt nicht
-// positiv (Nachweis <mode>): <member name>" goes to `log` whether or not the
-// trace is on. 1 otherwise.
-int Calc_Traglast(const CheckInput& in, int mode, CheckResults& r, const Logger& log);
+// active standard, then runs the check above. Returns false when the
+// material is outside the tables (nothing changes), the mode is no UlsMode,
+// or a member has no positive section: then the line "FEHLER: Querschnitt
+// nicht positiv (Nachweis <mode>): <member name>" goes to `log` whether or
+// not the trace is on. True otherwise.
+[[nodiscard]] bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r,
+                                 const Logger& log);
 
 }  // namespace kv

@@ -101,16 +101,16 @@ const FrameElement* Collar_Element(const WorkingData& work, bool last) {
 
 }  // namespace
 
-int Collar_End_Quantities(const WorkingData& work, int end, int action, ActionQuantities& out) {
-  if (action < 0 || action >= N_ACTIONS) return 0;
+bool Collar_End_Quantities(const WorkingData& work, int end, int action, ActionQuantities& out) {
+  if (action < 0 || action >= N_ACTIONS) return false;
   const FrameElement* el = Collar_Element(work, end == 1);
-  if (!el) return 0;
+  if (!el) return false;
   const auto& ext = el->extremes[static_cast<std::size_t>(action)];
-  if (ext.empty()) return 0;
+  if (ext.empty()) return false;
   const ActionExtremes& x = end == 1 ? ext.back() : ext.front();
   out = {x.max[0][0], x.max[0][2], x.min[0][0], x.min[0][2],
          x.max[2][2], x.max[2][0], x.min[2][2], x.min[2][0]};
-  return 1;
+  return true;
 }
 
 void Combine_Connection_Forces(const ActionTable& actions,

@@ -33,9 +33,9 @@ using ConnectionForceTable =
 using ActionQuantities = std::array<double, 8>;
 
 // The per-action quantities at collar-beam end `end` (0 first point of the
-// first collar element, 1 last point of the last one). Returns 0 when the
-// frame has no collar-beam element or the action has no envelope there.
-int Collar_End_Quantities(const WorkingData& work, int end, int action, ActionQuantities& out);
+// first collar element, 1 last point of the last one). Returns false when
+// the frame has no collar-beam element or the action has no envelope there.
+[[nodiscard]] bool Collar_End_Quantities(const WorkingData& work, int end, int action, ActionQuantities& out);
 
 // Fills the table from per-action quantities (index by action; `present`
 // says which actions have load cases and an envelope). The leading action

@@ -103,20 +103,20 @@ void Remove_Quietly(const std::filesystem::path& p) {
   std::filesystem::remove(p, ec);
 }
 
-// The month/year of a "NAME Version: m/y" file; 0 when the file cannot be
-// read or the line does not match.
-int Read_Version(const std::filesystem::path& file, const char* name, int& month, int& year) {
+// The month/year of a "NAME Version: m/y" file (0/0 when the line does not
+// match); false when the file cannot be read.
+bool Read_Version(const std::filesystem::path& file, const char* name, int& month, int& year) {
   month = year = 0;
   std::string text;
-  if (Read_Text_File(file, text) != FileStatus::Ok) return 0;
+  if (Read_Text_File(file, text) != FileStatus::Ok) return false;
   const std::string format = std::string(name) + " Version: %d/%d";
   if (std::sscanf(text.c_str(), format.c_str(), &month, &year) != 2) month = year = 0;
-  return 1;
+  return true;
 }
 
 void Check_Version_Once(const ConnectionJob& job, const ConnectionContext& ctx) {
   if (ctx.session.version_checked) return;
-  ctx.session.version_checked = 1;
+  ctx.session.version_checked = true;
   int month = 0, year = 0;
   if (!Read_Version(ctx.exec_dir / "KV-QRM74" / "VERSION", "KV-QRM74", month, year)) return;
   const bool too_old = year < 2012 || (year == 2012 && month < 8);
@@ -132,21 +132,21 @@ std::filesystem::path Joint_File(const ConnectionContext& ctx, int joint, const 
 }
 
 // Writes the ".TXT" note (best effort) and the exchange file (checked).
-int Write_Joint_Files(const ConnectionJob& job, const ConnectionContext& ctx, int joint,
-                      int interactive) {
+bool Write_Joint_Files(const ConnectionJob& job, const ConnectionContext& ctx, int joint,
+                       int interactive) {
   std::string note;
   Out_Printf(note, joint == 1 ? "1: linker Anschluss (%s)\n" : "2: rechter Anschluss (%s)\n",
              ctx.component_id.c_str());
-  Write_Text_File(Joint_File(ctx, joint, ".TXT"), note);
+  static_cast<void>(Write_Text_File(Joint_File(ctx, joint, ".TXT"), note));  // a note only
   std::string error;
   if (Write_Text_File(Joint_File(ctx, joint, ".X"), Connection_Exchange_Text(job, joint, interactive),
                       &error))
-    return 1;
+    return true;
   ctx.host.Show_Message({"Kehlbalkenanschluss",
                          {"Die Austauschdatei für das Anschlussprogramm kann nicht geschrieben werden:",
                           Joint_File(ctx, joint, ".X").string(), error,
                           "Der Anschluss wird nicht nachgewiesen."}});
-  return 0;
+  return false;
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ std::string Connection_Exchange_Text(const ConnectionJob& job, int joint, int in
   return out;
 }
 
-int Parse_Utilisation(const std::string& text, ConnectionResult& r) {
+bool Parse_Utilisation(const std::string& text, ConnectionResult& r) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::string line = Line_At(text, pos);
@@ -192,25 +192,25 @@ int Parse_Utilisation(const std::string& text, ConnectionResult& r) {
     std::string rest = line.substr(11);
     if (rest.find_first_not_of(" \t") == std::string::npos) rest = Line_At(text, pos);
     const std::size_t b = rest.find_first_not_of(" \t");
-    if (b == std::string::npos) return 0;
+    if (b == std::string::npos) return false;
     const char* first = rest.data() + b;
     const char* last = rest.data() + rest.size();
     double value = 0;
     const auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || !std::isfinite(value)) return 0;
+    if (ec != std::errc() || !std::isfinite(value)) return false;
     for (const char* p = end; p < last; ++p)
-      if (*p != ' ' && *p != '\t' && *p != '\r') return 0;  // garbage after the number
-    r.result_available = 1;
+      if (*p != ' ' && *p != '\t' && *p != '\r') return false;  // garbage after the number
+    r.result_available = true;
     r.utilisation = value;
     r.message.clear();
     if (value < 0 && pos < text.size()) r.message = Clean_Message(Line_At(text, pos));
-    return 1;
+    return true;
   }
-  return 0;
+  return false;
 }
 
-int Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& ctx, int joint,
-                           int interactive, ConnectionResults& results) {
+bool Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& ctx, int joint,
+                            int interactive, ConnectionResults& results) {
   const std::filesystem::path program = Connection_Program_Path(ctx.exec_dir);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(program, ec)) {
@@ -219,45 +219,46 @@ int Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& ct
       ctx.host.Show_Message({"Installationsfehler",
                              {"Das Anschlussprogramm KV-QRM74 ist nicht installiert:",
                               program.string(), "Die Kehlbalkenanschlüsse werden nicht geführt."}});
-    ctx.session.missing_reported = 1;
-    return 0;
+    ctx.session.missing_reported = true;
+    return false;
   }
   Check_Version_Once(job, ctx);
   if (job.results_invalid || !Has_Collar_Beam(job.roof)) {
     results = {};
-    return 0;
+    return false;
   }
-  if (joint != 1 && joint != 2) return 0;
-  if (!(joint == 1 ? job.checks.connection_left : job.checks.connection_right)) return 1;
+  if (joint != 1 && joint != 2) return false;
+  if (!(joint == 1 ? job.checks.connection_left : job.checks.connection_right)) return true;
   ConnectionResult& r = results[static_cast<std::size_t>(joint - 1)];
   r = {};
   for (const char* ext : {".X", ".TXT", ".OLI"}) Remove_Quietly(Joint_File(ctx, joint, ext));
-  if (!Write_Joint_Files(job, ctx, joint, interactive)) return 0;
+  if (!Write_Joint_Files(job, ctx, joint, interactive)) return false;
   const std::string number = std::to_string(joint);
-  ctx.host.Start_Process(program, {program.string(), ctx.component_id, "112", number, number},
-                         true);
+  // The program's own failure shows as no result read back below.
+  static_cast<void>(ctx.host.Start_Process(
+      program, {program.string(), ctx.component_id, "112", number, number}, true));
   std::string text;
   if (Read_Text_File(Joint_File(ctx, joint, ".X"), text) == FileStatus::Ok)
-    Parse_Utilisation(text, r);
-  return 1;
+    static_cast<void>(Parse_Utilisation(text, r));  // no number: r stays without a result
+  return true;
 }
 
-int Check_Utilisation_of_KBAns(const ConnectionJob& job, const ConnectionContext& ctx,
-                               ConnectionResults& results) {
-  int last = 1;
+bool Check_Utilisation_of_KBAns(const ConnectionJob& job, const ConnectionContext& ctx,
+                                ConnectionResults& results) {
+  bool last = true;
   if (job.checks.connection_left) last = Run_Connection_Program(job, ctx, 1, 0, results);
   if (job.checks.connection_right) last = Run_Connection_Program(job, ctx, 2, 0, results);
   return last;
 }
 
-int Get_Connection_Utilisation(const CheckSettings& checks, const ConnectionResults& results,
-                               int joint, double& out) {
-  if (joint != 1 && joint != 2) return 0;
-  const int on = joint == 1 ? checks.connection_left : checks.connection_right;
+bool Get_Connection_Utilisation(const CheckSettings& checks, const ConnectionResults& results,
+                                int joint, double& out) {
+  if (joint != 1 && joint != 2) return false;
+  const bool on = joint == 1 ? checks.connection_left : checks.connection_right;
   const ConnectionResult& r = results[static_cast<std::size_t>(joint - 1)];
-  if (!on || !r.result_available) return 0;
+  if (!on || !r.result_available) return false;
   out = r.utilisation;
-  return 1;
+  return true;
 }
 
 }  // namespace kv

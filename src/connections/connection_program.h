@@ -22,7 +22,7 @@ constexpr int CONNECTION_MESSAGE_MAX = 97;  // characters of a message line kept
 
 // What came back for one joint in the last hand-off.
 struct ConnectionResult {
-  int result_available = 0;  // a utilisation came back for this joint
+  bool result_available = false;  // a utilisation came back for this joint
   double utilisation = 0;    // 1.0 full; negative: no utilisation, see message
   std::string message;       // the line after a negative value, at most 97 characters
 };
@@ -30,8 +30,8 @@ using ConnectionResults = std::array<ConnectionResult, 2>;  // joint 1 (left), j
 
 // Flags that live for the program run.
 struct ConnectionSession {
-  int version_checked = 0;   // the connection program's version was looked at
-  int missing_reported = 0;  // "not installed" was said once
+  bool version_checked = false;   // the connection program's version was looked at
+  bool missing_reported = false;  // "not installed" was said once
 };
 
 // Where the files are and whom to tell.
@@ -51,7 +51,7 @@ struct ConnectionJob {
   const ConnectionForces& rafter_forces;  // recorded by the ultimate-limit-state check
   const ConnectionForceTable& table;
   const std::string& nad_name;            // active national annex (Eurocode)
-  int results_invalid = 0;
+  bool results_invalid = false;
 };
 
 // The connection program of an EXEC tree.
@@ -66,27 +66,28 @@ std::string Connection_Exchange_Text(const ConnectionJob& job, int joint, int in
 // The "#LOADS" and "#SPARREN" blocks of the exchange file.
 void Write_Connection_Exchange(std::string& out, const ConnectionJob& job, int joint);
 
-// Reads "#AUSNUTZUNG" from an exchange file's text. Returns 1 and fills
-// `r` (result_available 1, utilisation, message) when a finite number
-// follows the section line; returns 0 and leaves `r` untouched otherwise.
-int Parse_Utilisation(const std::string& text, ConnectionResult& r);
+// Reads "#AUSNUTZUNG" from an exchange file's text. Returns true and fills
+// `r` (result_available, utilisation, message) when a finite number
+// follows the section line; returns false and leaves `r` untouched otherwise.
+[[nodiscard]] bool Parse_Utilisation(const std::string& text, ConnectionResult& r);
 
 // Hands joint 1 or 2 to the connection program. The joint's old exchange,
 // ".TXT" and "_0n.OLI" files are removed first, so nothing stale is read
-// back. Returns 0 when nothing could be run (program not installed, failed
-// calculation, no collar beam, bad joint number, exchange file not written)
-// and 1 otherwise, also for a joint that is switched off. The joint's
-// result is set from this run only.
-int Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& ctx, int joint,
-                           int interactive, ConnectionResults& results);
+// back. Returns false when nothing could be run (program not installed,
+// failed calculation, no collar beam, bad joint number, exchange file not
+// written) and true otherwise, also for a joint that is switched off. The
+// joint's result is set from this run only.
+[[nodiscard]] bool Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& ctx,
+                                          int joint, int interactive, ConnectionResults& results);
 
 // Runs every switched-on joint without interaction; returns the last result.
-int Check_Utilisation_of_KBAns(const ConnectionJob& job, const ConnectionContext& ctx,
-                               ConnectionResults& results);
+[[nodiscard]] bool Check_Utilisation_of_KBAns(const ConnectionJob& job, const ConnectionContext& ctx,
+                                              ConnectionResults& results);
 
-// 1 and the utilisation when the joint is switched on and a result came
-// back; 0 otherwise.
-int Get_Connection_Utilisation(const CheckSettings& checks, const ConnectionResults& results,
-                               int joint, double& out);
+// True and the utilisation when the joint is switched on and a result came
+// back; false otherwise.
+[[nodiscard]] bool Get_Connection_Utilisation(const CheckSettings& checks,
+                                              const ConnectionResults& results, int joint,
+                                              double& out);
 
 }  // namespace kv

@@ -12,13 +12,13 @@
 
 namespace kv {
 
-// The switches of the check settings that govern the refresh (1: the block
-// is set from the standard; 0: the user's values stay).
+// The switches of the check settings that govern the refresh (on: the block
+// is set from the standard; off: the user's values stay).
 struct ActionRefreshSwitches {
-  int main_coefficients_standard = 1;     // persistent/transient block (kled, gammas, psi)
-  int special_coefficients_standard = 1;  // accidental block
-  int fire_coefficients_standard = 1;     // fire block
-  int sls_psi_standard = 1;               // sls_psi0, sls_psi2
+  bool main_coefficients_standard = true;     // persistent/transient block (kled, gammas, psi)
+  bool special_coefficients_standard = true;  // accidental block
+  bool fire_coefficients_standard = true;     // fire block
+  bool sls_psi_standard = true;               // sls_psi0, sls_psi2
   int combination_rule = 1;               // 1 DIN 1055-100; 2 simplified DIN 1052 (DIN mode)
 };
 

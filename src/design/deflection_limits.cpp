@@ -3,16 +3,16 @@
 
 #include <cmath>
 
+#include "host/angles.h"
+
 namespace kv {
 namespace {
-
-constexpr double kDegree = 0.017453292519;  // rad per degree
 
 // Reference length of an overhang along the rafter: its horizontal length
 // over the cosine of the pitch.
 void Refresh_Overhang(double& ref_length, int standard_switch, double overhang, double pitch) {
   if (ref_length > 0 && !standard_switch) return;
-  ref_length = overhang / std::cos(pitch * kDegree);
+  ref_length = overhang / std::cos(pitch * kDegToRad);
 }
 
 }  // namespace

@@ -173,31 +173,31 @@ std::string Get_Material_Name(int family, int grade) {
   return std::string(kFamilies[family].prefix) + Report_Name(family, grade);
 }
 
-int Get_Strength_Values(int standard, int family, int grade, int crack_factor_rule,
+bool Get_Strength_Values(int standard, int family, int grade, int crack_factor_rule,
                         StrengthValues& out) {
-  if (!In_Range(family, grade)) return 0;
+  if (!In_Range(family, grade)) return false;
   const GradeValues& v = Values_Of(standard, family, grade);
   double fv = v.fv;
   // Source: DIN EN 1995-1-1/NA, NDP 6.1.7(2): glulam is checked with f_v,k = 3.5 N/mm^2.
   if (standard != 0 && family == FAMILY_GLULAM_DIN && crack_factor_rule == 2) fv = kGlulamFvGermany;
   out = {v.fm * kToKnPerM2, v.ft0 * kToKnPerM2, v.fc0 * kToKnPerM2, fv * kToKnPerM2};
-  return 1;
+  return true;
 }
 
-int Get_Fc90_Value(int standard, int family, int grade, double& out) {
-  if (!In_Range(family, grade)) return 0;
+bool Get_Fc90_Value(int standard, int family, int grade, double& out) {
+  if (!In_Range(family, grade)) return false;
   out = Values_Of(standard, family, grade).fc90 * kToKnPerM2;
-  return 1;
+  return true;
 }
 
-int Get_Stiffness_Values(int standard, int family, int grade, StiffnessValues& out) {
-  if (!In_Range(family, grade)) return 0;
+bool Get_Stiffness_Values(int standard, int family, int grade, StiffnessValues& out) {
+  if (!In_Range(family, grade)) return false;
   const GradeValues& v = Values_Of(standard, family, grade);
   // Fifth percentiles: E_0,05 = 2/3 E_0,mean for solid softwood, 5/6 E_0,mean otherwise.
   const double ratio = family == FAMILY_SOFTWOOD ? 2.0 / 3.0 : 5.0 / 6.0;
   const double e = v.e0_mean * kToKnPerM2, g = v.g_mean * kToKnPerM2;
   out = {e, g, e * ratio, g * ratio};
-  return 1;
+  return true;
 }
 
 std::vector<SelectionEntry> Get_Selection_List(int kind) {

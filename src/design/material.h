@@ -58,15 +58,15 @@ std::string Get_Material_Name(int family, int grade);
 // f_m,k, f_t,0,k, f_c,0,k, f_v,k. In the Eurocode set, `crack_factor_rule` 2
 // (the national annex derives k_cr from f_v,k with glulam f_v,k = 3.5 N/mm^2)
 // gives f_v,k = 3500 kN/m^2 for every grade of "BSH (DIN)".
-int Get_Strength_Values(int standard, int family, int grade, int crack_factor_rule,
+[[nodiscard]] bool Get_Strength_Values(int standard, int family, int grade, int crack_factor_rule,
                         StrengthValues& out);
 
 // f_c,90,k (bearing pressure).
-int Get_Fc90_Value(int standard, int family, int grade, double& out);
+[[nodiscard]] bool Get_Fc90_Value(int standard, int family, int grade, double& out);
 
 // E_0,mean, G_mean and the fifth percentiles: x 2/3 for "Nadelholz", x 5/6
 // for every other family.
-int Get_Stiffness_Values(int standard, int family, int grade, StiffnessValues& out);
+[[nodiscard]] bool Get_Stiffness_Values(int standard, int family, int grade, StiffnessValues& out);
 
 // Entries of a selection box, all black: kind 0..6 the grade selection names
 // of that family in table order; -1 the seven family texts; -2 the service

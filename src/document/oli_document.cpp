@@ -199,13 +199,13 @@ std::string Get_Chapter_Number(const OliDocument& doc, int level) {
   return out;
 }
 
-int Para_Printf(OliDocument& doc, const char* format, ...) {
+bool Para_Printf(OliDocument& doc, const char* format, ...) {
   std::string text;
   va_list args;
   va_start(args, format);
-  const int rc = Out_Vprintf(text, format, args) ? 0 : -1;
+  const bool formatted = Out_Vprintf(text, format, args);
   va_end(args);
-  if (rc != 0) return -1;
+  if (!formatted) return false;
   ParagraphWriter& p = doc.para;
   if (p.state == 0) Start_Paragraph_State(p);
   if (p.state == 1) {
@@ -233,19 +233,18 @@ int Para_Printf(OliDocument& doc, const char* format, ...) {
     doc.out += c;
     if (c == '\n') p.state = 2;
   }
-  return 0;
+  return true;
 }
 
-int Para_Close(OliDocument& doc) {
+void Para_Close(OliDocument& doc) {
   ParagraphWriter& p = doc.para;
   if (p.state == 0) Start_Paragraph_State(p);
-  if (p.state == 1) return 0;
+  if (p.state == 1) return;
   if (p.state == 3) doc.out += '\n';
   doc.out += "#END_OF_TEXT\n";
   Write_Character_Format(doc, false);
   doc.out += "-1\n";
   Start_Paragraph_State(p);
-  return 0;
 }
 
 void Write_Free_Text(OliDocument& doc, std::string_view text) {

@@ -110,9 +110,11 @@ std::string Get_Chapter_Number(const OliDocument& doc, int level);
 void Write_Free_Text(OliDocument& doc, std::string_view text);
 
 // Paragraph writer: formats and writes text into the open paragraph,
-// opening it or a new run as needed. Returns 0, or -1 when formatting failed.
-int Para_Printf(OliDocument& doc, const char* format, ...) __attribute__((format(printf, 2, 3)));
-// Ends the open paragraph and returns to "no paragraph". Returns 0.
-int Para_Close(OliDocument& doc);
+// opening it or a new run as needed. Returns true, or false (nothing
+// written) when formatting failed; the formats are literals checked by the
+// compiler, so writers need not look at the result.
+bool Para_Printf(OliDocument& doc, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Ends the open paragraph and returns to "no paragraph". Cannot fail.
+void Para_Close(OliDocument& doc);
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "host/codec_cp850.h"
 #include "host/out_printf.h"
 #include "host/text_file.h"
 #include "document/oli_html_style.h"
@@ -485,9 +486,7 @@ std::string Ascii_Html(std::string_view utf8) {
       ++i;
       continue;
     }
-    std::size_t n = 1;
-    const char32_t cp = Next_Code_Point(utf8, i, n);
-    i += n;
+    const char32_t cp = Decode_Utf8_Char(utf8, i);
     Out_Printf(out, "&#%u;", static_cast<unsigned>(cp));
   }
   return out;
@@ -514,13 +513,13 @@ std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec) {
   return self.parent_path() / "exec" / rel;
 }
 
-int Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
+bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
                          const std::filesystem::path& picture_dir, std::string* error) {
   std::string text;
   const FileStatus st = Read_Text_File(oli, text);
   if (st != FileStatus::Ok) {
     if (error) *error = (st == FileStatus::Missing ? "no document " : "cannot read ") + oli.string();
-    return 0;
+    return false;
   }
   const PictureLibrary lib = Load_Picture_Library(picture_dir);
   return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, options, lib)), error);

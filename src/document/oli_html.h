@@ -35,10 +35,10 @@ std::filesystem::path Html_Path_For(const std::filesystem::path& oli);
 std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec);
 
 // Reads the document `oli` (CP850), renders it and writes Html_Path_For(oli)
-// atomically (UTF-8). Returns 1 when the HTML file is written. Returns 0 and
+// atomically (UTF-8). Returns true when the HTML file is written. Returns false and
 // leaves any existing HTML file untouched when the document cannot be read
 // or the HTML cannot be written; `error` then names the cause.
-int Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
+[[nodiscard]] bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
                          const std::filesystem::path& picture_dir, std::string* error);
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "host/codec_cp850.h"
 #include "host/out_printf.h"
 #include "document/oli_markup.h"
 
@@ -86,9 +87,7 @@ svg.drawing text { white-space: pre; }
 std::string Css_String(std::string_view utf8) {
   std::string out = "\"";
   for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t n = 1;
-    const char32_t cp = Next_Code_Point(utf8, i, n);
-    i += n;
+    const char32_t cp = Decode_Utf8_Char(utf8, i);
     const bool plain = (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9') || cp == ' ';
     if (plain) out += static_cast<char>(cp);
     else if (cp >= 0x20) Out_Printf(out, "\\%06x ", static_cast<unsigned>(cp));  // the blank ends the escape

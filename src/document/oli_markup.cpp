@@ -5,54 +5,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "host/codec_cp850.h"
+
 namespace kv {
 namespace {
 
 constexpr std::string_view kMark = "\u256C";  // ╬, CP850 byte 0xCE
-
-}  // namespace
-
-char32_t Next_Code_Point(std::string_view s, std::size_t i, std::size_t& len) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  len = 1;
-  if (b0 < 0x80) return b0;
-  std::size_t n = 0;
-  char32_t cp = 0;
-  if ((b0 & 0xE0) == 0xC0) n = 2, cp = b0 & 0x1F;
-  else if ((b0 & 0xF0) == 0xE0) n = 3, cp = b0 & 0x0F;
-  else if ((b0 & 0xF8) == 0xF0) n = 4, cp = b0 & 0x07;
-  else return 0xFFFD;
-  if (i + n > s.size()) return 0xFFFD;
-  for (std::size_t k = 1; k < n; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  const bool overlong = (n == 2 && cp < 0x80) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-  if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
-  len = n;
-  return cp;
-}
-
-namespace {
-
-void Append_Utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // CP850 glyph (as decoded into memory) -> the symbol the report font shows.
 char32_t Report_Symbol(char32_t cp) {
@@ -138,9 +96,8 @@ std::size_t Apply_Code(std::string_view s, std::size_t i, SpanBuilder& b) {
     case '@': return i + 1;  // chapter number mark: the number itself follows as text
     case '{': break;
     default: {
-      std::size_t len = 1;
-      Next_Code_Point(s, i, len);
-      return i + len;  // unknown code: dropped
+      Decode_Utf8_Char(s, i);
+      return i;  // unknown code: dropped
     }
   }
   // "╬{U8.0 15.5}" shading band or "╬{╬R0xf00}" text colour.
@@ -166,11 +123,9 @@ MarkupLine Parse_Markup(std::string_view text) {
       i = Apply_Code(text, i + kMark.size(), b);
       continue;
     }
-    std::size_t len = 1;
-    const char32_t cp = Next_Code_Point(text, i, len);
-    i += len;
+    const char32_t cp = Decode_Utf8_Char(text, i);
     if (cp < 0x20 || cp == 0x7F) continue;
-    Append_Utf8(b.attr.text, Report_Symbol(cp));
+    Append_Utf8_Char(b.attr.text, Report_Symbol(cp));
   }
   b.Flush();
   return b.line;
@@ -180,10 +135,8 @@ std::string Map_Report_Symbols(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t len = 1;
-    const char32_t cp = Next_Code_Point(utf8, i, len);
-    i += len;
-    Append_Utf8(out, Report_Symbol(cp));
+    const char32_t cp = Decode_Utf8_Char(utf8, i);
+    Append_Utf8_Char(out, Report_Symbol(cp));
   }
   return out;
 }
@@ -197,7 +150,7 @@ std::string Plain_Text(std::string_view text) {
 std::size_t Markup_Columns(const MarkupLine& line) {
   std::size_t n = 0;
   for (const MarkupSpan& s : line.spans) {
-    for (char c : s.text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    n += Utf8_Length(s.text);
   }
   return n;
 }
@@ -206,9 +159,7 @@ std::string Html_Escape(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() + utf8.size() / 8);
   for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t len = 1;
-    const char32_t cp = Next_Code_Point(utf8, i, len);
-    i += len;
+    const char32_t cp = Decode_Utf8_Char(utf8, i);
     switch (cp) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -218,7 +169,7 @@ std::string Html_Escape(std::string_view utf8) {
       default:
         // Control characters and non-characters have no place in a page.
         if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xFFFE || cp == 0xFFFF) break;
-        Append_Utf8(out, cp);
+        Append_Utf8_Char(out, cp);
     }
   }
   return out;

@@ -51,11 +51,6 @@ std::string Plain_Text(std::string_view text);
 // Number of characters of a line's spans (its width in table columns).
 std::size_t Markup_Columns(const MarkupLine& line);
 
-// Decodes the code point at byte i of a UTF-8 text and sets `len` to its
-// length. Malformed or truncated sequences give U+FFFD with a length of 1,
-// so a caller that advances by `len` always moves on. Requires i < size.
-char32_t Next_Code_Point(std::string_view utf8, std::size_t i, std::size_t& len);
-
 // Escapes a UTF-8 text for HTML element content and attribute values:
 // & < > " ' become entities, control characters are dropped and malformed
 // UTF-8 becomes U+FFFD. Cannot fail.

@@ -69,28 +69,28 @@ std::string Text_Of(std::string_view line) {
 }
 
 // Reads one number token: decimal (optionally signed, with fraction and
-// exponent) or hexadecimal "0x...". Returns 1 and sets `value` (finite,
-// clamped to +-kMaxMagnitude); returns 0 otherwise.
-int Parse_Number(std::string_view tok, double& value) {
-  if (tok.empty()) return 0;
+// exponent) or hexadecimal "0x...". Returns true and sets `value` (finite,
+// clamped to +-kMaxMagnitude); returns false otherwise.
+bool Parse_Number(std::string_view tok, double& value) {
+  if (tok.empty()) return false;
   const bool neg = tok[0] == '-';
   std::string_view body = tok;
   if (tok[0] == '+' || tok[0] == '-') body.remove_prefix(1);
   if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
     std::uint64_t u = 0;
     const auto r = std::from_chars(body.data() + 2, body.data() + body.size(), u, 16);
-    if (r.ec != std::errc{} || r.ptr != body.data() + body.size()) return 0;
+    if (r.ec != std::errc{} || r.ptr != body.data() + body.size()) return false;
     value = static_cast<double>(u);
   } else {
-    if (body.empty() || !((body[0] >= '0' && body[0] <= '9') || body[0] == '.')) return 0;
+    if (body.empty() || !((body[0] >= '0' && body[0] <= '9') || body[0] == '.')) return false;
     double v = 0;
     const auto r = std::from_chars(body.data(), body.data() + body.size(), v);
-    if (r.ec != std::errc{} || r.ptr != body.data() + body.size() || !std::isfinite(v)) return 0;
+    if (r.ec != std::errc{} || r.ptr != body.data() + body.size() || !std::isfinite(v)) return false;
     value = v;
   }
   if (neg) value = -value;
   value = std::clamp(value, -kMaxMagnitude, kMaxMagnitude);
-  return 1;
+  return true;
 }
 
 // Reads the leading numbers of a line, up to the first token that is not a
@@ -453,11 +453,11 @@ OliParsed Reader::Run() {
 
 }  // namespace
 
-int Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
+bool Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
   std::vector<double> v;
   std::string_view rest;
   Leading_Numbers(line, v, &rest);
-  if (v.empty()) return 0;
+  if (v.empty()) return false;
   OliGraphicCommand c;
   c.code = static_cast<int>(v[0]);
   c.values.assign(v.begin() + 1, v.end());
@@ -473,7 +473,7 @@ int Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
     c.text = std::string(rest);
   }
   cmd = std::move(c);
-  return 1;
+  return true;
 }
 
 OliParsed Parse_Oli_Document(std::string_view text) { return Reader(text).Run(); }

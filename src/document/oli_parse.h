@@ -101,9 +101,9 @@ struct OliParsed {
 // whatever cannot be read is listed in `problems`.
 OliParsed Parse_Oli_Document(std::string_view text);
 
-// Parses one graphic command line (leading blanks allowed). Returns 1 and
-// fills `cmd`; returns 0 and leaves `cmd` unchanged when the line does not
+// Parses one graphic command line (leading blanks allowed). Returns true and
+// fills `cmd`; returns false and leaves `cmd` unchanged when the line does not
 // start with a number.
-int Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd);
+[[nodiscard]] bool Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd);
 
 }  // namespace kv

@@ -25,7 +25,7 @@ bool Comment_Or_Blank(std::string_view line) {
 
 }  // namespace
 
-int Parse_Picture(std::string_view text, OliPicture& pic) {
+bool Parse_Picture(std::string_view text, OliPicture& pic) {
   OliPicture p;
   bool have_header = false;
   std::size_t start = 0;
@@ -37,12 +37,12 @@ int Parse_Picture(std::string_view text, OliPicture& pic) {
     if (Comment_Or_Blank(line)) continue;
     if (!have_header) {
       const std::size_t i = line.find_first_not_of(" \t");
-      if (line.substr(i, 8) != "PICTURE ") return 0;
+      if (line.substr(i, 8) != "PICTURE ") return false;
       OliGraphicCommand head;
-      if (!Parse_Graphic_Command("0 " + std::string(line.substr(i + 8)), head) || head.values.size() < 4) return 0;
+      if (!Parse_Graphic_Command("0 " + std::string(line.substr(i + 8)), head) || head.values.size() < 4) return false;
       p.width = head.values[0], p.height = head.values[1];
       p.ref_x = head.values[2], p.ref_y = head.values[3];
-      if (!(p.width > 0 && p.height > 0 && p.width <= kMaxPictureUnits && p.height <= kMaxPictureUnits)) return 0;
+      if (!(p.width > 0 && p.height > 0 && p.width <= kMaxPictureUnits && p.height <= kMaxPictureUnits)) return false;
       have_header = true;
       continue;
     }
@@ -52,9 +52,9 @@ int Parse_Picture(std::string_view text, OliPicture& pic) {
     if (cmd.code == 27) continue;  // pictures do not nest
     p.commands.push_back(std::move(cmd));
   }
-  if (!have_header) return 0;
+  if (!have_header) return false;
   pic = std::move(p);
-  return 1;
+  return true;
 }
 
 PictureLibrary Load_Picture_Library(const std::filesystem::path& dir) {

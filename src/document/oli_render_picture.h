@@ -30,10 +30,10 @@ struct PictureLibrary {
   std::map<std::string, OliPicture> pictures;  // key: picture name in lower case
 };
 
-// Parses a picture file's text. Returns 1 and fills `pic`; returns 0 and
+// Parses a picture file's text. Returns true and fills `pic`; returns false and
 // leaves `pic` unchanged when the header line "PICTURE w h rx ry" is missing
 // or its size is not positive.
-int Parse_Picture(std::string_view text, OliPicture& pic);
+[[nodiscard]] bool Parse_Picture(std::string_view text, OliPicture& pic);
 
 // Loads every NAME.pic of a directory. A missing directory gives an empty
 // library; an unreadable or malformed file is left out. Cannot fail.

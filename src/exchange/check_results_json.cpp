@@ -50,9 +50,9 @@ json Member_Json(const MemberChecks& m, int index) {
   json governing = {{"main", Uls_Governing_Json(m.uls_governing[ULS_MAIN])},
                     {"special", Uls_Governing_Json(m.uls_governing[ULS_SPECIAL])},
                     {"fire", Uls_Governing_Json(m.uls_governing[ULS_FIRE])},
-                    {"sls_1", Sls_Governing_Json(m.sls_governing[0])},
-                    {"sls_2", Sls_Governing_Json(m.sls_governing[1])},
-                    {"sls_3", Sls_Governing_Json(m.sls_governing[2])}};
+                    {"sls_1", Sls_Governing_Json(m.sls_governing[MODE_SLS_1])},
+                    {"sls_2", Sls_Governing_Json(m.sls_governing[MODE_SLS_2])},
+                    {"sls_3", Sls_Governing_Json(m.sls_governing[MODE_SLS_3])}};
   return {{"index", index}, {"max_util", m.max_util}, {"governing", governing}};
 }
 

@@ -62,8 +62,11 @@ struct MaterialValues {
 MaterialValues Material_Of(const FrameExport& in) {
   MaterialValues v;
   const RoofSystem& r = in.roof;
-  Get_Strength_Values(r.design_standard, r.material_family, r.grade, in.crack_rule, v.f);
-  Get_Stiffness_Values(r.design_standard, r.material_family, r.grade, v.e);
+  // The export runs on valid results only, so the material is in the tables;
+  // values that were not found stay 0.
+  static_cast<void>(
+      Get_Strength_Values(r.design_standard, r.material_family, r.grade, in.crack_rule, v.f));
+  static_cast<void>(Get_Stiffness_Values(r.design_standard, r.material_family, r.grade, v.e));
   for (double* x : {&v.f.fm_k, &v.f.ft0_k, &v.f.fc0_k, &v.f.fv_k, &v.e.e0_mean, &v.e.g_mean,
                     &v.e.e0_05, &v.e.g_05})
     *x *= 0.001;

@@ -6,6 +6,7 @@
 #include "exchange/check_results_json.h"
 #include "exchange/purlins_json.h"
 #include "host/text_file.h"
+#include "model/section_file.h"
 
 namespace kv {
 namespace {
@@ -13,9 +14,10 @@ namespace {
 using nlohmann::json;
 
 json Field_Json(const Field& f) {
-  return {{"support_flags", f.support_flags}, {"lining", f.lining}, {"man_load", f.man_load},
-          {"buckling_check", f.buckling_check}, {"ref_length_auto", f.ref_length_auto},
-          {"deflection_check", f.deflection_check}, {"x1", f.x1}, {"z1", f.z1}, {"x2", f.x2},
+  return {{"support_flags", f.support_flags}, {"lining", f.lining}, {"man_load", File_Flag(f.man_load)},
+          {"buckling_check", File_Flag(f.buckling_check)},
+          {"ref_length_auto", File_Flag(f.ref_length_auto)},
+          {"deflection_check", File_Flag(f.deflection_check)}, {"x1", f.x1}, {"z1", f.z1}, {"x2", f.x2},
           {"z2", f.z2}, {"dx", f.dx}, {"dz", f.dz}, {"length", f.length},
           {"notch_depth", f.notch_depth}, {"buckling_coefficient", f.buckling_coefficient},
           {"effective_length", f.effective_length}, {"kc", f.kc}, {"ref_length", f.ref_length},
@@ -36,7 +38,7 @@ json Member_Json(const Member& m, int index) {
     segments.push_back(Segment_Json(m.segments[static_cast<std::size_t>(s)]));
   return {{"index", index}, {"segment_count", m.segment_count},
           {"lining_on_overhang", m.lining_on_overhang},
-          {"man_load_on_overhang", m.man_load_on_overhang}, {"x1", m.x1}, {"z1", m.z1},
+          {"man_load_on_overhang", File_Flag(m.man_load_on_overhang)}, {"x1", m.x1}, {"z1", m.z1},
           {"x2", m.x2}, {"z2", m.z2}, {"dx", m.dx}, {"dz", m.dz}, {"length", m.length},
           {"overhang", m.overhang}, {"h", m.h}, {"b", m.b}, {"segments", segments}};
 }
@@ -45,7 +47,7 @@ json Roof_Json(const RoofSystem& r) {
   json members = json::array();
   for (int i = 0; i < N_MEMBERS; ++i) members.push_back(Member_Json(r.members[static_cast<std::size_t>(i)], i));
   return {{"roof_type", r.roof_type}, {"design_standard", r.design_standard},
-          {"has_collar_beam", r.has_collar_beam}, {"ridge_joint", r.ridge_joint},
+          {"has_collar_beam", File_Flag(r.has_collar_beam)}, {"ridge_joint", r.ridge_joint},
           {"eaves_left", r.eaves_left}, {"eaves_right", r.eaves_right},
           {"collar_joint_left", r.collar_joint_left}, {"collar_joint_right", r.collar_joint_right},
           {"span_left", r.span_left}, {"span_right", r.span_right},
@@ -53,7 +55,7 @@ json Roof_Json(const RoofSystem& r) {
           {"collar_depth", r.collar_depth}, {"overhang_left", r.overhang_left},
           {"overhang_right", r.overhang_right}, {"rafter_spacing", r.rafter_spacing},
           {"end_notch_depth", r.end_notch_depth}, {"site_altitude", r.site_altitude},
-          {"material_family", r.material_family}, {"grade", r.grade}, {"beech", r.beech},
+          {"material_family", r.material_family}, {"grade", r.grade}, {"beech", File_Flag(r.beech)},
           {"service_class", r.service_class}, {"switches", r.switches},
           {"members", members}};
 }
@@ -209,8 +211,8 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
   return doc;
 }
 
-int Write_Results_Json(const Calculation& calc, const std::string& component_id,
-                       const std::filesystem::path& path, std::string* error) {
+bool Write_Results_Json(const Calculation& calc, const std::string& component_id,
+                        const std::filesystem::path& path, std::string* error) {
   // ensure_ascii: every character outside ASCII becomes a \u escape, so the
   // code-page conversion at the file boundary leaves the text unchanged.
   const std::string text =

@@ -22,10 +22,10 @@ constexpr int RESULTS_JSON_VERSION = 1;
 nlohmann::json Results_Json(const Calculation& calc, const std::string& component_id);
 
 // Writes Results_Json to `path` atomically, pure ASCII (other characters as
-// \u escapes), so that the file is valid UTF-8 JSON. Returns 1, or 0 with
+// \u escapes), so that the file is valid UTF-8 JSON. Returns true, or false with
 // the cause in `error` (an existing file then stays as it was).
-int Write_Results_Json(const Calculation& calc, const std::string& component_id,
-                       const std::filesystem::path& path,
-                       std::string* error = nullptr);
+[[nodiscard]] bool Write_Results_Json(const Calculation& calc, const std::string& component_id,
+                                      const std::filesystem::path& path,
+                                      std::string* error = nullptr);
 
 }  // namespace kv

@@ -21,18 +21,18 @@ void HeadlessHost::Show_Message(const Message& message) {
   for (const std::string& line : message.lines) *message_out << line << '\n';
 }
 
-int HeadlessHost::Ask_Yes_No(const Message& message) {
+bool HeadlessHost::Ask_Yes_No(const Message& message) {
   Show_Message(message);
-  if (yes_no_script.empty()) return 0;
+  if (yes_no_script.empty()) return false;
   const int answer = yes_no_script.front();
   yes_no_script.pop_front();
-  return answer ? 1 : 0;
+  return answer != 0;
 }
 
-int HeadlessHost::Start_Process(const std::filesystem::path& program,
-                                const std::vector<std::string>& args, bool wait) {
+bool HeadlessHost::Start_Process(const std::filesystem::path& program,
+                                 const std::vector<std::string>& args, bool wait) {
   started.push_back(args);
-  if (!allow_process_start) return 0;
+  if (!allow_process_start) return false;
   return Spawn_Program(program, args, wait);
 }
 
@@ -47,14 +47,14 @@ void HeadlessHost::Set_Frame_Title(const std::string& title) { frame_title = tit
 
 void HeadlessHost::Show_Help(const std::string& topic) { help_topics.push_back(topic); }
 
-int HeadlessHost::Show_Document(const std::string&, const std::filesystem::path& document) {
+bool HeadlessHost::Show_Document(const std::string&, const std::filesystem::path& document) {
   shown_documents.push_back(document);
-  return 1;
+  return true;
 }
 
-int HeadlessHost::Print_Document(const std::filesystem::path& document) {
+bool HeadlessHost::Print_Document(const std::filesystem::path& document) {
   printed_documents.push_back(document);
-  return 1;
+  return true;
 }
 
 std::vector<DirEntry> HeadlessHost::List_Directory(const std::filesystem::path& dir,

@@ -35,16 +35,16 @@ class HeadlessHost : public Host {
 
   std::optional<std::string> Get_Env(const std::string& name) override;
   void Show_Message(const Message& message) override;
-  int Ask_Yes_No(const Message& message) override;
-  int Start_Process(const std::filesystem::path& program, const std::vector<std::string>& args,
-                    bool wait) override;
+  bool Ask_Yes_No(const Message& message) override;
+  bool Start_Process(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     bool wait) override;
   int Find_Window(const std::string& title) override;
   void Raise_Window(int handle) override;
   void Set_Frame_Title(const std::string& title) override;
   void Show_Help(const std::string& topic) override;
-  int Show_Document(const std::string& component_id,
-                    const std::filesystem::path& document) override;
-  int Print_Document(const std::filesystem::path& document) override;
+  bool Show_Document(const std::string& component_id,
+                     const std::filesystem::path& document) override;
+  bool Print_Document(const std::filesystem::path& document) override;
   std::vector<DirEntry> List_Directory(const std::filesystem::path& dir, bool directories) override;
   int Run_Sheet(Sheet& sheet) override;
   void Register_Callbacks(HostCallbacks callbacks) override;

@@ -42,15 +42,16 @@ class Host {
 
   // Shows a message and waits for it to be acknowledged.
   virtual void Show_Message(const Message& message) = 0;
-  // Asks a yes/no question. Returns 1 for yes, 0 for no.
-  virtual int Ask_Yes_No(const Message& message) = 0;
+  // Asks a yes/no question. Returns true for yes, false for no.
+  [[nodiscard]] virtual bool Ask_Yes_No(const Message& message) = 0;
 
   // Starts a program from its path with an argument vector (argv[0]
   // included), never through a shell. With `wait` it waits for the end and
-  // returns 1 when the program ran and ended with status 0; without, it
-  // returns 1 once the program is started. Returns 0 when it cannot start.
-  virtual int Start_Process(const std::filesystem::path& program,
-                            const std::vector<std::string>& args, bool wait) = 0;
+  // returns true when the program ran and ended with status 0; without, it
+  // returns true once the program is started. Returns false when it cannot
+  // start.
+  [[nodiscard]] virtual bool Start_Process(const std::filesystem::path& program,
+                                           const std::vector<std::string>& args, bool wait) = 0;
 
   // A window of a running program with that title: its handle, or 0.
   virtual int Find_Window(const std::string& title) = 0;
@@ -60,11 +61,11 @@ class Host {
   virtual void Set_Frame_Title(const std::string& title) = 0;
   virtual void Show_Help(const std::string& topic) = 0;
 
-  // Shows the document of a component in the viewer. Returns 1 when shown.
-  virtual int Show_Document(const std::string& component_id,
-                            const std::filesystem::path& document) = 0;
-  // Hands the document to the print tool. Returns 1 when handed over.
-  virtual int Print_Document(const std::filesystem::path& document) = 0;
+  // Shows the document of a component in the viewer. Returns true when shown.
+  [[nodiscard]] virtual bool Show_Document(const std::string& component_id,
+                                           const std::filesystem::path& document) = 0;
+  // Hands the document to the print tool. Returns true when handed over.
+  [[nodiscard]] virtual bool Print_Document(const std::filesystem::path& document) = 0;
 
   // Entries of a directory (files, or directories when `directories`).
   virtual std::vector<DirEntry> List_Directory(const std::filesystem::path& dir,

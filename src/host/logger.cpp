@@ -13,12 +13,12 @@ void Log_Line(const Logger& log, const char* format, ...) {
   std::string line;
   va_list args;
   va_start(args, format);
-  const int ok = Out_Vprintf(line, format, args);
+  const bool ok = Out_Vprintf(line, format, args);
   va_end(args);
   if (ok) *log.out << line << '\n';
 }
 
-void Log_Step(const Logger& log, const char* step_name, int ok) {
+void Log_Step(const Logger& log, const char* step_name, bool ok) {
   Log_Line(log, "%-28s -> %s", step_name, ok ? "ready" : "failed");
 }
 

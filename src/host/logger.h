@@ -15,6 +15,6 @@ struct Logger {
 void Log_Line(const Logger& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Writes a step line "Name                         -> ready" (or "-> failed").
-void Log_Step(const Logger& log, const char* step_name, int ok);
+void Log_Step(const Logger& log, const char* step_name, bool ok);
 
 }  // namespace kv

@@ -7,14 +7,14 @@
 
 namespace kv {
 
-int Out_Vprintf(std::string& out, const char* format, va_list args) {
+bool Out_Vprintf(std::string& out, const char* format, va_list args) {
   char small[512];
   va_list copy;
   va_copy(copy, args);
   const int n = std::vsnprintf(small, sizeof small, format, args);
   if (n < 0) {
     va_end(copy);
-    return 0;
+    return false;
   }
   if (static_cast<std::size_t>(n) < sizeof small) {
     out.append(small, static_cast<std::size_t>(n));
@@ -24,13 +24,13 @@ int Out_Vprintf(std::string& out, const char* format, va_list args) {
     out.append(big.data(), static_cast<std::size_t>(n));
   }
   va_end(copy);
-  return 1;
+  return true;
 }
 
-int Out_Printf(std::string& out, const char* format, ...) {
+bool Out_Printf(std::string& out, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const int ok = Out_Vprintf(out, format, args);
+  const bool ok = Out_Vprintf(out, format, args);
   va_end(args);
   return ok;
 }

@@ -10,13 +10,14 @@
 
 namespace kv {
 
-// Appends printf-formatted text. Returns 1, or 0 when formatting failed
-// (then `out` is unchanged).
-int Out_Printf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends printf-formatted text. Returns true, or false when formatting
+// failed (then `out` is unchanged). Formats are literals checked by the
+// compiler, so writers need not look at the result.
+bool Out_Printf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// The same with a va_list (for other formatted writers). Returns 1, or 0
-// (then `out` is unchanged).
-int Out_Vprintf(std::string& out, const char* format, va_list args);
+// The same with a va_list (for other formatted writers). Returns true, or
+// false (then `out` is unchanged).
+bool Out_Vprintf(std::string& out, const char* format, va_list args);
 
 // Appends the text exactly as it stands (no format interpretation).
 inline void Out_Text(std::string& out, std::string_view text) { out.append(text); }

@@ -16,22 +16,22 @@ namespace {
 // Exit status of the intermediate process when the program could not start.
 constexpr int kStartFailed = 127;
 
-// Waits for `pid`; returns 1 when it exited with status 0.
-int Exited_Cleanly(pid_t pid) {
+// Waits for `pid`; returns true when it exited with status 0.
+bool Exited_Cleanly(pid_t pid) {
   int status = 0;
   pid_t r = 0;
   do r = waitpid(pid, &status, 0);
   while (r < 0 && errno == EINTR);
-  return r == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+  return r == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Starts the program detached: an intermediate process starts it and ends at
 // once, and is waited for here, so the program becomes a child of init,
 // which reaps it. No zombie is left behind however long this process runs.
 // The program is single-threaded, so the intermediate may call posix_spawn.
-int Spawn_Detached(const char* path, char* const* argv) {
+bool Spawn_Detached(const char* path, char* const* argv) {
   const pid_t mid = fork();
-  if (mid < 0) return 0;
+  if (mid < 0) return false;
   if (mid == 0) {
     pid_t pid = 0;
     _exit(posix_spawn(&pid, path, nullptr, nullptr, argv, environ) == 0 ? 0 : kStartFailed);
@@ -41,7 +41,7 @@ int Spawn_Detached(const char* path, char* const* argv) {
 
 }  // namespace
 
-int Spawn_Program(const std::filesystem::path& program, const std::vector<std::string>& args,
+bool Spawn_Program(const std::filesystem::path& program, const std::vector<std::string>& args,
                   bool wait) {
   std::vector<char*> argv;
   std::vector<std::string> copy = args;
@@ -51,7 +51,7 @@ int Spawn_Program(const std::filesystem::path& program, const std::vector<std::s
   const std::string path = program.string();
   if (!wait) return Spawn_Detached(path.c_str(), argv.data());
   pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 0;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
   return Exited_Cleanly(pid);
 }
 

@@ -60,20 +60,20 @@ FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) 
 
 namespace {
 
-int Fail(std::string* error, const std::string& what) {
+bool Fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
-  return 0;
+  return false;
 }
 
-int Write_All(int fd, std::string_view bytes) {
+bool Write_All(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return 0;
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ mode_t Kept_Mode(const std::filesystem::path& path) {
 
 }  // namespace
 
-int Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
+bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
   const std::filesystem::path target = Save_Target(path);
   // A write-protected file is not replaced (renaming over it would succeed).
   if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
@@ -113,19 +113,19 @@ int Write_Text_File(const std::filesystem::path& path, std::string_view utf8, st
   if (fd < 0) return Fail(error, "cannot create a temporary file in " + dir.string());
   const std::string tmp(name.data());
   ::fchmod(fd, Kept_Mode(target));
-  int ok = Write_All(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = Write_All(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = 0;
   if (!ok) {
     Fail(error, "cannot write " + target.string());
     ::unlink(tmp.c_str());
-    return 0;
+    return false;
   }
   if (::rename(tmp.c_str(), target.c_str()) != 0) {
     Fail(error, "cannot replace " + target.string());
     ::unlink(tmp.c_str());
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 int Remove_Stale_Temporary_Files(const std::filesystem::path& target, std::chrono::seconds min_age) {

@@ -22,9 +22,9 @@ enum class FileStatus {
 FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8);
 
 // Writes UTF-8 text with LF line ends as CP850 with CR LF, atomically.
-// Returns 1 when the file is completely written and in place. Returns 0 and
+// Returns true when the file is completely written and in place. Returns false and
 // leaves any existing file untouched otherwise; `error` then names the cause.
-int Write_Text_File(const std::filesystem::path& path, std::string_view utf8,
+[[nodiscard]] bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8,
                     std::string* error = nullptr);
 
 // Removes the temporary files that interrupted saves of `target` left in its

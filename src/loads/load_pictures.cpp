@@ -19,18 +19,18 @@ void Update_Load_Inputs(RoofSystem& roof) {
   roof.wind.gable_case_exists = {1, 1, 1};
 }
 
-int Create_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
-                         WorkingData& work) {
+bool Create_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+                          WorkingData& work) {
   work.load_case_count.fill(0);
   // The generators in their order; load-case numbers follow it.
   Create_Dead_Load_Pictures(roof, work);
   Create_Live_Load_Pictures(roof, work);
   // Wind (action W): a missing coefficient table fails the calculation.
-  if (!Create_Wind_Load_Pictures(roof, nad, log, work)) return 0;
+  if (!Create_Wind_Load_Pictures(roof, nad, log, work)) return false;
   // Snow (action S).
   Create_Snow_Load_Pictures(roof, work);
   Finish_Load_Cases(work, log);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -17,10 +17,10 @@ namespace kv {
 void Update_Load_Inputs(RoofSystem& roof);
 
 // Runs the generators on the frame in `work` (built from `roof`) and
-// prepares the per-load-case arrays. Returns 1; 0 when a wind coefficient
-// table of a switched-on direction is missing (no wind load case is then
-// created). No load case at all is not a failure here.
-int Create_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
-                         WorkingData& work);
+// prepares the per-load-case arrays. Returns true; false when a wind
+// coefficient table of a switched-on direction is missing (no wind load case
+// is then created). No load case at all is not a failure here.
+[[nodiscard]] bool Create_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+                                        WorkingData& work);
 
 }  // namespace kv

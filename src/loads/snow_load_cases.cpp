@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/angles.h"
 #include "model/action_table.h"
 #include "loads/snow_load.h"
 
 namespace kv {
 namespace {
-
-constexpr double kRadPerDeg = 0.017453292519943295;
 
 // What the snow cases need of the roof.
 struct SnowRoof {
@@ -54,7 +53,7 @@ PlannedLoadCase New_Case(const char* name) { return {ACTION_S, name, "", {}}; }
 double Line(const SnowRoof& s, double mu, double f) { return s.e * mu * s.sk * f; }
 
 void Uniform(PlannedLoadCase& c, int member, double L, double q) {
-  Plan_Member_Load(c, member, L, 0, L, q, q, 0);
+  Plan_Member_Load(c, member, L, 0, L, q, q, DIRECTION_VERTICAL);
 }
 
 // Snow overhanging the eaves: s_e = k s² / gamma per metre of eave, here per rafter.
@@ -66,14 +65,16 @@ double Overhanging_Snow(const SnowRoof& s, double mu1) {
 
 PlannedLoadCase Full_Snow(const SnowRoof& s) {
   PlannedLoadCase c = New_Case("Schnee voll");
-  Uniform(c, 0, s.Lh_L, Line(s, s.mu1_L, s.f_L));
-  if (s.gable) Uniform(c, 1, s.Lh_R, Line(s, s.mu1_R, s.f_R));
+  Uniform(c, MEMBER_LEFT_RAFTER, s.Lh_L, Line(s, s.mu1_L, s.f_L));
+  if (s.gable) Uniform(c, MEMBER_RIGHT_RAFTER, s.Lh_R, Line(s, s.mu1_R, s.f_R));
   // Point loads at the free ends: the left overhang starts at its tip, the
   // right one ends there. A mono-pitch roof's upper overhang carries none.
   if (s.overhang_L > 0)
-    c.loads.push_back({TARGET_LEFT_OVERHANG, 0, 1, 0, 0, 0, Overhanging_Snow(s, s.mu1_L), 0});
+    c.loads.push_back({TARGET_LEFT_OVERHANG, MEMBER_LEFT_RAFTER, LOAD_POINT, DIRECTION_VERTICAL, 0,
+                       0, Overhanging_Snow(s, s.mu1_L), 0});
   if (s.gable && s.overhang_R > 0)
-    c.loads.push_back({TARGET_RIGHT_OVERHANG, 1, 1, 0, s.overhang_R, 0,
+    c.loads.push_back({TARGET_RIGHT_OVERHANG, MEMBER_RIGHT_RAFTER, LOAD_POINT, DIRECTION_VERTICAL,
+                       s.overhang_R, 0,
                        Overhanging_Snow(s, s.mu1_R), 0});
   return c;
 }
@@ -83,8 +84,8 @@ PlannedLoadCase Full_Snow(const SnowRoof& s) {
 // Each rafter's values are converted with its own f.
 // Source: EN 1991-1-3, 5.3.4, Table 5.2; DIN EN 1991-1-3/NA, NCI to 5.3.4 (gamma = 2 kN/m³)
 PlannedLoadCase Drift(const SnowRoof& s, int type) {
-  const double h_L = std::tan(s.alpha_L * kRadPerDeg) * s.Lh_L;
-  const double h_R = std::tan(s.alpha_R * kRadPerDeg) * s.Lh_R;
+  const double h_L = std::tan(s.alpha_L * kDegToRad) * s.Lh_L;
+  const double h_R = std::tan(s.alpha_R * kDegToRad) * s.Lh_R;
   const double h = s.gable ? std::max(h_L, h_R) : h_L;
   const double mean = s.gable ? 0.5 * (s.alpha_L + s.alpha_R) : s.alpha_L;
   const ShapeCoefficients mu = Shape_Coefficients(mean);
@@ -94,22 +95,22 @@ PlannedLoadCase Drift(const SnowRoof& s, int type) {
   const double q1_L = Line(s, mu.mu1, s.f_L), q2_L = Line(s, mu2, s.f_L);
   const double q1_R = Line(s, mu.mu1, s.f_R), q2_R = Line(s, mu2, s.f_R);
   if (type == 1 && s.gable)
-    Uniform(c, 0, s.Lh_L, Line(s, s.mu1_L, s.f_L));
+    Uniform(c, MEMBER_LEFT_RAFTER, s.Lh_L, Line(s, s.mu1_L, s.f_L));
   else
-    Plan_Member_Load(c, 0, s.Lh_L, 0, s.Lh_L, q2_L, q1_L, 0);
+    Plan_Member_Load(c, MEMBER_LEFT_RAFTER, s.Lh_L, 0, s.Lh_L, q2_L, q1_L, DIRECTION_VERTICAL);
   if (!s.gable) return c;
   if (type == 3)
-    Uniform(c, 1, s.Lh_R, Line(s, s.mu1_R, s.f_R));
+    Uniform(c, MEMBER_RIGHT_RAFTER, s.Lh_R, Line(s, s.mu1_R, s.f_R));
   else
-    Plan_Member_Load(c, 1, s.Lh_R, 0, s.Lh_R, q1_R, q2_R, 0);
+    Plan_Member_Load(c, MEMBER_RIGHT_RAFTER, s.Lh_R, 0, s.Lh_R, q1_R, q2_R, DIRECTION_VERTICAL);
   return c;
 }
 
 // One side with half the snow (free-standing gable roof).
 PlannedLoadCase Half_Side(const SnowRoof& s, const char* name, double left, double right) {
   PlannedLoadCase c = New_Case(name);
-  Uniform(c, 0, s.Lh_L, left * Line(s, s.mu1_L, s.f_L));
-  Uniform(c, 1, s.Lh_R, right * Line(s, s.mu1_R, s.f_R));
+  Uniform(c, MEMBER_LEFT_RAFTER, s.Lh_L, left * Line(s, s.mu1_L, s.f_L));
+  Uniform(c, MEMBER_RIGHT_RAFTER, s.Lh_R, right * Line(s, s.mu1_R, s.f_R));
   return c;
 }
 

@@ -14,15 +14,15 @@ constexpr int kFlatF = 0, kFlatG = 2, kFlatH = 4, kFlatI = 6, kFlatSecond = 8;
 // A missing table stops the wind loads: every one of them is named in the
 // calculation's console log. The line is written whether or not the step
 // trace is on, so that a batch run shows it on stderr.
-int Require_Tables(const WindTables& tables, std::initializer_list<int> needed,
-                   const Logger& log) {
-  int ok = 1;
+bool Require_Tables(const WindTables& tables, std::initializer_list<int> needed,
+                    const Logger& log) {
+  bool ok = true;
   for (int index : needed) {
     if (Wind_Table_Usable(tables, index)) continue;
     Logger always = log;
     always.verbose = true;
     Log_Line(always, "FEHLER: Windlasten (Tab=%d) sind nicht ermittelbar", index);
-    ok = 0;
+    ok = false;
   }
   return ok;
 }
@@ -92,9 +92,9 @@ void Set_Monopitch_Existence(WindZoneValues& v) {
 }
 
 // Wind on the low (first_col 0, second_col 12) or the high eave (6, 18).
-int Monopitch_Eave(const WindTables& t, const WindQuery& q, int first_col, int second_col,
-                   WindZoneValues& out, const Logger& log) {
-  if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_FLAT_ROOF, WIND_TAB_MONO_EAVES}, log)) return 0;
+bool Monopitch_Eave(const WindTables& t, const WindQuery& q, int first_col, int second_col,
+                    WindZoneValues& out, const Logger& log) {
+  if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_FLAT_ROOF, WIND_TAB_MONO_EAVES}, log)) return false;
   WindZoneValues v;
   v.D = Wall(t, q, 6);
   v.E = Wall(t, q, 8);
@@ -103,16 +103,16 @@ int Monopitch_Eave(const WindTables& t, const WindQuery& q, int first_col, int s
   v.H = Mono_Zone(t, WIND_TAB_MONO_EAVES, first_col + 4, second_col + 4, kFlatH, q);
   Set_Monopitch_Existence(v);
   out = v;
-  return 1;
+  return true;
 }
 
 }  // namespace
 
 // Source: EN 1991-1-4, 7.2.2 (Table 7.1) and 7.2.5 (Table 7.4a, the four
 // combinations of F, G, H with I, J); DIN EN 1991-1-4/NA, Table NA.1
-int Wind_Coefficients_Duopitch_Eaves(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Duopitch_Eaves(const WindTables& t, const WindQuery& q,
                                      WindZoneValues& out, const Logger& log) {
-  if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_DUO_EAVES}, log)) return 0;
+  if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_DUO_EAVES}, log)) return false;
   const WindTable& duo = *t[WIND_TAB_DUO_EAVES];
   WindZoneValues v;
   v.D = Wall(t, q, 6);
@@ -124,25 +124,25 @@ int Wind_Coefficients_Duopitch_Eaves(const WindTables& t, const WindQuery& q,
   v.J = Duo_Zone(duo, q.pitch_2, 8, 10, q);
   Set_Duopitch_Existence(v);
   out = v;
-  return 1;
+  return true;
 }
 
 // Source: EN 1991-1-4, 7.2.4, Table 7.3a (theta = 0°), below 5° with Table 7.2
-int Wind_Coefficients_Monopitch_Low_Eave(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Monopitch_Low_Eave(const WindTables& t, const WindQuery& q,
                                          WindZoneValues& out, const Logger& log) {
   return Monopitch_Eave(t, q, 0, 12, out, log);
 }
 
 // Source: EN 1991-1-4, 7.2.4, Table 7.3a (theta = 180°), below 5° with Table 7.2
-int Wind_Coefficients_Monopitch_High_Eave(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Monopitch_High_Eave(const WindTables& t, const WindQuery& q,
                                           WindZoneValues& out, const Logger& log) {
   return Monopitch_Eave(t, q, 6, 18, out, log);
 }
 
 // Source: EN 1991-1-4, 7.2.5, Table 7.4b (theta = 90°)
-int Wind_Coefficients_Duopitch_Gable(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Duopitch_Gable(const WindTables& t, const WindQuery& q,
                                      WindGableValues& out, const Logger& log) {
-  if (!Require_Tables(t, {WIND_TAB_DUO_GABLE}, log)) return 0;
+  if (!Require_Tables(t, {WIND_TAB_DUO_GABLE}, log)) return false;
   const WindTable& duo = *t[WIND_TAB_DUO_GABLE];
   WindGableValues v;
   for (int s = 0; s < 2; ++s) {
@@ -154,15 +154,15 @@ int Wind_Coefficients_Duopitch_Gable(const WindTables& t, const WindQuery& q,
     side.I = Duo_Zone(duo, pitch, 6, 8, q);
   }
   out = v;
-  return 1;
+  return true;
 }
 
 // Source: EN 1991-1-4, 7.2.2 (Table 7.1) and 7.2.4, Table 7.3b (theta = 90°),
 // below 5° with Table 7.2
-int Wind_Coefficients_Monopitch_Gable(const WindTables& t, const WindQuery& q,
+bool Wind_Coefficients_Monopitch_Gable(const WindTables& t, const WindQuery& q,
                                       WindGableValues& out, const Logger& log) {
   if (!Require_Tables(t, {WIND_TAB_WALLS, WIND_TAB_FLAT_ROOF, WIND_TAB_MONO_GABLE}, log))
-    return 0;
+    return false;
   WindGableValues v;
   v.A = Wall(t, q, 0);
   v.B = Wall(t, q, 2);
@@ -173,7 +173,7 @@ int Wind_Coefficients_Monopitch_Gable(const WindTables& t, const WindQuery& q,
   v.H = Mono_Zone(t, WIND_TAB_MONO_GABLE, 6, 16, kFlatH, q);
   v.I = Mono_Zone(t, WIND_TAB_MONO_GABLE, 8, 18, kFlatI, q);
   out = v;
-  return 1;
+  return true;
 }
 
 }  // namespace kv

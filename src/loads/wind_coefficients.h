@@ -6,9 +6,9 @@
 // (wind_load_cases.h) places these line loads on the rafters
 // (model -> loads).
 //
-// Every routine returns 1 and fills its record, or, when a table it needs is
-// missing (or too small for its layout), writes the line
-// "FEHLER: Windlasten (Tab=k) sind nicht ermittelbar" to the log, returns 0
+// Every routine returns true and fills its record, or, when a table it needs
+// is missing (or too small for its layout), writes the line
+// "FEHLER: Windlasten (Tab=k) sind nicht ermittelbar" to the log, returns false
 // and leaves the record unchanged.
 #pragma once
 #include <array>
@@ -65,24 +65,24 @@ struct WindGableValues {
 
 // Tables 0 and 4: D, E from h/d; F, G, H at the windward pitch, I, J at the
 // leeward pitch; the eight existence flags.
-int Wind_Coefficients_Duopitch_Eaves(const WindTables& tables, const WindQuery& q,
+[[nodiscard]] bool Wind_Coefficients_Duopitch_Eaves(const WindTables& tables, const WindQuery& q,
                                      WindZoneValues& out, const Logger& log);
 
 // Tables 0, 1 and 2 (low-eave columns): wind on the low eave of a mono-pitch
 // roof; four existence flags.
-int Wind_Coefficients_Monopitch_Low_Eave(const WindTables& tables, const WindQuery& q,
+[[nodiscard]] bool Wind_Coefficients_Monopitch_Low_Eave(const WindTables& tables, const WindQuery& q,
                                          WindZoneValues& out, const Logger& log);
 
 // Tables 0, 1 and 2 (high-eave columns): wind on the high eave.
-int Wind_Coefficients_Monopitch_High_Eave(const WindTables& tables, const WindQuery& q,
+[[nodiscard]] bool Wind_Coefficients_Monopitch_High_Eave(const WindTables& tables, const WindQuery& q,
                                           WindZoneValues& out, const Logger& log);
 
 // Table 5: each roof side at its own pitch (q.pitch left, q.pitch_2 right).
-int Wind_Coefficients_Duopitch_Gable(const WindTables& tables, const WindQuery& q,
+[[nodiscard]] bool Wind_Coefficients_Duopitch_Gable(const WindTables& tables, const WindQuery& q,
                                      WindGableValues& out, const Logger& log);
 
 // Tables 0, 1 and 3: walls A, B, C from h/d and the zones of the one rafter.
-int Wind_Coefficients_Monopitch_Gable(const WindTables& tables, const WindQuery& q,
+[[nodiscard]] bool Wind_Coefficients_Monopitch_Gable(const WindTables& tables, const WindQuery& q,
                                       WindGableValues& out, const Logger& log);
 
 }  // namespace kv

@@ -10,7 +10,6 @@
 namespace kv {
 namespace {
 
-constexpr int kPerpendicular = 1;  // load direction: perpendicular to the rafter
 
 // One eaves sub-case: which zone lies in the windward strip (G, or F at the
 // gable ends) and which set (1 suction, 2 pressure) each roof side takes.
@@ -63,8 +62,8 @@ struct RoofSides {
 RoofSides Describe_Sides(const RoofSystem& r) {
   RoofSides s;
   s.gable = !Is_Mono_Pitch(r);
-  s.left = {0, r.members[0].dx, true};
-  s.right = {1, r.members[1].dx, true};
+  s.left = {MEMBER_LEFT_RAFTER, r.members[MEMBER_LEFT_RAFTER].dx, true};
+  s.right = {MEMBER_RIGHT_RAFTER, r.members[MEMBER_RIGHT_RAFTER].dx, true};
   s.left_overhang = Eaves_Has_Overhang(r.eaves_left) && r.overhang_left > 0;
   s.right_overhang = Eaves_Has_Overhang(r.eaves_right) && r.overhang_right > 0;
   return s;
@@ -77,7 +76,7 @@ std::string Case_Name(const char* base, int k) {
 }
 
 void Uniform(PlannedLoadCase& c, int member, double L, double a, double b, double q) {
-  Plan_Member_Load(c, member, L, a, b, q, q, kPerpendicular);
+  Plan_Member_Load(c, member, L, a, b, q, q, DIRECTION_PERPENDICULAR);
 }
 
 // `strip_q` on the strip of width `w`, `rest_q` on the rest of the rafter,
@@ -102,7 +101,8 @@ void Place_Overhang(PlannedLoadCase& c, int target, bool exists, bool windward,
   if (windward && sc.windward_set == 1) wall_q = v.D.q;
   if (!windward && sc.leeward_set == 2) wall_q = v.E.q;
   if (wall_q == 0) return;
-  c.loads.push_back({target, 0, 2, kPerpendicular, 0, 0, -wall_q, -wall_q});
+  c.loads.push_back(
+      {target, MEMBER_LEFT_RAFTER, LOAD_DISTRIBUTED, DIRECTION_PERPENDICULAR, 0, 0, -wall_q, -wall_q});
 }
 
 // Sub-case k of wind on an eaves side. From the left the windward strip lies
@@ -139,12 +139,12 @@ PlannedLoadCase Gable_Case(const RoofSides& s, const WindGableValues& g, double 
   const WindSide& L = s.left;
   if (!s.gable) {
     if (k == 0) {
-      Uniform(c, 0, L.L, 0, u, g.F_low.q1);
-      Uniform(c, 0, L.L, u, L.L - u, g.G.q1);
-      Uniform(c, 0, L.L, L.L - u, L.L, g.F_up.q1);
+      Uniform(c, L.member, L.L, 0, u, g.F_low.q1);
+      Uniform(c, L.member, L.L, u, L.L - u, g.G.q1);
+      Uniform(c, L.member, L.L, L.L - u, L.L, g.F_up.q1);
       return c;
     }
-    Uniform(c, 0, L.L, 0, L.L, (k == 1 ? g.H : g.I).q1);
+    Uniform(c, L.member, L.L, 0, L.L, (k == 1 ? g.H : g.I).q1);
     return c;
   }
   const GableSideValues& gl = g.side[0];
@@ -157,41 +157,41 @@ PlannedLoadCase Gable_Case(const RoofSides& s, const WindGableValues& g, double 
     return c;
   }
   const ZoneValue GableSideValues::*zone = k == 1 ? &GableSideValues::H : &GableSideValues::I;
-  Uniform(c, 0, L.L, 0, L.L, (gl.*zone).q1);
-  Uniform(c, 1, right.L, 0, right.L, (gr.*zone).q1);
+  Uniform(c, L.member, L.L, 0, L.L, (gl.*zone).q1);
+  Uniform(c, right.member, right.L, 0, right.L, (gr.*zone).q1);
   return c;
 }
 
 // The sub-cases of wind from the left or from the right.
-int Plan_Eaves(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
-               bool from_left, std::vector<PlannedLoadCase>& out) {
+bool Plan_Eaves(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
+                bool from_left, std::vector<PlannedLoadCase>& out) {
   WindZoneValues v;
-  if (!Wind_Eaves_Values(r, t, from_left, v, log)) return 0;
+  if (!Wind_Eaves_Values(r, t, from_left, v, log)) return false;
   const double o = Eaves_Zone_Sizes(r.wind).strip;
   const auto& chosen = from_left ? r.wind.left_case_on : r.wind.right_case_on;
   const int n = s.gable ? N_EAVES_SUBCASES : N_MONO_SUBCASES;
   for (int k = 0; k < n; ++k)
     if (v.exists[static_cast<std::size_t>(k)] && chosen[static_cast<std::size_t>(k)])
       out.push_back(Eaves_Case(s, v, o, from_left, k));
-  return 1;
+  return true;
 }
 
 // The three sub-cases of wind on the gable.
-int Plan_Gable(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
-               std::vector<PlannedLoadCase>& out) {
+bool Plan_Gable(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
+                std::vector<PlannedLoadCase>& out) {
   WindGableValues g;
-  if (!Wind_Gable_Values(r, t, g, log)) return 0;
+  if (!Wind_Gable_Values(r, t, g, log)) return false;
   const double u = Gable_Zone_Sizes(r.wind, !s.gable, s.left.L).strip;
   for (int k = 0; k < N_GABLE_SUBCASES; ++k)
     if (r.wind.gable_case_exists[static_cast<std::size_t>(k)] &&
         r.wind.gable_case_on[static_cast<std::size_t>(k)])
       out.push_back(Gable_Case(s, g, u, k));
-  return 1;
+  return true;
 }
 
 }  // namespace
 
-int Wind_Eaves_Values(const RoofSystem& r, const WindTables& t, bool from_left,
+bool Wind_Eaves_Values(const RoofSystem& r, const WindTables& t, bool from_left,
                       WindZoneValues& v, const Logger& log) {
   const bool gable = !Is_Mono_Pitch(r);
   const double windward = from_left || !gable ? r.pitch_left : r.pitch_right;
@@ -202,7 +202,7 @@ int Wind_Eaves_Values(const RoofSystem& r, const WindTables& t, bool from_left,
   return Wind_Coefficients_Monopitch_High_Eave(t, q, v, log);
 }
 
-int Wind_Gable_Values(const RoofSystem& r, const WindTables& t, WindGableValues& g,
+bool Wind_Gable_Values(const RoofSystem& r, const WindTables& t, WindGableValues& g,
                       const Logger& log) {
   const bool gable = !Is_Mono_Pitch(r);
   const double h_d = Gable_Zone_Sizes(r.wind, !gable, r.members[0].dx).h_d;
@@ -212,29 +212,29 @@ int Wind_Gable_Values(const RoofSystem& r, const WindTables& t, WindGableValues&
                : Wind_Coefficients_Monopitch_Gable(t, q, g, log);
 }
 
-int Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
+bool Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
                          std::vector<PlannedLoadCase>& cases) {
   cases.clear();
   const RoofSides s = Describe_Sides(roof);
   std::vector<PlannedLoadCase> out;
-  if (roof.switches[SW_WIND_LEFT] && !Plan_Eaves(roof, s, tables, log, true, out)) return 0;
-  if (roof.switches[SW_WIND_RIGHT] && !Plan_Eaves(roof, s, tables, log, false, out)) return 0;
-  if (roof.switches[SW_WIND_GABLE] && !Plan_Gable(roof, s, tables, log, out)) return 0;
+  if (roof.switches[SW_WIND_LEFT] && !Plan_Eaves(roof, s, tables, log, true, out)) return false;
+  if (roof.switches[SW_WIND_RIGHT] && !Plan_Eaves(roof, s, tables, log, false, out)) return false;
+  if (roof.switches[SW_WIND_GABLE] && !Plan_Gable(roof, s, tables, log, out)) return false;
   cases = std::move(out);
-  return 1;
+  return true;
 }
 
-int Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
-                              WorkingData& work) {
+bool Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+                               WorkingData& work) {
   const bool any_direction =
       roof.switches[SW_WIND_LEFT] || roof.switches[SW_WIND_RIGHT] || roof.switches[SW_WIND_GABLE];
-  if (!any_direction) return 1;
+  if (!any_direction) return true;
   WindSnowBlock block;
   Wind_Table_Block(nad, roof.design_standard, block);
   std::vector<PlannedLoadCase> cases;
-  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases)) return 0;
+  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases)) return false;
   Apply_Load_Plan(roof, work, cases);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -26,30 +26,30 @@ namespace kv {
 // The zone values of wind from the left or from the right for the roof with
 // its present wind input: h/d and strip of the eaves direction, the
 // windward pitch (and on a gable roof the leeward one), q(h) and the rafter
-// spacing, through the coefficient routine of the roof type. Returns 1 and
+// spacing, through the coefficient routine of the roof type. Returns true and
 // fills `v`; 0 (logged) when a table is missing.
-int Wind_Eaves_Values(const RoofSystem& roof, const WindTables& tables, bool from_left,
+[[nodiscard]] bool Wind_Eaves_Values(const RoofSystem& roof, const WindTables& tables, bool from_left,
                       WindZoneValues& v, const Logger& log);
 
 // The same for wind on the gable.
-int Wind_Gable_Values(const RoofSystem& roof, const WindTables& tables, WindGableValues& g,
+[[nodiscard]] bool Wind_Gable_Values(const RoofSystem& roof, const WindTables& tables, WindGableValues& g,
                       const Logger& log);
 
 // The wind load cases of the roof with its present wind input (the caller
-// runs Update_Velocity_Pressure first). Returns 1 and fills `cases`;
-// returns 0 when a table of a switched-on direction is missing (each
+// runs Update_Velocity_Pressure first). Returns true and fills `cases`;
+// returns false when a table of a switched-on direction is missing (each
 // missing table is named in the log), then `cases` is left empty.
-int Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
+[[nodiscard]] bool Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
                          std::vector<PlannedLoadCase>& cases);
 
 // The generator, with the velocity pressure as it stands (the caller runs
 // Update_Velocity_Pressure and marks the gable sub-cases first): takes the
 // coefficient tables of the design standard (wind_table_set.h)
-// and creates the wind load cases with their loads on the frame. Returns 1;
-// returns 0 without creating any wind load case when a table of a
+// and creates the wind load cases with their loads on the frame. Returns true;
+// returns false without creating any wind load case when a table of a
 // switched-on direction is missing: the calculation must then fail rather
 // than report a design without its wind loads.
-int Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
-                              WorkingData& work);
+[[nodiscard]] bool Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+                                             WorkingData& work);
 
 }  // namespace kv

@@ -59,11 +59,11 @@ double Altitude_Factor(double altitude) {
   return altitude > 800.0 ? 0.2 + 0.001 * altitude : 1.0;
 }
 
-int Peak_Velocity_Pressure(int terrain, double z, double qb_eff, double& qh) {
-  if (terrain < 0 || terrain >= N_TERRAINS) return 0;
+bool Peak_Velocity_Pressure(int terrain, double z, double qb_eff, double& qh) {
+  if (terrain < 0 || terrain >= N_TERRAINS) return false;
   qh = terrain == TERRAIN_NORTH_SEA_ISLAND ? North_Sea_Island_Pressure(z)
                                            : Profile_Pressure(kProfiles[terrain], z, qb_eff);
-  return 1;
+  return true;
 }
 
 void Update_Velocity_Pressure(WindInput& w, double altitude) {
@@ -73,7 +73,8 @@ void Update_Velocity_Pressure(WindInput& w, double altitude) {
   // !(>=) also raises a NaN.
   for (double* d : {&w.h, &w.width, &w.length})
     if (!(*d >= WIND_MIN_DIMENSION)) *d = WIND_MIN_DIMENSION;
-  if (w.qh_auto) Peak_Velocity_Pressure(w.terrain, w.h, w.qb_eff, w.qh);
+  // A terrain category outside the table leaves q(h) as it was.
+  if (w.qh_auto) static_cast<void>(Peak_Velocity_Pressure(w.terrain, w.h, w.qb_eff, w.qh));
 }
 
 // Source: EN 1991-1-4, 7.2.3 to 7.2.5, Figures 7.7 and 7.8 (e = min(b, 2h))

@@ -18,9 +18,9 @@ double Basic_Velocity_Pressure(int wind_zone);
 double Altitude_Factor(double altitude);
 
 // Peak velocity pressure q(z) [kN/m²] for a terrain (0..5) at the height
-// z [m] with the basic pressure qb_eff [kN/m²]. Returns 1 and sets `qh`;
-// returns 0 and leaves `qh` unchanged for a terrain outside 0..5.
-int Peak_Velocity_Pressure(int terrain, double z, double qb_eff, double& qh);
+// z [m] with the basic pressure qb_eff [kN/m²]. Returns true and sets `qh`;
+// returns false and leaves `qh` unchanged for a terrain outside 0..5.
+[[nodiscard]] bool Peak_Velocity_Pressure(int terrain, double z, double qb_eff, double& qh);
 
 // Each step whose switch is on: qb, altitude_factor, qb_eff, qh; and the
 // dimensions h, width and length raised to at least 1 m. Cannot fail.

@@ -17,7 +17,7 @@ void Plan_Member_Load(PlannedLoadCase& c, int member, double L, double a, double
   const double q_from = from > a ? at(from) : qa;
   const double q_to = to < b ? at(to) : qe;
   if (q_from == 0 && q_to == 0) return;
-  c.loads.push_back({TARGET_MEMBER, member, 2, direction, from, L - to, q_from, q_to});
+  c.loads.push_back({TARGET_MEMBER, member, LOAD_DISTRIBUTED, direction, from, L - to, q_from, q_to});
 }
 
 void Apply_Load_Plan(const RoofSystem& roof, WorkingData& work,

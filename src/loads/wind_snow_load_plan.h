@@ -21,9 +21,9 @@ enum PlannedTarget {
 
 struct PlannedLoad {
   int target = TARGET_MEMBER;  // PlannedTarget
-  int member = 0;              // member index 0..2 for TARGET_MEMBER
-  int kind = 2;                // 1 point load, 2 distributed load
-  int direction = 0;           // 0 vertical (downward +); 1 perpendicular to the member
+  int member = MEMBER_LEFT_RAFTER;  // MemberKind for TARGET_MEMBER
+  int kind = LOAD_DISTRIBUTED;  // LoadKind: LOAD_POINT or LOAD_DISTRIBUTED
+  int direction = DIRECTION_VERTICAL;  // downward +; DIRECTION_PERPENDICULAR: perpendicular to the member
                                //   (+ presses onto the roof surface)
   double a = 0;   // member load: horizontal distance of its start from the member's start;
                   // overhang element: horizontal position from the element's start [m]

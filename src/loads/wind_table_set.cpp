@@ -32,7 +32,8 @@ void Wind_Table_Block(NadStore& store, int design_standard, WindSnowBlock& out) 
   }
   std::string text;
   if (Read_Text_File(Nad_Installed_Values_Path(store), text) != FileStatus::Ok) return;
-  Read_Table_Values(text, NAD_DIN_TABLES_NAME, out);
+  // A set that is not in the file leaves the tables zero and not loaded.
+  static_cast<void>(Read_Table_Values(text, NAD_DIN_TABLES_NAME, out));
 }
 
 }  // namespace kv

@@ -55,11 +55,11 @@ void Read_Action_Line(SectionFile& f, Action& a) {
 
 }  // namespace
 
-int Read_Einwirkungen(SectionFile& file, ActionTable& table) {
-  if (!Find_Section(file, "#EINWIRKUNGEN")) return 0;
+bool Read_Einwirkungen(SectionFile& file, ActionTable& table) {
+  if (!Find_Section(file, "#EINWIRKUNGEN")) return false;
   for (Action& a : table.action) Read_Action_Line(file, a);
   int marker = 0;
-  if (!Read_Marker(file, marker) || marker == 0) return 1;
+  if (!Read_Marker(file, marker) || marker == 0) return true;
   for (Action& a : table.action)
     Read_Reals_In_Range(file, {{&a.fire_gamma_sup, &kRangePartialFactor},
                                {&a.fire_gamma_inf, &kRangePartialFactor},
@@ -67,7 +67,7 @@ int Read_Einwirkungen(SectionFile& file, ActionTable& table) {
                                {&a.fire_psi_sub, &kRangeCombinationFactor}});
   int end_marker = 0;
   Read_Marker(file, end_marker);  // 0: no further extension
-  return 1;
+  return true;
 }
 
 }  // namespace kv

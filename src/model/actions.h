@@ -15,12 +15,12 @@ namespace kv {
 // " 1", five fire lines, " 0". Cannot fail.
 void Write_Einwirkungen(std::string& out, const ActionTable& table);
 
-// Reads the section. Returns 0 when the keyword is missing; the table then
-// keeps all its values. Returns 1 otherwise: values are read in order until
+// Reads the section. Returns false when the keyword is missing; the table then
+// keeps all its values. Returns true otherwise: values are read in order until
 // one does not read (those after it keep their values); a KLED outside 0..5
 // is skipped (the old class stays, it indexes the k_mod table). A marker 0
 // after the five lines (a file from before the fire block) keeps the fire
 // values.
-int Read_Einwirkungen(SectionFile& file, ActionTable& table);
+bool Read_Einwirkungen(SectionFile& file, ActionTable& table);
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 namespace kv {
 
 int Sls_Check_Count(const CheckSettings& s, int design_standard) {
-  return (s.sls_check_1 != 0) + (s.sls_check_2 != 0) + (Sls_Check_3_Counts(s, design_standard) ? 1 : 0);
+  return (s.sls_check_1 ? 1 : 0) + (s.sls_check_2 ? 1 : 0) + (Sls_Check_3_Counts(s, design_standard) ? 1 : 0);
 }
 
 void Update_Sls_Situations(CheckSettings& s, RoofSystem& roof) {

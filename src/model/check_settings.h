@@ -36,22 +36,23 @@ struct FireSection {
 };
 
 struct CheckSettings {
-  // --- standard switches: 1 = the refresh sets the value from the standard
-  int gamma_m_standard = 1;              // gamma_M of the main check
-  int main_coefficients_standard = 1;    // persistent/transient block of the action table
+  // --- standard switches: on = the refresh sets the value from the standard
+  // (flags are stored as 0/1 in the file)
+  bool gamma_m_standard = true;          // gamma_M of the main check
+  bool main_coefficients_standard = true; // persistent/transient block of the action table
   int combination_rule = 1;              // 1 "nach DIN 1055-100"; 2 "vereinfachend nach
                                          // DIN 1052 Abs. 5.2" (DIN mode only; Eurocode uses 1)
-  int use_net_section = 1;               // notched member ends checked with the net section
-  int stability_check = 1;               // buckling factor kc used in compression checks
-  int special_coefficients_standard = 1; // accidental block of the action table
-  int special_check = 0;                 // special check "Norddeutsche Tiefebene" runs
-  int sls_check_1 = 1;                   // DIN: rare situation; Eurocode: w_inst
-  int sls_check_2 = 1;                   // DIN: quasi-permanent situation; Eurocode: w_fin
-  int kdef_standard = 1;                 // k_def from the standard for the service class
-  int sls_psi_standard = 1;              // serviceability psi values of the actions
-  int ref_length_standard_1 = 1;         // left overhang reference length from the geometry
-  int ref_length_standard_2 = 1;         // right overhang reference length from the geometry
-  int deflection_limits_standard = 1;    // the six limit divisors from the standard
+  bool use_net_section = true;           // notched member ends checked with the net section
+  bool stability_check = true;           // buckling factor kc used in compression checks
+  bool special_coefficients_standard = true; // accidental block of the action table
+  bool special_check = false;            // special check "Norddeutsche Tiefebene" runs
+  bool sls_check_1 = true;               // DIN: rare situation; Eurocode: w_inst
+  bool sls_check_2 = true;               // DIN: quasi-permanent situation; Eurocode: w_fin
+  bool kdef_standard = true;             // k_def from the standard for the service class
+  bool sls_psi_standard = true;          // serviceability psi values of the actions
+  bool ref_length_standard_1 = true;     // left overhang reference length from the geometry
+  bool ref_length_standard_2 = true;     // right overhang reference length from the geometry
+  bool deflection_limits_standard = true; // the six limit divisors from the standard
   double gamma_m = 1.3;                  // gamma_M of the main check [-]
   double kdef = 0.6;                     // deformation factor k_def [-]
   double limit_inst = 300;               // w_inst <= l / limit_inst (span) [-]
@@ -61,19 +62,19 @@ struct CheckSettings {
   double limit_net_fin = 200;            // w_net,fin divisor (span) [-]
   double limit_net_fin_cantilever = 100; // the same for overhangs [-]
   // --- fire
-  int fire_check = 0;                    // fire design "Brandschutzbemessung aktivieren"
+  bool fire_check = false;               // fire design "Brandschutzbemessung aktivieren"
   int fire_exposure = 0;                 // rafters: 0 four-sided, 1 three-sided
   int fire_method = 0;                   // 0 reduced cross-section, 1 reduced properties
-  int charring_standard = 1;             // charring depth = duration x charring rate
-  int fire_coefficients_standard = 1;    // fire block of the action table
+  bool charring_standard = true;         // charring depth = duration x charring rate
+  bool fire_coefficients_standard = true; // fire block of the action table
   double fire_duration = 30;             // required fire resistance [min]
   double charring_depth = 0;             // charring depth d_char [cm]
   // --- collar-beam connection, stability in notches, further switches
-  int connection_left = 0;               // left collar-beam connection handed to the connection program
-  int connection_right = 0;              // the same on the right
-  int no_stability_in_notches = 1;       // no buckling factor at net-section points
+  bool connection_left = false;          // left collar-beam connection handed to the connection program
+  bool connection_right = false;         // the same on the right
+  bool no_stability_in_notches = true;   // no buckling factor at net-section points
   int collar_beam_parts = 1;             // collar beam in fire: 1 one part, 2 two parts
-  int sls_check_3 = 1;                   // Eurocode: w_net,fin
+  bool sls_check_3 = true;               // Eurocode: w_net,fin
 
   // --- values held with the settings, not stored in the file
   double gamma_m_accidental = 1.0;       // gamma_M,A of the special check [-]
@@ -91,7 +92,7 @@ inline int Effective_Combination_Rule(const CheckSettings& s, int design_standar
 
 // Serviceability check 3 (w_net,fin) exists in the Eurocode mode only.
 inline bool Sls_Check_3_Counts(const CheckSettings& s, int design_standard) {
-  return s.sls_check_3 != 0 && design_standard == STANDARD_EUROCODE;
+  return s.sls_check_3 && design_standard == STANDARD_EUROCODE;
 }
 
 // The number of serviceability checks that count: sls_check_1 + sls_check_2

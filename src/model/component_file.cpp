@@ -18,7 +18,8 @@ namespace {
 void Write_Field(std::string& out, const Field& f) {
   Out_Printf(out, " %d", f.support_flags);
   for (int v : f.lining) Out_Printf(out, " %d", v);
-  Out_Printf(out, " %d %d %d %d", f.man_load, f.buckling_check, f.ref_length_auto, f.deflection_check);
+  Out_Printf(out, " %d %d %d %d", File_Flag(f.man_load), File_Flag(f.buckling_check),
+             File_Flag(f.ref_length_auto), File_Flag(f.deflection_check));
   Out_Printf(out, " %f %f %f %f\n", f.x1, f.z1, f.x2, f.z2);
   Out_Printf(out, " %f %f %f %f %f %f %f %f\n", f.dx, f.dz, f.length, f.notch_depth,
              f.buckling_coefficient, f.effective_length, f.kc, f.ref_length);
@@ -27,7 +28,7 @@ void Write_Field(std::string& out, const Field& f) {
 void Write_Member(std::string& out, const Member& m) {
   Out_Printf(out, " %d", m.segment_count);
   for (int v : m.lining_on_overhang) Out_Printf(out, " %d", v);
-  Out_Printf(out, " %d", m.man_load_on_overhang);
+  Out_Printf(out, " %d", File_Flag(m.man_load_on_overhang));
   Out_Printf(out, " %f %f %f %f %f %f %f %f %f %f\n", m.x1, m.z1, m.x2, m.z2, m.dx, m.dz,
              m.length, m.overhang, m.h, m.b);
   for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s) {
@@ -44,14 +45,14 @@ void Read_Integers(SectionFile& f, RoofSystem& r) {
   Read_Int_In_Range(f, r.ridge_joint, 0, 3);
   Read_Int_In_Range(f, r.eaves_left, 0, 4);
   Read_Int_In_Range(f, r.eaves_right, 0, 4);
-  Read_Int_In_Range(f, r.has_collar_beam, 0, 1);
+  Read_Flag(f, r.has_collar_beam);
   Read_Int_In_Range(f, r.collar_joint_left, 0, 3);
   Read_Int_In_Range(f, r.collar_joint_right, 0, 3);
   Read_Int_In_Range(f, r.material_family, 0, 6);
   Read_Int(f, r.grade);  // checked against the family's table by the calculation
   Read_Int_In_Range(f, r.service_class, 0, 2);
-  Read_Int_In_Range(f, r.overhang_check_left, 0, 1);
-  Read_Int_In_Range(f, r.overhang_check_right, 0, 1);
+  Read_Flag(f, r.overhang_check_left);
+  Read_Flag(f, r.overhang_check_right);
   for (int i = 0; i < SW_DRIFT_TYPE; ++i) Read_Int_In_Range(f, r.switches[i], 0, 1);
   Read_Int_In_Range(f, r.switches[SW_DRIFT_TYPE], 0, 3);
   Read_Int_In_Range(f, r.switches[SW_SLS_SITUATIONS], 0, 3);
@@ -76,10 +77,10 @@ void Read_Extent(SectionFile& f, double& x1, double& z1, double& x2, double& z2)
 void Read_Field(SectionFile& f, Field& d) {
   Read_Int_In_Range(f, d.support_flags, 0, 3);
   for (int& v : d.lining) Read_Int_In_Range(f, v, 0, 1);
-  Read_Int_In_Range(f, d.man_load, 0, 1);
-  Read_Int_In_Range(f, d.buckling_check, 0, 1);
-  Read_Int_In_Range(f, d.ref_length_auto, 0, 1);
-  Read_Int_In_Range(f, d.deflection_check, 0, 1);
+  Read_Flag(f, d.man_load);
+  Read_Flag(f, d.buckling_check);
+  Read_Flag(f, d.ref_length_auto);
+  Read_Flag(f, d.deflection_check);
   Read_Extent(f, d.x1, d.z1, d.x2, d.z2);
   Read_Reals_In_Range(f, {{&d.dx, &kRangeCoordinate}, {&d.dz, &kRangeCoordinate}, {&d.length, &kRangeLength},
                   {&d.notch_depth, &kRangeNotchDepth},
@@ -90,29 +91,29 @@ void Read_Field(SectionFile& f, Field& d) {
 
 // Reads a count and accepts it only within 0..max; a damaged count stops the
 // section (the model has no slots for more) and keeps what was read so far.
-int Read_Count(SectionFile& f, int& count, int max) {
+bool Read_Count(SectionFile& f, int& count, int max) {
   int v = 0;
   const std::size_t at = f.pos;
-  if (!Read_Int(f, v)) return 0;
+  if (!Read_Int(f, v)) return false;
   if (v < 0 || v > max) {
     f.pos = at;  // the damage names the count itself
     Stop_Section(f);
-    return 0;
+    return false;
   }
   count = v;
-  return 1;
+  return true;
 }
 
-int Read_Member(SectionFile& f, Member& m) {
-  if (!Read_Count(f, m.segment_count, N_SEGMENTS)) return 0;
+bool Read_Member(SectionFile& f, Member& m) {
+  if (!Read_Count(f, m.segment_count, N_SEGMENTS)) return false;
   for (int& v : m.lining_on_overhang) Read_Int_In_Range(f, v, 0, 1);
-  Read_Int_In_Range(f, m.man_load_on_overhang, 0, 1);
+  Read_Flag(f, m.man_load_on_overhang);
   Read_Extent(f, m.x1, m.z1, m.x2, m.z2);
   Read_Reals_In_Range(f, {{&m.dx, &kRangeCoordinate}, {&m.dz, &kRangeCoordinate}, {&m.length, &kRangeLength},
                   {&m.overhang, &kRangeOverhang}, {&m.h, &kRangeSection}, {&m.b, &kRangeSection}});
   for (int s = 0; s < m.segment_count; ++s) {
     Segment& seg = m.segments[s];
-    if (!Read_Count(f, seg.field_count, N_FIELDS)) return 0;
+    if (!Read_Count(f, seg.field_count, N_FIELDS)) return false;
     Read_Extent(f, seg.x1, seg.z1, seg.x2, seg.z2);
     Read_Reals_In_Range(f, {{&seg.dx, &kRangeCoordinate}, {&seg.dz, &kRangeCoordinate},
                     {&seg.length, &kRangeLength}});
@@ -147,10 +148,10 @@ void Read_Extension(SectionFile& f, RoofSystem& r) {
     r.grade += 2;
   }
   if (flag) {
-    Read_Int_In_Range(f, r.beech, 0, 1);
+    Read_Flag(f, r.beech);
     Read_Int(f, flag);
   } else {
-    r.beech = 0;
+    r.beech = false;
   }
 }
 
@@ -159,9 +160,9 @@ void Read_Extension(SectionFile& f, RoofSystem& r) {
 void Write_System(std::string& out, const RoofSystem& r) {
   Out_Text(out, "\n#SYSTEM\n");
   Out_Printf(out, " %d %d %d %d %d %d", r.ridge_joint, r.eaves_left, r.eaves_right,
-             r.has_collar_beam, r.collar_joint_left, r.collar_joint_right);
+             File_Flag(r.has_collar_beam), r.collar_joint_left, r.collar_joint_right);
   Out_Printf(out, " %d %d %d %d %d", r.material_family, r.grade, r.service_class,
-             r.overhang_check_left, r.overhang_check_right);
+             File_Flag(r.overhang_check_left), File_Flag(r.overhang_check_right));
   for (int v : r.switches) Out_Printf(out, " %d", v);
   Out_Text(out, "\n");
   Out_Printf(out, " %f %f %f %f %f %f\n", r.span_left, r.span_right, r.pitch_left,
@@ -170,15 +171,15 @@ void Write_System(std::string& out, const RoofSystem& r) {
              r.end_notch_depth, r.site_altitude, r.overhang_ref_length_left,
              r.overhang_ref_length_right);
   for (const Member& m : r.members) Write_Member(out, m);
-  Out_Printf(out, " 1 %d 1 %d 1 %d 1 %d 0\n", r.roof_type, r.design_standard, r.grade, r.beech);
+  Out_Printf(out, " 1 %d 1 %d 1 %d 1 %d 0\n", r.roof_type, r.design_standard, r.grade, File_Flag(r.beech));
 }
 
-int Read_System(SectionFile& file, RoofSystem& r) {
+bool Read_System(SectionFile& file, RoofSystem& r) {
   if (!Find_Section(file, "#SYSTEM")) {
-    r.has_collar_beam = 0;
+    r.has_collar_beam = false;
     r.roof_type = ROOF_MONO_PITCH;
     r.design_standard = STANDARD_EUROCODE;
-    return 0;
+    return false;
   }
   Read_Integers(file, r);
   Read_Reals(file, r);
@@ -191,7 +192,7 @@ int Read_System(SectionFile& file, RoofSystem& r) {
   // standard and the grade keep their values.
   if (!file.stopped) Read_Extension(file, r);
   else r.roof_type = r.has_collar_beam ? ROOF_COLLAR : ROOF_GABLE;
-  return 1;
+  return true;
 }
 
 }  // namespace kv

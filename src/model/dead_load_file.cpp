@@ -21,17 +21,18 @@ void Write_Group(std::string& out, const LayerGroup& g) {
   Out_Printf(out, " %f %f\n", g.load_sum, g.line_load);
 }
 
-// The text between the guillemets after the read position. Returns 0 when
-// no opening guillemet follows on the current line (the section stops).
-int Read_Layer_Text(SectionFile& f, std::string& text) {
-  if (f.stopped) return 0;
+// The text between the guillemets after the read position. Returns false
+// when no opening guillemet follows on the current line (the section stops;
+// like the value reads it is sticky, so the caller reads on).
+bool Read_Layer_Text(SectionFile& f, std::string& text) {
+  if (f.stopped) return false;
   const std::string& t = f.text;
   std::size_t line_end = t.find('\n', f.pos);
   if (line_end == std::string::npos) line_end = t.size();
   const std::size_t open = t.find(kOpen, f.pos);
   if (open == std::string::npos || open > line_end) {
     Stop_Section(f);
-    return 0;
+    return false;
   }
   const std::size_t start = open + kOpen.size();
   std::size_t close = t.find(kClose, start);
@@ -41,14 +42,14 @@ int Read_Layer_Text(SectionFile& f, std::string& text) {
   while (!raw.empty() && raw.back() == ' ') raw.pop_back();
   text = std::move(raw);
   f.pos = next;
-  return 1;
+  return true;
 }
 
 void Read_Group(SectionFile& f, LayerGroup& g) {
   for (Layer& l : g.layers) {
     Read_Int_In_Range(f, l.active, 0, 1);
     Read_Real_In_Range(f, l.value, kRangeSurfaceLoad);
-    Read_Layer_Text(f, l.text);
+    static_cast<void>(Read_Layer_Text(f, l.text));  // a stop shows in f.stopped
   }
   Read_Real_In_Range(f, g.load_sum, kRangeSurfaceLoad);
   Read_Real_In_Range(f, g.line_load, kRangeLineLoad);
@@ -64,15 +65,15 @@ void Write_Eigengewicht(std::string& out, const DeadLoadInput& dead) {
   Out_Text(out, " 0\n");
 }
 
-int Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead) {
-  if (!Find_Section(file, "#EIGENGEWICHT")) return 0;
+bool Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead) {
+  if (!Find_Section(file, "#EIGENGEWICHT")) return false;
   Read_Int_In_Range(file, dead.unit_weight_auto, 0, 1);
   Read_Real_In_Range(file, dead.unit_weight, kRangeUnitWeight);
   Read_Group(file, dead.skin);
   for (LayerGroup& g : dead.lining) Read_Group(file, g);
   int end = 0;
   Read_Marker(file, end);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -14,10 +14,10 @@ namespace kv {
 // padded to 56 characters) and " %f %f" (sums), then " 0".
 void Write_Eigengewicht(std::string& out, const DeadLoadInput& dead);
 
-// Reads the section. Returns 0 when the keyword is missing (the input keeps
+// Reads the section. Returns false when the keyword is missing (the input keeps
 // its values), else 1; values that do not read keep their previous values.
 // A layer text is read up to its closing guillemet, cut to 59 characters,
 // and ends at the line end when the closing guillemet is missing.
-int Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead);
+bool Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead);
 
 }  // namespace kv

@@ -12,8 +12,8 @@ void Write_Nutzlasten(std::string& out, const LiveLoadInput& l) {
   Out_Text(out, " 0\n");
 }
 
-int Read_Nutzlasten(SectionFile& file, LiveLoadInput& l) {
-  if (!Find_Section(file, "#NUTZLASTEN")) return 0;
+bool Read_Nutzlasten(SectionFile& file, LiveLoadInput& l) {
+  if (!Find_Section(file, "#NUTZLASTEN")) return false;
   Read_Int_In_Range(file, l.man_load_standard, 0, 1);
   Read_Int_In_Range(file, l.collar_category, 0, 2);
   Read_Reals_In_Range(file, {{&l.man_load, &kRangePointLoad}, {&l.collar_free_start, &kRangeLength},
@@ -21,7 +21,7 @@ int Read_Nutzlasten(SectionFile& file, LiveLoadInput& l) {
                              {&l.collar_live_load, &kRangeSurfaceLoad}});
   int end = 0;
   Read_Marker(file, end);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -11,8 +11,8 @@ namespace kv {
 // Appends a blank line, "#NUTZLASTEN", " %d %d %f %f %f %f" and " 0".
 void Write_Nutzlasten(std::string& out, const LiveLoadInput& live);
 
-// Reads the section. Returns 0 when the keyword is missing (the input keeps
+// Reads the section. Returns false when the keyword is missing (the input keeps
 // its values), else 1; values that do not read keep their previous values.
-int Read_Nutzlasten(SectionFile& file, LiveLoadInput& live);
+bool Read_Nutzlasten(SectionFile& file, LiveLoadInput& live);
 
 }  // namespace kv

@@ -22,8 +22,8 @@ namespace kv {
 // Appends an empty line, the keyword line and the value lines. Cannot fail.
 void Write_Nachweise(std::string& out, const CheckSettings& s);
 
-// Reads the section into `s`. Returns 0 and leaves `s` unchanged when the
-// keyword is missing. Returns 1 otherwise: values are taken in the order
+// Reads the section into `s`. Returns false and leaves `s` unchanged when the
+// keyword is missing. Returns true otherwise: values are taken in the order
 // above until one does not read (the later ones keep their values). A
 // marker 0 ends the section (older files): after the limits or the fire
 // group every later field keeps its value; in the marker list a 0 in the
@@ -31,6 +31,6 @@ void Write_Nachweise(std::string& out, const CheckSettings& s);
 // collar_beam_parts to 1, in the third sls_check_3 to 1. Values out of their
 // range (a rule other than 1 or 2, a limit divisor or k_def not positive, a
 // negative charring depth ...) are skipped and keep the old value.
-int Read_Nachweise(SectionFile& file, CheckSettings& s);
+bool Read_Nachweise(SectionFile& file, CheckSettings& s);
 
 }  // namespace kv

@@ -6,28 +6,28 @@
 namespace kv {
 namespace {
 
-// Reads options [first, last] in order; returns 0 at the first value that
+// Reads options [first, last] in order; returns false at the first value that
 // does not read (that and the later options unchanged).
-int Read_Options(SectionFile& file, PrintOptions& options, int first, int last) {
+bool Read_Options(SectionFile& file, PrintOptions& options, int first, int last) {
   for (int i = first; i <= last; ++i) {
     int v = 0;
-    if (!Read_Int(file, v)) return 0;
+    if (!Read_Int(file, v)) return false;
     options.on[static_cast<std::size_t>(i)] = v != 0;
   }
-  return 1;
+  return true;
 }
 
-int Flag(const PrintOptions& options, int i) { return options.on[static_cast<std::size_t>(i)] ? 1 : 0; }
+int Flag(const PrintOptions& options, int i) { return File_Flag(options.on[static_cast<std::size_t>(i)]); }
 
 }  // namespace
 
-int Read_PrintProps(SectionFile& file, PrintOptions& options) {
-  if (!Find_Section(file, "#PRINTPROPS")) return 0;
+bool Read_PrintProps(SectionFile& file, PrintOptions& options) {
+  if (!Find_Section(file, "#PRINTPROPS")) return false;
   int more = 0;
-  if (!Read_Options(file, options, 0, 15) || !Read_Int(file, more) || more == 0) return 1;
-  if (!Read_Options(file, options, 16, 28) || !Read_Int(file, more) || more == 0) return 1;
-  Read_Options(file, options, 29, 29);  // the last flag (0) ends the section
-  return 1;
+  if (!Read_Options(file, options, 0, 15) || !Read_Int(file, more) || more == 0) return true;
+  if (!Read_Options(file, options, 16, 28) || !Read_Int(file, more) || more == 0) return true;
+  static_cast<void>(Read_Options(file, options, 29, 29));  // sticky: a stop keeps option 29
+  return true;
 }
 
 void Write_PrintProps(std::string& out, const PrintOptions& options) {

@@ -12,10 +12,10 @@
 namespace kv {
 
 // Finds "#PRINTPROPS" anywhere in the file and reads the options that are
-// there; a value other than 0 switches an option on. Returns 1 when the
-// section was found, 0 when not (the options unchanged). A value that does
+// there; a value other than 0 switches an option on. Returns true when the
+// section was found, false when not (the options unchanged). A value that does
 // not read stops the section and leaves the remaining options unchanged.
-int Read_PrintProps(SectionFile& file, PrintOptions& options);
+bool Read_PrintProps(SectionFile& file, PrintOptions& options);
 
 // Appends "\n#PRINTPROPS\n" and the two lines. Cannot fail.
 void Write_PrintProps(std::string& out, const PrintOptions& options);

@@ -56,9 +56,9 @@ void Write_Record(std::string& out, int i, const Purlin& p) {
   Out_Text(out, "\n0\n");
 }
 
-// Reads the values of one record after its index. Returns 0 when the
+// Reads the values of one record after its index. Returns false when the
 // section stopped.
-int Read_Record(SectionFile& file, Purlin& p) {
+bool Read_Record(SectionFile& file, Purlin& p) {
   Read_Int_In_Range(file, p.action_mode, 0, 2);
   Read_Int_In_Range(file, p.material_family, 0, 6);
   Read_Int(file, p.grade);
@@ -70,16 +70,16 @@ int Read_Record(SectionFile& file, Purlin& p) {
   Read_Int_In_Range(file, p.right_end, 0, 1);
   Read_Int_In_Range(file, p.field_count_index, 0, N_PURLIN_SPANS - 1);
   for (double& l : p.span_lengths) Read_Real(file, l);
-  if (file.stopped) return 0;
-  if (p.action_mode == PURLIN_DESCRIBED && !Read_Text_Block(file, p.explanation)) return 0;
+  if (file.stopped) return false;
+  if (p.action_mode == PURLIN_DESCRIBED && !Read_Text_Block(file, p.explanation)) return false;
   int flag = 0;
-  if (!Read_Int(file, flag)) return 0;
+  if (!Read_Int(file, flag)) return false;
   if (flag != 0) {
     for (double& a : p.bearing_areas) Read_Real(file, a);
     int ignored = 0;
     Read_Int(file, ignored);
   }
-  return file.stopped ? 0 : 1;
+  return !file.stopped;
 }
 
 }  // namespace
@@ -106,23 +106,23 @@ void Write_Text_Block(std::string& out, const std::optional<std::string>& text) 
   }
 }
 
-int Read_Text_Block(SectionFile& file, std::optional<std::string>& text) {
-  if (file.stopped) return 0;
+bool Read_Text_Block(SectionFile& file, std::optional<std::string>& text) {
+  if (file.stopped) return false;
   Skip_Blanks(file);
   if (file.text.compare(file.pos, 3, "TXB") != 0) {
     Stop_Section(file);
-    return 0;
+    return false;
   }
   file.pos += 3;
   int length = 0;
-  if (!Read_Int(file, length)) return 0;
+  if (!Read_Int(file, length)) return false;
   if (length < 0 || length > MAX_TEXT_BLOCK_LENGTH) {
     Stop_Section(file);
-    return 0;
+    return false;
   }
   if (length == 0) {
     text.reset();
-    return 1;
+    return true;
   }
   std::string read;
   int count = 0;
@@ -133,12 +133,12 @@ int Read_Text_Block(SectionFile& file, std::optional<std::string>& text) {
     if (n < 0 || count + n > length) {
       if (!read.empty()) text = read;
       Stop_Section(file);
-      return 0;
+      return false;
     }
     count += n;
   }
   text = read;
-  return 1;
+  return true;
 }
 
 void Write_Purlins(std::string& out, const PurlinInput& purlins) {
@@ -150,8 +150,8 @@ void Write_Purlins(std::string& out, const PurlinInput& purlins) {
   Out_Text(out, "-1\n");
 }
 
-int Read_Purlins(SectionFile& file, PurlinInput& purlins) {
-  if (!Find_Section(file, "#PFETTEN")) return 0;
+bool Read_Purlins(SectionFile& file, PurlinInput& purlins) {
+  if (!Find_Section(file, "#PFETTEN")) return false;
   for (;;) {
     int index = -1;
     if (!Read_Marker(file, index) || index < 0 || index >= N_PURLINS) break;
@@ -160,7 +160,7 @@ int Read_Purlins(SectionFile& file, PurlinInput& purlins) {
     p.total_length = Purlin_Span_Sum(p);
     if (!complete) break;
   }
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -28,17 +28,17 @@ void Write_Purlins(std::string& out, const PurlinInput& purlins);
 
 // Reads the section. Records not named keep their values; an index outside
 // 0..19 ends the section. After reading, total_length of every named record
-// is the sum of its counted spans. Returns 1 when the section exists, 0 (all
-// records unchanged) when it is missing.
-int Read_Purlins(SectionFile& file, PurlinInput& purlins);
+// is the sum of its counted spans. Returns true when the section exists,
+// false (all records unchanged) when it is missing.
+bool Read_Purlins(SectionFile& file, PurlinInput& purlins);
 
 // Appends the text block of `text` (nothing but "TXB0" for no text).
 void Write_Text_Block(std::string& out, const std::optional<std::string>& text);
 
-// Reads a text block at the read position. Returns 1 and sets `text` (no
-// text for a length of 0); returns 0 and stops the section when the block is
+// Reads a text block at the read position. Returns true and sets `text` (no
+// text for a length of 0); returns false and stops the section when the block is
 // missing, its length is negative or above MAX_TEXT_BLOCK_LENGTH, or a chunk
 // is malformed or overruns the length; `text` then keeps what was read.
-int Read_Text_Block(SectionFile& file, std::optional<std::string>& text);
+bool Read_Text_Block(SectionFile& file, std::optional<std::string>& text);
 
 }  // namespace kv

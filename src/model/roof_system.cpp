@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/angles.h"
+
 namespace kv {
 namespace {
 
-constexpr double kRadPerDeg = 0.017453292519;
 constexpr double kMinSegment = 0.1;  // shortest segment and collar depth kept by validation [m]
 
 void Set_Extent(double& dx, double& dz, double& length, double new_dx, double new_dz) {
@@ -78,12 +79,12 @@ void Clamp_Overhangs(RoofSystem& r) {
 
 // Rafter height from the eaves support (overhang excluded) up to the ridge [m].
 double Rafter_Rise(double pitch, double span, int eaves_type, double overhang) {
-  return std::tan(pitch * kRadPerDeg) * (span - Overhang_In_Use(eaves_type, overhang));
+  return std::tan(pitch * kDegToRad) * (span - Overhang_In_Use(eaves_type, overhang));
 }
 
 // The smallest pitch at which a rafter of this span rises `rise` [deg].
 double Pitch_For_Rise(double rise, double span, int eaves_type, double overhang) {
-  return std::atan(rise / (span - Overhang_In_Use(eaves_type, overhang))) / kRadPerDeg + 1e-9;
+  return std::atan(rise / (span - Overhang_In_Use(eaves_type, overhang))) / kDegToRad + 1e-9;
 }
 
 // Step 5: the collar beam lies at least 0.1 m below the ridge and at least
@@ -214,25 +215,25 @@ void Append_Field_Supports(const Member& m, std::vector<SupportPoint>& out) {
 
 int Eaves_Support_Flags(int eaves_type) {
   switch (eaves_type) {
-    case 0: case 2: return 3;
-    case 1: case 3: return 2;
-    default: return 0;  // 4: the rafter end is free
+    case EAVES_HELD: case EAVES_HELD_OVERHANG: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
+    case EAVES_SLIDING: case EAVES_SLIDING_OVERHANG: return SUPPORT_VERTICAL;
+    default: return 0;  // EAVES_FREE: the rafter end is free
   }
 }
 
 int Ridge_Support_Flags(int ridge_joint) {
   switch (ridge_joint) {
-    case 2: return 3;
-    case 3: return 2;
-    default: return 0;  // 0 without contact, 1 hinged together
+    case RIDGE_HELD: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
+    case RIDGE_HELD_VERTICAL: return SUPPORT_VERTICAL;
+    default: return 0;  // apart or hinged together: no support
   }
 }
 
 int Collar_Joint_Support_Flags(int collar_joint) {
   switch (collar_joint) {
-    case 1: return 3;
-    case 2: return 2;
-    case 3: return 1;
+    case COLLAR_JOINT_HELD: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
+    case COLLAR_JOINT_HELD_VERTICAL: return SUPPORT_VERTICAL;
+    case COLLAR_JOINT_HELD_HORIZONTAL: return SUPPORT_HORIZONTAL;
     default: return 0;
   }
 }
@@ -241,16 +242,16 @@ void Set_System_Defaults(RoofSystem& roof) {
   for (int i = 0; i < N_MEMBERS; ++i) {
     Member& m = roof.members[i];
     m.lining_on_overhang = {1, 0, 1};
-    m.man_load_on_overhang = 1;
+    m.man_load_on_overhang = true;
     m.h = 16;
     m.b = 12;
     for (Segment& s : m.segments) {
       for (Field& f : s.fields) {
         f.lining = {1, i == 2 ? 1 : 0, 1};
-        f.man_load = 1;
-        f.buckling_check = 1;
-        f.ref_length_auto = 1;
-        f.deflection_check = 1;
+        f.man_load = true;
+        f.buckling_check = true;
+        f.ref_length_auto = true;
+        f.deflection_check = true;
         f.buckling_coefficient = 1.0;
         f.notch_depth = 4.0;
       }
@@ -262,7 +263,7 @@ void Set_System_Defaults(RoofSystem& roof) {
 }
 
 void Validate_System(RoofSystem& roof) {
-  roof.has_collar_beam = Has_Collar_Beam(roof) ? 1 : 0;
+  roof.has_collar_beam = Has_Collar_Beam(roof);
   Clamp_Pitches_And_Spans(roof);
   Clamp_Overhangs(roof);
   Clamp_Collar_Depth(roof);
@@ -272,8 +273,8 @@ void Validate_System(RoofSystem& roof) {
 }
 
 void Build_Geometry(RoofSystem& roof) {
-  const double tL = std::tan(roof.pitch_left * kRadPerDeg);
-  const double tR = std::tan(roof.pitch_right * kRadPerDeg);
+  const double tL = std::tan(roof.pitch_left * kDegToRad);
+  const double tR = std::tan(roof.pitch_right * kDegToRad);
   Build_Left_Rafter(roof, tL);
   if (Is_Mono_Pitch(roof)) {
     roof.members[1].segment_count = 0;
@@ -334,8 +335,8 @@ int Insert_Support(Segment& seg, int k, double a, double b) {
   return k + 1;
 }
 
-int Move_Support(Segment& seg, int k, double a, double b) {
-  if (k <= 0 || k >= seg.field_count || !(a + b > 0)) return 0;
+bool Move_Support(Segment& seg, int k, double a, double b) {
+  if (k <= 0 || k >= seg.field_count || !(a + b > 0)) return false;
   const double p = a / (a + b);
   const double q = b / (a + b);
   Field& before = seg.fields[k - 1];
@@ -350,11 +351,11 @@ int Move_Support(Segment& seg, int k, double a, double b) {
   after.z1 = before.z1 + (after.z2 - before.z1) * p;
   before.x2 = after.x1;
   before.z2 = after.z1;
-  return 1;
+  return true;
 }
 
-int Remove_Support(Segment& seg, int k) {
-  if (k <= 0 || k >= seg.field_count) return 0;
+bool Remove_Support(Segment& seg, int k) {
+  if (k <= 0 || k >= seg.field_count) return false;
   Field& before = seg.fields[k - 1];
   const Field& gone = seg.fields[k];
   before.x2 = gone.x2;
@@ -364,18 +365,18 @@ int Remove_Support(Segment& seg, int k) {
   before.length += gone.length;
   for (int j = k; j < seg.field_count - 1; ++j) seg.fields[j] = seg.fields[j + 1];
   --seg.field_count;
-  return 1;
+  return true;
 }
 
 std::vector<SupportPoint> Collect_Supports(const RoofSystem& roof) {
   std::vector<SupportPoint> out;
   Append_Field_Supports(roof.members[0], out);
   Append_Field_Supports(roof.members[1], out);
-  if (roof.eaves_right < 4) {
+  if (roof.eaves_right != EAVES_FREE) {
     const Member& m = Is_Mono_Pitch(roof) ? roof.members[0] : roof.members[1];
     if (m.segment_count > 0) {
       const Segment& last = m.segments[m.segment_count - 1];
-      const int flags = (roof.eaves_right == 0 || roof.eaves_right == 2) ? 3 : 2;
+      const int flags = Eaves_Support_Flags(roof.eaves_right);
       out.push_back({flags, last.x2, last.z2});
     }
   }

@@ -22,7 +22,7 @@
 
 namespace kv {
 
-constexpr int N_MEMBERS = 3;         // 0 left rafter (mono-pitch: the rafter), 1 right rafter, 2 collar beam
+constexpr int N_MEMBERS = 3;         // MemberKind: index into RoofSystem::members
 constexpr int N_SEGMENTS = 2;        // segments per member
 constexpr int N_FIELDS = 10;         // fields per segment
 constexpr int N_LOADCASE_SWITCHES = 16;
@@ -33,6 +33,40 @@ constexpr int SUPPORT_VERTICAL = 2;
 
 enum RoofType { ROOF_MONO_PITCH = 1, ROOF_GABLE = 2, ROOF_COLLAR = 3 };
 enum DesignStandard { STANDARD_DIN = 0, STANDARD_EUROCODE = 1 };
+
+// The members in the order of RoofSystem::members and of the frame's element
+// types; the values are indices and stay as they are.
+enum MemberKind {
+  MEMBER_LEFT_RAFTER = 0,   // mono-pitch: the rafter
+  MEMBER_RIGHT_RAFTER = 1,
+  MEMBER_COLLAR_BEAM = 2,
+};
+
+// Support types of the rafter feet (mono-pitch: the right one sets the upper
+// end). The values are those of the component file.
+enum EavesType {
+  EAVES_HELD = 0,             // held both ways
+  EAVES_SLIDING = 1,          // held vertically only
+  EAVES_HELD_OVERHANG = 2,    // held both ways, the rafter overhangs
+  EAVES_SLIDING_OVERHANG = 3, // held vertically, the rafter overhangs
+  EAVES_FREE = 4,             // the rafter end is free
+};
+
+// Ridge types of gable roofs (values of the component file).
+enum RidgeJoint {
+  RIDGE_APART = 0,            // the rafters do not touch; both ends free
+  RIDGE_HINGED = 1,           // the rafters are hinged together
+  RIDGE_HELD = 2,             // hinged and held both ways
+  RIDGE_HELD_VERTICAL = 3,    // hinged and held vertically
+};
+
+// Collar-joint types (values of the component file).
+enum CollarJoint {
+  COLLAR_JOINT_FREE = 0,             // no support
+  COLLAR_JOINT_HELD = 1,             // held both ways
+  COLLAR_JOINT_HELD_VERTICAL = 2,    // held vertically
+  COLLAR_JOINT_HELD_HORIZONTAL = 3,  // held horizontally
+};
 
 // Indices into RoofSystem::switches (the order of the component file).
 enum LoadCaseSwitch {
@@ -46,10 +80,10 @@ enum LoadCaseSwitch {
 struct Field {
   int support_flags = 0;            // SupportFlags of the support at the field's start
   std::array<int, 3> lining{1, 0, 1};  // lining 1..3 loads this field
-  int man_load = 1;                 // man loads act on this field
-  int buckling_check = 1;           // buckling check of this field
-  int ref_length_auto = 1;          // deflection reference length follows the field length
-  int deflection_check = 1;         // deflection check of this field
+  bool man_load = true;             // man loads act on this field (flags stored as 0/1)
+  bool buckling_check = true;       // buckling check of this field
+  bool ref_length_auto = true;      // deflection reference length follows the field length
+  bool deflection_check = true;     // deflection check of this field
   double x1 = 0, z1 = 0, x2 = 0, z2 = 0;  // start and end point [m]
   double dx = 0, dz = 0, length = 0;      // horizontal and vertical extent, true length [m]
   double notch_depth = 4.0;               // notch at the start support [cm]
@@ -70,7 +104,7 @@ struct Segment {
 struct Member {
   int segment_count = 0;                  // 0..2; 0 when the member does not exist
   std::array<int, 3> lining_on_overhang{1, 0, 1};
-  int man_load_on_overhang = 1;
+  bool man_load_on_overhang = true;
   double x1 = 0, z1 = 0, x2 = 0, z2 = 0;  // whole member, tips included [m]
   double dx = 0, dz = 0, length = 0;      // [m]
   double overhang = 0;                    // horizontal overhang length [m]; 0 when none
@@ -81,12 +115,12 @@ struct Member {
 struct RoofSystem {
   int roof_type = ROOF_MONO_PITCH;        // 1 mono-pitch, 2 gable, 3 gable with collar beam
   int design_standard = STANDARD_EUROCODE;
-  int has_collar_beam = 1;                // kept equal to (roof_type == 3) by Validate_System
-  int ridge_joint = 1;                    // 0..3
-  int eaves_left = 2;                     // 0..4
-  int eaves_right = 2;                    // 0..4; mono-pitch: the upper end
-  int collar_joint_left = 0;              // 0..3
-  int collar_joint_right = 0;             // 0..3
+  bool has_collar_beam = true;            // kept equal to (roof_type == 3) by Validate_System
+  int ridge_joint = RIDGE_HINGED;         // RidgeJoint 0..3
+  int eaves_left = EAVES_HELD_OVERHANG;   // EavesType 0..4
+  int eaves_right = EAVES_HELD_OVERHANG;  // EavesType 0..4; mono-pitch: the upper end
+  int collar_joint_left = COLLAR_JOINT_FREE;   // CollarJoint 0..3
+  int collar_joint_right = COLLAR_JOINT_FREE;  // CollarJoint 0..3
   double span_left = 4.9;                 // [m]
   double span_right = 4.9;                // [m]
   double pitch_left = 42.5;               // [deg]
@@ -99,10 +133,10 @@ struct RoofSystem {
   double site_altitude = 60.0;            // [m above sea level]
   int material_family = 0;                // 0..6
   int grade = 5;                          // index in the family's table
-  int beech = 0;                          // hardwood is beech
+  bool beech = false;                     // hardwood is beech
   int service_class = 0;                  // 0..2 (printed 1..3)
-  int overhang_check_left = 1;
-  int overhang_check_right = 1;
+  bool overhang_check_left = true;       // the overhang is checked for deflection
+  bool overhang_check_right = true;
   double overhang_ref_length_left = 0;    // [m]
   double overhang_ref_length_right = 0;   // [m]
   std::array<int, N_LOADCASE_SWITCHES> switches{1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 2};
@@ -128,21 +162,23 @@ struct SupportPoint {
 
 inline bool Has_Collar_Beam(const RoofSystem& roof) { return roof.roof_type == ROOF_COLLAR; }
 inline bool Is_Mono_Pitch(const RoofSystem& roof) { return roof.roof_type == ROOF_MONO_PITCH; }
-// The name of member i (0 left rafter, 1 right rafter, 2 collar beam) in
-// messages and summaries: "Sparren" on a mono-pitch roof, "Sparren (links)",
-// "Sparren (rechts)", "Kehlbalken".
+// The name of member i (MemberKind) in messages and summaries: "Sparren" on
+// a mono-pitch roof, "Sparren (links)", "Sparren (rechts)", "Kehlbalken".
 inline const char* Member_Name(const RoofSystem& roof, int i) {
-  if (i == 2) return "Kehlbalken";
+  if (i == MEMBER_COLLAR_BEAM) return "Kehlbalken";
   if (Is_Mono_Pitch(roof)) return "Sparren";
-  return i == 0 ? "Sparren (links)" : "Sparren (rechts)";
+  return i == MEMBER_LEFT_RAFTER ? "Sparren (links)" : "Sparren (rechts)";
 }
-// Eaves types 2 and 3 carry an overhang.
-inline bool Eaves_Has_Overhang(int eaves_type) { return eaves_type == 2 || eaves_type == 3; }
+// The overhang types carry an overhang.
+inline bool Eaves_Has_Overhang(int eaves_type) {
+  return eaves_type == EAVES_HELD_OVERHANG || eaves_type == EAVES_SLIDING_OVERHANG;
+}
 
-// The eaves type that applies: an overhang type (2, 3) with no overhang acts
-// as the plain support of the same kind (0, 1).
+// The eaves type that applies: an overhang type with no overhang acts as the
+// plain support of the same kind.
 inline int Effective_Eaves_Type(int eaves_type, double overhang) {
-  if (overhang == 0 && (eaves_type == 2 || eaves_type == 3)) return eaves_type - 2;
+  if (overhang == 0 && eaves_type == EAVES_HELD_OVERHANG) return EAVES_HELD;
+  if (overhang == 0 && eaves_type == EAVES_SLIDING_OVERHANG) return EAVES_SLIDING;
   return eaves_type;
 }
 
@@ -170,13 +206,13 @@ void Distribute_Fields(Segment& segment);
 int Insert_Support(Segment& segment, int k, double a, double b);
 
 // Moves the start support of field k > 0 so that field k-1 gets the
-// horizontal length a and field k the length b. Returns 1, or 0 (nothing
+// horizontal length a and field k the length b. Returns true, or false (nothing
 // changed) for k out of range or a + b not positive.
-int Move_Support(Segment& segment, int k, double a, double b);
+[[nodiscard]] bool Move_Support(Segment& segment, int k, double a, double b);
 
 // Removes the start support of field k > 0, merging it into field k-1, which
-// keeps its own settings. Returns 1, or 0 (nothing changed) for k out of range.
-int Remove_Support(Segment& segment, int k);
+// keeps its own settings. Returns true, or false (nothing changed) for k out of range.
+[[nodiscard]] bool Remove_Support(Segment& segment, int k);
 
 // The supports in letter order.
 std::vector<SupportPoint> Collect_Supports(const RoofSystem& roof);

@@ -73,13 +73,13 @@ void Stop_Section(SectionFile& file) {
   file.damage.push_back({file.section, std::string(tok.substr(0, kShown)), Line_Of(file.text, file.pos)});
 }
 
-int Read_Marker(SectionFile& file, int& value) {
-  if (file.stopped) return 0;
+bool Read_Marker(SectionFile& file, int& value) {
+  if (file.stopped) return false;
   Skip_Space(file);
   if (file.pos >= file.text.size() || Opens_Keyword_Line(file)) {
     value = 0;
     file.stopped = true;
-    return 0;
+    return false;
   }
   return Read_Int(file, value);
 }
@@ -94,7 +94,7 @@ std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damag
   return lines;
 }
 
-int Find_Section(SectionFile& file, std::string_view keyword, int* target) {
+bool Find_Section(SectionFile& file, std::string_view keyword, int* target) {
   file.stopped = false;
   file.section = std::string(keyword);
   std::size_t line_start = 0;
@@ -111,57 +111,64 @@ int Find_Section(SectionFile& file, std::string_view keyword, int* target) {
         int v = 0;
         if (Parse_Int_Prefix(rest, v) > 0) *target = v;
       }
-      return 1;
+      return true;
     }
     line_start = line_end + 1;
   }
   file.pos = t.size();
-  return 0;
+  return false;
 }
 
-int Read_Int(SectionFile& file, int& value) {
-  if (file.stopped) return 0;
+bool Read_Int(SectionFile& file, int& value) {
+  if (file.stopped) return false;
   Skip_Space(file);
   const std::string_view tok = Peek_Token(file);
   int v = 0;
   const std::size_t used = Parse_Int_Prefix(tok, v);
   if (used == 0) {
     Stop_Section(file);
-    return 0;
+    return false;
   }
   // Like "%d", a token such as "3.5" yields 3 and leaves ".5" for the next read.
   file.pos += used;
   value = v;
-  return 1;
+  return true;
 }
 
-int Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi) {
+bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi) {
   int v = value;
   const std::size_t at = file.pos;
-  if (!Read_Int(file, v)) return 0;
+  if (!Read_Int(file, v)) return false;
   if (v >= lo && v <= hi) {
     value = v;
-    return 1;
+    return true;
   }
   Record_Refused(file, at, std::to_string(v) + " au\u00DFerhalb " + std::to_string(lo) + " bis " +
                                std::to_string(hi));
-  return 1;
+  return true;
 }
 
-int Read_Real_In_Range(SectionFile& file, double& value, const ValueRange& range) {
+bool Read_Real_In_Range(SectionFile& file, double& value, const ValueRange& range) {
   double v = value;
   const std::size_t at = file.pos;
-  if (!Read_Real(file, v)) return 0;
+  if (!Read_Real(file, v)) return false;
   if (In_Range(v, range)) {
     value = v;
-    return 1;
+    return true;
   }
   Record_Refused(file, at, Describe_Out_Of_Range(v, range));
-  return 1;
+  return true;
 }
 
-int Read_Real(SectionFile& file, double& value) {
-  if (file.stopped) return 0;
+bool Read_Flag(SectionFile& file, bool& flag) {
+  int v = File_Flag(flag);
+  const bool read = Read_Int_In_Range(file, v, 0, 1);
+  flag = v != 0;
+  return read;
+}
+
+bool Read_Real(SectionFile& file, double& value) {
+  if (file.stopped) return false;
   Skip_Space(file);
   const std::string_view tok = Peek_Token(file);
   std::size_t start = (!tok.empty() && tok[0] == '+') ? 1 : 0;
@@ -169,24 +176,24 @@ int Read_Real(SectionFile& file, double& value) {
   auto [ptr, ec] = std::from_chars(tok.data() + start, tok.data() + tok.size(), v);
   if (ec != std::errc() || ptr == tok.data() + start || !std::isfinite(v)) {
     Stop_Section(file);
-    return 0;
+    return false;
   }
   file.pos += static_cast<std::size_t>(ptr - tok.data());
   value = v;
-  return 1;
+  return true;
 }
 
 void Read_Reals_In_Range(SectionFile& file, std::initializer_list<RangedReal> values) {
   for (const RangedReal& v : values) Read_Real_In_Range(file, *v.value, *v.range);
 }
 
-int Read_Line(SectionFile& file, std::string& line) {
-  if (file.pos >= file.text.size()) return 0;
+bool Read_Line(SectionFile& file, std::string& line) {
+  if (file.pos >= file.text.size()) return false;
   std::size_t end = file.text.find('\n', file.pos);
   if (end == std::string::npos) end = file.text.size();
   line.assign(file.text, file.pos, end - file.pos);
   file.pos = end < file.text.size() ? end + 1 : end;
-  return 1;
+  return true;
 }
 
 }  // namespace kv

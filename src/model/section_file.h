@@ -6,8 +6,11 @@
 // the read position behind the keyword line; the Read_* functions then take
 // one white-space separated token each. The first value that does not read
 // stops the section: that read and every later read of the same section
-// return 0 and leave their targets unchanged, so the remaining values keep
-// what they held before. Find_Section starts a fresh section.
+// return false and leave their targets unchanged, so the remaining values keep
+// what they held before. Find_Section starts a fresh section. Because the
+// stop is sticky, a reader may read a run of values without looking at each
+// result and judge the section by `stopped` afterwards: the value reads are
+// the one place where a status may be left unread.
 //
 // A stop at a value that is there but does not read is recorded once per
 // section as a SectionDamage (section keyword, the text, its line), so the
@@ -47,38 +50,47 @@ void Stop_Section(SectionFile& file);
 // Reads an optional marker or flag: as Read_Int, but when the section ends
 // here (end of the text, or the next token opens a keyword line) `value`
 // becomes 0.
-int Read_Marker(SectionFile& file, int& value);
+bool Read_Marker(SectionFile& file, int& value);
 
 // One message line per damage record: "#SYSTEM: Zeile 7, Wert »x«", with
 // ": " and the reason appended for a value refused by its range.
 std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damage);
 
 // Rewinds and scans the file line by line until a line begins with
-// `keyword` (byte comparison over the keyword's length). Returns 1 and places
+// `keyword` (byte comparison over the keyword's length). Returns true and places
 // the read position at the start of the next line; when `target` is given
 // and the rest of the keyword line reads as an integer it is stored there.
-// Returns 0 when no line begins with the keyword (position at the end).
-int Find_Section(SectionFile& file, std::string_view keyword, int* target = nullptr);
+// Returns false when no line begins with the keyword (position at the end).
+[[nodiscard]] bool Find_Section(SectionFile& file, std::string_view keyword, int* target = nullptr);
 
-// Reads one integer token ("%d"). Returns 1 and sets `value`; returns 0 and
+// Reads one integer token ("%d"). Returns true and sets `value`; returns false and
 // leaves `value` unchanged when the token is not an integer or the section
 // has stopped.
-int Read_Int(SectionFile& file, int& value);
+bool Read_Int(SectionFile& file, int& value);
 
 // Reads an integer and keeps it only when lo <= v <= hi. An out-of-range
 // value is consumed (the section goes on) and recorded as a SectionDamage
-// with its reason, and `value` keeps its old content; returns 1 in that case
-// too. Returns 0 as Read_Int does.
-int Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi);
+// with its reason, and `value` keeps its old content; returns true in that
+// case too. Returns false as Read_Int does.
+bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi);
+
+// Reads a switch stored as 0 or 1 into a flag; another integer is consumed,
+// recorded and skipped, as Read_Int_In_Range does. Returns what
+// Read_Int_In_Range returns.
+bool Read_Flag(SectionFile& file, bool& flag);
+
+// The integer a flag is stored as in the files: 1 on, 0 off.
+constexpr int File_Flag(bool flag) { return flag ? 1 : 0; }
 
 // Reads one real token ("%lf"). A token that is not a finite number counts
-// as unreadable. Returns 1 and sets `value`, or 0 and leaves it unchanged.
-int Read_Real(SectionFile& file, double& value);
+// as unreadable. Returns true and sets `value`, or false and leaves it unchanged.
+bool Read_Real(SectionFile& file, double& value);
 
 // Reads a real and keeps it only within its plausible range. Like
 // Read_Int_In_Range, a value outside is consumed, recorded with its reason
-// and leaves `value` as it was; returns 1 then too. Returns 0 as Read_Real.
-int Read_Real_In_Range(SectionFile& file, double& value, const ValueRange& range);
+// and leaves `value` as it was; returns true then too. Returns false as
+// Read_Real.
+bool Read_Real_In_Range(SectionFile& file, double& value, const ValueRange& range);
 
 // Reads reals in order, each against its own range (Read_Real_In_Range).
 struct RangedReal {
@@ -88,7 +100,7 @@ struct RangedReal {
 void Read_Reals_In_Range(SectionFile& file, std::initializer_list<RangedReal> values);
 
 // Reads the rest of the current line (without its line end) and moves to the
-// next line. Returns 0 at the end of the text.
-int Read_Line(SectionFile& file, std::string& line);
+// next line. Returns false at the end of the text.
+[[nodiscard]] bool Read_Line(SectionFile& file, std::string& line);
 
 }  // namespace kv

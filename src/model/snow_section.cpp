@@ -12,19 +12,19 @@ void Write_Schneelasten(std::string& out, const SnowInput& snow) {
   Out_Text(out, " 0\n");
 }
 
-int Read_Schneelasten(SectionFile& file, SnowInput& snow) {
-  if (!Find_Section(file, "#SCHNEELASTEN")) return 0;
+bool Read_Schneelasten(SectionFile& file, SnowInput& snow) {
+  if (!Find_Section(file, "#SCHNEELASTEN")) return false;
   // The zone indexes the list texts: a value out of range keeps the old one.
   Read_Int_In_Range(file, snow.zone, 0, N_SNOW_ZONES - 1);
   Read_Int_In_Range(file, snow.sk_auto, 0, 1);
   Read_Real_In_Range(file, snow.sk, kRangeSnowLoad);
   int marker = 0;
   Read_Marker(file, marker);
-  if (marker == 0) return 1;
+  if (marker == 0) return true;
   Read_Int_In_Range(file, snow.pitch_shape_left, 0, 1);
   Read_Int_In_Range(file, snow.pitch_shape_right, 0, 1);
   Read_Marker(file, marker);  // end of the extension block
-  return 1;
+  return true;
 }
 
 }  // namespace kv

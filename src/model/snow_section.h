@@ -15,9 +15,9 @@ namespace kv {
 // Appends an empty line, the keyword line and the value lines. Cannot fail.
 void Write_Schneelasten(std::string& out, const SnowInput& snow);
 
-// Reads the section into `snow`. Returns 1 when the section exists (values
+// Reads the section into `snow`. Returns true when the section exists (values
 // that do not read, and indices out of range, keep their previous content);
-// returns 0 and leaves `snow` unchanged when the section is missing.
-int Read_Schneelasten(SectionFile& file, SnowInput& snow);
+// returns false and leaves `snow` unchanged when the section is missing.
+bool Read_Schneelasten(SectionFile& file, SnowInput& snow);
 
 }  // namespace kv

@@ -43,8 +43,8 @@ void Write_Windlasten(std::string& out, const WindInput& w) {
   Out_Text(out, " 0\n");
 }
 
-int Read_Windlasten(SectionFile& file, WindInput& w) {
-  if (!Find_Section(file, "#WINDLASTEN")) return 0;
+bool Read_Windlasten(SectionFile& file, WindInput& w) {
+  if (!Find_Section(file, "#WINDLASTEN")) return false;
   Read_Int_In_Range(file, w.wind_zone, 0, N_WIND_ZONES - 1);
   Read_Int_In_Range(file, w.terrain, 0, N_TERRAINS - 1);
   for (int* flag : {&w.qb_auto, &w.altitude_factor_auto, &w.qb_eff_auto, &w.qh_auto})
@@ -61,11 +61,11 @@ int Read_Windlasten(SectionFile& file, WindInput& w) {
                              {&w.qh, &kRangeVelocityPressure}});
   int marker = 0;
   Read_Marker(file, marker);
-  if (marker == 0) return 1;
+  if (marker == 0) return true;
   Read_Flags(file, w.left_case_on);
   Read_Flags(file, w.right_case_on);
   Read_Marker(file, marker);  // end of the extension block
-  return 1;
+  return true;
 }
 
 }  // namespace kv

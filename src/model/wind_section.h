@@ -19,9 +19,9 @@ namespace kv {
 // Appends an empty line, the keyword line and the value lines. Cannot fail.
 void Write_Windlasten(std::string& out, const WindInput& wind);
 
-// Reads the section into `wind`. Returns 1 when the section exists (values
+// Reads the section into `wind`. Returns true when the section exists (values
 // that do not read, and indices or flags out of range, keep their previous
-// content); returns 0 and leaves `wind` unchanged when it is missing.
-int Read_Windlasten(SectionFile& file, WindInput& wind);
+// content); returns false and leaves `wind` unchanged when it is missing.
+bool Read_Windlasten(SectionFile& file, WindInput& wind);
 
 }  // namespace kv

@@ -14,9 +14,9 @@ namespace kv {
 // Appends "\n\nACTIV_NADNAME\n«name»\n" with the active name. Cannot fail.
 void Write_Activ_Nadname(std::string& out, const NadStore& store);
 
-// Reads the entry. Returns 1 and sets `name` (cut to 99 characters) when
-// the keyword and a name between guillemets follow each other; returns 0 and
+// Reads the entry. Returns true and sets `name` (cut to 99 characters) when
+// the keyword and a name between guillemets follow each other; returns false and
 // leaves `name` unchanged when either is missing.
-int Read_Activ_Nadname(SectionFile& file, std::optional<std::string>& name);
+bool Read_Activ_Nadname(SectionFile& file, std::optional<std::string>& name);
 
 }  // namespace kv

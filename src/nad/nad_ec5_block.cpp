@@ -25,25 +25,25 @@
 namespace kv {
 namespace {
 
-int Read_Reals(SectionFile& f, std::initializer_list<double*> targets) {
+bool Read_Reals(SectionFile& f, std::initializer_list<double*> targets) {
   for (double* t : targets)
-    if (!Read_Real(f, *t)) return 0;
-  return 1;
+    if (!Read_Real(f, *t)) return false;
+  return true;
 }
 
-int Read_Ints(SectionFile& f, std::initializer_list<int*> targets) {
+bool Read_Ints(SectionFile& f, std::initializer_list<int*> targets) {
   for (int* t : targets)
-    if (!Read_Int(f, *t)) return 0;
-  return 1;
+    if (!Read_Int(f, *t)) return false;
+  return true;
 }
 
 // Version 0: the oldest layout. The integer of the crack line is the
 // inverse of the rule: 0 stands for the fixed k_cr (rule 1), any other value
 // for k_cr derived from f_v,k.
-int Read_Ec5_Version0(SectionFile& f, Ec5Block& b) {
-  if (!Read_Ints(f, {&b.first_int, &b.second_int})) return 0;
+bool Read_Ec5_Version0(SectionFile& f, Ec5Block& b) {
+  if (!Read_Ints(f, {&b.first_int, &b.second_int})) return false;
   int inverse = 0;
-  if (!Read_Int(f, inverse)) return 0;
+  if (!Read_Int(f, inverse)) return false;
   b.crack_rule = inverse == 0 ? 1 : 0;
   auto& o = b.gamma_m_other;
   return Read_Reals(f, {&b.k_cr, &b.k_cr, &b.k_cr_companion}) && Read_Int(f, b.third_int) &&
@@ -52,43 +52,43 @@ int Read_Ec5_Version0(SectionFile& f, Ec5Block& b) {
          Read_Reals(f, {&b.more_doubles[0], &b.more_doubles[1]});
 }
 
-int Read_Kmod(SectionFile& f, Ec5Block& b) {
+bool Read_Kmod(SectionFile& f, Ec5Block& b) {
   for (int sc = 0; sc < 3; ++sc)
     for (int kled = 0; kled < 5; ++kled)
-      if (!Read_Real(f, b.k_mod[kled][sc])) return 0;
-  return 1;
+      if (!Read_Real(f, b.k_mod[kled][sc])) return false;
+  return true;
 }
 
 // Versions 1 to 10, each adding one group.
-int Read_Ec5_Middle(SectionFile& f, int v, Ec5Block& b) {
+bool Read_Ec5_Middle(SectionFile& f, int v, Ec5Block& b) {
   auto& m = b.more_ints;
-  if (v >= 1 && !Read_Ints(f, {&m[0], &m[1], &m[2]})) return 0;
-  if (v >= 2 && !Read_Ints(f, {&m[3], &m[4]})) return 0;
+  if (v >= 1 && !Read_Ints(f, {&m[0], &m[1], &m[2]})) return false;
+  if (v >= 2 && !Read_Ints(f, {&m[3], &m[4]})) return false;
   if (v >= 3 && !(Read_Int(f, b.wind_short_instant) &&
                   Read_Reals(f, {&b.gamma_m_solid, &b.gamma_m_glulam, &b.gamma_m_accidental})))
-    return 0;
-  if (v >= 4 && !Read_Kmod(f, b)) return 0;
-  if (v >= 5 && !Read_Reals(f, {&b.k_def[0], &b.k_def[1], &b.k_def[2]})) return 0;
-  if (v >= 6 && !Read_Reals(f, {&b.limit_inst, &b.limit_fin, &b.limit_net_fin})) return 0;
+    return false;
+  if (v >= 4 && !Read_Kmod(f, b)) return false;
+  if (v >= 5 && !Read_Reals(f, {&b.k_def[0], &b.k_def[1], &b.k_def[2]})) return false;
+  if (v >= 6 && !Read_Reals(f, {&b.limit_inst, &b.limit_fin, &b.limit_net_fin})) return false;
   if (v >= 7 && !Read_Reals(f, {&b.limit_inst_cantilever, &b.limit_fin_cantilever,
                                 &b.limit_net_fin_cantilever}))
-    return 0;
+    return false;
   if (v >= 8 && !(Read_Int(f, b.crack_rule) && Read_Reals(f, {&b.k_cr, &b.k_cr_companion})))
-    return 0;
-  if (v >= 9 && !Read_Int(f, b.after_crack_int)) return 0;
-  if (v >= 10 && !(Read_Int(f, b.before_fire_int) && Read_Real(f, b.gamma_m_fire))) return 0;
-  return 1;
+    return false;
+  if (v >= 9 && !Read_Int(f, b.after_crack_int)) return false;
+  if (v >= 10 && !(Read_Int(f, b.before_fire_int) && Read_Real(f, b.gamma_m_fire))) return false;
+  return true;
 }
 
 // Versions 11 to 17.
-int Read_Ec5_Tail(SectionFile& f, int v, Ec5Block& b) {
+bool Read_Ec5_Tail(SectionFile& f, int v, Ec5Block& b) {
   for (int i = 0; i < 4; ++i)
-    if (v >= 11 + i && !Read_Int(f, b.trailing_ints[i])) return 0;
+    if (v >= 11 + i && !Read_Int(f, b.trailing_ints[i])) return false;
   auto& d = b.trailing_doubles;
-  if (v >= 15 && !Read_Reals(f, {&d[0], &d[1]})) return 0;
-  if (v >= 16 && !Read_Real(f, d[2])) return 0;
-  if (v >= 17 && !Read_Real(f, b.last_double)) return 0;
-  return 1;
+  if (v >= 15 && !Read_Reals(f, {&d[0], &d[1]})) return false;
+  if (v >= 16 && !Read_Real(f, d[2])) return false;
+  if (v >= 17 && !Read_Real(f, b.last_double)) return false;
+  return true;
 }
 
 // Defaults of the fields that an old block does not hold and that depend on
@@ -103,10 +103,10 @@ void Apply_Old_Block_Defaults(int v, Ec5Block& b) {
 
 }  // namespace
 
-int Read_Ec5_Body(SectionFile& f, int version, Ec5Block& b) {
-  if (version < 0 || version > EC5_VERSION) return 0;
+bool Read_Ec5_Body(SectionFile& f, int version, Ec5Block& b) {
+  if (version < 0 || version > EC5_VERSION) return false;
   b.version = version;
-  const int ok = Read_Ec5_Version0(f, b) && Read_Ec5_Middle(f, version, b) &&
+  const bool ok = Read_Ec5_Version0(f, b) && Read_Ec5_Middle(f, version, b) &&
                  Read_Ec5_Tail(f, version, b);
   Apply_Old_Block_Defaults(version, b);
   return ok;

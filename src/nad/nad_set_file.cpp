@@ -19,22 +19,22 @@ namespace {
 constexpr std::string_view kOpenQuote = "\u00AB";   // «
 constexpr std::string_view kCloseQuote = "\u00BB";  // »
 
-int Read_Pair(SectionFile& f, GammaPair& p) { return Read_Real(f, p.sup) && Read_Real(f, p.inf); }
+bool Read_Pair(SectionFile& f, GammaPair& p) { return Read_Real(f, p.sup) && Read_Real(f, p.inf); }
 
-int Read_Triple(SectionFile& f, std::array<double, 3>& t) {
+bool Read_Triple(SectionFile& f, std::array<double, 3>& t) {
   return Read_Real(f, t[0]) && Read_Real(f, t[1]) && Read_Real(f, t[2]);
 }
 
 // Bridge pair groups of an old block (version 3 or lower) hold 7 pairs; the
 // missing pairs 8 to 15 repeat the last pair read of their group.
-int Read_Bridge_Pairs(SectionFile& f, int version, Ec0Block& b) {
+bool Read_Bridge_Pairs(SectionFile& f, int version, Ec0Block& b) {
   const int per_group = version <= 3 ? 7 : N_BRIDGE_PAIRS;
   for (auto& group : b.bridge_pairs) {
     for (int i = 0; i < per_group; ++i)
-      if (!Read_Pair(f, group[i])) return 0;
+      if (!Read_Pair(f, group[i])) return false;
     for (int i = per_group; i < N_BRIDGE_PAIRS; ++i) group[i] = group[per_group - 1];
   }
-  return 1;
+  return true;
 }
 
 // The text without its leading blanks.
@@ -43,13 +43,13 @@ std::string_view Trim_Left(std::string_view s) {
   return s;
 }
 
-int Parse_Leading_Int(std::string_view& s, int& value) {
+bool Parse_Leading_Int(std::string_view& s, int& value) {
   s = Trim_Left(s);
   const char* first = s.data() + (!s.empty() && s.front() == '+' ? 1 : 0);
   auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), value);
-  if (ec != std::errc()) return 0;
+  if (ec != std::errc()) return false;
   s.remove_prefix(static_cast<std::size_t>(ptr - s.data()));
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -74,20 +74,20 @@ Ec0Block Default_Ec0_Block() {
   return b;
 }
 
-int Read_Ec0_Body(SectionFile& f, Ec0Block& b) {
+bool Read_Ec0_Body(SectionFile& f, Ec0Block& b) {
   for (auto& situation : b.gamma)
     for (GammaPair& p : situation)
-      if (!Read_Pair(f, p)) return 0;
+      if (!Read_Pair(f, p)) return false;
   for (PsiValues& p : b.psi)
-    if (!Read_Real(f, p.psi0) || !Read_Real(f, p.psi1) || !Read_Real(f, p.psi2)) return 0;
-  if (!Read_Int(f, b.version)) return 0;
-  if (!Read_Bridge_Pairs(f, b.version, b)) return 0;
+    if (!Read_Real(f, p.psi0) || !Read_Real(f, p.psi1) || !Read_Real(f, p.psi2)) return false;
+  if (!Read_Int(f, b.version)) return false;
+  if (!Read_Bridge_Pairs(f, b.version, b)) return false;
   for (auto& t : b.bridge_triples)
-    if (!Read_Triple(f, t)) return 0;
-  if (b.version < 5) return 1;
+    if (!Read_Triple(f, t)) return false;
+  if (b.version < 5) return true;
   for (PsiValues& p : b.psi)
-    if (!Read_Real(f, p.psi2e)) return 0;
-  return 1;
+    if (!Read_Real(f, p.psi2e)) return false;
+  return true;
 }
 
 void Write_Ec0_Body(std::string& out, const Ec0Block& b) {
@@ -102,29 +102,29 @@ void Write_Ec0_Body(std::string& out, const Ec0Block& b) {
   Out_Text(out, "\n");
 }
 
-int Read_Nad_Set_Header(const std::string& text, NadSetHeader& header) {
+bool Read_Nad_Set_Header(const std::string& text, NadSetHeader& header) {
   SectionFile f{text};
   std::string line;
-  if (!Read_Line(f, line)) return 0;
+  if (!Read_Line(f, line)) return false;
   std::string_view first = Trim_Left(line);
   constexpr std::string_view kMagic = "NAD/Version";
-  if (first.substr(0, kMagic.size()) != kMagic) return 0;
+  if (first.substr(0, kMagic.size()) != kMagic) return false;
   first.remove_prefix(kMagic.size());
   NadSetHeader h;
-  if (!Parse_Leading_Int(first, h.file_version)) return 0;
-  if (!Read_Line(f, line)) return 0;
+  if (!Parse_Leading_Int(first, h.file_version)) return false;
+  if (!Read_Line(f, line)) return false;
   std::string_view rest = line;
-  if (!Parse_Leading_Int(rest, h.flag_index)) return 0;
+  if (!Parse_Leading_Int(rest, h.flag_index)) return false;
   const std::size_t open = rest.find(kOpenQuote);
-  if (open == std::string_view::npos) return 0;
+  if (open == std::string_view::npos) return false;
   rest.remove_prefix(open + kOpenQuote.size());
   const std::size_t close = rest.find(kCloseQuote);
-  if (close == std::string_view::npos) return 0;
+  if (close == std::string_view::npos) return false;
   h.name = Utf8_Prefix(rest.substr(0, close), NAD_NAME_MAX);
   rest.remove_prefix(close + kCloseQuote.size());
   Parse_Leading_Int(rest, h.extra);  // optional
   header = h;
-  return 1;
+  return true;
 }
 
 static bool Is_Block_Keyword_Line(std::string_view line) {
@@ -133,9 +133,9 @@ static bool Is_Block_Keyword_Line(std::string_view line) {
   return false;
 }
 
-int Read_Verbatim_Block(const std::string& text, std::string_view keyword, std::string& body) {
+bool Read_Verbatim_Block(const std::string& text, std::string_view keyword, std::string& body) {
   SectionFile f{text};
-  if (!Find_Section(f, keyword)) return 0;
+  if (!Find_Section(f, keyword)) return false;
   std::vector<std::string> lines;
   std::string line;
   while (Read_Line(f, line) && !Is_Block_Keyword_Line(line)) lines.push_back(line);
@@ -144,16 +144,16 @@ int Read_Verbatim_Block(const std::string& text, std::string_view keyword, std::
     lines.pop_back();
   body.clear();
   for (const std::string& l : lines) body += l + "\n";
-  return 1;
+  return true;
 }
 
-int Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger& log) {
+bool Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger& log) {
   NadSetHeader header;
-  if (!Read_Nad_Set_Header(text, header)) return 0;
+  if (!Read_Nad_Set_Header(text, header)) return false;
   out.header = header;
   SectionFile f{text};
   if (Find_Section(f, "#EC0")) {
-    const int ok = Read_Ec0_Body(f, out.ec0);
+    const bool ok = Read_Ec0_Body(f, out.ec0);
     if (ok) Log_Line(log, " EC0: version=%2d  (ok)", out.ec0.version);
     else Log_Line(log, " EC0:              (failed)");
     if (!ok) out.damaged = 1;
@@ -162,7 +162,7 @@ int Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger&
   const int has_ec5 = Find_Section(f, "#EC5");
   if (has_ec5 && Read_Int(f, version) && version >= 0 && version <= EC5_VERSION) {
     out.ec5.version = version;
-    const int ok = Read_Ec5_Body(f, version, out.ec5);
+    const bool ok = Read_Ec5_Body(f, version, out.ec5);
     if (ok) Log_Line(log, " EC5: version=%2d  (ok)", version);
     else Log_Line(log, " EC5:              (failed)");
     if (!ok) out.damaged = 1;
@@ -174,7 +174,7 @@ int Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger&
     std::string body;
     if (Read_Verbatim_Block(text, kForeignKeywords[i], body)) out.foreign.text[i] = body;
   }
-  return 1;
+  return true;
 }
 
 void Write_Nad_Set_Text(std::string& out, const NadSetContent& set) {

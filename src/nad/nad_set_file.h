@@ -28,32 +28,32 @@ struct NadSetContent {
   int damaged = 0;  // set by the reader: a block was found but stopped early
 };
 
-// Reads the first line and the header. Returns 1 and fills `header`; returns
+// Reads the first line and the header. Returns true and fills `header`; returns
 // 0 (header unchanged) when "NAD/Version" or the header does not read.
-int Read_Nad_Set_Header(const std::string& text, NadSetHeader& header);
+[[nodiscard]] bool Read_Nad_Set_Header(const std::string& text, NadSetHeader& header);
 
-// Reads a whole set file. Returns 0 when the header does not read (then
-// `out` is unchanged). Returns 1 otherwise: each block found replaces the
+// Reads a whole set file. Returns false when the header does not read (then
+// `out` is unchanged). Returns true otherwise: each block found replaces the
 // values it holds, missing blocks and missing values keep what `out` held;
 // a block that is there but stops early sets out.damaged.
-int Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger& log);
+[[nodiscard]] bool Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger& log);
 
 // Appends a set file in the current layout (version 1, EC0 version 5, EC5
 // version 17; foreign blocks only where present). Cannot fail.
 void Write_Nad_Set_Text(std::string& out, const NadSetContent& set);
 
 // The block bodies, for the set files and for the conversion of the old
-// store. Readers start at the file's read position and return 1 when every
-// value read, 0 when one did not (the values before it are kept).
-int Read_Ec0_Body(SectionFile& file, Ec0Block& ec0);
+// store. Readers start at the file's read position and return true when every
+// value read, false when one did not (the values before it are kept).
+[[nodiscard]] bool Read_Ec0_Body(SectionFile& file, Ec0Block& ec0);
 void Write_Ec0_Body(std::string& out, const Ec0Block& ec0);
 // EC5 body of block version `version` (0..17) without the version line.
-int Read_Ec5_Body(SectionFile& file, int version, Ec5Block& ec5);
+[[nodiscard]] bool Read_Ec5_Body(SectionFile& file, int version, Ec5Block& ec5);
 void Write_Ec5_Body(std::string& out, const Ec5Block& ec5);
 
 // The lines after `keyword` up to the next line that starts with '#', with
-// trailing blank lines removed. Returns 1 and fills `body`, or 0 when the
+// trailing blank lines removed. Returns true and fills `body`, or false when the
 // keyword is missing.
-int Read_Verbatim_Block(const std::string& text, std::string_view keyword, std::string& body);
+[[nodiscard]] bool Read_Verbatim_Block(const std::string& text, std::string_view keyword, std::string& body);
 
 }  // namespace kv

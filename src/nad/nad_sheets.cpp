@@ -111,26 +111,27 @@ Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected) {
 
 void Show_Nad_Warning(NadStore& store, Host& host, const std::string& requested) {
   Sheet sheet = Build_Nad_Warning_Sheet(requested, store.active_name);
-  if (host.Run_Sheet(sheet) == NAD_WARN_SELECT) Nad_Select(store, host);
+  // A cancelled selection keeps the active set.
+  if (host.Run_Sheet(sheet) == NAD_WARN_SELECT) static_cast<void>(Nad_Select(store, host));
 }
 
-int Start_Nad_Editor(const NadStore& store, Host& host) {
+bool Start_Nad_Editor(const NadStore& store, Host& host) {
   const auto program = store.exec_dir / "NAD-Pflege";
   std::error_code ec;
   if (store.exec_dir.empty() || !std::filesystem::is_regular_file(program, ec)) {
     host.Show_Message({"NAD-Pflege",
                        {"Das Programm NAD-Pflege ist nicht installiert.",
                         "Die Anwendungsdokumente können nicht bearbeitet werden."}});
-    return 0;
+    return false;
   }
-  if (host.Start_Process(program, {"NAD-Pflege"}, true)) return 1;
+  if (host.Start_Process(program, {"NAD-Pflege"}, true)) return true;
   host.Show_Message({"NAD-Pflege",
                      {"Das Programm NAD-Pflege konnte nicht ausgeführt werden",
                       "oder wurde mit einem Fehler beendet."}});
-  return 0;
+  return false;
 }
 
-int Nad_Select(NadStore& store, Host& host) {
+bool Nad_Select(NadStore& store, Host& host) {
   Log_Line(store.log, "\nSELECT: Preparing %s ...", store.active_name.c_str());
   Nad_Build_List(store);
   int selected = 0;
@@ -141,7 +142,7 @@ int Nad_Select(NadStore& store, Host& host) {
     const int event = host.Run_Sheet(sheet);
     selected = Parse_Index(Find_Item(sheet, NAD_SEL_LIST)->value, selected);
     if (event == NAD_SEL_EDIT) {
-      Start_Nad_Editor(store, host);
+      static_cast<void>(Start_Nad_Editor(store, host));  // a failure was shown
       Nad_Build_List(store);
       continue;
     }
@@ -149,12 +150,12 @@ int Nad_Select(NadStore& store, Host& host) {
       host.Show_Help("NAD_SELECTION_SHEET");
       continue;
     }
-    if (event != NAD_SEL_OK) return 0;
-    if (selected < 0 || selected >= static_cast<int>(store.sets.size())) return 0;
-    Nad_Set(store, host, store.sets[selected].name);
-    return 1;
+    if (event != NAD_SEL_OK) return false;
+    if (selected < 0 || selected >= static_cast<int>(store.sets.size())) return false;
+    static_cast<void>(Nad_Set(store, host, store.sets[selected].name));  // falls back with a warning
+    return true;
   }
-  return 0;
+  return false;
 }
 
 }  // namespace kv

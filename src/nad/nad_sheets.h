@@ -34,8 +34,8 @@ Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected);
 void Show_Nad_Warning(NadStore& store, Host& host, const std::string& requested);
 
 // Starts EXEC/NAD-Pflege through the host (no shell) and waits for it. When
-// it is not installed or does not end normally, a message says so. Returns 1
+// it is not installed or does not end normally, a message says so. Returns true
 // when it ran and ended normally.
-int Start_Nad_Editor(const NadStore& store, Host& host);
+[[nodiscard]] bool Start_Nad_Editor(const NadStore& store, Host& host);
 
 }  // namespace kv

@@ -28,7 +28,7 @@ int Find_Entry(const NadStore& s, std::string_view name) {
 
 // Reads a file of the store; an unset directory (a store that was never
 // configured) reads nothing rather than a path relative to the current one.
-int Read_Store_File(const std::filesystem::path& dir, const std::filesystem::path& path,
+bool Read_Store_File(const std::filesystem::path& dir, const std::filesystem::path& path,
                     std::string& text) {
   return !dir.empty() && Read_Text_File(path, text) == FileStatus::Ok;
 }
@@ -64,21 +64,21 @@ void Read_Set_File(NadStore& s, int i) {
 }
 
 // Reads the table values of set `name` from a value file; 1 when found.
-int Read_Values_For(NadStore& s, const std::filesystem::path& dir,
+bool Read_Values_For(NadStore& s, const std::filesystem::path& dir,
                     const std::filesystem::path& file, const std::string& name) {
   Log_Line(s.log, " EC1: searching %s", name.c_str());
   std::string text;
-  if (!Read_Store_File(dir, file, text)) return 0;
+  if (!Read_Store_File(dir, file, text)) return false;
   return Read_Table_Values(text, name, s.wind_snow);
 }
 
-// Step 2 of the activation: returns 1 when the wanted set is in the list.
-int Activate(NadStore& s, std::optional<std::string_view> name) {
+// Step 2 of the activation: returns true when the wanted set is in the list.
+bool Activate(NadStore& s, std::optional<std::string_view> name) {
   Nad_Build_List(s);
   const std::string wanted = !name || *name == NAD_LOCAL_NAME ? NAD_GERMANY_NAME
                                                                 : std::string(*name);
   int i = Find_Entry(s, wanted);
-  const int found = i >= 0;
+  const bool found = i >= 0;
   if (!found) {
     Log_Line(s.log, "Can't find %s, taking Deutschland instead", wanted.c_str());
     i = 1;
@@ -143,11 +143,11 @@ void Nad_Restore_Defaults(NadStore& s) {
   s.reset_pending = false;
 }
 
-int Nad_Set(NadStore& store, Host& host, std::optional<std::string_view> name) {
+bool Nad_Set(NadStore& store, Host& host, std::optional<std::string_view> name) {
   // A copy: the name may point into the list that the activation rebuilds.
   const std::optional<std::string> wanted =
       name ? std::optional<std::string>(std::string(*name)) : std::nullopt;
-  const int found = Activate(store, wanted);
+  const bool found = Activate(store, wanted);
   std::error_code ec;  // only sets that exist in the old store are at stake
   if (store.conversion_error && std::filesystem::exists(Nad_Old_Store_Path(store), ec))
     host.Show_Message({"NAD-Parametersätze",
@@ -180,7 +180,7 @@ const std::string& Nad_Active_Name(NadStore& store) {
   return store.active_name;
 }
 
-int Nad_Load_Din_Wind_Tables(NadStore& store) {
+bool Nad_Load_Din_Wind_Tables(NadStore& store) {
   Ensure_Ready(store);
   return Read_Values_For(store, store.data_dir, Nad_Installed_Values_Path(store),
                          NAD_DIN_TABLES_NAME);

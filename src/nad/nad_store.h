@@ -221,9 +221,9 @@ void Nad_Restore_Defaults(NadStore& store);
 // Activates a set by name. An absent name or "lokale Definitionen" activates
 // "Deutschland"; a name that is not in the list activates "Deutschland" and,
 // when a name was requested, shows the warning sheet. Missing or damaged set
-// files leave the built-in defaults. Returns 1 when the requested set (or the
-// default for an absent name) became active, 0 when it fell back.
-int Nad_Set(NadStore& store, Host& host, std::optional<std::string_view> name);
+// files leave the built-in defaults. Returns true when the requested set (or the
+// default for an absent name) became active, false when it fell back.
+[[nodiscard]] bool Nad_Set(NadStore& store, Host& host, std::optional<std::string_view> name);
 
 // The active set's blocks and name; the first access activates the default
 // set, a pending reset restores the defaults first.
@@ -233,12 +233,12 @@ const WindSnowBlock& Nad_Get_WindSnow(NadStore& store);
 const std::string& Nad_Active_Name(NadStore& store);
 
 // Loads the table values of "DIN 1055-(4+5)" from the installed table values
-// file into the wind-and-snow block (DIN mode). Returns 1 when the set was
-// found there, 0 otherwise (tables unchanged).
-int Nad_Load_Din_Wind_Tables(NadStore& store);
+// file into the wind-and-snow block (DIN mode). Returns true when the set was
+// found there, false otherwise (tables unchanged).
+[[nodiscard]] bool Nad_Load_Din_Wind_Tables(NadStore& store);
 
-// The selection sheet "Nationale Anwendungsdokumente". Returns 1 when the
-// user confirmed a set (it is then active), 0 when cancelled (nothing changes).
-int Nad_Select(NadStore& store, Host& host);
+// The selection sheet "Nationale Anwendungsdokumente". Returns true when the
+// user confirmed a set (it is then active), false when cancelled (nothing changes).
+[[nodiscard]] bool Nad_Select(NadStore& store, Host& host);
 
 }  // namespace kv

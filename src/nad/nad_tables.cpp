@@ -41,51 +41,51 @@ int Saturating_Difference(int a, int b) {
                                                 std::numeric_limits<int>::max()));
 }
 
-// Reads one table definition after its "#TAB" line into `t`. Returns 1
+// Reads one table definition after its "#TAB" line into `t`. Returns true
 // when every line read and the size is acceptable.
-int Read_One_Definition(SectionFile& f, CoefficientTable& t) {
+bool Read_One_Definition(SectionFile& f, CoefficientTable& t) {
   CoefficientTable d;
   std::string line;
-  if (!Read_Line(f, d.name) || !Read_Line(f, d.description)) return 0;
+  if (!Read_Line(f, d.name) || !Read_Line(f, d.description)) return false;
   for (int& v : d.display)
-    if (!Read_Int(f, v)) return 0;
+    if (!Read_Int(f, v)) return false;
   d.display[4] = Saturating_Difference(d.display[4], d.display[0]);
   d.display[5] = Saturating_Difference(d.display[5], d.display[1]);
-  if (!Read_Int(f, d.rows) || !Read_Int(f, d.cols) || !Read_Line(f, line)) return 0;
-  if (d.rows < 1 || d.rows > MAX_TABLE_ROWS || d.cols < 1 || d.cols > MAX_TABLE_COLS) return 0;
+  if (!Read_Int(f, d.rows) || !Read_Int(f, d.cols) || !Read_Line(f, line)) return false;
+  if (d.rows < 1 || d.rows > MAX_TABLE_ROWS || d.cols < 1 || d.cols > MAX_TABLE_COLS) return false;
   const std::string_view label = Trim(line);
   d.label = std::string(label.substr(0, label.find_first_of(" \t")));
   d.name = std::string(Trim(d.name));
   d.description = std::string(Trim(d.description));
   d.values.assign(static_cast<std::size_t>(d.rows * d.cols), 0.0);
   t = d;
-  return 1;
+  return true;
 }
 
 // Reads rows x cols values after the name line of a "~TAB k" entry.
-// Returns 1 and fills `t` (marked loaded), or 0 with `t` unchanged.
-int Read_Table_Entry(SectionFile& f, CoefficientTable& t) {
+// Returns true and fills `t` (marked loaded), or false with `t` unchanged.
+bool Read_Table_Entry(SectionFile& f, CoefficientTable& t) {
   std::string name_line;
-  if (!Read_Line(f, name_line)) return 0;
+  if (!Read_Line(f, name_line)) return false;
   std::vector<double> values(t.values.size());
   for (double& v : values)
-    if (!Read_Real(f, v)) return 0;
+    if (!Read_Real(f, v)) return false;
   t.values = std::move(values);
   t.loaded = true;
-  return 1;
+  return true;
 }
 
 // "~TAB 99": a count (0..10), one integer, and count integers.
-int Read_Extras(SectionFile& f, WindSnowBlock& b) {
+bool Read_Extras(SectionFile& f, WindSnowBlock& b) {
   int count = 0, head = 0;
-  if (!Read_Int(f, count) || !Read_Int(f, head) || count < 0 || count > 10) return 0;
+  if (!Read_Int(f, count) || !Read_Int(f, head) || count < 0 || count > 10) return false;
   std::array<int, 10> extras{};
   for (int i = 0; i < count; ++i)
-    if (!Read_Int(f, extras[i])) return 0;
+    if (!Read_Int(f, extras[i])) return false;
   b.extra_count = count;
   b.extra_head = head;
   b.extras = extras;
-  return 1;
+  return true;
 }
 
 // One marker line of a set's entry in a value file.
@@ -136,7 +136,7 @@ bool Table_Set_Name_Matches(std::string_view line, std::string_view name) {
          after.substr(0, 2) == "\u00BB";
 }
 
-int Read_Table_Values(const std::string& text, std::string_view name, WindSnowBlock& block) {
+bool Read_Table_Values(const std::string& text, std::string_view name, WindSnowBlock& block) {
   SectionFile f{text};
   std::string line;
   while (Read_Line(f, line)) {
@@ -144,14 +144,14 @@ int Read_Table_Values(const std::string& text, std::string_view name, WindSnowBl
     if (!Read_Line(f, line) || !Table_Set_Name_Matches(line, name)) continue;
     int set_integer = 0;
     Read_Int(f, set_integer);  // meaning not used here
-    Read_Line(f, line);        // rest of that line
+    static_cast<void>(Read_Line(f, line));  // rest of that line
     while (Read_Line(f, line) && !Starts_With(line, "#NAD")) {
       f.stopped = false;
       Read_Value_Marker(f, line, block);
     }
-    return 1;
+    return true;
   }
-  return 0;
+  return false;
 }
 
 }  // namespace kv

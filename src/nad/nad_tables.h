@@ -28,8 +28,8 @@ bool Table_Set_Name_Matches(std::string_view line, std::string_view name);
 // Reads the values of the set `name` into `block`: the switches of "~DATA",
 // every "~TAB k" with a defined table k (which is then loaded; a table whose
 // values do not all read keeps its old values) and "~TAB 99". Entries for
-// undefined tables are skipped. Returns 1 when the set was found, 0 when not
+// undefined tables are skipped. Returns true when the set was found, false when not
 // (block unchanged).
-int Read_Table_Values(const std::string& text, std::string_view name, WindSnowBlock& block);
+[[nodiscard]] bool Read_Table_Values(const std::string& text, std::string_view name, WindSnowBlock& block);
 
 }  // namespace kv

@@ -63,12 +63,12 @@ std::vector<double> Load_Vectors(const std::vector<double>& x, const std::vector
 
 // Gauss elimination without pivot search on the band, then back
 // substitution for every right-hand side. Returns 0 on a small diagonal.
-int Eliminate(Band& b, std::vector<double>& r, std::size_t cases) {
+bool Eliminate(Band& b, std::vector<double>& r, std::size_t cases) {
   const int n = b.n;
   const std::size_t un = static_cast<std::size_t>(n);
   for (int k = 0; k < n; ++k) {
     const double d = b.At(k, k);
-    if (!(d >= kMinDiagonal)) return 0;
+    if (!(d >= kMinDiagonal)) return false;
     for (int i = k + 1; i < std::min(n, k + kBand); ++i) {
       const double f = b.At(k, i) / d;
       if (f == 0) continue;
@@ -84,7 +84,7 @@ int Eliminate(Band& b, std::vector<double>& r, std::size_t cases) {
       rc[k] = s / b.At(k, k);
     }
   }
-  return 1;
+  return true;
 }
 
 // Fixes the deflection of every supported point: row and column become the
@@ -155,15 +155,15 @@ BeamSamples Sample_Beam(const std::vector<double>& x) {
   return s;
 }
 
-int Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& support, double EI,
-                          const std::vector<BeamCaseLoad>& cases, const BeamSamples& samples,
-                          std::vector<BeamCaseResult>& out) {
+bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& support, double EI,
+                           const std::vector<BeamCaseLoad>& cases, const BeamSamples& samples,
+                           std::vector<BeamCaseResult>& out) {
   out.clear();
-  if (x.size() < 2 || !(EI > 0)) return 0;
+  if (x.size() < 2 || !(EI > 0)) return false;
   Band b = Assemble(x, EI);
   std::vector<double> r = Load_Vectors(x, cases);
   Apply_Supports(b, r, support, cases.size());
-  if (!Eliminate(b, r, cases.size())) return 0;
+  if (!Eliminate(b, r, cases.size())) return false;
   const std::size_t n = 2 * x.size();
   out.resize(cases.size());
   for (std::size_t c = 0; c < cases.size(); ++c) {
@@ -180,7 +180,7 @@ int Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& 
       Element_State(EI, x[e + 1] - x[e], q, d + 2 * e, samples.x[k] - x[e], res.w[k], res.M[k], res.V[k]);
     }
   }
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -33,12 +33,13 @@ struct BeamSamples {
 BeamSamples Sample_Beam(const std::vector<double>& x);
 
 // Solves the beam through the points `x` (ascending) with `support` (1 per
-// supported point) and stiffness EI for every case. Returns 1 and fills
-// `out` (one result per case), or 0 when a diagonal of the elimination falls
+// supported point) and stiffness EI for every case. Returns true and fills
+// `out` (one result per case), or false when a diagonal of the elimination falls
 // below 0.0001 (the beam is a mechanism, e.g. fewer than two supports);
 // `out` is then empty.
-int Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& support, double EI,
-                          const std::vector<BeamCaseLoad>& cases, const BeamSamples& samples,
-                          std::vector<BeamCaseResult>& out);
+[[nodiscard]] bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& support,
+                                         double EI, const std::vector<BeamCaseLoad>& cases,
+                                         const BeamSamples& samples,
+                                         std::vector<BeamCaseResult>& out);
 
 }  // namespace kv

@@ -75,7 +75,7 @@ double Bending_Stiffness(const RoofSystem& roof, const Purlin& p, int family, in
   return dir == PURLIN_DIR_V ? E * b * h * h * h / 12 * 1e-8 : E * h * b * b * b / 12 * 1e-8;
 }
 
-int Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const BeamSamples& s, PurlinResult& r) {
+bool Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const BeamSamples& s, PurlinResult& r) {
   const double L = Purlin_Span_Sum(p);
   std::vector<double> x;
   std::vector<int> sup;
@@ -88,7 +88,7 @@ int Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const Beam
   const double EI = Bending_Stiffness(roof, p, r.material_family, r.grade, dir);
   r.EI[static_cast<std::size_t>(dir)] = EI;
   std::vector<BeamCaseResult> res;
-  if (!Solve_Continuous_Beam(x, sup, EI, loads, s, res)) return 0;
+  if (!Solve_Continuous_Beam(x, sup, EI, loads, s, res)) return false;
   for (std::size_t c = 0; c < res.size(); ++c) {
     PurlinCaseDirection& d = r.load_cases[c].dir[static_cast<std::size_t>(dir)];
     d.reactions = std::move(res[c].reactions);
@@ -97,7 +97,7 @@ int Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const Beam
     d.V = std::move(res[c].V);
     Case_Extremes(d);
   }
-  return 1;
+  return true;
 }
 
 // The span (0..) of every sample, from its element's midpoint.

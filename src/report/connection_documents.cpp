@@ -10,21 +10,21 @@ namespace kv {
 namespace {
 
 // Reads at most `cap` bytes of a regular file, cut back to the last whole
-// line when the file is longer. Returns 0 when it cannot be read.
-int Read_Capped(const std::filesystem::path& file, std::size_t cap, std::string& bytes) {
+// line when the file is longer. Returns false when it cannot be read.
+bool Read_Capped(const std::filesystem::path& file, std::size_t cap, std::string& bytes) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) return 0;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) return false;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return 0;
+  if (!in) return false;
   bytes.assign(cap + 1, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return 0;
+  if (in.bad()) return false;
   if (bytes.size() > cap) {
     const std::size_t last = bytes.rfind('\n', cap - 1);
     bytes.resize(last == std::string::npos ? 0 : last + 1);
   }
-  return 1;
+  return true;
 }
 
 bool Starts_With(std::string_view line, std::string_view prefix) {
@@ -40,10 +40,10 @@ void Copy_Line(OliDocument& doc, std::string line, const std::string& chapter_nu
 
 }  // namespace
 
-int Copy_Sibling_Document(const std::filesystem::path& file, const std::string& chapter_number,
-                          OliDocument& doc) {
+bool Copy_Sibling_Document(const std::filesystem::path& file, const std::string& chapter_number,
+                           OliDocument& doc) {
   std::string bytes;
-  if (!Read_Capped(file, SIBLING_DOCUMENT_CAP, bytes)) return 0;
+  if (!Read_Capped(file, SIBLING_DOCUMENT_CAP, bytes)) return false;
   const std::string text = Decode_From_Disk(bytes);
   std::size_t pos = 0;
   bool skip_argument = false;
@@ -66,7 +66,7 @@ int Copy_Sibling_Document(const std::filesystem::path& file, const std::string& 
     }
     Copy_Line(doc, std::string(line), chapter_number);
   }
-  return 1;
+  return true;
 }
 
 void Import_Connection_Documents(OliDocument& doc, bool has_collar_beam,
@@ -84,7 +84,8 @@ void Import_Connection_Documents(OliDocument& doc, bool has_collar_beam,
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) continue;
     Write_Chapter_Heading(doc, titles[i], 1);
-    Copy_Sibling_Document(file, Get_Chapter_Number(doc, 1), doc);
+    // a document that cannot be read leaves its chapter with the heading only
+    static_cast<void>(Copy_Sibling_Document(file, Get_Chapter_Number(doc, 1), doc));
   }
 }
 

@@ -35,9 +35,10 @@ void Import_Connection_Documents(OliDocument& doc, bool has_collar_beam,
 // macro command ("#LIBMASK", "#LIBMACRO") and its argument line are dropped,
 // as the document has its own; NUL bytes are dropped; the first chapter mark
 // "╬@" of a line gets `chapter_number` inserted after it. Everything else is
-// copied as it stands. Returns 1 when the file was copied, 0 when it could
-// not be opened (nothing written).
-int Copy_Sibling_Document(const std::filesystem::path& file, const std::string& chapter_number,
-                          OliDocument& doc);
+// copied as it stands. Returns true when the file was copied, false when it
+// could not be opened (nothing written).
+[[nodiscard]] bool Copy_Sibling_Document(const std::filesystem::path& file,
+                                         const std::string& chapter_number,
+                                         OliDocument& doc);
 
 }  // namespace kv

@@ -23,7 +23,7 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   Import_Connection_Documents(doc, Has_Collar_Beam(calc.roof), in.connections, in.component_base);
 }
 
-int Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host) {
+bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host) {
   // The file is opened (written) first: a failed calculation still replaces
   // the old document with an empty one, so no stale results remain.
   OliDocument doc;
@@ -31,9 +31,9 @@ int Write_Print_List(const PrintListInput& in, const std::filesystem::path& path
   std::string error;
   if (!Write_Text_File(path, doc.out, &error)) {
     host.Show_Message({"", {"Die Drucklistendatei kann nicht geöffnet werden", error}});
-    return 0;
+    return false;
   }
-  return in.calc.results_invalid ? 0 : 1;
+  return !in.calc.results_invalid;
 }
 
 }  // namespace kv

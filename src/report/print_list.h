@@ -27,10 +27,10 @@ struct PrintListInput {
 // Appends the document frame and every chapter to `doc`. Cannot fail.
 void Write_Document(OliDocument& doc, const PrintListInput& in);
 
-// Writes the document file at `path` (atomically). Returns 1 when written;
-// a failed calculation writes an empty document and returns 0. Returns 0
-// and shows "Die Drucklistendatei kann nicht geöffnet werden" when the file
+// Writes the document file at `path` (atomically). Returns true when
+// written; a failed calculation writes an empty document and returns false.
+// Returns false and shows "Die Drucklistendatei kann nicht geöffnet werden" when the file
 // cannot be written (the previous document stays).
-int Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host);
+[[nodiscard]] bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host);
 
 }  // namespace kv

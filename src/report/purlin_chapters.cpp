@@ -23,7 +23,8 @@ void Write_System_Block(OliDocument& doc, const RoofSystem& roof, const Purlin& 
   const int family = r ? r->material_family : p.material_family;
   const int grade = r ? r->grade : p.grade;
   StrengthValues fk;
-  Get_Strength_Values(roof.design_standard, family, grade, 0, fk);
+  // a grade outside the tables prints its strengths as 0
+  static_cast<void>(Get_Strength_Values(roof.design_standard, family, grade, 0, fk));
   Oli_Line(doc, "#SHOWTABLE");
   Oli_Line(doc, " 0 0 0");
   Oli_Line(doc, " 1 0 -1 -1 1");

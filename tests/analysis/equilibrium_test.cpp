@@ -188,7 +188,7 @@ TEST(Equilibrium, MechanismsStopTheRunAndMarkTheResultsInvalid) {
   for (const RoofCase& m : cases) {
     ProgramState s;
     EXPECT_EQ(Calculate(s, m), 0) << m.name;
-    EXPECT_EQ(s.calc.results_invalid, 1) << m.name;
+    EXPECT_TRUE(s.calc.results_invalid) << m.name;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "analysis/frame_model.h"
 #include "app/program_state.h"
@@ -34,7 +35,7 @@ TEST(FrameModel, DefaultCollarRoofHasSevenNodesInWalkOrder) {
   ASSERT_EQ(f.s.calc.work.nodes.size(), 7u);
   // Left tip, left eaves, left collar joint, ridge, right collar joint,
   // right eaves, right tip: x rises along the walk.
-  const double tL = std::tan(42.5 * 0.017453292519);
+  const double tL = std::tan(42.5 * std::numbers::pi / 180.0);
   EXPECT_NEAR(f.node(0).x, -4.9, 1e-12);
   EXPECT_NEAR(f.node(1).x, -4.25, 1e-12);
   EXPECT_NEAR(f.node(2).x, -2.0 / tL, 1e-9);
@@ -62,8 +63,8 @@ TEST(FrameModel, DefaultCollarRoofHasSevenNodesInWalkOrder) {
   EXPECT_TRUE(collar.hinge_start && collar.hinge_end);
   EXPECT_NEAR(collar.length, 2 * 2.0 / tL, 1e-9);
   // Angles: left rafter -pitch, right +pitch.
-  EXPECT_NEAR(f.element(1).sin, -std::sin(42.5 * 0.017453292519), 1e-12);
-  EXPECT_NEAR(f.element(4).sin, std::sin(42.5 * 0.017453292519), 1e-12);
+  EXPECT_NEAR(f.element(1).sin, -std::sin(42.5 * std::numbers::pi / 180.0), 1e-12);
+  EXPECT_NEAR(f.element(4).sin, std::sin(42.5 * std::numbers::pi / 180.0), 1e-12);
   // Cross-section 16/12 cm.
   EXPECT_NEAR(collar.A, 0.0192, 1e-15);
   EXPECT_NEAR(collar.I, 0.12 * 0.16 * 0.16 * 0.16 / 12, 1e-15);

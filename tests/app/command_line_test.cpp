@@ -438,15 +438,15 @@ TEST(MainMenu, OptionsDefaultsAreConfirmedOnlyAfterTheyWereWritten) {
   ProgramState state;
   state.dirs.dram = dir.path / "missing";
   HeadlessHost host;
-  EXPECT_EQ(Save_Options_Defaults(state, host), 0);
+  EXPECT_FALSE(Save_Options_Defaults(state, host));
   EXPECT_TRUE(host.messages.empty());
   state.dirs.dram = dir.path;
   state.print.on[3] = false;
-  EXPECT_EQ(Save_Options_Defaults(state, host), 1);
+  EXPECT_TRUE(Save_Options_Defaults(state, host));
   EXPECT_EQ(host.messages.size(), 1u);
   ProgramState next;
   next.dirs.dram = dir.path;
-  EXPECT_EQ(Load_Options_Defaults(next), 1);
+  EXPECT_TRUE(Load_Options_Defaults(next));
   EXPECT_EQ(next.print.on, state.print.on);
 }
 

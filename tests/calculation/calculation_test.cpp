@@ -83,7 +83,7 @@ TEST(Pipeline, FailuresSetResultsInvalid) {
     Collar_Roof(s);
     for (int i = 0; i < SW_DRIFT_TYPE; ++i) s.roof.switches[static_cast<std::size_t>(i)] = 0;
     EXPECT_EQ(Calculate_Results(s), 0);
-    EXPECT_EQ(s.calc.results_invalid, 1);
+    EXPECT_TRUE(s.calc.results_invalid);
     EXPECT_TRUE(s.calc.work.load_cases.empty());
   }
   {
@@ -100,14 +100,14 @@ TEST(Pipeline, FailuresSetResultsInvalid) {
     Collar_Roof(s);
     s.roof.grade = 12;
     EXPECT_EQ(Calculate_Results(s), 0);
-    EXPECT_EQ(s.calc.results_invalid, 1);
+    EXPECT_TRUE(s.calc.results_invalid);
   }
   {
     ProgramState s;  // a failed run is cleared by the next good one
     Collar_Roof(s);
-    s.calc.results_invalid = 1;
+    s.calc.results_invalid = true;
     EXPECT_EQ(Calculate_Results(s), 1);
-    EXPECT_EQ(s.calc.results_invalid, 0);
+    EXPECT_FALSE(s.calc.results_invalid);
   }
 }
 
@@ -135,7 +135,7 @@ TEST(Pipeline, InputRecordsStayAsGiven) {
   s.roof.overhang_right = 0;
   Validate_System(s.roof);
   s.checks.gamma_m = 1.7;
-  s.checks.fire_check = 1;
+  s.checks.fire_check = true;
   s.roof.switches[SW_SLS_SITUATIONS] = 2;
   for (Member& m : s.roof.members)
     for (Segment& seg : m.segments)

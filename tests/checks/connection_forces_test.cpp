@@ -66,7 +66,7 @@ TEST(ConnectionForces, GroupFollowsTheLoadDurationClassWithAnyKmodTable) {
   f.actions.action[ACTION_S].k_mod = 0.95;
   f.work.field_element[0][0][0] = 0;
   f.work.field_element[0][1][0] = 1;
-  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r), 1);
+  ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   const ConnectionForces& cf = f.r.connection;
   EXPECT_EQ(cf.ends[0][0].element, e0);
   EXPECT_EQ(cf.ends[0][0].point, 1);

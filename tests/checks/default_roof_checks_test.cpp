@@ -133,7 +133,7 @@ TEST(DefaultRoofChecks, ExportCarriesTheCheckArraysAndMembers) {
   EXPECT_TRUE(doc["members"][0]["governing"]["special"].is_null());
   EXPECT_EQ(doc["members"][0]["governing"]["main"]["element"].get<int>(),
             p.calc.results.members[0].uls_governing[ULS_MAIN].element);
-  p.calc.results_invalid = 1;
+  p.calc.results_invalid = true;
   const nlohmann::json bad = Results_Json(p.calc, p.component_id);
   EXPECT_TRUE(bad["members"].empty());
   EXPECT_TRUE(bad["elements"][0]["uls_util"][0].is_null());
@@ -153,7 +153,7 @@ TEST(DefaultRoofChecks, SummaryMarksValuesAboveOne) {
             "Gebrauch 2 0.30, gesamt 1.07 (nicht erfüllt)\n"
             "Ausnutzung Sparren (rechts): Haupt 1.00, Gebrauch 1 0.20, Gebrauch 2 0.30, "
             "gesamt 1.00\n");
-  p.calc.results_invalid = 1;
+  p.calc.results_invalid = true;
   std::ostringstream none;
   Write_Utilisation_Summary(none, p.calc);
   EXPECT_EQ(none.str(), "");

@@ -31,7 +31,7 @@ RoofSystem Gable() {
 TEST(Fire, ReducedCrossSectionOfAThreeSidedRafter) {
   RoofSystem roof = Gable();
   CheckSettings s;
-  s.fire_check = 1;
+  s.fire_check = true;
   s.fire_exposure = 1;
   Fire_Step(s, roof, C24(), kE005);
   ASSERT_EQ(s.fire_status, FIRE_OK);
@@ -54,7 +54,7 @@ TEST(Fire, ReducedPropertiesOfAFourSidedRafter) {
   RoofSystem roof = Gable();
   roof.design_standard = STANDARD_EUROCODE;
   CheckSettings s;
-  s.fire_check = 1;
+  s.fire_check = true;
   s.fire_method = 1;
   Fire_Step(s, roof, C24(), kE005);
   ASSERT_EQ(s.fire_status, FIRE_OK);
@@ -81,7 +81,7 @@ TEST(Fire, ShortDurationAppliesTheTimeFactorOnce) {
   RoofSystem roof = Gable();
   roof.design_standard = STANDARD_EUROCODE;
   CheckSettings s;
-  s.fire_check = 1;
+  s.fire_check = true;
   s.fire_method = 1;
   s.fire_duration = 10;
   Fire_Step(s, roof, C24(), kE005);
@@ -92,22 +92,22 @@ TEST(Fire, ShortDurationAppliesTheTimeFactorOnce) {
 TEST(Fire, StatusWhenTheSectionBurnsAwayOrHasNoReserve) {
   RoofSystem roof = Gable();
   CheckSettings s;
-  s.fire_check = 1;
+  s.fire_check = true;
   s.fire_duration = 90;  // d = 7.2 cm: b = 12 - 14.4 - 1.4 < 0
   Fire_Step(s, roof, C24(), kE005);
   EXPECT_EQ(s.fire_status, FIRE_BURNT_AWAY);
   // A damaged file's negative duration counts as 0 minutes.
   CheckSettings n;
-  n.fire_check = 1;
+  n.fire_check = true;
   n.fire_duration = -5;
   Fire_Step(n, roof, C24(), kE005);
   EXPECT_EQ(n.fire_duration, 0);
   EXPECT_EQ(n.fire_status, FIRE_OK);
   // Reduced properties on a slender residual section: compression 1 - p/A/125 < 0.
   CheckSettings p;
-  p.fire_check = 1;
+  p.fire_check = true;
   p.fire_method = 1;
-  p.charring_standard = 0;
+  p.charring_standard = false;
   p.charring_depth = 5.7;  // h_r = 4.6, b_r = 0.6 cm, p/A = 1040 / 2.76 = 377 1/m
   Fire_Step(p, roof, C24(), kE005);
   EXPECT_EQ(p.fire_status, FIRE_NO_RESERVE);
@@ -145,7 +145,7 @@ TEST(Fire, FireBucklingFactorNeverExceedsTheAmbientOne) {
   Field& f = roof.members[0].segments[0].fields[0];
   f.kc = 0.05;  // below anything the residual section would give
   CheckSettings s;
-  s.fire_check = 1;
+  s.fire_check = true;
   Fire_Step(s, roof, C24(), kE005);
   ASSERT_EQ(s.fire_status, FIRE_OK);
   EXPECT_DOUBLE_EQ(f.kc_fire, 0.05);

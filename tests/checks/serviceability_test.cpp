@@ -33,14 +33,14 @@ TEST(Serviceability, DinLimitsOfASpanAndACantilever) {
     f.Set_Permanent(e, ACTION_G, 0, 0, 0, 0.01);
   }
   f.work.elements[static_cast<std::size_t>(tip)].free_end = 1;
-  ASSERT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r), 1);
-  ASSERT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 1, f.r), 1);
+  ASSERT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_1, f.r));
+  ASSERT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_2, f.r));
   EXPECT_NEAR(Sls(f, span, 0, 0), 0.3, 1e-12);
   EXPECT_NEAR(Sls(f, tip, 0, 0), 0.15, 1e-12);
   EXPECT_NEAR(Sls(f, span, 0, 1), 0.8, 1e-12);
   EXPECT_NEAR(Sls(f, tip, 0, 1), 0.4, 1e-12);
-  EXPECT_EQ(f.r.members[0].sls_governing[0].type, 2);
-  EXPECT_EQ(f.r.members[0].sls_governing[0].element, span);
+  EXPECT_EQ(f.r.members[0].sls_governing[MODE_SLS_1].type, 2);
+  EXPECT_EQ(f.r.members[0].sls_governing[MODE_SLS_1].element, span);
   // Check 3 does not exist in the DIN mode.
   ASSERT_EQ(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work, f.r), 1);
   EXPECT_DOUBLE_EQ(Sls(f, span, 0, 2), 0);
@@ -60,11 +60,11 @@ TEST(Serviceability, EurocodeInstantAndFinalDeflection) {
   f.Set_Variable(e, ACTION_M, 0, 0, 0.003);
   f.Set_Variable(e, ACTION_W, 0, 0, 0.004);
   f.Set_Variable(e, ACTION_S, 0, 0, 0.006);
-  Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r);
-  Check_Serviceability(f.roof, f.actions, f.s, f.work, 1, f.r);
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_1, f.r));
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_2, f.r));
   EXPECT_NEAR(Sls(f, e, 0, 0), 0.804, 1e-12);
   EXPECT_NEAR(Sls(f, e, 0, 1), 0.656, 1e-12);
-  const SlsGoverningPoint& g = f.r.members[0].sls_governing[0];
+  const SlsGoverningPoint& g = f.r.members[0].sls_governing[MODE_SLS_1];
   EXPECT_EQ(g.leading, ACTION_S);
   EXPECT_EQ(g.combination, 4 | 8);  // wind and snow
   EXPECT_EQ(g.side, 1);
@@ -87,7 +87,7 @@ TEST(Serviceability, NetFinalDeflectionFromPermanentAndCollarLiveLoad) {
   EXPECT_NEAR(Sls(f, e, 0, 2), 0.5376, 1e-12);
   EXPECT_NEAR(f.r.members[2].max_util[UTIL_SLS_3], 0.5376, 1e-12);
   f.roof.switches[SW_COLLAR_LIVE_LOAD] = 0;  // 1.6 x 5 mm x 300 / 5 m
-  Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work, f.r);
+  EXPECT_TRUE(Check_Net_Final_Deflection(f.roof, f.actions, f.s, f.work, f.r));
   EXPECT_NEAR(Sls(f, e, 0, 2), 0.48, 1e-12);
 }
 
@@ -95,10 +95,10 @@ TEST(Serviceability, ElementWithoutReferenceLengthIsNotChecked) {
   CheckFixture f;
   const int e = f.Add_Element(0, 2);
   f.Set_Permanent(e, ACTION_G, 0, 0, 0, 0.05);
-  Check_Serviceability(f.roof, f.actions, f.s, f.work, 0, f.r);
+  EXPECT_TRUE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_1, f.r));
   EXPECT_DOUBLE_EQ(Sls(f, e, 1, 0), 0);
-  EXPECT_EQ(f.r.members[0].sls_governing[0].element, -1);
-  EXPECT_EQ(Check_Serviceability(f.roof, f.actions, f.s, f.work, 2, f.r), 0);
+  EXPECT_EQ(f.r.members[0].sls_governing[MODE_SLS_1].element, -1);
+  EXPECT_FALSE(Check_Serviceability(f.roof, f.actions, f.s, f.work, MODE_SLS_3, f.r));
 }
 
 TEST(DeflectionLimits, StandardDivisorsAndReferenceLengths) {
@@ -111,7 +111,7 @@ TEST(DeflectionLimits, StandardDivisorsAndReferenceLengths) {
   Refresh_Deflection_Limits(s, STANDARD_EUROCODE, ec5);
   EXPECT_DOUBLE_EQ(s.limit_net_fin, ec5.limit_net_fin);
   EXPECT_DOUBLE_EQ(Element_Divisors(s, true).fin, ec5.limit_fin_cantilever);
-  s.deflection_limits_standard = 0;
+  s.deflection_limits_standard = false;
   s.limit_fin = 250;
   Refresh_Deflection_Limits(s, STANDARD_DIN, ec5);
   EXPECT_DOUBLE_EQ(s.limit_fin, 250);
@@ -120,7 +120,7 @@ TEST(DeflectionLimits, StandardDivisorsAndReferenceLengths) {
   Set_System_Defaults(roof);
   Validate_System(roof);
   roof.overhang_ref_length_right = 2.0;
-  s.ref_length_standard_2 = 0;  // the user's value stays while positive
+  s.ref_length_standard_2 = false;  // the user's value stays while positive
   Refresh_Reference_Lengths(s, roof);
   EXPECT_NEAR(roof.overhang_ref_length_left, 0.881622, 2e-6);
   EXPECT_DOUBLE_EQ(roof.overhang_ref_length_right, 2.0);
@@ -140,12 +140,12 @@ TEST(OverallUtilisation, TakesTheLargestOfTheChecksThatRan) {
   EXPECT_EQ(f.r.elements[static_cast<std::size_t>(e)].overall_util,
             (std::vector<double>{0.6, 0.3}));
   EXPECT_DOUBLE_EQ(f.r.members[0].max_util[UTIL_OVERALL], 0.6);
-  f.s.fire_check = 1;
-  Combine_Utilisations(f.roof, f.s, f.work, f.r);
+  f.s.fire_check = true;
+  EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work, f.r));
   EXPECT_DOUBLE_EQ(f.r.members[0].max_util[UTIL_OVERALL], 0.9);
   f.s.fire_status = FIRE_NO_RESERVE;
-  f.s.sls_check_2 = 0;
-  Combine_Utilisations(f.roof, f.s, f.work, f.r);
+  f.s.sls_check_2 = false;
+  EXPECT_TRUE(Combine_Utilisations(f.roof, f.s, f.work, f.r));
   EXPECT_EQ(f.r.elements[0].overall_util, (std::vector<double>{0.5, 0.3}));
   EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, f.r, STANDARD_DIN, KIND_FIRE), 0);
   EXPECT_DOUBLE_EQ(Roof_Max_Of_Kind(f.s, f.r, STANDARD_DIN, KIND_SLS_1), 0.3);

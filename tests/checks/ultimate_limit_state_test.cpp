@@ -56,7 +56,7 @@ TEST(UltimateLimitState, PointUnderPermanentLoadOnly) {
   CheckFixture f;
   const int e = f.Add_Element(0, 2);
   f.Set_Permanent(e, ACTION_G, 0, 2, 0);
-  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r), 1);
+  ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.47607, 5e-5);
   const MemberChecks& m = f.r.members[0];
   EXPECT_NEAR(m.max_util[UTIL_MAIN], 0.47607, 5e-5);
@@ -79,12 +79,12 @@ TEST(UltimateLimitState, CompressedPointWithAndWithoutTheStabilitySwitch) {
   const int e = f.Add_Element(0, 1);
   f.work.elements[0].kc = 0.5;
   f.Set_Permanent(e, ACTION_G, -50, 1, 0);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.96349, 5e-5);
   EXPECT_EQ(f.r.members[0].uls_governing[ULS_MAIN].kind, KIND_MIN_COMPRESSION);
   EXPECT_EQ(f.r.members[0].uls_governing[ULS_MAIN].row, 0);
-  f.s.stability_check = 0;
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  f.s.stability_check = false;
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.36961, 5e-5);
 }
 
@@ -105,12 +105,12 @@ TEST(UltimateLimitState, NotchedEndUsesTheNetSectionAndTheEccentricityMoment) {
   f.Set_Permanent(e, ACTION_G, -30, 0, 0);
   const int c = f.Add_Element(2, 2, 4.0, 0.0);
   f.Set_Permanent(c, ACTION_G, -30, 0, 0);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.19019, 5e-5);
   EXPECT_NEAR(Main_Util(f, e, 1), 0.34821, 5e-5);
   EXPECT_NEAR(Main_Util(f, c, 0), Main_Util(f, c, 1), 1e-12);
-  f.s.use_net_section = 0;  // the full section with kc at the notched end too
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  f.s.use_net_section = false;  // the full section with kc at the notched end too
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.34821, 5e-5);
 }
 
@@ -127,20 +127,20 @@ TEST(UltimateLimitState, CombinationRuleTwoAddsTheSingleActionCombinations) {
   f.Set_Variable(e, ACTION_S, 4, 0);
   f.actions.action[ACTION_S].psi_sub = 0.9;
   f.s.combination_rule = 2;
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.86399, 5e-5);
   const GoverningPoint& g = f.r.members[0].uls_governing[ULS_MAIN];
   EXPECT_EQ(g.leading, -ACTION_S);
   EXPECT_EQ(g.combination, 0);
   // Rule 1: snow leads with psi_dom 1.0, the same value, leading action 4.
   f.s.combination_rule = 1;
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.86399, 5e-5);
   EXPECT_EQ(f.r.members[0].uls_governing[ULS_MAIN].leading, ACTION_S);
   // In the Eurocode mode rule 2 does not exist.
   f.s.combination_rule = 2;
   f.roof.design_standard = STANDARD_EUROCODE;
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_EQ(f.r.members[0].uls_governing[ULS_MAIN].leading, ACTION_S);
 }
 
@@ -154,7 +154,7 @@ TEST(UltimateLimitState, ManLoadAndSnowNeverTogether) {
   f.Set_Permanent(e, ACTION_G, 0, 1, 0);
   f.Set_Variable(e, ACTION_M, 2, 0);
   f.Set_Variable(e, ACTION_S, 2, 0);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.51136, 5e-5);
 }
 
@@ -167,7 +167,7 @@ TEST(UltimateLimitState, FavourableVariableActionDoesNotRaiseKmod) {
   const int e = f.Add_Element(0, 1);
   f.Set_Permanent(e, ACTION_G, 0, 1, 0);
   f.Set_Variable(e, ACTION_W, 0, -2);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, e, 0), 0.23804, 5e-5);
   EXPECT_DOUBLE_EQ(f.r.members[0].uls_governing[ULS_MAIN].k_mod, 0.6);
 }
@@ -183,11 +183,11 @@ TEST(UltimateLimitState, AccidentalSnowWithItsFactorAndGammaMA) {
   f.Set_Variable(e, ACTION_M, 10, 0);
   f.actions.action[ACTION_M].acc_psi_dom = 1.0;  // would count if the man load acted
   f.actions.action[ACTION_M].acc_psi_sub = 1.0;
-  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 1, f.r), 1);
+  ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_SPECIAL, f.r));
   EXPECT_TRUE(f.r.elements.empty());  // special check off: nothing runs
-  f.s.special_check = 1;
+  f.s.special_check = true;
   f.s.gamma_m_accidental = 1.0;
-  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 1, f.r), 1);
+  ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_SPECIAL, f.r));
   EXPECT_NEAR(f.r.elements[0].uls_util[ULS_SPECIAL][0], 0.29839, 5e-5);
   EXPECT_NEAR(f.r.members[0].max_util[UTIL_SPECIAL], 0.29839, 5e-5);
   EXPECT_TRUE(f.r.elements[0].uls_util[ULS_MAIN].empty());
@@ -202,23 +202,24 @@ TEST(UltimateLimitState, FireUsesTheResidualSectionAndKmodOne) {
   CheckFixture f;
   const int e = f.Add_Element(0, 1);
   f.Set_Permanent(e, ACTION_G, 0, 1, 0);
-  f.s.fire_check = 1;
+  f.s.fire_check = true;
   f.s.fire_sections[0] = {12.9, 5.8, 0, 0, 30000, 26250, 17500, 0};
-  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4, f.r), 1);
+  ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_FIRE, f.r));
   EXPECT_NEAR(f.r.elements[0].uls_util[ULS_FIRE][0], 0.20722, 5e-5);
   f.Set_Permanent(e, ACTION_G, 0, 0, 2);
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_FIRE, f.r));
   EXPECT_NEAR(f.r.elements[0].uls_util[ULS_FIRE][0], 0.20048, 5e-5);
   f.s.fire_status = FIRE_BURNT_AWAY;  // a prevented fire check does not run
   f.r = {};
-  Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 4, f.r);
+  EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_FIRE, f.r));
   EXPECT_TRUE(f.r.elements.empty());
 }
 
 TEST(UltimateLimitState, UnknownModeFailsAndChangesNothing) {
   CheckFixture f;
   f.Add_Element(0, 1);
-  EXPECT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 2, f.r), 0);
+  EXPECT_FALSE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk,
+                                          static_cast<UlsMode>(2), f.r));
   EXPECT_TRUE(f.r.elements.empty());
 }
 
@@ -242,8 +243,8 @@ TEST(UltimateLimitState, SharedNotchIsClampedToEachMembersOwnHeight) {
   const int right = f.Add_Element(1, 2, 25.0, 0.0);
   f.Set_Permanent(left, ACTION_G, -3, 0, 0);
   f.Set_Permanent(right, ACTION_G, -3, 0, 0);
-  EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, 0), -1);
-  ASSERT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, 0, f.r), 1);
+  EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, MODE_MAIN), -1);
+  ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, left, 1), 8.34782, 5e-5);
   EXPECT_NEAR(Main_Util(f, right, 0), 0.91891, 5e-5);
   const GoverningPoint& g = f.r.members[0].uls_governing[ULS_MAIN];
@@ -255,18 +256,18 @@ TEST(UltimateLimitState, SharedNotchIsClampedToEachMembersOwnHeight) {
 // validation would have raised to 3 cm) stops the check instead of dividing
 // by it; the collar beam is named too, and fire takes the residual section.
 TEST(UltimateLimitState, MemberWithoutPositiveSectionFailsTheCheck) {
-  struct Case { int member; double h, b; int mode; };
-  for (const Case c : {Case{0, 0.0, 12.0, 0}, Case{1, 16.0, 0.0, 0}, Case{2, -2.0, 12.0, 0},
-                       Case{0, 16.0, 12.0, 4}}) {
+  struct Case { int member; double h, b; UlsMode mode; };
+  for (const Case c : {Case{0, 0.0, 12.0, MODE_MAIN}, Case{1, 16.0, 0.0, MODE_MAIN},
+                       Case{2, -2.0, 12.0, MODE_MAIN}, Case{0, 16.0, 12.0, MODE_FIRE}}) {
     CheckFixture f;
     f.roof.roof_type = ROOF_COLLAR;
     f.roof.members[static_cast<std::size_t>(c.member)].h = c.h;
     f.roof.members[static_cast<std::size_t>(c.member)].b = c.b;
-    f.s.fire_check = c.mode == 4 ? 1 : 0;  // fire section of member 0 stays 0 x 0
+    f.s.fire_check = c.mode == MODE_FIRE;  // fire section of member 0 stays 0 x 0
     const int e = f.Add_Element(c.member, 2);
     f.Set_Permanent(e, ACTION_G, -3, 1, 0);
     EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, c.mode), c.member) << c.member;
-    EXPECT_EQ(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, c.mode, f.r), 0);
+    EXPECT_FALSE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, c.mode, f.r));
     EXPECT_TRUE(f.r.elements.empty());
   }
 }
@@ -281,6 +282,6 @@ TEST(UltimateLimitState, FailedSectionIsNamedOnTheLog) {
   Logger log;
   log.out = &text;
   const CheckInput in{f.roof, f.actions, f.s, f.work, 1};
-  EXPECT_EQ(Calc_Traglast(in, 0, f.r, log), 0);
+  EXPECT_FALSE(Calc_Traglast(in, MODE_MAIN, f.r, log));
   EXPECT_EQ(text.str(), "FEHLER: Querschnitt nicht positiv (Nachweis 0): Sparren (rechts)\n");
 }

@@ -142,7 +142,7 @@ TEST(ConnectionProgram, StandInUtilisationArrivesForBothJoints) {
     EXPECT_GT(r.utilisation, 0);
     EXPECT_TRUE(r.message.empty());
     double u = 0;
-    EXPECT_EQ(Get_Connection_Utilisation(d.s.checks, d.s.calc.connection_results, joint, u), 1);
+    EXPECT_TRUE(Get_Connection_Utilisation(d.s.checks, d.s.calc.connection_results, joint, u));
     EXPECT_TRUE(std::filesystem::exists(d.File(Joint_Suffix(joint) + ".OLI")));
     EXPECT_EQ(Read_Bytes(d.File(Joint_Suffix(joint) + ".TXT")),
               joint == 1 ? "1: linker Anschluss (DACH)\r\n" : "2: rechter Anschluss (DACH)\r\n");
@@ -173,8 +173,8 @@ TEST(ConnectionProgram, SwitchedOffJointWritesNothing) {
                           std::string("x"), 0};
   const ConnectionContext ctx{d.exec.path, d.work.path, "DACH", d.host, d.s.connection_session};
   ConnectionResults results{};
-  EXPECT_EQ(Run_Connection_Program(job, ctx, 1, 0, results), 1);
-  EXPECT_EQ(Run_Connection_Program(job, ctx, 3, 0, results), 0);
+  EXPECT_TRUE(Run_Connection_Program(job, ctx, 1, 0, results));
+  EXPECT_FALSE(Run_Connection_Program(job, ctx, 3, 0, results));
 }
 
 TEST(ConnectionProgram, MissingProgramIsSaidOnceAndKeepsTheSwitches) {

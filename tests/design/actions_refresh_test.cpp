@@ -113,7 +113,7 @@ TEST(ActionRefresh, SimplifiedCombinationRuleInDinModeOnly) {
 }
 
 TEST(ActionRefresh, SwitchedOffBlocksKeepTheUsersValuesInBothModes) {
-  ActionRefreshSwitches off{0, 0, 0, 0, 2};
+  ActionRefreshSwitches off{false, false, false, false, 2};
   ActionTable typed;
   for (Action& a : typed.action) {
     a.kled = KLED_LONG;

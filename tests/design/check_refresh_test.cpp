@@ -51,7 +51,7 @@ TEST(CheckRefresh, DinValuesUnderTheirSwitches) {
 TEST(CheckRefresh, UserGammaMStaysButNotBelowOne) {
   for (const auto& [typed, used] : {std::pair{1.1, 1.1}, std::pair{0.8, 1.0}}) {
     Refreshed r;
-    r.p.checks.gamma_m_standard = 0;
+    r.p.checks.gamma_m_standard = false;
     r.p.checks.gamma_m = typed;
     r.Run();
     EXPECT_DOUBLE_EQ(r.p.checks.gamma_m, used);
@@ -70,7 +70,7 @@ TEST(CheckRefresh, FireStepOnlyWithTheFireCheck) {
   Refreshed r;
   r.Run_All();
   EXPECT_DOUBLE_EQ(r.p.checks.charring_depth, 0);
-  r.p.checks.fire_check = 1;
+  r.p.checks.fire_check = true;
   r.Run_All();
   EXPECT_DOUBLE_EQ(r.p.checks.charring_depth, 30 * 0.08);
   EXPECT_EQ(r.p.checks.fire_status, FIRE_OK);

@@ -36,7 +36,7 @@ TEST(Stability, RefreshSetsFieldsWithTheCheckAndRepairsAZeroCoefficient) {
   Field& a = roof.members[0].segments[0].fields[0];
   Field& b = roof.members[1].segments[0].fields[0];
   a.buckling_coefficient = 0;  // read from a file: counts as 1.0 and is kept as 1.0
-  b.buckling_check = 0;
+  b.buckling_check = false;
   b.kc = 0.123;
   Refresh_Buckling_Factors(roof, 21000, 11000000.0 * 2 / 3);
   EXPECT_DOUBLE_EQ(a.buckling_coefficient, 1.0);

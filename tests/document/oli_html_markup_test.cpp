@@ -66,4 +66,6 @@ TEST(OliMarkup, HtmlEscapeLeavesNoMarkup) {
             "&lt;script&gt;alert(&#39;x&amp;y&#39;)&lt;/script&gt;&quot;");
   EXPECT_EQ(Html_Escape(std::string("a\x01\x7f" "b", 4)), "ab");  // control bytes dropped
   EXPECT_EQ(Html_Escape("\xC3(\xE2\x82"), "\uFFFD(\uFFFD\uFFFD");  // malformed UTF-8
+  // Overlong forms and surrogates are malformed too: no "<" or line feed in disguise.
+  EXPECT_EQ(Html_Escape("\xC0\xBC\xED\xA0\x80"), "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
 }

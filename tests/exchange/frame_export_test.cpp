@@ -38,7 +38,7 @@ struct Exported {
   }
   std::string Export(int target) {
     EXPECT_EQ(Calculate_Results(s), 1);
-    EXPECT_EQ(Export_Frame_Data(s, host, target), 1);
+    EXPECT_TRUE(Export_Frame_Data(s, host, target));
     std::string text;
     EXPECT_EQ(Read_Text_File(work.path / "DACH.GRB", text), FileStatus::Ok);
     return text;

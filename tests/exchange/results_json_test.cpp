@@ -129,7 +129,7 @@ TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
     Validate_System(roof);
     std::string text;
     Write_System(text, roof);
-    Write_Text_File("R.INP", text);
+    EXPECT_TRUE(Write_Text_File("R.INP", text));
     std::ostringstream out, err;
     Kv_Main({"kv-tolp2", "--batch", "--json", "r.json", "R"}, host, out, err);
     exports.push_back(kv_test::Read_Bytes(tmp.path / "r.json"));

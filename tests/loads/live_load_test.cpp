@@ -70,7 +70,7 @@ TEST(ManLoads, MissingOverhangAndSwitchedOffFieldCloseUpTheNumbers) {
   Roof r(ROOF_GABLE);
   r.s.roof.overhang_left = 0.0;
   r.Two_Fields_Per_Segment();
-  r.s.roof.members[1].segments[0].fields[0].man_load = 0;
+  r.s.roof.members[1].segments[0].fields[0].man_load = false;
   r.Run();
   const WorkingData& w = r.s.calc.work;
   ASSERT_EQ(w.load_cases.size(), 4u);

@@ -76,7 +76,7 @@ TEST(WindCoefficients, DuopitchEavesTakesEachZoneFromItsColumnAndPitch) {
   const WindQuery q{3.0, 15.0, 30.0, 0.5, 0.8};  // h/d, windward 15° (row 6), leeward 30° (row 7)
   WindZoneValues v;
   std::ostringstream log_text;
-  ASSERT_EQ(Wind_Coefficients_Duopitch_Eaves(s.tables, q, v, Quiet_Log(log_text)), 1);
+  ASSERT_TRUE(Wind_Coefficients_Duopitch_Eaves(s.tables, q, v, Quiet_Log(log_text)));
   EXPECT_DOUBLE_EQ(v.D.c, 56);  // wall column 6 at h/d 3: 106 + 0.5 (6 - 106)
   EXPECT_DOUBLE_EQ(v.E.c, 58);
   EXPECT_DOUBLE_EQ(v.D.q, 56 * 0.5 * 0.8);
@@ -96,8 +96,8 @@ TEST(WindCoefficients, MonopitchRoutinesReadTheirEaveAndTheFlatRoofPartner) {
   const WindQuery q{1.0, 2.5, 0, 1.0, 1.0};  // 2.5°: halfway between flat roof and the 5° row
   std::ostringstream log_text;
   WindZoneValues low, high;
-  ASSERT_EQ(Wind_Coefficients_Monopitch_Low_Eave(s.tables, q, low, Quiet_Log(log_text)), 1);
-  ASSERT_EQ(Wind_Coefficients_Monopitch_High_Eave(s.tables, q, high, Quiet_Log(log_text)), 1);
+  ASSERT_TRUE(Wind_Coefficients_Monopitch_Low_Eave(s.tables, q, low, Quiet_Log(log_text)));
+  ASSERT_TRUE(Wind_Coefficients_Monopitch_High_Eave(s.tables, q, high, Quiet_Log(log_text)));
   // Flat roof (row 0 of table 1): F 0/8, G 2/10, H 4/12.
   EXPECT_DOUBLE_EQ(low.G.c1, 0.5 * (2 + 2));    // flat G first set, table 2 column 2
   EXPECT_DOUBLE_EQ(low.H.c2, 0.5 * (12 + 16));  // flat H second set, table 2 column 16
@@ -108,7 +108,7 @@ TEST(WindCoefficients, MonopitchRoutinesReadTheirEaveAndTheFlatRoofPartner) {
 
   WindGableValues g;
   const WindQuery qg{1.0, 30.0, 0, 1.0, 1.0};  // row 3
-  ASSERT_EQ(Wind_Coefficients_Monopitch_Gable(s.tables, qg, g, Quiet_Log(log_text)), 1);
+  ASSERT_TRUE(Wind_Coefficients_Monopitch_Gable(s.tables, qg, g, Quiet_Log(log_text)));
   EXPECT_DOUBLE_EQ(g.A.c, 100);
   EXPECT_DOUBLE_EQ(g.C.c, 104);
   EXPECT_DOUBLE_EQ(g.F_up.c1, 300);
@@ -116,7 +116,7 @@ TEST(WindCoefficients, MonopitchRoutinesReadTheirEaveAndTheFlatRoofPartner) {
   EXPECT_DOUBLE_EQ(g.I.c2, 318);
 
   const WindQuery qd{1.0, 10.0, 45.0, 1.0, 1.0};  // rows 5 and 8
-  ASSERT_EQ(Wind_Coefficients_Duopitch_Gable(s.tables, qd, g, Quiet_Log(log_text)), 1);
+  ASSERT_TRUE(Wind_Coefficients_Duopitch_Gable(s.tables, qd, g, Quiet_Log(log_text)));
   EXPECT_DOUBLE_EQ(g.side[0].F.c1, 500);
   EXPECT_DOUBLE_EQ(g.side[0].I.c2, 514);
   EXPECT_DOUBLE_EQ(g.side[1].G.c1, 802);
@@ -132,7 +132,7 @@ TEST(WindCoefficients, AMissingOrShortTableIsNamedAndNotRead) {
   std::ostringstream log_text;
   WindZoneValues v;
   v.D.c = 42;
-  EXPECT_EQ(Wind_Coefficients_Duopitch_Eaves(s.tables, WindQuery{}, v, Quiet_Log(log_text)), 0);
+  EXPECT_FALSE(Wind_Coefficients_Duopitch_Eaves(s.tables, WindQuery{}, v, Quiet_Log(log_text)));
   EXPECT_EQ(v.D.c, 42);
   EXPECT_EQ(log_text.str(),
             "FEHLER: Windlasten (Tab=0) sind nicht ermittelbar\n"
@@ -141,7 +141,7 @@ TEST(WindCoefficients, AMissingOrShortTableIsNamedAndNotRead) {
   s.tables[WIND_TAB_DUO_GABLE]->values = s.tables[WIND_TAB_DUO_GABLE]->values.first(20);
   WindGableValues g;
   log_text.str("");
-  EXPECT_EQ(Wind_Coefficients_Duopitch_Gable(s.tables, WindQuery{}, g, Quiet_Log(log_text)), 0);
+  EXPECT_FALSE(Wind_Coefficients_Duopitch_Gable(s.tables, WindQuery{}, g, Quiet_Log(log_text)));
   EXPECT_EQ(log_text.str(), "FEHLER: Windlasten (Tab=5) sind nicht ermittelbar\n");
 }
 
@@ -162,8 +162,8 @@ std::array<int, 8> Duopitch_Existence(const ZoneRow& z) {
   }
   WindZoneValues v;
   std::ostringstream log_text;
-  Wind_Coefficients_Duopitch_Eaves(s.tables, WindQuery{1.0, 15.0, 15.0, 1.0, 1.0}, v,
-                                   Quiet_Log(log_text));
+  EXPECT_TRUE(Wind_Coefficients_Duopitch_Eaves(s.tables, WindQuery{1.0, 15.0, 15.0, 1.0, 1.0}, v,
+                                   Quiet_Log(log_text)));
   return v.exists;
 }
 
@@ -194,8 +194,7 @@ TEST(WindCoefficients, MonopitchSubCasesExistOnlyWithLoadsOfTheirKind) {
     cells[static_cast<std::size_t>(col)] = value;
   WindZoneValues v;
   std::ostringstream log_text;
-  ASSERT_EQ(Wind_Coefficients_Monopitch_Low_Eave(s.tables, WindQuery{1.0, 5.0, 0, 1.0, 1.0}, v,
-                                                 Quiet_Log(log_text)),
-            1);
+  ASSERT_TRUE(Wind_Coefficients_Monopitch_Low_Eave(s.tables, WindQuery{1.0, 5.0, 0, 1.0, 1.0}, v,
+                                                   Quiet_Log(log_text)));
   EXPECT_EQ(v.exists, (std::array<int, 8>{0, 1, 0, 1, 0, 0, 0, 0}));
 }

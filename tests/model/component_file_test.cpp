@@ -17,7 +17,7 @@ RoofSystem Collar_Roof_With_Extras() {
   r.design_standard = STANDARD_DIN;
   r.material_family = 1;
   r.grade = 4;
-  r.beech = 1;
+  r.beech = true;
   r.service_class = 2;
   r.eaves_right = 3;
   r.collar_joint_right = 3;
@@ -91,7 +91,7 @@ TEST(ComponentFile, RoundTripGivesEveryStoredValueBack) {
   std::string again;
   Write_System(again, b);
   EXPECT_EQ(again, text) << "every value, reals at six decimals";
-  EXPECT_EQ(b.beech, 1);
+  EXPECT_TRUE(b.beech);
   EXPECT_EQ(b.grade, 4) << "the grade of the extension wins over the old-file rule";
   EXPECT_EQ(b.roof_type, ROOF_COLLAR);
   EXPECT_EQ(b.design_standard, STANDARD_DIN);
@@ -106,7 +106,7 @@ TEST(ComponentFile, MissingSectionGivesAMonoPitchEurocodeRoof) {
   EXPECT_EQ(Read_System(f, r), 0);
   EXPECT_EQ(r.roof_type, ROOF_MONO_PITCH);
   EXPECT_EQ(r.design_standard, STANDARD_EUROCODE);
-  EXPECT_EQ(r.has_collar_beam, 0);
+  EXPECT_FALSE(r.has_collar_beam);
 }
 
 // Files written before the extension chain existed.
@@ -123,12 +123,12 @@ TEST(ComponentFile, OldFileWithoutExtensionLineTakesTheFallbacks) {
     SectionFile f{t};
     RoofSystem b;
     Set_System_Defaults(b);
-    b.beech = 1;
+    b.beech = true;
     ASSERT_EQ(Read_System(f, b), 1);
     EXPECT_EQ(b.roof_type, c.expected_type);
     EXPECT_EQ(b.design_standard, STANDARD_DIN);
     EXPECT_EQ(b.grade, c.expected_grade) << "family 1 gained two grades at the start of its table";
-    EXPECT_EQ(b.beech, 0);
+    EXPECT_FALSE(b.beech);
   }
 }
 
@@ -195,6 +195,58 @@ TEST(ComponentFile, OutOfRangeIndicesKeepTheirDefaults) {
   EXPECT_EQ(b.material_family, 0);
   EXPECT_EQ(b.service_class, 0);
   EXPECT_EQ(b.span_left, 4.9) << "reading goes on after an out-of-range index";
+}
+
+// Types and flags are named in memory but stored as the integers of the file:
+// each value below is written as its integer in its place, and reads back.
+TEST(ComponentFile, TypesAndFlagsAreStoredAsTheirFileIntegers) {
+  RoofSystem r;
+  Set_System_Defaults(r);
+  r.roof_type = ROOF_COLLAR;
+  r.has_collar_beam = true;
+  r.ridge_joint = RIDGE_HELD_VERTICAL;             // 3
+  r.eaves_left = EAVES_FREE;                       // 4
+  r.eaves_right = EAVES_SLIDING;                   // 1
+  r.collar_joint_left = COLLAR_JOINT_HELD;         // 1
+  r.collar_joint_right = COLLAR_JOINT_HELD_HORIZONTAL;  // 3
+  r.material_family = 1;
+  r.grade = 4;
+  r.service_class = 2;
+  r.overhang_check_left = false;
+  r.overhang_check_right = true;
+  Validate_System(r);
+  r.members[MEMBER_LEFT_RAFTER].man_load_on_overhang = false;
+  Field& field = r.members[MEMBER_LEFT_RAFTER].segments[0].fields[0];
+  field.man_load = false;
+  field.buckling_check = true;
+  field.ref_length_auto = false;
+  field.deflection_check = true;
+  std::string text;
+  Write_System(text, r);
+  const auto lines = Lines(text);
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[2].substr(0, 22), " 3 4 1 1 1 3 1 4 2 0 1");
+  EXPECT_EQ(lines[5].substr(2, 8), " 1 0 1 0") << "member line: man load on the overhang off";
+  EXPECT_EQ(lines[7].substr(0, 16), " 0 1 0 1 0 1 0 1") << "field line: the four field flags";
+
+  SectionFile f{text};
+  RoofSystem b;
+  Set_System_Defaults(b);
+  ASSERT_TRUE(Read_System(f, b));
+  EXPECT_TRUE(b.has_collar_beam);
+  EXPECT_FALSE(b.overhang_check_left);
+  EXPECT_TRUE(b.overhang_check_right);
+  EXPECT_FALSE(b.members[MEMBER_LEFT_RAFTER].man_load_on_overhang);
+  const Field& g = b.members[MEMBER_LEFT_RAFTER].segments[0].fields[0];
+  EXPECT_FALSE(g.man_load);
+  EXPECT_TRUE(g.buckling_check);
+  EXPECT_FALSE(g.ref_length_auto);
+  EXPECT_TRUE(g.deflection_check);
+  EXPECT_EQ(b.eaves_left, EAVES_FREE);
+  EXPECT_EQ(b.collar_joint_right, COLLAR_JOINT_HELD_HORIZONTAL);
+  std::string again;
+  Write_System(again, b);
+  EXPECT_EQ(again, text);
 }
 
 // A collar-beam roof whose section breaks off before the extension chain

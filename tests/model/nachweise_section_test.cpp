@@ -31,19 +31,48 @@ TEST(NachweiseSection, DefaultsWriteTheEightFixedLines) {
             " 1 1 1 1 1 1 0\n");
 }
 
+// Every on/off switch flipped from its default: each is written as the
+// other integer in its place (the flags are bool in memory, 0/1 on disk).
+TEST(NachweiseSection, FlippedSwitchesWriteTheOtherInteger) {
+  CheckSettings s;
+  for (bool* flag : {&s.gamma_m_standard, &s.main_coefficients_standard, &s.use_net_section,
+                     &s.stability_check, &s.special_coefficients_standard, &s.special_check,
+                     &s.sls_check_1, &s.sls_check_2, &s.kdef_standard, &s.sls_psi_standard,
+                     &s.ref_length_standard_1, &s.ref_length_standard_2,
+                     &s.deflection_limits_standard, &s.fire_check, &s.charring_standard,
+                     &s.fire_coefficients_standard, &s.connection_left, &s.connection_right,
+                     &s.no_stability_in_notches, &s.sls_check_3})
+    *flag = !*flag;
+  std::string out;
+  Write_Nachweise(out, s);
+  EXPECT_EQ(out,
+            "\n#NACHWEISE\n"
+            " 0 0 1 0 0 0 1 0 0 0 0 0 0 0 1.300000 0.600000\n"
+            " 300.000000 150.000000 200.000000 100.000000 200.000000 100.000000\n"
+            " 1\n"
+            " 1 0 0 0 0 30.000000 0.000000\n"
+            " 1\n"
+            " 1 1\n"
+            " 1 0 1 1 1 0 0\n");
+  const CheckSettings r = Read_From(out);
+  std::string again;
+  Write_Nachweise(again, r);
+  EXPECT_EQ(again, out);
+}
+
 TEST(NachweiseSection, EveryFieldSurvivesWritingAndReading) {
   CheckSettings s;
-  s.gamma_m_standard = 0; s.main_coefficients_standard = 0; s.combination_rule = 2;
-  s.use_net_section = 0; s.stability_check = 0; s.special_coefficients_standard = 0;
-  s.special_check = 1; s.sls_check_1 = 0; s.sls_check_2 = 0; s.kdef_standard = 0;
-  s.sls_psi_standard = 0; s.ref_length_standard_1 = 0; s.ref_length_standard_2 = 0;
-  s.deflection_limits_standard = 0; s.gamma_m = 1.25; s.kdef = 0.8;
+  s.gamma_m_standard = false; s.main_coefficients_standard = false; s.combination_rule = 2;
+  s.use_net_section = false; s.stability_check = false; s.special_coefficients_standard = false;
+  s.special_check = true; s.sls_check_1 = false; s.sls_check_2 = false; s.kdef_standard = false;
+  s.sls_psi_standard = false; s.ref_length_standard_1 = false; s.ref_length_standard_2 = false;
+  s.deflection_limits_standard = false; s.gamma_m = 1.25; s.kdef = 0.8;
   s.limit_inst = 350; s.limit_inst_cantilever = 175; s.limit_fin = 250;
   s.limit_fin_cantilever = 125; s.limit_net_fin = 300; s.limit_net_fin_cantilever = 150;
-  s.fire_check = 1; s.fire_exposure = 1; s.fire_method = 1; s.charring_standard = 0;
-  s.fire_coefficients_standard = 0; s.fire_duration = 60; s.charring_depth = 4.2;
-  s.connection_left = 1; s.connection_right = 1; s.no_stability_in_notches = 0;
-  s.collar_beam_parts = 2; s.sls_check_3 = 0;
+  s.fire_check = true; s.fire_exposure = 1; s.fire_method = 1; s.charring_standard = false;
+  s.fire_coefficients_standard = false; s.fire_duration = 60; s.charring_depth = 4.2;
+  s.connection_left = true; s.connection_right = true; s.no_stability_in_notches = false;
+  s.collar_beam_parts = 2; s.sls_check_3 = false;
   std::string out;
   Write_Nachweise(out, s);
   const CheckSettings r = Read_From(out);
@@ -56,7 +85,7 @@ TEST(NachweiseSection, EveryFieldSurvivesWritingAndReading) {
 
 TEST(NachweiseSection, FileEndingAfterTheLimitsKeepsTheFireGroup) {
   CheckSettings start;
-  start.fire_check = 1;
+  start.fire_check = true;
   start.fire_duration = 90;
   start.collar_beam_parts = 2;
   const CheckSettings r = Read_From(
@@ -64,8 +93,8 @@ TEST(NachweiseSection, FileEndingAfterTheLimitsKeepsTheFireGroup) {
       " 300 150 200 100 200 100\n 0\n",
       start);
   EXPECT_EQ(r.combination_rule, 2);
-  EXPECT_EQ(r.special_check, 1);
-  EXPECT_EQ(r.fire_check, 1);
+  EXPECT_TRUE(r.special_check);
+  EXPECT_TRUE(r.fire_check);
   EXPECT_DOUBLE_EQ(r.fire_duration, 90);
   EXPECT_EQ(r.collar_beam_parts, 2);  // no marker list read: nothing changes
 }
@@ -77,9 +106,9 @@ TEST(NachweiseSection, MarkerListRulesForOlderFiles) {
       "#NACHWEISE\n 1 1 1 1 1 1 0 1 1 1 1 1 1 1 1.3 0.6\n 300 150 200 100 200 100\n"
       " 1\n 0 0 0 1 1 30 0\n 1\n 0 0\n";
   CheckSettings start;
-  start.no_stability_in_notches = 1;
+  start.no_stability_in_notches = true;
   start.collar_beam_parts = 2;
-  start.sls_check_3 = 0;
+  start.sls_check_3 = false;
   struct Case {
     const char* list;
     int no_stability, parts, sls3;
@@ -117,7 +146,7 @@ TEST(NachweiseSection, OutOfRangeAndUnreadableValuesKeepTheOldValue) {
   EXPECT_DOUBLE_EQ(r.limit_fin, 200);
   EXPECT_DOUBLE_EQ(r.limit_net_fin, 200);  // unreadable: the section stops here
   EXPECT_DOUBLE_EQ(r.limit_net_fin_cantilever, 100);
-  EXPECT_EQ(r.fire_check, 0);
+  EXPECT_FALSE(r.fire_check);
 }
 
 TEST(CheckSettings, ServiceabilitySituationsCountCheckThreeInEurocodeOnly) {

@@ -17,7 +17,7 @@ TEST(PrintProps, DefaultsAreWrittenAsTwoLinesAndReadBack) {
   PrintOptions all_off;
   all_off.on.fill(false);
   SectionFile f{"#SYSTEM\n 1\n" + out};
-  ASSERT_EQ(Read_PrintProps(f, all_off), 1);
+  ASSERT_TRUE(Read_PrintProps(f, all_off));
   EXPECT_EQ(all_off.on, PrintOptions{}.on);
 }
 
@@ -31,7 +31,7 @@ TEST(PrintProps, AFirstLineAloneKeepsThePurlinOptions) {
     o.on.fill(false);
     o.on[20] = o.on[29] = true;
     SectionFile f{text};
-    ASSERT_EQ(Read_PrintProps(f, o), 1);
+    ASSERT_TRUE(Read_PrintProps(f, o));
     for (int i = 0; i < 15; ++i) EXPECT_FALSE(o.on[static_cast<std::size_t>(i)]) << i;
     EXPECT_TRUE(o.on[15]);
     for (int i = 16; i < 30; ++i) EXPECT_EQ(o.on[static_cast<std::size_t>(i)], i == 20 || i == 29) << text;
@@ -41,10 +41,10 @@ TEST(PrintProps, AFirstLineAloneKeepsThePurlinOptions) {
 TEST(PrintProps, WithoutTheSectionOrAtABadValueTheRestStays) {
   PrintOptions o;
   SectionFile none{"#SYSTEM\n 1 2 3\n"};
-  EXPECT_EQ(Read_PrintProps(none, o), 0);
+  EXPECT_FALSE(Read_PrintProps(none, o));
   EXPECT_EQ(o.on, PrintOptions{}.on);
   SectionFile bad{"#PRINTPROPS\n 0 0 x 0\n"};
-  EXPECT_EQ(Read_PrintProps(bad, o), 1);
+  EXPECT_TRUE(Read_PrintProps(bad, o));
   EXPECT_FALSE(o.on[0]);
   EXPECT_FALSE(o.on[1]);
   EXPECT_TRUE(o.on[2]);

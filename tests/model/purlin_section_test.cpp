@@ -11,7 +11,7 @@ namespace {
 PurlinInput Read_Back(const std::string& text, SectionFile& file) {
   PurlinInput in;
   file.text = text;
-  EXPECT_EQ(Read_Purlins(file, in), 1);
+  EXPECT_TRUE(Read_Purlins(file, in));
   return in;
 }
 
@@ -74,7 +74,7 @@ TEST(PurlinSection, TextBlockOf250CharactersIsThreeChunks) {
   SectionFile f;
   f.text = out;
   std::optional<std::string> back;
-  ASSERT_EQ(Read_Text_Block(f, back), 1);
+  ASSERT_TRUE(Read_Text_Block(f, back));
   EXPECT_EQ(back, t);
 }
 

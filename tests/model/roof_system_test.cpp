@@ -46,7 +46,7 @@ void Expect_Consistent(const RoofSystem& r) {
 
 TEST(RoofSystem, DefaultGableRoofWithCollarBeamHasTheHandCalculatedGeometry) {
   const RoofSystem r = Default_Roof(ROOF_COLLAR);
-  EXPECT_EQ(r.has_collar_beam, 1);
+  EXPECT_TRUE(r.has_collar_beam);
   // Upper left segment: from (-2.0/tan 42.5°, 2.0) to the ridge.
   const double dx = 2.0 / std::tan(42.5 * kDeg);  // 2.1827
   const Segment& upper = r.members[0].segments[1];
@@ -72,7 +72,7 @@ TEST(RoofSystem, ValidationClampsPitchesSpansAndOverhangs) {
   Validate_System(mono);
   EXPECT_EQ(mono.pitch_left, 0);
   EXPECT_EQ(mono.pitch_right, 0);  // follows the one rafter
-  EXPECT_EQ(mono.has_collar_beam, 0);
+  EXPECT_FALSE(mono.has_collar_beam);
   RoofSystem gable = Default_Roof(ROOF_GABLE);
   gable.pitch_left = 2;
   gable.pitch_right = 85;
@@ -160,7 +160,7 @@ TEST(RoofSystem, ChangingTheCollarDepthKeepsTheFieldProportions) {
 TEST(RoofSystem, IntermediateSupportsInsertMoveAndRemove) {
   RoofSystem r = Default_Roof(ROOF_GABLE);
   Segment& seg = r.members[1].segments[0];
-  seg.fields[0].deflection_check = 0;  // a setting of the left field
+  seg.fields[0].deflection_check = false;  // a setting of the left field
   for (int i = 0; i < 9; ++i) ASSERT_EQ(Insert_Support(seg, i, 1, 1), i + 1);
   EXPECT_EQ(seg.field_count, 10);
   EXPECT_EQ(Insert_Support(seg, 0, 1, 1), -1) << "an 11th field is refused";
@@ -175,11 +175,11 @@ TEST(RoofSystem, IntermediateSupportsInsertMoveAndRemove) {
   EXPECT_NEAR(seg.fields[1].x1, seg.fields[0].x1 + 0.25 * total, 1e-9);
 
   const double merged = seg.fields[0].length + seg.fields[1].length;
-  seg.fields[1].deflection_check = 1;
+  seg.fields[1].deflection_check = true;
   ASSERT_EQ(Remove_Support(seg, 1), 1);
   EXPECT_EQ(seg.field_count, 9);
   EXPECT_NEAR(seg.fields[0].length, merged, 1e-12);
-  EXPECT_EQ(seg.fields[0].deflection_check, 0) << "the left field keeps its settings";
+  EXPECT_FALSE(seg.fields[0].deflection_check) << "the left field keeps its settings";
   EXPECT_EQ(Remove_Support(seg, 0), 0);
   Expect_Consistent(r);
 }

@@ -40,7 +40,7 @@ TEST(SectionFile, TheFirstUnreadableValueStopsTheSection) {
 
 TEST(SectionFile, NumbersReadLikeScanfAndNonFiniteRealsAreUnreadable) {
   SectionFile f{"#S\n 3.5 -2 +4 1e3\n"};
-  Find_Section(f, "#S");
+  EXPECT_TRUE(Find_Section(f, "#S"));
   int i = 0;
   double d = 0;
   EXPECT_EQ(Read_Int(f, i), 1);
@@ -55,7 +55,7 @@ TEST(SectionFile, NumbersReadLikeScanfAndNonFiniteRealsAreUnreadable) {
   EXPECT_DOUBLE_EQ(d, 1000.0);
   for (const char* bad : {"#S\n nan\n", "#S\n inf\n", "#S\n 1e999\n", "#S\n"}) {
     SectionFile g{bad};
-    Find_Section(g, "#S");
+    EXPECT_TRUE(Find_Section(g, "#S"));
     double v = 7;
     EXPECT_EQ(Read_Real(g, v), 0) << bad;
     EXPECT_EQ(v, 7);
@@ -64,7 +64,7 @@ TEST(SectionFile, NumbersReadLikeScanfAndNonFiniteRealsAreUnreadable) {
 
 TEST(SectionFile, OutOfRangeIndicesKeepTheirValueButTheSectionGoesOn) {
   SectionFile f{"#S\n 9 2\n"};
-  Find_Section(f, "#S");
+  EXPECT_TRUE(Find_Section(f, "#S"));
   int a = 1, b = 0;
   EXPECT_EQ(Read_Int_In_Range(f, a, 0, 3), 1);
   EXPECT_EQ(a, 1);

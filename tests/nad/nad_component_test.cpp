@@ -22,7 +22,7 @@ struct BatchRun {
     const auto old = std::filesystem::current_path();
     std::filesystem::current_path(dir.path);
     std::filesystem::create_directories(dir.path / "dram");
-    Write_Text_File(dir.path / "NADT.INP", component_text);
+    EXPECT_TRUE(Write_Text_File(dir.path / "NADT.INP", component_text));
     host.use_process_env = false;
     host.env["EXEC"] = std::string(KV_BINARY_DIR "/exec");
     host.env["DRAM"] = (dir.path / "dram").string();

@@ -284,7 +284,7 @@ TEST_F(NadStoreTest, AFailedConversionLosesNoSetAndIsTriedAgain) {
   small.rlim_cur = 16;  // smaller than any set file
   setrlimit(RLIMIT_FSIZE, &small);
   const int failed = Safeguard_Proper_Version(store);
-  Nad_Set(store, host, "Deutschland");
+  static_cast<void>(Nad_Set(store, host, "Deutschland"));  // the message is what counts here
   setrlimit(RLIMIT_FSIZE, &old_limit);
   EXPECT_EQ(failed, 4);
   EXPECT_FALSE(fs::exists(dram / "NADS"));

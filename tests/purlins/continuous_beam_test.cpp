@@ -16,7 +16,7 @@ struct Solved {
 Solved Solve(const std::vector<double>& x, const std::vector<int>& sup, double EI, const BeamCaseLoad& load) {
   Solved s;
   s.samples = Sample_Beam(x);
-  EXPECT_EQ(Solve_Continuous_Beam(x, sup, EI, {load}, s.samples, s.res), 1);
+  EXPECT_TRUE(Solve_Continuous_Beam(x, sup, EI, {load}, s.samples, s.res));
   return s;
 }
 
@@ -77,7 +77,7 @@ TEST(ContinuousBeam, MidspanPointLoadOnThreeSpansKeepsEquilibrium) {
 TEST(ContinuousBeam, FewerThanTwoSupportsCannotBeSolved) {
   BeamSamples s = Sample_Beam({0, 4});
   std::vector<BeamCaseResult> out;
-  EXPECT_EQ(Solve_Continuous_Beam({0, 4}, {1, 0}, 5, {{{1}, {}}}, s, out), 0);
+  EXPECT_FALSE(Solve_Continuous_Beam({0, 4}, {1, 0}, 5, {{{1}, {}}}, s, out));
   EXPECT_TRUE(out.empty());
 }
 

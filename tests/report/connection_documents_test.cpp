@@ -20,7 +20,7 @@ TEST(ConnectionDocuments, CopyRenumbersTheFirstMarkAndDropsForeignLibraries) {
                             "#SHOWPARA\n ╬@1.2. Titel ╬@3.\n" + nul + "\n#LIBMACRO\nX.LB\n 100% %s\n"),
             1);
   OliDocument doc;
-  ASSERT_EQ(Copy_Sibling_Document(dir.path / "A_01.OLI", "╬@10.", doc), 1);
+  ASSERT_TRUE(Copy_Sibling_Document(dir.path / "A_01.OLI", "╬@10.", doc));
   EXPECT_EQ(doc.out, "\n#ACTIONSTRING\n 3 4\n#SHOWPARA\n ╬@╬@10.1.2. Titel ╬@3.\nxy\n 100% %s\n");
 }
 
@@ -29,12 +29,12 @@ TEST(ConnectionDocuments, OnlyARegularFileIsCopiedAndALongLineStaysWhole) {
   const std::string long_line(10000, 'a');
   ASSERT_EQ(Write_Text_File(dir.path / "A_01.OLI", long_line + "\n"), 1);
   OliDocument doc;
-  ASSERT_EQ(Copy_Sibling_Document(dir.path / "A_01.OLI", "╬@1.", doc), 1);
+  ASSERT_TRUE(Copy_Sibling_Document(dir.path / "A_01.OLI", "╬@1.", doc));
   EXPECT_EQ(doc.out, long_line + "\n");
   std::filesystem::create_symlink(dir.path / "A_01.OLI", dir.path / "B_01.OLI");
   OliDocument linked;
-  EXPECT_EQ(Copy_Sibling_Document(dir.path / "B_01.OLI", "╬@1.", linked), 0);
-  EXPECT_EQ(Copy_Sibling_Document(dir.path, "╬@1.", linked), 0);
+  EXPECT_FALSE(Copy_Sibling_Document(dir.path / "B_01.OLI", "╬@1.", linked));
+  EXPECT_FALSE(Copy_Sibling_Document(dir.path, "╬@1.", linked));
   EXPECT_TRUE(linked.out.empty());
 }
 
