@@ -6,6 +6,7 @@
 #include "calculation/calculation.h"
 #include "app/component.h"
 #include "app/main_menu.h"
+#include "host/instance_lock.h"
 #include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
 #include "document/oli_html.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr const char* kHelpText =
     "KV-TOLP2: Sparren- und Kehlbalkendächer nach DIN und Eurocode\n"
     "\n"
-    "  kv-tolp2 [--verbose] ID          Bauteil ID bearbeiten (Hauptmenü)\n"
+    "  kv-tolp2 [--verbose] ID          Bauteil ID im Browser bearbeiten (Hauptmenü);\n"
+    "                                   die Adresse wird ausgegeben und geöffnet\n"
+    "  kv-tolp2 --no-browser ID         ebenso, die Adresse nur ausgeben\n"
     "  kv-tolp2 --batch [--verbose] ID  wie \"Ende\" ohne Fenster: Bauteil lesen,\n"
     "                                   berechnen, sichern, Druckliste schreiben,\n"
     "                                   Zusammenfassung ausgeben\n"
@@ -121,6 +124,7 @@ int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
     } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
+    else if (a == "--no-browser") cmd.no_browser = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
     else if (!a.empty() && a[0] == '-' && a != "-") return 0;
     else {
@@ -185,6 +189,12 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   // --html needs neither EXEC nor DRAM: it only reads ID_DOC.OLI.
   if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
+  // One writer per component: a second run for the same component ends here.
+  InstanceLock lock;
+  if (!lock.Acquire(Component_Path(state, ".LCK"))) {
+    err << "kv-tolp2: Bauteil " << state.component_id << " wird bereits bearbeitet\n";
+    return EXIT_FAILED;
+  }
   Start_Component(state, host);
   return cmd.batch ? Run_Batch(state, host, out, cmd.json_file) : Run_Interactive(state, host);
 }

@@ -26,6 +26,7 @@ struct CommandLine {
   bool verbose = false;
   bool html = false;     // render the document of the component as HTML
   bool help = false;
+  bool no_browser = false;  // interactive: print the address, do not open a browser
   std::string json_file; // --json FILE: write the results export there after a batch run
 };
 
