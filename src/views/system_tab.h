@@ -15,7 +15,7 @@
 namespace kv {
 
 // Page numbers of the tree; purlin pages are 6, 7, ...
-enum SystemPage { PAGE_GEOMETRY = 1, PAGE_SUPPORTS = 2, PAGE_MATERIAL = 3, PAGE_NOTCHES = 4, PAGE_SYSTEM = 5 };
+constexpr int PAGE_GEOMETRY = 1, PAGE_SUPPORTS = 2, PAGE_MATERIAL = 3, PAGE_NOTCHES = 4, PAGE_SYSTEM = 5;
 
 // Event ids of the tab's items.
 enum SystemTabId {

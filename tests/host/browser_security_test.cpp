@@ -84,7 +84,9 @@ TEST(BrowserSecurity, TheRulesDecideEachRequest) {
     const Verdict v = Check_Request(c.request, PORT, SECRET);
     EXPECT_EQ(v.status, c.status) << c.what;
     EXPECT_EQ(v.set_cookie, c.cookie) << c.what;
-    if (c.status != 200) EXPECT_FALSE(v.reason.empty()) << c.what;
+    if (c.status != 200) {
+      EXPECT_FALSE(v.reason.empty()) << c.what;
+    }
   }
 }
 

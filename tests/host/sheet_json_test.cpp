@@ -87,7 +87,9 @@ TEST(SheetReply, UserNumbersAcceptCommaAndSpacesOnly) {
   for (const Case& c : cases) {
     double v = 0;
     EXPECT_EQ(Parse_User_Number(c.text, v), c.ok) << c.text;
-    if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    }
   }
 }
 

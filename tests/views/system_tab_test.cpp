@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "design/material.h"
 #include "host/headless_host.h"
 #include "views/geometry_pages.h"
