@@ -9,7 +9,9 @@ const SVG = 'http://www.w3.org/2000/svg';
 function el(tag, attrs, ...children) {
   const e = document.createElement(tag);
   for (const [k, v] of Object.entries(attrs || {})) {
-    if (v === undefined || v === null || v === false) continue;
+    if (v === undefined || v === null) continue;
+    if (k.startsWith('aria-')) { e.setAttribute(k, String(v)); continue; }  // "true"/"false" spelled out
+    if (v === false) continue;
     if (k === 'class') e.className = v; else e.setAttribute(k, v === true ? '' : String(v));
   }
   for (const c of children) if (c !== null && c !== undefined) e.append(c);
@@ -56,6 +58,13 @@ async function answer(yes) {
 
 // ---- items -------------------------------------------------------------
 
+// A picture item names its picture ("EuroFlags.bmp" -> pictures/euroflags.svg);
+// a value picks one of a row of pictures (pictures/euroflags_18.svg).
+function pictureUrl(it) {
+  const base = it.text.replace(/\.bmp$/i, '').toLowerCase();
+  return '/pictures/' + base + (it.value !== '' ? '_' + it.value : '') + '.svg';
+}
+
 function place(node, it) {
   node.classList.add('item');
   node.style.left = it.x + 'px';
@@ -97,7 +106,9 @@ function textField(it, multi) {
 }
 
 function choiceList(it) {
-  const select = el('select', { disabled: !it.active });
+  // A tall list shows its entries as a list box, one row of 19 pixels each.
+  const rows = (it.h || 24) >= 60 ? Math.floor(it.h / 19) : 0;
+  const select = el('select', { disabled: !it.active, size: rows || null, class: rows ? 'listbox' : null });
   (it.choices || []).forEach((c, i) => select.append(el('option', { value: String(i) }, c)));
   select.value = it.value;
   select.style.minWidth = (it.w || 160) + 'px';
@@ -196,7 +207,7 @@ function itemNode(it, sheet) {
     case 'text': return el('span', {}, it.text);
     case 'tree_group': return el('div', { class: 'tree-group' }, it.text);
     case 'tree_leaf': {
-      const b = el('button', { class: 'leaf', type: 'button', 'aria-current': it.selected ? 'page' : false, disabled: !it.active }, it.text);
+      const b = el('button', { class: 'leaf', type: 'button', 'aria-current': it.selected ? 'page' : null, disabled: !it.active }, it.text);
       b.addEventListener('click', () => sendEvent(it.id, []));
       return b;
     }
@@ -209,7 +220,7 @@ function itemNode(it, sheet) {
     case 'radio_group': return radioGroup(it);
     case 'read_only_value': return readOnly(it);
     case 'drawing': return drawing(it);
-    case 'picture': return el('img', { src: '/pictures/' + it.text + '.svg', alt: '', width: it.w, height: it.h });
+    case 'picture': return el('img', { src: pictureUrl(it), alt: '', width: it.w, height: it.h });
     case 'button': {
       const b = el('button', { class: 'button-item' + (it.id === sheet.ok_id ? ' primary' : ''), type: 'button',
                                title: it.tooltip, disabled: !it.active }, it.text || it.tooltip || '');

@@ -291,6 +291,7 @@ void BrowserHost::End_Running_Sheet() {
 
 void BrowserHost::Publish_Ended() {
   std::lock_guard lock(shared_.mutex);
+  if (!announced_) return;  // nothing was ever shown: no address to tell about
   Publish({{"kind", "ended"}});
 }
 

@@ -79,7 +79,7 @@ void Add_System_Page(const RoofSystem& roof, const std::string& nad_name, std::v
     nad.text = "NAD: " + nad_name;
     nad.tooltip = "Nationale Anwendungsdokumente";
     nad.area = PAGE_AREA;
-    nad.x = 280; nad.y = 176; nad.w = 220; nad.h = 26;
+    nad.x = 330; nad.y = 174; nad.w = 220; nad.h = 26;
     items.push_back(nad);
   }
   int y = 224;

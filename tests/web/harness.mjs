@@ -48,6 +48,7 @@ export async function openPage(browser, address, viewport = { width: 1366, heigh
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} ${r.url()}`); });
   await page.goto(address);
   await page.waitForSelector('header.menu');
   return { context, page, errors };

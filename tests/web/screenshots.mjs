@@ -24,7 +24,7 @@ try {
     await page.waitForSelector('#sheet-dialog[open]');
     await shot('nad_selection');
     await page.click('#sheet-dialog [data-id="13"]');
-    await page.waitForSelector('#sheet-dialog:not([open])');
+    await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
     for (const [name, file] of [['Geometrie', 'geometry'], ['Zwischenlager', 'supports'], ['Material', 'material'],
                                 ['Einkerbungen', 'notches']]) {
       await leaf(name);
@@ -35,7 +35,7 @@ try {
     await page.waitForSelector('#sheet-dialog[open]');
     await shot('support_dialog');
     await page.click('#sheet-dialog [data-id="11"]');
-    await page.waitForSelector('#sheet-dialog:not([open])');
+    await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
     await context.close();
   }
   const { page, context } = await openPage(browser, address);

@@ -15,8 +15,11 @@ test('system tab edits reach the component file', { timeout: 90000 }, async () =
   const run = startProgram('WEB1');
   const address = await run.address;
   const browser = await launchBrowser();
+  let page;
   try {
-    const { page, context, errors } = await openPage(browser, address);
+    const opened = await openPage(browser, address);
+    page = opened.page;
+    const { context, errors } = opened;
     assert.equal(await page.locator('.tab[aria-selected="true"]').textContent(), 'System');
     for (const tab of ['System', 'Belastung', 'Nachweise', 'Ergebnisse'])
       assert.equal(await page.getByRole('tab', { name: tab }).count(), 1, tab);
@@ -34,7 +37,7 @@ test('system tab edits reach the component file', { timeout: 90000 }, async () =
     await page.waitForSelector('#sheet-dialog[open]');
     assert.match(await page.locator('#sheet-dialog h2').textContent(), /Nationale Anwendungsdokumente/);
     await page.click('#sheet-dialog [data-id="12"]');
-    await page.waitForSelector('#sheet-dialog:not([open])');
+    await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
 
     await treePage(page, 'Geometrie');
     await setNumber(page, 'main', 320, '6,25', '6.25');
@@ -49,7 +52,7 @@ test('system tab edits reach the component file', { timeout: 90000 }, async () =
     assert.equal(await page.locator('#sheet-dialog h2').textContent(), 'neues Lager erzeugen');
     await setNumber(page, '#sheet-dialog', 1, '1,5', '1.50');
     await page.click('#sheet-dialog [data-id="10"]');
-    await page.waitForSelector('#sheet-dialog:not([open])');
+    await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
     await page.waitForSelector('[data-id="340"] g.hit[data-hit="1001"]');
     assert.equal(await page.locator('[data-id="340"] g.hit[data-hit^="10"]').count(), supportsBefore + 1);
     await page.click('[data-id="340"] g.hit[data-hit="1001"]');
@@ -58,11 +61,12 @@ test('system tab edits reach the component file', { timeout: 90000 }, async () =
     await page.click('#sheet-dialog [data-id="4"] button[data-option="0"]');
     await page.waitForSelector('#sheet-dialog [data-id="4"] button[data-option="0"][aria-pressed="true"]');
     await page.click('#sheet-dialog [data-id="10"]');
-    await page.waitForSelector('#sheet-dialog:not([open])');
+    await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
     await page.waitForSelector('[data-id="340"] g.hit[data-hit="1001"]', { state: 'detached' });
 
     await treePage(page, 'Material');
-    await setNumber(page, 'main', 353, '1', '3.0');
+    await setNumber(page, 'main', 353, '1', '3.0');  // raised to the least section
+    await setNumber(page, 'main', 353, '24', '24.0');
     await setNumber(page, 'main', 354, '10', '10.0');
 
     await treePage(page, 'Einkerbungen');
@@ -86,8 +90,13 @@ test('system tab edits reach the component file', { timeout: 90000 }, async () =
 
     const inp = readFileSync(path.join(run.work, 'WEB1.INP'), 'latin1');
     assert.match(inp, /^ 6\.250000 [0-9.]+ 40\.000000 /m, 'spans and pitch');
-    assert.match(inp, / 3\.000000 10\.000000\r?\n/, 'left rafter h raised to 3 cm, b 10 cm');
+    assert.match(inp, / 24\.000000 10\.000000\r?\n/, 'left rafter h and b');
     assert.match(inp, / 2\.500000 /, 'notch depth');
+  } catch (e) {
+    // The page as it was when the test failed, for a look.
+    if (page) await page.screenshot({ path: path.join(run.work, 'failure.png') }).catch(() => {});
+    console.error('failure screenshot: ' + path.join(run.work, 'failure.png'));
+    throw e;
   } finally {
     await browser.close();
     run.child.kill();
