@@ -3,7 +3,7 @@
 # Safe to run again: apt-get skips what is installed.
 set -euo pipefail
 # clang with its runtime libraries builds the fuzzers (-fsanitize=fuzzer).
-PKGS=(cmake ninja-build g++ python3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcpp-httplib-dev pkg-config chromium nodejs
+PKGS=(cmake ninja-build g++ python3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcpp-httplib-dev pkg-config chromium fonts-liberation nodejs
       clang libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -5,8 +5,10 @@
 
 #include "calculation/calculation.h"
 #include "app/component.h"
+#include "app/frame_export_action.h"
 #include "app/main_menu.h"
 #include "host/instance_lock.h"
+#include "app/print_menu.h"
 #include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
 #include "document/oli_html.h"
@@ -28,6 +30,10 @@ constexpr const char* kHelpText =
     "                                   kräfte, Schnittgrößen) als JSON in FILE\n"
     "  kv-tolp2 --html ID               Druckliste ID_DOC.OLI als ID_DOC.html\n"
     "                                   (A4-Seiten, im Browser lesen und drucken)\n"
+    "  kv-tolp2 --pdf ID                Druckliste ID_DOC.OLI als ID_DOC.pdf (A4)\n"
+    "  kv-tolp2 --export rimo|tesk ID   berechnen und ID.GRB für KV-RIMO2\n"
+    "                                   (3D-Stabwerk) oder KV-TESK2 (ebener\n"
+    "                                   Rahmen) schreiben\n"
     "  kv-tolp2 --help                  diese Hilfe\n"
     "\n"
     "ID: Bauteilkennung, 1 bis 6 Zeichen (Buchstaben, Ziffern, '_', '-'); die\n"
@@ -72,6 +78,16 @@ int Render_Html(const ProgramState& state, const std::optional<std::string>& exe
   std::string error;
   const std::filesystem::path oli = state.dirs.component / state.document_file;
   if (Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error)) return 1;
+  err << "kv-tolp2: " << error << '\n';
+  return 0;
+}
+
+// --pdf: the document ID_DOC.OLI as ID_DOC.pdf beside it. Returns 1 when
+// written; otherwise 0 with one line on `err`.
+int Write_Pdf(const ProgramState& state, Host& host, std::ostream& err) {
+  std::string error;
+  const auto pdf = Component_Path(state, "_DOC.pdf");
+  if (Write_Document_Pdf(state, host, pdf, &error)) return 1;
   err << "kv-tolp2: " << error << '\n';
   return 0;
 }
@@ -121,10 +137,16 @@ int Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) {
     if (a == "--json") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return 0;
       cmd.json_file = args[++i];
+    } else if (a == "--export") {
+      if (i + 1 >= args.size()) return 0;
+      const std::string& t = args[++i];
+      cmd.export_target = t == "rimo" ? 1 : t == "tesk" ? 2 : 0;
+      if (!cmd.export_target) return 0;
     } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
     else if (a == "--no-browser") cmd.no_browser = true;
+    else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
     else if (!a.empty() && a[0] == '-' && a != "-") return 0;
     else {
@@ -189,6 +211,7 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   // --html needs neither EXEC nor DRAM: it only reads ID_DOC.OLI.
   if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
+  if (cmd.pdf) return Write_Pdf(state, host, err) ? EXIT_OK : EXIT_FAILED;
   // One writer per component: a second run for the same component ends here.
   InstanceLock lock;
   if (!lock.Acquire(Component_Path(state, ".LCK"))) {
@@ -196,6 +219,10 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
     return EXIT_FAILED;
   }
   Start_Component(state, host);
+  if (cmd.export_target) {
+    Calculate_Results(state, host);
+    return Export_Frame_Data(state, host, cmd.export_target) ? EXIT_OK : EXIT_FAILED;
+  }
   return cmd.batch ? Run_Batch(state, host, out, cmd.json_file) : Run_Interactive(state, host);
 }
 

@@ -3,6 +3,7 @@
 
 #include "calculation/calculation.h"
 #include "model/nachweise_section.h"
+#include "model/print_props_section.h"
 #include "host/text_file.h"
 #include "model/actions.h"
 #include "model/dead_load_file.h"
@@ -24,7 +25,7 @@ void Report_Save_Failure(Host& host, const std::string& file, const std::string&
 // The sections read by this program; every other section is carried over.
 const std::vector<std::string_view> kOwnedSections = {
     "#SYSTEM", "#EIGENGEWICHT", "#NUTZLASTEN", "#WINDLASTEN", "#SCHNEELASTEN",
-    "#EINWIRKUNGEN", "#NACHWEISE", "ACTIV_NADNAME"};
+    "#EINWIRKUNGEN", "#NACHWEISE", "#PRINTPROPS", "ACTIV_NADNAME"};
 
 // Writes the carried sections that begin with `keyword`.
 void Write_Carried(std::string& out, const RoofSystem& roof, std::string_view keyword) {
@@ -64,13 +65,14 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   Read_Einwirkungen(file, state.actions);
   Read_Nachweise(file, state.checks);
   Update_Sls_Situations(state.checks, state.roof);
+  Read_PrintProps(file, state.print);
   Read_Activ_Nadname(file, state.nad.component_name);  // made active by the start-up
   state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
 }
 
 void Write_Component_Sections(std::string& out, const ProgramState& state) {
-  // Same order as Read_Component_Sections; the sections not read yet keep
-  // their place in that order ("#PRINTPROPS", "#PFETTEN"), unknown ones follow.
+  // Same order as Read_Component_Sections; a section not read yet keeps
+  // its place in that order ("#PFETTEN"), unknown ones follow.
   Write_System(out, state.roof);
   Write_Eigengewicht(out, state.roof.dead_loads);
   Write_Nutzlasten(out, state.roof.live_loads);
@@ -78,7 +80,7 @@ void Write_Component_Sections(std::string& out, const ProgramState& state) {
   Write_Schneelasten(out, state.roof.snow);
   Write_Einwirkungen(out, state.actions);
   Write_Nachweise(out, state.checks);
-  Write_Carried(out, state.roof, "#PRINTPROPS");
+  Write_PrintProps(out, state.print);
   Write_Activ_Nadname(out, state.nad);
   Write_Carried(out, state.roof, "#PFETTEN");
   Write_Foreign(out, state.roof);
@@ -141,18 +143,24 @@ int Save_Component_On_Exit(ProgramState& state, Host& host) {
 
 int Load_Options_Defaults(ProgramState& state) {
   SectionFile file;
-  if (Read_Text_File(state.dirs.dram / "KV-TOLP2.DEF", file.text) != FileStatus::Ok) return 0;
-  // "#PRINTPROPS" is read here once the print options exist.
+  if (Read_Text_File(Options_Defaults_Path(state), file.text) != FileStatus::Ok) return 0;
+  return Read_PrintProps(file, state.print);
+}
+
+int Save_Options_Defaults(const ProgramState& state, Host& host) {
+  std::string text;
+  Write_PrintProps(text, state.print);
+  // Atomic: a failed write leaves the previous defaults intact, and the
+  // confirmation follows only a write that happened.
+  if (!Write_Text_File(Options_Defaults_Path(state), text, nullptr)) return 0;
+  host.Show_Message({"", {"Die aktuell festgelegten Optionen", "wurden schreibtischglobal gespeichert.",
+                          "Sie werden bei jedem neu unter ZEB", "eingerichteten KV-TOLP2-Bauteil",
+                          "als Voreinstellung übernommen."}});
   return 1;
 }
 
-int Save_Options_Defaults(ProgramState&, Host&) {
-  // The file holds the print options alone, and they do not exist yet: an
-  // empty file would replace the user's defaults with nothing, and a
-  // confirmation would claim a save that did not happen. Once they exist,
-  // "#PRINTPROPS" is written atomically (Write_Text_File) and the five-line
-  // confirmation follows only a successful write.
-  return 0;
+std::filesystem::path Options_Defaults_Path(const ProgramState& state) {
+  return state.dirs.dram / "KV-TOLP2.DEF";
 }
 
 }  // namespace kv

@@ -44,12 +44,14 @@ int Save_Component(ProgramState& state, Host& host, int confirm);
 // (reported; returns 0). Only the user's explicit "speichern" replaces it.
 int Save_Component_On_Exit(ProgramState& state, Host& host);
 
-// The options defaults file DRAM/KV-TOLP2.DEF ("#PRINTPROPS" section).
-// A missing file is silently ignored. Returns 1 when read.
+// The options defaults file DRAM/KV-TOLP2.DEF: the "#PRINTPROPS" section
+// alone. Load: a missing or unreadable file, or one without the section,
+// leaves the options as they are; returns 1 when the section was read.
 int Load_Options_Defaults(ProgramState& state);
-// Writes it and confirms with the five-line message. Returns 1 when saved.
-// Until the print options exist there is nothing to save: it writes nothing,
-// shows nothing and returns 0.
-int Save_Options_Defaults(ProgramState& state, Host& host);
+// Writes the print options there atomically and, only after a successful
+// write, shows the five-line confirmation. Returns 1 when saved; returns 0
+// and shows nothing when the file cannot be written (the old one stays).
+int Save_Options_Defaults(const ProgramState& state, Host& host);
+std::filesystem::path Options_Defaults_Path(const ProgramState& state);
 
 }  // namespace kv

@@ -3,7 +3,7 @@
 
 #include "calculation/calculation.h"
 #include "app/component.h"
-#include "report/print_list.h"
+#include "app/print_menu.h"
 #include "views/system_tab.h"
 
 namespace kv {
@@ -60,35 +60,27 @@ bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   return true;
 }
 
-// "drucken": the document of valid results goes to the viewer; without
-// results the user is told so instead of being shown an empty document.
-void Print_Document(ProgramState& state, Host& host) {
-  if (!Keep_Files_Of_Unread_Component(state)) Ensure_Results(state);
-  if (state.calc.results_invalid) {
-    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
-    return;
-  }
-  const auto document = state.dirs.component / state.document_file;
-  if (Write_Print_List(state.calc, document, host)) host.Show_Document(state.component_id, document);
-}
-
 void Act_On_Button(ProgramState& state, Host& host, int event) {
   switch (event) {
     case EV_SAVE:
       Save_Component(state, host, 1);
       if (Keep_Files_Of_Unread_Component(state)) break;
-      Calculate_Results(state);
-      Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
+      Calculate_Results(state, host);
+      Write_Component_Document(state, host);
       break;
     case EV_PRINT:
-      Print_Document(state, host);
+      if (Keep_Files_Of_Unread_Component(state)) {
+        host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+        break;
+      }
+      Show_Print_Menu(state, host);
       break;
     case EV_HELP:
       host.Show_Help("Index");
       break;
     case EV_EXPORT:
     case EV_CONNECTION:
-      Ensure_Results(state);
+      Ensure_Results(state, host);
       host.Show_Message({"", {"Diese Funktion steht noch nicht zur Verfügung."}});
       break;
     default:
@@ -147,8 +139,8 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
 int Finish_Component(ProgramState& state, Host& host) {
   const int saved = Save_Component_On_Exit(state, host);
   if (Keep_Files_Of_Unread_Component(state)) return 1;
-  Calculate_Results(state);
-  const int written = Write_Print_List(state.calc, state.dirs.component / state.document_file, host);
+  Calculate_Results(state, host);
+  const int written = Write_Component_Document(state, host);
   return saved && written ? 0 : 1;
 }
 
@@ -157,7 +149,7 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   int shown_tab = 0;
   for (;;) {
     if (state.current_tab != shown_tab) {
-      if (state.current_tab == 4) Calculate_Results(state);
+      if (state.current_tab == 4) Calculate_Results(state, host);
       if (state.current_tab == 1) Validate_System(state.roof);  // the pages show derived geometry
       shown_tab = state.current_tab;
     }
@@ -179,8 +171,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   }
 }
 
-void Ensure_Results(ProgramState& state) {
-  if (state.current_tab != 4) Calculate_Results(state);
+void Ensure_Results(ProgramState& state, Host& host) {
+  if (state.current_tab != 4) Calculate_Results(state, host);
 }
 
 int On_Close(Host& host) {

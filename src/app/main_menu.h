@@ -44,7 +44,7 @@ int Finish_Component(ProgramState& state, Host& host);
 
 // Runs the calculation unless the results tab shows (it calculated when it
 // was opened and no input can change while it shows).
-void Ensure_Results(ProgramState& state);
+void Ensure_Results(ProgramState& state, Host& host);
 
 // The host's close button: asks "Abbruch der Bearbeitung" / "ohne vorherige
 // Sicherung?"; returns 0x8000 (close, nothing saved) on yes, 0 on no.

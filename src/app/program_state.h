@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calculation/calculation.h"
+#include "host/host.h"
 #include "host/logger.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
@@ -44,10 +45,13 @@ struct ProgramState {
   int redraw_requested = 0;         // set by a resize; the main menu is rebuilt
   int screen_width = 922;           // window size in pixels
   int screen_height = 700;
+  int options_sheet_x = -1;         // where the user left the print options sheet
+  int options_sheet_y = -1;         // (-1: not shown yet, centred on the screen)
   int component_unreadable = 0;     // the component file exists but could not be read:
                                     // this run never overwrites it
   int component_damaged = 0;        // a section of the component file stopped early: only
                                     // an explicit "speichern" overwrites the file
+  ConnectionSession connection_session;  // connection program: version looked at, "missing" said
   Logger log;
 };
 
@@ -60,6 +64,15 @@ inline std::filesystem::path Component_Path(const ProgramState& s, const std::st
 // stay as they are). Returns what Calculate_Results returns.
 inline int Calculate_Results(ProgramState& s) {
   return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log}, s.calc);
+}
+
+// The same with the hand-off of the switched-on collar-beam joints to the
+// connection program through `host`.
+inline int Calculate_Results(ProgramState& s, Host& host) {
+  const ConnectionContext connection{s.dirs.exec, s.dirs.component, s.component_id, host,
+                                     s.connection_session};
+  return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log, &connection},
+                           s.calc);
 }
 
 }  // namespace kv

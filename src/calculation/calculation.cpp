@@ -73,7 +73,16 @@ int Run_Checks(NadStore& nad, const Logger& log, Calculation& calc) {
 
 // Step 18: collar-beam connection forces, the connection program and the
 // purlins join here; their results never stop the run.
-void Run_Connections_And_Purlins(Calculation& calc) {}
+void Run_Connections_And_Purlins(const CalculationInput& in, Calculation& calc) {
+  Calc_KB_Anschluss(calc.roof, calc.actions, calc.checks, calc.work, calc.connection_table);
+  Log_Line(in.log, "Calc_KB_Anschluss            -> ready");
+  if (!in.connection) return;
+  const ConnectionJob job{calc.roof,         calc.checks,           calc.work,
+                          calc.results.connection, calc.connection_table, Nad_Active_Name(in.nad),
+                          calc.results_invalid};
+  Check_Utilisation_of_KBAns(job, *in.connection, calc.connection_results);
+  Log_Line(in.log, "Check_Utilisation_of_KBAns   -> ready");
+}
 
 // Step 3: the calculation's own copies of the inputs with their derived
 // values refreshed. Its result never stops the run.
@@ -92,7 +101,7 @@ int Run_Steps(const CalculationInput& in, Calculation& calc) {
   Refresh_Settings(in, calc);
   if (!Run_Analysis(in.nad, in.log, calc)) return 0;
   if (!Run_Checks(in.nad, in.log, calc)) return 0;
-  Run_Connections_And_Purlins(calc);
+  Run_Connections_And_Purlins(in, calc);
   return 1;
 }
 
@@ -108,6 +117,8 @@ void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSetting
 void Free_All_Working_Data(Calculation& calc) {
   calc.work = WorkingData{};
   calc.results = CheckResults{};
+  calc.connection_table = {};
+  calc.connection_results = {};
   for (Action& a : calc.actions.action) a.load_case_count = 0;
 }
 

@@ -9,6 +9,8 @@
 #pragma once
 #include "analysis/working_data.h"
 #include "checks/check_results.h"
+#include "connections/connection_force_table.h"
+#include "connections/connection_program.h"
 #include "host/logger.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
@@ -25,6 +27,9 @@ struct CalculationInput {
   const CheckSettings& checks;
   NadStore& nad;
   const Logger& log;
+  // Where the connection program is and whom to tell; without it the
+  // collar-beam joints are not handed off (their results stay empty).
+  const ConnectionContext* connection = nullptr;
 };
 
 // The calculation's own record. `roof`, `actions` and `checks` are the
@@ -39,6 +44,8 @@ struct Calculation {
   WorkingData work;
   CheckResults results;
   int results_invalid = 0;  // the last calculation failed
+  ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group
+  ConnectionResults connection_results{};   // what the connection program gave back per joint
 };
 
 // Brings every derived value of the inputs up to date from the primary

@@ -16,7 +16,7 @@ std::string Document_Style_Sheet() {
 :root { --ink: #15181c; --accent: #1f3a5f; --rule: #4a4f57; --shade: #e9edf2; --band: #d5e1ef; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 body { margin: 0; color: var(--ink); background: #cfd4da;
-  font-family: "DejaVu Sans", "Liberation Sans", Arial, Helvetica, sans-serif; font-size: 9pt; line-height: 1.35; }
+  font-family: "Liberation Sans", Arial, Helvetica, sans-serif; font-size: 9pt; line-height: 1.35; }
 section { box-sizing: border-box; width: 21cm; min-height: 12cm; margin: 0.6cm auto; background: #fff;
   padding: 0.9cm 1.2cm 1.5cm 1.8cm; box-shadow: 0 0.05cm 0.3cm rgba(0,0,0,0.25); }
 .sheet-head { display: flex; justify-content: space-between; font-size: 7.5pt; color: #555;
@@ -55,7 +55,7 @@ h4.h { font-size: 9pt; font-style: italic; }
 .grid .sub, .grid .sup { letter-spacing: 0.2em; }
 figure.graphic { margin: 0.1cm 0 0.25cm; }
 figure.graphic .cap { margin-bottom: 0.1cm; }
-svg.drawing { display: block; font-family: "DejaVu Sans", "Liberation Sans", Arial, Helvetica, sans-serif; }
+svg.drawing { display: block; font-family: "Liberation Sans", Arial, Helvetica, sans-serif; }
 svg.drawing text { white-space: pre; }
 .row { display: grid; align-items: start; break-inside: avoid; margin: 0.05cm 0 0.15cm; }
 .row .cell { min-width: 0; }
@@ -102,11 +102,11 @@ std::string Page_Rules(std::string_view component_id, const std::vector<std::str
   @top-left { content: )CSS";
   out += Css_String("Bauteil " + std::string(component_id));
   out += R"CSS(; vertical-align: bottom; padding-bottom: 0.12cm;
-    font: 7.5pt "DejaVu Sans", Arial, sans-serif; color: #444; border-bottom: 0.6pt solid #1f3a5f; }
+    font: 7.5pt "Liberation Sans", Arial, sans-serif; color: #444; border-bottom: 0.6pt solid #1f3a5f; }
   @top-center { content: ""; vertical-align: bottom; padding-bottom: 0.12cm;
-    font: bold 7.5pt "DejaVu Sans", Arial, sans-serif; color: #1f3a5f; border-bottom: 0.6pt solid #1f3a5f; }
+    font: bold 7.5pt "Liberation Sans", Arial, sans-serif; color: #1f3a5f; border-bottom: 0.6pt solid #1f3a5f; }
   @top-right { content: "Seite " counter(page); vertical-align: bottom; padding-bottom: 0.12cm;
-    font: 7.5pt "DejaVu Sans", Arial, sans-serif; color: #444; border-bottom: 0.6pt solid #1f3a5f; }
+    font: 7.5pt "Liberation Sans", Arial, sans-serif; color: #444; border-bottom: 0.6pt solid #1f3a5f; }
   @bottom-left { content: "KV-TOLP2 \00b7  Statische Berechnung"; vertical-align: top;
     font: 6.5pt "DejaVu Sans", Arial, sans-serif; color: #777; }
 }

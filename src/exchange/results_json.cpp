@@ -149,6 +149,34 @@ json Element_Json(const FrameElement& el, int index, const WorkingData& w, bool 
   return j;
 }
 
+// Per collar-beam joint: the design forces per situation and KLED group
+// (the ConnectionEntry order) and what the connection program gave back.
+json Connections_Json(const Calculation& calc) {
+  json out = json::array();
+  if (!Has_Collar_Beam(calc.roof)) return out;
+  for (int joint = 1; joint <= 2; ++joint) {
+    const std::size_t j = static_cast<std::size_t>(joint - 1);
+    json forces = json::array();
+    for (const auto& situation : calc.connection_table[j]) {
+      json groups = json::array();
+      for (const auto& g : situation) groups.push_back(json(g));
+      forces.push_back(groups);
+    }
+    const ConnectionResult& r = calc.connection_results[j];
+    const int on = joint == 1 ? calc.checks.connection_left : calc.checks.connection_right;
+    json entry = {{"joint", joint}, {"switched_on", on != 0}, {"forces", forces}};
+    if (on && r.result_available) {
+      entry["utilisation"] = r.utilisation;
+      entry["message"] = r.message;
+    } else {
+      entry["utilisation"] = nullptr;
+      entry["status"] = "nicht geführt";
+    }
+    out.push_back(entry);
+  }
+  return out;
+}
+
 }  // namespace
 
 json Results_Json(const Calculation& calc, const std::string& component_id) {
@@ -174,6 +202,7 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
     elements.push_back(Element_Json(w.elements[i], static_cast<int>(i), w, valid));
   doc["elements"] = elements;
   Add_Check_Results_Json(doc, calc);
+  doc["connections"] = Connections_Json(calc);
   return doc;
 }
 

@@ -251,8 +251,10 @@ void BrowserHost::Show_Help(const std::string& topic) {
 
 int BrowserHost::Show_Document(const std::string& component_id, const std::filesystem::path& document) {
   shown_documents.push_back(document);
-  if (!options_.render_document) return 0;
-  const auto html = options_.render_document(document);
+  // An HTML document is shown as it is; a calculation document is rendered first.
+  std::optional<std::filesystem::path> html;
+  if (document.extension() == ".html") html = document;
+  else if (options_.render_document) html = options_.render_document(document);
   if (!html) return 0;
   std::lock_guard lock(shared_.mutex);
   shared_.document = *html;

@@ -3,26 +3,34 @@
 
 #include "host/text_file.h"
 #include "report/load_structure_chapter.h"
+#include "report/system_chapter.h"
 
 namespace kv {
 
-void Write_Document(OliDocument& doc, const Calculation& calc) {
+void Write_Document(OliDocument& doc, const PrintListInput& in) {
+  const Calculation& calc = in.calc;
   Write_Document_Frame(doc);
-  // The chapters follow here in their order as the subsystems arrive.
-  // "Belastungsstruktur" (print option 3; written until the print options exist).
-  Write_Load_Structure_Chapter(doc, calc.actions, calc.roof.site_altitude,
-                               Load_Case_Labels(calc.work));
+  // 1, 2: "Systemangaben" with "Belastungsstruktur" as its sub-chapter.
+  Write_System_Chapter(doc, calc.roof, calc.work, in.options, in.annex_name);
+  if (in.options[PO_LOAD_STRUCTURE])
+    Write_Load_Structure_Chapter(doc, calc.actions, calc.roof.site_altitude,
+                                 Load_Case_Labels(calc.work));
+  // 3-6 the load chapters, 7 checks, 8 connection forces, 9 purlins: here.
+  // 10: the connection program's documents.
+  Import_Connection_Documents(doc, Has_Collar_Beam(calc.roof), in.connections, in.component_base);
 }
 
-int Write_Print_List(const Calculation& calc, const std::filesystem::path& path, Host& host) {
+int Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host) {
+  // The file is opened (written) first: a failed calculation still replaces
+  // the old document with an empty one, so no stale results remain.
   OliDocument doc;
-  if (!calc.results_invalid) Write_Document(doc, calc);
+  if (!in.calc.results_invalid) Write_Document(doc, in);
   std::string error;
   if (!Write_Text_File(path, doc.out, &error)) {
     host.Show_Message({"", {"Die Drucklistendatei kann nicht geöffnet werden", error}});
     return 0;
   }
-  return 1;
+  return in.calc.results_invalid ? 0 : 1;
 }
 
 }  // namespace kv

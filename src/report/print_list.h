@@ -1,22 +1,36 @@
 // The print list: writes the calculation document ID_DOC.OLI from the
 // chapters in their fixed order (system, load structure, loads, checks,
-// connection forces, purlins, imported documents). After a failed
-// calculation the document is left empty.
+// connection forces, purlins, imported documents), each switched by the
+// print options. After a failed calculation the document is left empty.
 #pragma once
+#include <array>
 #include <filesystem>
+#include <string>
 
 #include "calculation/calculation.h"
 #include "document/oli_document.h"
 #include "host/host.h"
+#include "model/print_options.h"
+#include "report/connection_documents.h"
 
 namespace kv {
 
-// Appends the document frame and every chapter to `doc`. Cannot fail.
-void Write_Document(OliDocument& doc, const Calculation& calc);
+// What the document is written from besides the calculation.
+struct PrintListInput {
+  const Calculation& calc;
+  const PrintOptions& options;
+  std::string annex_name;               // the active national annex
+  std::filesystem::path component_base; // "dir/ID": the connection documents ID_01.OLI, ID_02.OLI
+  std::array<ConnectionImport, 2> connections{};  // left, right collar-beam connection
+};
 
-// Writes the document file at `path`. Returns 1 when written (empty when the results
-// are invalid); returns 0 and shows "Die Drucklistendatei kann nicht
-// geöffnet werden" when the file cannot be written.
-int Write_Print_List(const Calculation& calc, const std::filesystem::path& path, Host& host);
+// Appends the document frame and every chapter to `doc`. Cannot fail.
+void Write_Document(OliDocument& doc, const PrintListInput& in);
+
+// Writes the document file at `path` (atomically). Returns 1 when written;
+// a failed calculation writes an empty document and returns 0. Returns 0
+// and shows "Die Drucklistendatei kann nicht geöffnet werden" when the file
+// cannot be written (the previous document stays).
+int Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host);
 
 }  // namespace kv

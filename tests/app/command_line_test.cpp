@@ -1,6 +1,7 @@
 // Program entry: usage and exit statuses, environment, batch run, the
 // headless main menu, component file fallbacks and the close callback.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/component.h"
 #include "app/main_menu.h"
+#include "app/print_menu.h"
 #include "host/headless_host.h"
 #include "host/text_file.h"
 #include "model/wind_section.h"
@@ -369,7 +371,7 @@ TEST(MainMenu, PrintingWithoutResultsShowsTheErrorMessage) {
   InTempDir tmp;
   ASSERT_EQ(Write_Text_File("X.INP", Default_Component_File(99)), 1);
   HeadlessHost host = Host_With_Env(tmp.dir.path);
-  host.sheet_script = {{EV_PRINT, {}}};
+  host.sheet_script = {{EV_PRINT, {}}, {PM_VIEW, {}}};
   Main(host, {"X"});
   EXPECT_TRUE(host.shown_documents.empty());
   ASSERT_FALSE(host.messages.empty());
@@ -377,12 +379,100 @@ TEST(MainMenu, PrintingWithoutResultsShowsTheErrorMessage) {
   EXPECT_EQ(host.messages[0].lines, std::vector<std::string>{"Es konnten keine Ergebnisse ermittelt werden!"});
 }
 
-TEST(MainMenu, OptionsDefaultsAreNeitherWrittenNorConfirmedWithoutPrintOptions) {
+// The print menu from a script: the options sheet (option 17 off locks 18
+// to 22 whatever the script sends), the desk-wide defaults saved, then the
+// viewer gets the rendered document; the next component starts with the
+// saved defaults and stores them in its own file.
+TEST(MainMenu, PrintMenuOptionsSheetAndDefaultsFileFromAScript) {
+  InTempDir tmp;
+  std::filesystem::create_directories(tmp.dir.path / "dram");
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  const int box = PO_ITEM_BASE;
+  host.sheet_script = {{EV_PRINT, {}},
+                       {PM_OPTIONS, {}},
+                       {box + 17, {{box + 17, "0"}, {box + 0, "0"}}},
+                       {box + 18, {{box + 18, "0"}}},  // locked: stays on
+                       {PO_SAVE_DEFAULTS, {{box + 6, "1"}}},
+                       {PO_OK, {}},
+                       {PM_VIEW, {}}};
+  ASSERT_EQ(Main(host, {"X"}).status, EXIT_OK);
+  ASSERT_EQ(host.shown_documents.size(), 1u);
+  EXPECT_EQ(host.shown_documents[0].filename(), "X_DOC.html");
+  const std::vector<std::string> saved = {"Die aktuell festgelegten Optionen", "wurden schreibtischglobal gespeichert.",
+                                          "Sie werden bei jedem neu unter ZEB", "eingerichteten KV-TOLP2-Bauteil",
+                                          "als Voreinstellung übernommen."};
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages[0].lines, saved);
+  const std::string line1 = " 0 1 1 1 1 1 1 0 0 1 1 1 1 0 0 0 1\n";
+  const std::string line2 = " 1 0 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n";
+  std::string defaults;
+  ASSERT_EQ(Read_Text_File(tmp.dir.path / "dram" / "KV-TOLP2.DEF", defaults), FileStatus::Ok);
+  EXPECT_EQ(defaults, "\n#PRINTPROPS\n" + line1 + line2);
+  // Without "Systemgrafik" the document starts its system chapter with the values.
+  const std::string doc = kv_test::Read_Bytes("X_DOC.OLI");
+  EXPECT_EQ(doc.find("statisches System"), std::string::npos);
+  EXPECT_NE(doc.find("Systemkennwerte"), std::string::npos);
+
+  HeadlessHost next = Host_With_Env(tmp.dir.path);
+  ASSERT_EQ(Main(next, {"--batch", "Y"}).status, EXIT_OK);
+  std::string y;
+  ASSERT_EQ(Read_Text_File("Y.INP", y), FileStatus::Ok);
+  EXPECT_NE(y.find("\n#PRINTPROPS\n" + line1 + line2), std::string::npos) << y;
+}
+
+TEST(MainMenu, OptionsDefaultsAreConfirmedOnlyAfterTheyWereWritten) {
   kv_test::TempDir dir;
   ProgramState state;
-  state.dirs.dram = dir.path;
+  state.dirs.dram = dir.path / "missing";
   HeadlessHost host;
   EXPECT_EQ(Save_Options_Defaults(state, host), 0);
-  EXPECT_FALSE(std::filesystem::exists(dir.path / "KV-TOLP2.DEF"));
   EXPECT_TRUE(host.messages.empty());
+  state.dirs.dram = dir.path;
+  state.print.on[3] = false;
+  EXPECT_EQ(Save_Options_Defaults(state, host), 1);
+  EXPECT_EQ(host.messages.size(), 1u);
+  ProgramState next;
+  next.dirs.dram = dir.path;
+  EXPECT_EQ(Load_Options_Defaults(next), 1);
+  EXPECT_EQ(next.print.on, state.print.on);
 }
+
+// The batch document of a gable roof with a collar beam opens with the
+// system chapter, "Belastungsstruktur" numbered as its sub-chapter.
+TEST(CommandLine, TheDocumentOpensWithTheSystemChapterAndItsLoadStructure) {
+  InTempDir tmp;
+  ASSERT_EQ(Write_Text_File("K.INP", Default_Component_File()), 1);
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  ASSERT_EQ(Main(host, {"--batch", "K"}).status, EXIT_OK);
+  std::string doc;
+  ASSERT_EQ(Read_Text_File("K_DOC.OLI", doc), FileStatus::Ok);
+  const std::size_t heads[] = {doc.find("╬@1. Systemangaben"), doc.find("╬@1.1. statisches System"),
+                               doc.find("╬@1.2. Systemkennwerte"), doc.find("╬@1.3. elastische Rechenwerte"),
+                               doc.find("╬@1.4. Belastungsstruktur")};
+  for (std::size_t i = 0; i < 5; ++i) ASSERT_NE(heads[i], std::string::npos) << i << doc.substr(0, 3000);
+  for (std::size_t i = 1; i < 5; ++i) EXPECT_LT(heads[i - 1], heads[i]);
+  EXPECT_NE(doc.find("«Der Kehlbalken ist mit den Sparren gelenkig verbunden.»"), std::string::npos);
+  EXPECT_NE(doc.find(" Kehlbalken       "), std::string::npos);
+}
+
+// --pdf: an A4 PDF of the document with the page font embedded.
+TEST(CommandLine, PdfOfTheDocumentCarriesThePageFont) {
+  if (::access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed";
+  InTempDir tmp;
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  ASSERT_EQ(Main(host, {"--batch", "P"}).status, EXIT_OK);
+  HeadlessHost pdf = Host_With_Env(tmp.dir.path);
+  const RunResult r = Main(pdf, {"--pdf", "P"});
+  ASSERT_EQ(r.status, EXIT_OK) << r.err;
+  const std::string bytes = kv_test::Read_Bytes("P_DOC.pdf");
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+  EXPECT_NE(bytes.find("LiberationSans"), std::string::npos);
+  // A4 = 595 x 842 pt.
+  const std::size_t box = bytes.find("/MediaBox [0 0 ");
+  ASSERT_NE(box, std::string::npos);
+  double w = 0, h = 0;
+  ASSERT_EQ(std::sscanf(bytes.c_str() + box + 15, "%lf %lf", &w, &h), 2);
+  EXPECT_NEAR(w, 595.0, 1.0);
+  EXPECT_NEAR(h, 842.0, 1.0);
+}
+

@@ -11,12 +11,17 @@ test('drucken opens the rendered document in a new tab', { timeout: 90000 }, asy
   const browser = await launchBrowser();
   try {
     const { page, context, errors } = await openPage(browser, await run.address);
-    const opened = context.waitForEvent('page');
+    // "drucken" opens the print menu; "im Viewer einsehen" shows the document.
     await page.click('header .tool[title="drucken"]');
+    await page.waitForSelector('#sheet-dialog[open]');
+    assert.equal(await page.locator('#sheet-dialog h2').textContent(), 'Drucklisten');
+    const opened = context.waitForEvent('page');
+    await page.click('#sheet-dialog [data-id="2"]');
     const doc = await opened;
     await doc.waitForLoadState();
     assert.match(await doc.content(), /WEB2/);
     assert.ok((await doc.locator('svg').count()) > 0, 'the document draws its pictures');
+    await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
     await page.click('header .tool[title="Ende"]');
     assert.equal(await run.exited, 0, run.stderr());
     assert.deepEqual(errors, []);

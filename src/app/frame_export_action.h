@@ -1,0 +1,16 @@
+// The menu action and command-line option that write ID.GRB for one of the
+// frame programs (exchange/frame_export.h) from the last calculation.
+#pragma once
+#include "app/program_state.h"
+#include "host/host.h"
+
+namespace kv {
+
+// Writes the export file for target 1 ("KV-RIMO2") or 2 ("KV-TESK2") from
+// state.calc. Refuses (message, returns 0) after a failed calculation and
+// for an installed target that is too old. A target that is not installed
+// does not stop the export: the file is written and the message says the
+// target was not found. Returns 1 when the file is completely written.
+int Export_Frame_Data(ProgramState& state, Host& host, int target);
+
+}  // namespace kv

@@ -1,0 +1,238 @@
+// The print menu, the options sheet, PDF and print queue (see print_menu.h).
+#include "app/print_menu.h"
+
+#include <unistd.h>
+
+#include <sstream>
+
+#include "app/component.h"
+#include "document/oli_html.h"
+#include "report/print_list.h"
+
+namespace kv {
+namespace {
+
+constexpr const char* kOptionLabels[N_PRINT_OPTIONS] = {
+    "Systemgrafik", "Systemkennwerte", "elastische Rechenwerte", "Struktur der Belastung",
+    "Beschreibung der Einwirkungen", "Beschreibung der Lastfälle",
+    "Verformungen und Lagerreaktionen", "Schnittgrößen (grafisch)", "Schnittgrößen (tabellarisch)",
+    "extremale Durchbiegungen und Lagerreaktionen", "extremale Schnittgrößen",
+    "Beschreibung der Nachweise", "Ausnutzungsgrade (grafisch)", "Nachweis (formal)",
+    "extremale Lagerreaktionen", "Anschlussschnittgrößen", "Systemangaben", "Belastung",
+    "Beschreibung der Lastfälle", "nur relevante Lastfälle", "Belastungsskizze",
+    "Schnittgrößen (grafisch)", "Verformungen (grafisch)", "Extremale der Einwirkungen", "Nachweise",
+    "Beschreibung der Einzelnachweise", "Ausnutzungsgrade der Einzelnachweise", "Gesamtausnutzung",
+    "extremale Lagerreaktionen", "Nachweis der Lagerpressung"};
+constexpr int kOptionLevel[N_PRINT_OPTIONS] = {0, 0, 0, 0, 1, 2, 2, 2, 2, 1, 1, 1, 1, 1, 0,
+                                               0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0};
+constexpr int kOptionRowY[N_PRINT_OPTIONS] = {70,  86,  102, 144, 162, 179, 195, 211, 227, 245,
+                                              261, 328, 346, 364, 435, 451, 511, 529, 547, 565,
+                                              583, 601, 619, 637, 657, 675, 693, 711, 729, 747};
+
+SheetItem Item(int id, ItemKind kind, std::string text, int x, int y, int w, int h) {
+  SheetItem i;
+  i.id = id;
+  i.kind = kind;
+  i.text = std::move(text);
+  i.x = x; i.y = y; i.w = w; i.h = h;
+  return i;
+}
+
+// An executable of that name on PATH; empty when there is none.
+std::filesystem::path Find_Program(Host& host, const std::string& name) {
+  const auto path = host.Get_Env("PATH");
+  std::istringstream dirs(path ? *path : std::string("/usr/bin:/bin"));
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    if (dir.empty()) continue;
+    const std::filesystem::path p = std::filesystem::path(dir) / name;
+    if (::access(p.c_str(), X_OK) == 0) return p;
+  }
+  return {};
+}
+
+std::filesystem::path Document_Path(const ProgramState& state) {
+  return state.dirs.component / state.document_file;
+}
+
+// Renders the document to HTML beside it. Returns 1 when written.
+int Render_Html(const ProgramState& state, std::string* error) {
+  return Render_Document_Html(Document_Path(state), HtmlOptions{state.component_id},
+                              Find_Picture_Dir(state.dirs.exec.string()), error);
+}
+
+// Runs the calculation when the results are not current and writes the
+// document. Returns 1 when the document of valid results is written.
+int Prepare_Document(ProgramState& state, Host& host) {
+  if (state.current_tab != 4) Calculate_Results(state, host);  // the results tab holds current results
+  if (state.calc.results_invalid) {
+    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+    return 0;
+  }
+  return Write_Component_Document(state, host);
+}
+
+void View_Document(ProgramState& state, Host& host) {
+  std::string error;
+  if (!Render_Html(state, &error)) {
+    host.Show_Message({"Druckliste", {"Die Druckliste kann nicht angezeigt werden.", error}});
+    return;
+  }
+  host.Show_Document(state.component_id, Html_Path_For(Document_Path(state)));
+}
+
+}  // namespace
+
+int Write_Component_Document(ProgramState& state, Host& host) {
+  const Calculation& c = state.calc;
+  // A connection counts when its hand-off is on and the program gave a result back.
+  const std::array<ConnectionImport, 2> connections{
+      {{c.checks.connection_left != 0, c.connection_results[0].result_available != 0},
+       {c.checks.connection_right != 0, c.connection_results[1].result_available != 0}}};
+  PrintListInput in{c, state.print, state.nad.active_name, state.dirs.component / state.component_id,
+                    connections};
+  return Write_Print_List(in, Document_Path(state), host);
+}
+
+Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
+  Sheet s;
+  s.title = "Drucklisten";
+  s.w = 145;
+  s.x = state.screen_width - 193;
+  s.y = 51;
+  s.h = 129 - 51;
+  s.cancel_id = PM_CANCEL;
+  s.unattended_id = PM_CANCEL;
+  s.items.push_back(Item(0, ItemKind::Picture, "PrintMenue.bmp", 0, 0, 145, 78));
+  const std::pair<int, const char*> buttons[] = {
+      {PM_OPTIONS, "optionale Einstellungen"}, {PM_VIEW, "im Viewer einsehen"},
+      {PM_PRINT, "auf Drucker ausgeben"}};
+  int x = 6;
+  for (const auto& [id, tip] : buttons) {
+    SheetItem b = Item(id, ItemKind::Button, "", x, 20, 40, 40);
+    b.tooltip = tip;
+    s.items.push_back(b);
+    x += 46;
+  }
+  return s;
+}
+
+void Show_Print_Menu(ProgramState& state, Host& host) {
+  for (;;) {
+    Sheet sheet = Build_Print_Menu_Sheet(state);
+    const int event = host.Run_Sheet(sheet);
+    if (event == PM_OPTIONS) {
+      Edit_Print_Options(state, host);
+      continue;
+    }
+    if (event != PM_VIEW && event != PM_PRINT) return;  // cancel, close, outside click
+    if (!Prepare_Document(state, host)) return;
+    if (event == PM_VIEW) View_Document(state, host);
+    else Start_Print_Tool(state, host);
+    return;
+  }
+}
+
+bool Print_Option_Active(const PrintOptions& options, int i) {
+  if (i >= PO_PURLIN_LOAD_CASES && i <= PO_PURLIN_DEFORMATION_GRAPHIC) return options[PO_PURLIN_LOADS];
+  if (i >= PO_PURLIN_CHECK_DESCRIPTION && i <= PO_PURLIN_OVERALL) return options[PO_PURLIN_CHECKS];
+  return true;
+}
+
+Sheet Build_Print_Options_Sheet(const ProgramState& state) {
+  Sheet s;
+  s.title = "Optionen zur Systemdruckliste";
+  s.w = 400;
+  s.h = state.screen_height - 90;
+  s.x = state.options_sheet_x >= 0 ? state.options_sheet_x : (state.screen_width - s.w) / 2;
+  s.y = state.options_sheet_y >= 0 ? state.options_sheet_y : (state.screen_height - s.h) / 2;
+  s.ok_id = PO_OK;
+  s.unattended_id = PO_OK;
+  s.items.push_back(Item(1, ItemKind::Area, "", 10, 10, 370, s.h - 60));  // scrollable area
+  s.items.push_back(Item(0, ItemKind::Picture, "PrintOpts.bmp", 10, 10, 350, 716));
+  for (int i = 0; i < N_PRINT_OPTIONS; ++i) {
+    const int indent = 25 + 21 * kOptionLevel[i];
+    SheetItem box = Item(PO_ITEM_BASE + i, ItemKind::CheckBox, kOptionLabels[i], 10 + indent,
+                         10 + kOptionRowY[i], 320 - indent, 16);
+    box.value = state.print.on[static_cast<std::size_t>(i)] ? "1" : "0";
+    box.active = Print_Option_Active(state.print, i);
+    s.items.push_back(box);
+  }
+  SheetItem save = Item(PO_SAVE_DEFAULTS, ItemKind::Area, "", 10 + 274, 10 + 9, 346 - 274, 89 - 9);
+  save.tooltip = "Optionen schreibtischglobal speichern";
+  s.items.push_back(save);
+  s.items.push_back(Item(PO_OK, ItemKind::Button, "OK", 160, s.h - 40, 80, 24));
+  return s;
+}
+
+void Edit_Print_Options(ProgramState& state, Host& host) {
+  for (;;) {
+    Sheet sheet = Build_Print_Options_Sheet(state);
+    const int event = host.Run_Sheet(sheet);
+    // Only the boxes that were active when shown can change their option.
+    for (int i = 0; i < N_PRINT_OPTIONS; ++i) {
+      const SheetItem* box = Find_Item(sheet, PO_ITEM_BASE + i);
+      if (box && box->active) state.print.on[static_cast<std::size_t>(i)] = box->value == "1";
+    }
+    state.options_sheet_x = sheet.x;
+    state.options_sheet_y = sheet.y;
+    if (event == PO_SAVE_DEFAULTS) Save_Options_Defaults(state, host);
+    else if (event == PO_OK || event <= 0) return;
+  }
+}
+
+int Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesystem::path& pdf,
+                       std::string* error) {
+  if (!Render_Html(state, error)) return 0;
+  const std::filesystem::path chromium = Find_Program(host, "chromium");
+  if (chromium.empty()) {
+    if (error) *error = "chromium ist nicht installiert (scripts/setup.sh)";
+    return 0;
+  }
+  std::string profile_template = (state.dirs.temp / "kv-tolp2-pdf.XXXXXX").string();
+  if (!::mkdtemp(profile_template.data())) {
+    if (error) *error = "kein temporäres Verzeichnis in " + state.dirs.temp.string();
+    return 0;
+  }
+  const std::filesystem::path profile = profile_template;
+  std::error_code ec;
+  std::filesystem::remove(pdf, ec);  // a stale PDF must not pass for a new one
+  const std::filesystem::path html = std::filesystem::absolute(Html_Path_For(Document_Path(state)), ec);
+  const int ran = host.Start_Process(
+      chromium,
+      {chromium.string(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+       "--disable-background-networking", "--disable-component-update", "--disable-sync",
+       "--no-pdf-header-footer", "--user-data-dir=" + profile.string(),
+       "--print-to-pdf=" + std::filesystem::absolute(pdf, ec).string(), "file://" + html.string()},
+      true);
+  std::filesystem::remove_all(profile, ec);
+  if (!ran || !std::filesystem::is_regular_file(pdf, ec) || std::filesystem::file_size(pdf, ec) == 0) {
+    if (error) *error = "chromium konnte die PDF-Datei nicht erzeugen";
+    return 0;
+  }
+  return 1;
+}
+
+int Start_Print_Tool(const ProgramState& state, Host& host) {
+  const std::filesystem::path pdf = state.dirs.component / (state.component_id + "_DOC.pdf");
+  std::string error;
+  if (!Write_Document_Pdf(state, host, pdf, &error)) {
+    host.Show_Message({"Drucken fehlgeschlagen", {"Die Druckliste konnte nicht gedruckt werden.", error}});
+    return 0;
+  }
+  const std::filesystem::path lp = Find_Program(host, "lp");
+  if (lp.empty()) {
+    host.Show_Message({"Druckliste", {"Es ist keine Druckerwarteschlange eingerichtet.",
+                                      "Die Druckliste steht als PDF in " + pdf.string()}});
+    return 1;
+  }
+  if (!host.Start_Process(lp, {lp.string(), pdf.string()}, true)) {
+    host.Show_Message({"Drucken fehlgeschlagen",
+                       {"Die Druckliste konnte nicht an den Drucker übergeben werden.",
+                        "Die Druckliste steht als PDF in " + pdf.string()}});
+    return 0;
+  }
+  host.Print_Document(pdf);
+  return 1;
+}
+
+}  // namespace kv

@@ -1,0 +1,92 @@
+// The hand-off of the collar-beam joints to the timber connection program:
+// the exchange file ("ID_01.X" for the left joint, "ID_02.X" for the right),
+// the start of the program (no shell, waiting for its end) and the
+// read-back of the utilisation it appends after "#AUSNUTZUNG". A step of the
+// calculation right after the connection forces
+// (... -> checks -> connection forces -> [connection program] -> purlins).
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "analysis/working_data.h"
+#include "checks/connection_forces.h"
+#include "connections/connection_force_table.h"
+#include "host/host.h"
+#include "model/check_settings.h"
+#include "model/roof_system.h"
+
+namespace kv {
+
+constexpr int CONNECTION_MESSAGE_MAX = 97;  // characters of a message line kept
+
+// What came back for one joint in the last hand-off.
+struct ConnectionResult {
+  int result_available = 0;  // a utilisation came back for this joint
+  double utilisation = 0;    // 1.0 full; negative: no utilisation, see message
+  std::string message;       // the line after a negative value, at most 97 characters
+};
+using ConnectionResults = std::array<ConnectionResult, 2>;  // joint 1 (left), joint 2 (right)
+
+// Flags that live for the program run.
+struct ConnectionSession {
+  int version_checked = 0;   // the connection program's version was looked at
+  int missing_reported = 0;  // "not installed" was said once
+};
+
+// Where the files are and whom to tell.
+struct ConnectionContext {
+  std::filesystem::path exec_dir;       // EXEC: holds KV-QRM74/
+  std::filesystem::path component_dir;  // the component's files
+  std::string component_id;
+  Host& host;
+  ConnectionSession& session;
+};
+
+// What the exchange file is written from (the calculation's record).
+struct ConnectionJob {
+  const RoofSystem& roof;
+  const CheckSettings& checks;
+  const WorkingData& work;
+  const ConnectionForces& rafter_forces;  // recorded by the ultimate-limit-state check
+  const ConnectionForceTable& table;
+  const std::string& nad_name;            // active national annex (Eurocode)
+  int results_invalid = 0;
+};
+
+// The connection program of an EXEC tree.
+std::filesystem::path Connection_Program_Path(const std::filesystem::path& exec_dir);
+
+// Suffix of a joint's files: "_01" or "_02".
+std::string Joint_Suffix(int joint);
+
+// The whole exchange file (memory form: UTF-8, LF) for joint 1 or 2.
+std::string Connection_Exchange_Text(const ConnectionJob& job, int joint, int interactive);
+
+// The "#LOADS" and "#SPARREN" blocks of the exchange file.
+void Write_Connection_Exchange(std::string& out, const ConnectionJob& job, int joint);
+
+// Reads "#AUSNUTZUNG" from an exchange file's text. Returns 1 and fills
+// `r` (result_available 1, utilisation, message) when a finite number
+// follows the section line; returns 0 and leaves `r` untouched otherwise.
+int Parse_Utilisation(const std::string& text, ConnectionResult& r);
+
+// Hands joint 1 or 2 to the connection program. The joint's old exchange,
+// ".TXT" and "_0n.OLI" files are removed first, so nothing stale is read
+// back. Returns 0 when nothing could be run (program not installed, failed
+// calculation, no collar beam, bad joint number, exchange file not written)
+// and 1 otherwise, also for a joint that is switched off. The joint's
+// result is set from this run only.
+int Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& ctx, int joint,
+                           int interactive, ConnectionResults& results);
+
+// Runs every switched-on joint without interaction; returns the last result.
+int Check_Utilisation_of_KBAns(const ConnectionJob& job, const ConnectionContext& ctx,
+                               ConnectionResults& results);
+
+// 1 and the utilisation when the joint is switched on and a result came
+// back; 0 otherwise.
+int Get_Connection_Utilisation(const CheckSettings& checks, const ConnectionResults& results,
+                               int joint, double& out);
+
+}  // namespace kv

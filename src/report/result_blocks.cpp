@@ -1,0 +1,273 @@
+// Result chapter building blocks (see result_blocks.h).
+#include "report/result_blocks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/member_results.h"
+#include "host/out_printf.h"
+
+namespace kv {
+namespace {
+
+struct Extents {
+  double W, H;  // horizontal extent and largest rise of the system [m]
+};
+
+Extents System_Extents(const RoofSystem& roof) {
+  if (Is_Mono_Pitch(roof)) return {roof.span_left, roof.members[0].dz};
+  return {roof.span_left + roof.span_right, std::max(roof.members[0].dz, roof.members[1].dz)};
+}
+
+struct Point {
+  double x, y;
+};
+
+Point Drawn(const DrawingLayout& l, int i, double x, double z) {
+  const std::size_t k = static_cast<std::size_t>(i);
+  return {l.x0[k] + l.s * x, l.y0[k] + l.s * z};
+}
+
+// Drawn base point of result point p of an element.
+Point Base(const WorkingData& work, const DrawingLayout& l, int i, const FrameElement& e, int p) {
+  const FrameNode& a = work.nodes[static_cast<std::size_t>(e.node_start)];
+  const double d = e.positions[static_cast<std::size_t>(p)];
+  return Drawn(l, i, a.x + d * e.cos, a.z + d * e.sin);
+}
+
+const ResultPoint& At(const FrameElement& e, int lc, int p) {
+  return e.results[static_cast<std::size_t>(lc) * static_cast<std::size_t>(e.point_count) +
+                   static_cast<std::size_t>(p)];
+}
+
+double Larger_Magnitude(const ValueRange& r) { return std::max(std::fabs(r.min), std::fabs(r.max)); }
+
+bool Differs(Point a, Point b) { return a.x != b.x || a.y != b.y; }
+
+void Line(OliDocument& doc, Point a, Point b) { Oli_Printf(doc, "1 %f %f %f %f\n", a.x, a.y, b.x, b.y); }
+
+// A hatch line in blue (non-negative value) or red, then back to black.
+void Hatch(OliDocument& doc, Point base, Point ordinate, double value, bool coloured) {
+  if (!Differs(base, ordinate)) return;
+  if (coloured) Oli_Printf(doc, "61\n%s\n4 2\n60\n", value >= 0 ? "50 0 0 255" : "50 255 0 0");
+  Line(doc, base, ordinate);
+  if (coloured) Oli_Printf(doc, "61\n50 0 0 0\n4 1\n\n60\n");
+}
+
+// One curve over every element: ordinates f * value(e, p) perpendicular to
+// the element, the outline between neighbouring ordinates and a hatch line
+// at every point (coloured by `hatch_if`: which values get a hatch line).
+template <class ValueOf, class HatchIf>
+void Draw_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
+                ValueOf value_of, HatchIf hatch_if, bool coloured) {
+  for (const FrameElement& e : work.elements) {
+    Point prev_base{}, prev_ord{};
+    double prev_value = 0;
+    for (int p = 0; p < e.point_count; ++p) {
+      const double v = value_of(e, p);
+      const Point b = Base(work, l, i, e, p);
+      const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
+      if (p > 0 && (Differs(o, b) || Differs(prev_ord, prev_base))) {
+        Line(doc, prev_ord, o);
+        if (hatch_if(prev_value)) Hatch(doc, prev_base, prev_ord, prev_value, coloured);
+      }
+      const bool last = p + 1 == e.point_count;
+      const bool double_point =
+          !last && e.positions[static_cast<std::size_t>(p + 1)] - e.positions[static_cast<std::size_t>(p)] < 0.001;
+      if ((last || double_point) && hatch_if(v)) Hatch(doc, b, o, v, coloured);
+      prev_base = b;
+      prev_ord = o;
+      prev_value = v;
+    }
+  }
+}
+
+// A value as printed with two decimals: one that rounds to zero is printed
+// as 0.00, never as "-0.00".
+double Printed(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
+
+double Component(const ResultPoint& r, int i) { return i == 0 ? r.M : i == 1 ? r.N : r.V; }
+
+}  // namespace
+
+LayoutSize Layout_Single(const RoofSystem& roof, double wa, double ha, DrawingLayout& l) {
+  Extents x = System_Extents(roof);
+  if (Is_Mono_Pitch(roof)) x.H = std::max(x.H, 1.0);
+  l.s = std::min((ha - 0.4 - 0.5) / x.H, (wa - 2 * 0.4) / x.W);
+  l.x0[0] = l.s * roof.span_left + 0.4;
+  l.y0[0] = 0.4;
+  l.xt[0] = 0.5 * x.W * l.s + 0.4;
+  l.yt[0] = x.H * l.s + 0.4 + 0.2;
+  return {x.W * l.s + 2 * 0.4, x.H * l.s + 0.9};
+}
+
+LayoutSize Layout_Triple(const RoofSystem& roof, double wa, double ha, DrawingLayout& l) {
+  Extents x = System_Extents(roof);
+  const double g = (wa - 2 * 0.4 - 2 * 0.6) / 3;
+  const double h = ha - 0.2 - 0.7;
+  double r = 0.2, o = 0.7;
+  if (Is_Mono_Pitch(roof) && x.H < 1.5) {  // a flat system gets room for its texts
+    x.H = 1.5;
+    r = 0.6;
+    o = 0.9;
+  }
+  l.s = std::min(h / x.H, g / x.W);
+  const double cw = x.W * l.s;
+  const double d = cw + 0.4 + 0.6, e = cw + d + 0.6;
+  l.x0 = {l.s * roof.span_left + 0.4, d + l.s * roof.span_left, e + l.s * roof.span_left};
+  l.xt = {0.5 * cw + 0.4, d + 0.5 * cw, e + 0.5 * cw};
+  l.y0.fill(r);
+  l.yt.fill(r + x.H * l.s + 0.3);
+  return {2 * 0.4 + 2 * 0.6 + 3 * cw, x.H * l.s + r + o};
+}
+
+void Draw_Skeleton(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i,
+                   double width) {
+  Oli_Printf(doc, "6 %.2f\n\n", width);
+  for (const FrameElement& e : work.elements) {
+    const FrameNode& a = work.nodes[static_cast<std::size_t>(e.node_start)];
+    const FrameNode& b = work.nodes[static_cast<std::size_t>(e.node_end)];
+    Line(doc, Drawn(l, i, a.x, a.z), Drawn(l, i, b.x, b.z));
+  }
+}
+
+void Draw_Deformation(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int lc,
+                      int i) {
+  ValueRange r;
+  if (!Range_Of_Load_Case(work, 2, lc, r)) return;
+  const double wm = Larger_Magnitude(r);
+  if (wm < 0.0000001) return;
+  const double f = 0.3 / (wm * l.s);  // the largest deflection drawn 0.3 cm long
+  Oli_Printf(doc, "6 0.03\n");
+  for (const FrameElement& e : work.elements) {
+    Point prev{};
+    for (int p = 0; p < e.point_count; ++p) {
+      const Point b = Base(work, l, i, e, p);
+      const ResultPoint& rp = At(e, lc, p);
+      const Point d{b.x - f * (e.sin * rp.w - e.cos * rp.u), b.y + f * (e.cos * rp.w + e.sin * rp.u)};
+      if (p > 0) Line(doc, prev, d);
+      prev = d;
+    }
+  }
+  std::string text;
+  Out_Printf(text, "max w = %.1f mm", wm * 1000.0);
+  const std::size_t k = static_cast<std::size_t>(i);
+  Oli_Printf(doc, "  7 3\n  2 %f %f «%s»\n", l.xt[k] - 1.0, l.yt[k] + 0.15, text.c_str());
+}
+
+void Draw_Force_Diagram(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int lc,
+                        int i) {
+  static constexpr int kQuantity[3] = {4, 3, 5};  // M, N, V of Range_Of_Load_Case
+  ValueRange r;
+  if (i < 0 || i > 2 || !Range_Of_Load_Case(work, kQuantity[i], lc, r)) return;
+  const double vm = Larger_Magnitude(r);
+  if (vm < 0.0001) return;
+  const double f = 0.45 / (l.s * vm);  // the largest value drawn 0.45 cm long
+  Oli_Printf(doc, "4 1\n\n");
+  Draw_Curve(doc, work, l, i, f, [&](const FrameElement& e, int p) { return Component(At(e, lc, p), i); },
+             [](double) { return true; }, true);
+  const std::size_t k = static_cast<std::size_t>(i);
+  static constexpr const char* kTitle[3] = {"Momente", "Normalkräfte", "Querkräfte"};
+  static constexpr double kTitleShift[3] = {0.8, 1.1, 0.9};
+  Oli_Printf(doc, "  7 4\n  2 %f %f «%s»\n", l.xt[k] - kTitleShift[i], l.yt[k], kTitle[i]);
+  std::string text;
+  if (i == 0) Out_Printf(text, "max M = %.2f kNm, min M = %.2f kNm", r.max, r.min);
+  else if (i == 1) Out_Printf(text, "max N = %.2f kN, min N = %.2f kN", r.max, r.min);
+  else Out_Printf(text, "max V = %.2f kN, min V = %.2f kN", r.max, r.min);
+  Oli_Printf(doc, "  7 3\n  2 %f %f «%s»\n", l.xt[k] - (i == 0 ? 2.3 : 2.1), l.yt[k] + 0.35, text.c_str());
+}
+
+void Draw_Deformation_Figure(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int lc) {
+  Draw_Skeleton(doc, work, l, 0, 0.01);
+  Draw_Deformation(doc, work, l, lc, 0);
+}
+
+void Draw_Force_Diagrams(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int lc) {
+  for (int i = 0; i < 3; ++i) {
+    Draw_Skeleton(doc, work, l, i, 0.03);
+    Draw_Force_Diagram(doc, work, l, lc, i);
+  }
+}
+
+void Draw_Action_Envelope(OliDocument& doc, const WorkingData& work, const DrawingLayout& l,
+                          int action, int quantity, int i) {
+  const int k = quantity == 2 ? 1 : quantity == 3 ? 2 : quantity == 4 ? 0 : -1;  // N 0, M 1, V 2, w -1
+  ValueRange r;
+  if (action < 0 || action >= N_ACTIONS || !Range_Of_Action(work, k, action, r)) return;
+  if (Larger_Magnitude(r) < 0.0001) return;
+  const double f = 0.45 / (l.s * Larger_Magnitude(r));
+  const std::size_t a = static_cast<std::size_t>(action), kk = static_cast<std::size_t>(std::max(k, 0));
+  const auto extreme = [&](const FrameElement& e, int p) -> const ActionExtremes& {
+    return e.extremes[a][static_cast<std::size_t>(p)];
+  };
+  const bool coloured = k >= 0;
+  Oli_Printf(doc, "4 1\n");
+  Draw_Curve(doc, work, l, i, f,
+             [&](const FrameElement& e, int p) { return k < 0 ? extreme(e, p).w_max : extreme(e, p).max[kk][kk]; },
+             [](double v) { return v > 0; }, coloured);
+  Draw_Curve(doc, work, l, i, f,
+             [&](const FrameElement& e, int p) { return k < 0 ? extreme(e, p).w_min : extreme(e, p).min[kk][kk]; },
+             [](double v) { return v < 0; }, coloured);
+  Draw_Skeleton(doc, work, l, i, 0.03);
+  std::string text;
+  if (k == 0) Out_Printf(text, "max N = %.2f kN, min N = %.2f kN", r.max, r.min);
+  else if (k == 1) Out_Printf(text, "max M = %.2f kNm, min M = %.2f kNm", r.max, r.min);
+  else if (k == 2) Out_Printf(text, "max V = %.2f kN, min V = %.2f kN", r.max, r.min);
+  else Out_Printf(text, "(max w = %.1f mm, min w = %.1f mm)", r.max * 1000.0, r.min * 1000.0);
+  const std::size_t n = static_cast<std::size_t>(i);
+  Oli_Printf(doc, "  7 3\n  2 %f %f «%s»\n", l.xt[n] - 2.1, l.yt[n] + 0.35, text.c_str());
+}
+
+void Write_Force_Table(OliDocument& doc, const RoofSystem& roof, const WorkingData& work, int lc,
+                       int member_type) {
+  Oli_Printf(doc, "#SHOWTABLE\n 0 1 1\n");
+  switch (member_type) {
+    case 0:
+      Oli_Printf(doc, "%s von unten links nach oben rechts\n",
+                 Is_Mono_Pitch(roof) ? " Schnittgrößen (tabellarisch)\n" : " linker Sparren\n");
+      break;
+    case 1: Oli_Printf(doc, " rechter Sparren\n von oben links nach unten rechts\n"); break;
+    case 2: Oli_Printf(doc, " Kehlbalken\n von links nach rechts\n"); break;
+    default: Oli_Printf(doc, " ????\n \n"); break;
+  }
+  Oli_Printf(doc, " 1 1 -1 -1 1\n 6.0\n   x       M       V       N\n   m      kNm      kN      kN\n");
+  double before = 0;  // lengths of the member's preceding elements [m]
+  for (const FrameElement& e : work.elements) {
+    if (e.member_type != member_type || e.point_count <= 0) continue;
+    for (int p = 0; p < e.point_count; ++p) {
+      const ResultPoint& rp = At(e, lc, p);
+      bool row = p == 0 || p + 1 == e.point_count;
+      if (!row) {
+        const ResultPoint& a = At(e, lc, p - 1);
+        const ResultPoint& b = At(e, lc, p + 1);
+        const bool sign_change = (a.V < 0 && b.V > 0) || (a.V > 0 && b.V < 0);
+        const bool extreme = (rp.M >= a.M && rp.M >= b.M) || (rp.M <= a.M && rp.M <= b.M);
+        row = sign_change && extreme;
+      }
+      if (row)
+        Oli_Printf(doc, "%6.2f %7.2f %7.2f %7.2f\n", before + e.positions[static_cast<std::size_t>(p)],
+                   Printed(rp.M), Printed(rp.V), Printed(rp.N));
+    }
+    before += e.length;
+  }
+  Oli_Printf(doc, "#END_OF_TEXT\n");
+}
+
+void Write_Reaction_Table(OliDocument& doc, const WorkingData& work, int lc) {
+  Oli_Printf(doc, "#SHOWTABLE\n 0 1 0\n Auflagerreaktionen in kN\n 1 0 -1 -1 1\n 6.0\n Lager     H      V\n");
+  const std::size_t k = static_cast<std::size_t>(lc);
+  for (const FrameNode& n : work.nodes) {
+    if (!n.fix_x && !n.fix_z) continue;
+    Oli_Printf(doc, "   ╬b%c╬r   ", static_cast<char>('A' + std::max(0, n.support_number)));
+    // Negated: the force of the roof on the support, not of the support on the roof.
+    if (n.fix_x && k < n.reactions_x.size()) Oli_Printf(doc, "%7.2f", Printed(-n.reactions_x[k]));
+    else Oli_Printf(doc, "    -  ");
+    if (n.fix_z && k < n.reactions_z.size()) Oli_Printf(doc, "%7.2f", Printed(-n.reactions_z[k]));
+    else Oli_Printf(doc, "    -  ");
+    Oli_Printf(doc, "\n");
+  }
+  Oli_Printf(doc, "#END_OF_TEXT\n");
+}
+
+}  // namespace kv
