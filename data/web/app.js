@@ -224,6 +224,12 @@ function itemNode(it, sheet) {
     case 'button': {
       const b = el('button', { class: 'button-item' + (it.id === sheet.ok_id ? ' primary' : ''), type: 'button',
                                title: it.tooltip, disabled: !it.active }, it.text || it.tooltip || '');
+      if (!it.text && it.w) {
+        // A picture button of the sheet: its tool tip is its caption, in its own box.
+        b.classList.add('tip-button');
+        b.style.width = it.w + 'px';
+        b.style.height = it.h + 'px';
+      }
       b.addEventListener('click', () => sendEvent(it.id, []));
       return b;
     }
