@@ -291,9 +291,8 @@ function renderDialog(sheet) {
   const d = document.getElementById('sheet-dialog');
   d.replaceChildren();
   const body = el('div', { class: 'dialog-body' });
-  body.style.width = (sheet.w || 400) - 32 + 'px';
-  body.style.height = (sheet.h || 240) - 64 + 'px';
-  fillArea(body, sheet.items, sheet);
+  fillArea(body, sheet.items, sheet);  // the items' extent sizes the dialog
+  body.style.minWidth = (sheet.w || 400) - 32 + 'px';
   d.append(el('h2', {}, sheet.title || ''), body);
   d.oncancel = (e) => { e.preventDefault(); if (sheet.cancel_id) sendEvent(sheet.cancel_id, []); };
   if (!d.open) d.showModal();
