@@ -8,6 +8,7 @@
 #include "model/actions.h"
 #include "model/dead_load_file.h"
 #include "model/live_load_file.h"
+#include "model/purlin_section.h"
 #include "model/snow_section.h"
 #include "model/wind_section.h"
 #include "model/component_file.h"
@@ -25,7 +26,7 @@ void Report_Save_Failure(Host& host, const std::string& file, const std::string&
 // The sections read by this program; every other section is carried over.
 const std::vector<std::string_view> kOwnedSections = {
     "#SYSTEM", "#EIGENGEWICHT", "#NUTZLASTEN", "#WINDLASTEN", "#SCHNEELASTEN",
-    "#EINWIRKUNGEN", "#NACHWEISE", "#PRINTPROPS", "ACTIV_NADNAME"};
+    "#EINWIRKUNGEN", "#NACHWEISE", "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN"};
 
 // Writes the carried sections that begin with `keyword`.
 void Write_Carried(std::string& out, const RoofSystem& roof, std::string_view keyword) {
@@ -36,7 +37,7 @@ void Write_Carried(std::string& out, const RoofSystem& roof, std::string_view ke
 // Writes the carried sections that have no place of their own in the order.
 void Write_Foreign(std::string& out, const RoofSystem& roof) {
   for (const CarriedSection& s : roof.carried_sections)
-    if (!s.Starts_With("#PRINTPROPS") && !s.Starts_With("#PFETTEN")) Write_Carried_Section(out, s);
+    if (!s.Starts_With("#PRINTPROPS")) Write_Carried_Section(out, s);
 }
 
 void Report_Damage(ProgramState& state, Host& host, const std::string& path,
@@ -67,12 +68,12 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   Update_Sls_Situations(state.checks, state.roof);
   Read_PrintProps(file, state.print);
   Read_Activ_Nadname(file, state.nad.component_name);  // made active by the start-up
+  Read_Purlins(file, state.roof.purlins);
   state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
 }
 
 void Write_Component_Sections(std::string& out, const ProgramState& state) {
-  // Same order as Read_Component_Sections; a section not read yet keeps
-  // its place in that order ("#PFETTEN"), unknown ones follow.
+  // Same order as Read_Component_Sections; unknown sections follow.
   Write_System(out, state.roof);
   Write_Eigengewicht(out, state.roof.dead_loads);
   Write_Nutzlasten(out, state.roof.live_loads);
@@ -82,7 +83,7 @@ void Write_Component_Sections(std::string& out, const ProgramState& state) {
   Write_Nachweise(out, state.checks);
   Write_PrintProps(out, state.print);
   Write_Activ_Nadname(out, state.nad);
-  Write_Carried(out, state.roof, "#PFETTEN");
+  Write_Purlins(out, state.roof.purlins);
   Write_Foreign(out, state.roof);
 }
 

@@ -14,6 +14,7 @@
 #include "design/check_refresh.h"
 #include "design/material.h"
 #include "loads/load_pictures.h"
+#include "purlins/purlin_analysis.h"
 
 namespace kv {
 namespace {
@@ -84,6 +85,16 @@ void Run_Connections_And_Purlins(const CalculationInput& in, Calculation& calc) 
   Log_Line(in.log, "Check_Utilisation_of_KBAns   -> ready");
 }
 
+// Step 19, the last: the designed purlins (Calc_Pfetten). A purlin that
+// cannot be computed is counted in purlins_unsolvable; the rafter results
+// stay valid.
+void Run_Purlins(const CalculationInput& in, Calculation& calc) {
+  Calc_Pfetten({calc.roof, calc.actions, calc.checks, calc.work, Active_Crack_Rule(calc.roof, in.nad)},
+               calc.purlins);
+  for (const PurlinResult& p : calc.purlins.purlins) calc.purlins_unsolvable += p.status != PURLIN_SOLVED;
+  Log_Line(in.log, "Calc_Pfetten                 -> ready");
+}
+
 // Step 3: the calculation's own copies of the inputs with their derived
 // values refreshed. Its result never stops the run.
 void Refresh_Settings(const CalculationInput& in, Calculation& calc) {
@@ -102,6 +113,7 @@ int Run_Steps(const CalculationInput& in, Calculation& calc) {
   if (!Run_Analysis(in.nad, in.log, calc)) return 0;
   if (!Run_Checks(in.nad, in.log, calc)) return 0;
   Run_Connections_And_Purlins(in, calc);
+  Run_Purlins(in, calc);
   return 1;
 }
 
@@ -119,6 +131,8 @@ void Free_All_Working_Data(Calculation& calc) {
   calc.results = CheckResults{};
   calc.connection_table = {};
   calc.connection_results = {};
+  calc.purlins = PurlinResults{};
+  calc.purlins_unsolvable = 0;
   for (Action& a : calc.actions.action) a.load_case_count = 0;
 }
 

@@ -16,6 +16,7 @@
 #include "model/check_settings.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
+#include "purlins/purlin_results.h"
 
 namespace kv {
 
@@ -43,9 +44,11 @@ struct Calculation {
   CheckSettings checks;
   WorkingData work;
   CheckResults results;
+  PurlinResults purlins;    // the designed purlins (Calc_Pfetten)
   int results_invalid = 0;  // the last calculation failed
   ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group
   ConnectionResults connection_results{};   // what the connection program gave back per joint
+  int purlins_unsolvable = 0;  // designed purlins marked "nicht berechenbar" in the last run
 };
 
 // Brings every derived value of the inputs up to date from the primary

@@ -4,6 +4,7 @@
 #include "exchange/results_json.h"
 
 #include "exchange/check_results_json.h"
+#include "exchange/purlins_json.h"
 #include "host/text_file.h"
 
 namespace kv {
@@ -203,6 +204,7 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
   doc["elements"] = elements;
   Add_Check_Results_Json(doc, calc);
   doc["connections"] = Connections_Json(calc);
+  Add_Purlins_Json(doc, calc);
   return doc;
 }
 

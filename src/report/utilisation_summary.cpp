@@ -16,6 +16,33 @@ void Write_Value(std::ostream& out, const char* label, double u) {
   if (u > 1.0) out << " (nicht erfüllt)";
 }
 
+// One line per designed purlin: its maximum utilisations, or that it could
+// not be computed.
+void Write_Purlin_Lines(std::ostream& out, const Calculation& calc) {
+  constexpr const char* kLabels[N_PURLIN_CHECKS] = {"Haupt",      "Sonder",     "Brand", "Gebrauch 1",
+                                                    "Gebrauch 2", "Gebrauch 3", "gesamt"};
+  for (const PurlinResult& r : calc.purlins.purlins) {
+    out << "Ausnutzung Pfette " << static_cast<char>('A' + r.index) << ':';
+    if (r.status != PURLIN_SOLVED) {
+      out << " nicht berechenbar\n";
+      continue;
+    }
+    const char* sep = " ";
+    for (int k = 0; k < N_PURLIN_CHECKS; ++k) {
+      const PurlinCheck& c = r.checks[static_cast<std::size_t>(k)];
+      if (!c.ran) continue;
+      out << sep;
+      if (k == PCHECK_FIRE && r.fire.burnt_through) {
+        out << kLabels[k] << " durchgebrannt (nicht erfüllt)";
+      } else {
+        Write_Value(out, kLabels[k], c.max);
+      }
+      sep = ", ";
+    }
+    out << '\n';
+  }
+}
+
 }  // namespace
 
 void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc) {
@@ -41,6 +68,7 @@ void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc) {
     }
     out << '\n';
   }
+  Write_Purlin_Lines(out, calc);
 }
 
 }  // namespace kv

@@ -11,7 +11,9 @@ namespace kv {
 
 // One line per existing member, e.g.
 //   "Ausnutzung Sparren (links): Haupt 0.53, Gebrauch 1 0.21, gesamt 0.53"
-// with " (nicht erfüllt)" after a value above 1.0. Nothing after a failed
+// with " (nicht erfüllt)" after a value above 1.0; then one line per
+// designed purlin ("Ausnutzung Pfette B: Haupt 0.41, ..., gesamt 0.41", or
+// "Ausnutzung Pfette B: nicht berechenbar"). Nothing after a failed
 // calculation. Cannot fail.
 void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc);
 

@@ -313,7 +313,13 @@ TEST(CommandLine, ADamagedComponentFileIsReportedAndKeptUntilSavedExplicitly) {
 TEST(CommandLine, SectionsTheProgramDoesNotReadSurviveASave) {
   InTempDir tmp;
   const std::string printprops = "#PRINTPROPS\n 1 1 1 1 1 1 0 0 0 1 1 1 1 0 0 0 1\n 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0\n";
-  const std::string pfetten = "#PFETTEN\n 0 1 0 0 0 0\n 0.100000 0.200000\n«Text # mit Zeichen»\n -1\n";
+  // "#PFETTEN" is read and written by the program: a described purlin A with
+  // its text keeps its place after ACTIV_NADNAME and its bytes.
+  std::string spans, areas;
+  for (int i = 0; i < 10; ++i) spans += " 4.000000";
+  for (int i = 0; i < 11; ++i) areas += " 500.000000";
+  const std::string pfetten = "#PFETTEN\n 0 1 0 5 0 1\n 30.000000 20.000000 5.000000 0.000000 12.000000\n 1 1 2" +
+                              spans + "\nTXB18\n«Text # mit Zeichen»\n1\n" + areas + "\n0\n-1\n";
   const std::string foo = "#FOO 7\n eine Zeile\n\n nach einer Leerzeile\n";
   ASSERT_EQ(Write_Text_File("X.INP", "\n" + foo + Default_Component_File() + "\n" + pfetten +
                                          "\n" + printprops),

@@ -1,0 +1,186 @@
+// Continuous beam of a purlin (see continuous_beam.h).
+#include "purlins/continuous_beam.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kv {
+namespace {
+
+constexpr int kBand = 4;  // stored values per row: K(i, i) .. K(i, i + 3)
+constexpr double kMinDiagonal = 0.0001;
+
+using Element4 = std::array<std::array<double, 4>, 4>;
+
+// Stiffness of one element in (w1, phi1, w2, phi2), phi = dw/dx.
+Element4 Element_Stiffness(double EI, double L) {
+  const double a = EI / (L * L * L);
+  return {{{12 * a, 6 * L * a, -12 * a, 6 * L * a},
+           {6 * L * a, 4 * L * L * a, -6 * L * a, 2 * L * L * a},
+           {-12 * a, -6 * L * a, 12 * a, -6 * L * a},
+           {6 * L * a, 2 * L * L * a, -6 * L * a, 4 * L * L * a}}};
+}
+
+// Equivalent nodal loads of a uniform load q.
+std::array<double, 4> Fixed_End_Loads(double q, double L) {
+  return {q * L / 2, q * L * L / 12, q * L / 2, -q * L * L / 12};
+}
+
+struct Band {
+  int n = 0;
+  std::vector<double> k;  // n x kBand
+  double& At(int i, int j) { return k[static_cast<std::size_t>(i * kBand + (j - i))]; }
+};
+
+Band Assemble(const std::vector<double>& x, double EI) {
+  Band b;
+  b.n = 2 * static_cast<int>(x.size());
+  b.k.assign(static_cast<std::size_t>(b.n * kBand), 0.0);
+  for (std::size_t e = 0; e + 1 < x.size(); ++e) {
+    const Element4 ke = Element_Stiffness(EI, x[e + 1] - x[e]);
+    const int d0 = 2 * static_cast<int>(e);
+    for (int r = 0; r < 4; ++r)
+      for (int c = r; c < 4; ++c) b.At(d0 + r, d0 + c) += ke[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+  }
+  return b;
+}
+
+// The load vectors (case-major) before the supports are applied.
+std::vector<double> Load_Vectors(const std::vector<double>& x, const std::vector<BeamCaseLoad>& cases) {
+  const std::size_t n = 2 * x.size();
+  std::vector<double> r(cases.size() * n, 0.0);
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    double* rc = &r[c * n];
+    for (std::size_t e = 0; e + 1 < x.size() && e < cases[c].element_q.size(); ++e) {
+      const auto f = Fixed_End_Loads(cases[c].element_q[e], x[e + 1] - x[e]);
+      for (std::size_t k = 0; k < 4; ++k) rc[2 * e + k] += f[k];
+    }
+    for (std::size_t p = 0; p < x.size() && p < cases[c].point_P.size(); ++p) rc[2 * p] += cases[c].point_P[p];
+  }
+  return r;
+}
+
+// Gauss elimination without pivot search on the band, then back
+// substitution for every right-hand side. Returns 0 on a small diagonal.
+int Eliminate(Band& b, std::vector<double>& r, std::size_t cases) {
+  const int n = b.n;
+  const std::size_t un = static_cast<std::size_t>(n);
+  for (int k = 0; k < n; ++k) {
+    const double d = b.At(k, k);
+    if (!(d >= kMinDiagonal)) return 0;
+    for (int i = k + 1; i < std::min(n, k + kBand); ++i) {
+      const double f = b.At(k, i) / d;
+      if (f == 0) continue;
+      for (int j = i; j < std::min(n, k + kBand); ++j) b.At(i, j) -= f * b.At(k, j);
+      for (std::size_t c = 0; c < cases; ++c) r[c * un + static_cast<std::size_t>(i)] -= f * r[c * un + static_cast<std::size_t>(k)];
+    }
+  }
+  for (std::size_t c = 0; c < cases; ++c) {
+    double* rc = &r[c * un];
+    for (int k = n - 1; k >= 0; --k) {
+      double s = rc[k];
+      for (int j = k + 1; j < std::min(n, k + kBand); ++j) s -= b.At(k, j) * rc[j];
+      rc[k] = s / b.At(k, k);
+    }
+  }
+  return 1;
+}
+
+// Fixes the deflection of every supported point: row and column become the
+// unit row, the right-hand side 0.
+void Apply_Supports(Band& b, std::vector<double>& r, const std::vector<int>& support, std::size_t cases) {
+  const std::size_t un = static_cast<std::size_t>(b.n);
+  for (std::size_t p = 0; p < support.size(); ++p) {
+    if (!support[p]) continue;
+    const int i = 2 * static_cast<int>(p);
+    for (int j = std::max(0, i - kBand + 1); j < i; ++j) b.At(j, i) = 0;
+    for (int j = i + 1; j < std::min(b.n, i + kBand); ++j) b.At(i, j) = 0;
+    b.At(i, i) = 1;
+    for (std::size_t c = 0; c < cases; ++c) r[c * un + static_cast<std::size_t>(i)] = 0;
+  }
+}
+
+// Reactions against the loads at the supported points.
+std::vector<double> Reactions(const std::vector<double>& x, const std::vector<int>& support, double EI,
+                              const BeamCaseLoad& load, const double* d) {
+  std::vector<double> force(x.size(), 0.0);  // sum of element end forces on the w of each point
+  for (std::size_t e = 0; e + 1 < x.size(); ++e) {
+    const double L = x[e + 1] - x[e];
+    const Element4 ke = Element_Stiffness(EI, L);
+    const auto f = Fixed_End_Loads(e < load.element_q.size() ? load.element_q[e] : 0.0, L);
+    for (std::size_t r : {std::size_t{0}, std::size_t{2}}) {
+      double s = -f[r];
+      for (std::size_t c = 0; c < 4; ++c) s += ke[r][c] * d[2 * e + c];
+      force[e + r / 2] += s;
+    }
+  }
+  std::vector<double> out;
+  for (std::size_t p = 0; p < x.size(); ++p)
+    if (support[p]) out.push_back((p < load.point_P.size() ? load.point_P[p] : 0.0) - force[p]);
+  return out;
+}
+
+// w, M and V at local abscissa t of an element (Hermite shape plus the
+// particular solution of the uniform load).
+void Element_State(double EI, double L, double q, const double* d, double t, double& w, double& M, double& V) {
+  const double s = t / L;
+  const double N[4] = {1 - 3 * s * s + 2 * s * s * s, L * (s - 2 * s * s + s * s * s), 3 * s * s - 2 * s * s * s,
+                       L * (-s * s + s * s * s)};
+  const double N2[4] = {(-6 + 12 * s) / (L * L), (-4 + 6 * s) / L, (6 - 12 * s) / (L * L), (-2 + 6 * s) / L};
+  const double N3[4] = {12 / (L * L * L), 6 / (L * L), -12 / (L * L * L), 6 / (L * L)};
+  double h = 0, h2 = 0, h3 = 0;
+  for (int k = 0; k < 4; ++k) {
+    h += N[k] * d[k];
+    h2 += N2[k] * d[k];
+    h3 += N3[k] * d[k];
+  }
+  w = h + q * t * t * (L - t) * (L - t) / (24 * EI);
+  M = -EI * h2 - q * (L * L - 6 * L * t + 6 * t * t) / 12;
+  V = -EI * h3 + q * (L / 2 - t);
+}
+
+}  // namespace
+
+BeamSamples Sample_Beam(const std::vector<double>& x) {
+  BeamSamples s;
+  for (std::size_t e = 0; e + 1 < x.size(); ++e) {
+    const double L = x[e + 1] - x[e];
+    const int n = std::max(2, static_cast<int>(10 * L + 1));
+    for (int k = 0; k < n; ++k) {
+      s.x.push_back(k == n - 1 ? x[e + 1] : x[e] + L * k / (n - 1));
+      s.element.push_back(static_cast<int>(e));
+    }
+  }
+  return s;
+}
+
+int Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& support, double EI,
+                          const std::vector<BeamCaseLoad>& cases, const BeamSamples& samples,
+                          std::vector<BeamCaseResult>& out) {
+  out.clear();
+  if (x.size() < 2 || !(EI > 0)) return 0;
+  Band b = Assemble(x, EI);
+  std::vector<double> r = Load_Vectors(x, cases);
+  Apply_Supports(b, r, support, cases.size());
+  if (!Eliminate(b, r, cases.size())) return 0;
+  const std::size_t n = 2 * x.size();
+  out.resize(cases.size());
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const double* d = &r[c * n];
+    BeamCaseResult& res = out[c];
+    res.reactions = Reactions(x, support, EI, cases[c], d);
+    const std::size_t m = samples.x.size();
+    res.w.resize(m);
+    res.M.resize(m);
+    res.V.resize(m);
+    for (std::size_t k = 0; k < m; ++k) {
+      const std::size_t e = static_cast<std::size_t>(samples.element[k]);
+      const double q = e < cases[c].element_q.size() ? cases[c].element_q[e] : 0.0;
+      Element_State(EI, x[e + 1] - x[e], q, d + 2 * e, samples.x[k] - x[e], res.w[k], res.M[k], res.V[k]);
+    }
+  }
+  return 1;
+}
+
+}  // namespace kv

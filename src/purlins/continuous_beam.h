@@ -1,0 +1,44 @@
+// The continuous beam of a purlin: beam elements between neighbouring
+// points, two degrees of freedom per point (deflection w, rotation dw/dx),
+// supports fixing the deflection only. All load cases are solved in one
+// elimination of the banded stiffness matrix (half-bandwidth 3), one
+// right-hand side per case.
+//
+// Units: x in m, EI in MN·m², loads in kN/m and kN; then w comes out in mm,
+// moments in kNm and shear in kN. Signs: loads and w positive in the load
+// direction, reactions positive against the loads, M positive with tension
+// on the side away from the load (sagging), V = dM/dx.
+#pragma once
+#include <vector>
+
+namespace kv {
+
+struct BeamCaseLoad {
+  std::vector<double> element_q;  // uniform load per element (points - 1 values) [kN/m]
+  std::vector<double> point_P;    // concentrated load per point [kN]
+};
+
+struct BeamCaseResult {
+  std::vector<double> reactions;  // per support point, left to right [kN]
+  std::vector<double> w, M, V;    // per sample [mm, kNm, kN]
+};
+
+struct BeamSamples {
+  std::vector<double> x;        // abscissa of every sample [m]
+  std::vector<int> element;     // element of every sample
+};
+
+// Samples of every element of length L: n = max(2, trunc(10 L + 1)) equally
+// spaced, both ends included (inner points appear twice). Cannot fail.
+BeamSamples Sample_Beam(const std::vector<double>& x);
+
+// Solves the beam through the points `x` (ascending) with `support` (1 per
+// supported point) and stiffness EI for every case. Returns 1 and fills
+// `out` (one result per case), or 0 when a diagonal of the elimination falls
+// below 0.0001 (the beam is a mechanism, e.g. fewer than two supports);
+// `out` is then empty.
+int Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& support, double EI,
+                          const std::vector<BeamCaseLoad>& cases, const BeamSamples& samples,
+                          std::vector<BeamCaseResult>& out);
+
+}  // namespace kv

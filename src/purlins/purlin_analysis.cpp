@@ -1,0 +1,257 @@
+// Purlin analysis (see purlin_analysis.h).
+#include "purlins/purlin_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/material.h"
+#include "model/purlin_positions.h"
+#include "purlins/bearing_pressure.h"
+#include "purlins/continuous_beam.h"
+#include "purlins/purlin_checks.h"
+#include "purlins/purlin_loads.h"
+
+namespace kv {
+namespace {
+
+constexpr double kTol = 0.01;
+constexpr double kNoShear = 0.0005;
+
+// Start and end of zone k (0..2) of a load case along a purlin of length L.
+void Zone_Bounds(const PurlinLoadCase& c, int k, double L, double& a, double& b) {
+  const double ends[3] = {c.zone_count == 1 ? L : c.x1, c.zone_count == 2 ? L : c.x2, L};
+  a = k == 0 ? 0.0 : ends[k - 1];
+  b = ends[k];
+}
+
+BeamCaseLoad Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, double L) {
+  BeamCaseLoad load;
+  const std::size_t n = r.points.size();
+  load.element_q.assign(n > 0 ? n - 1 : 0, 0.0);
+  load.point_P.assign(n, 0.0);
+  if (c.zone_count == 0) {
+    if (dir == PURLIN_DIR_V)
+      for (std::size_t p = 0; p < n; ++p)
+        if (std::abs(r.points[p].x - c.x1) < kTol) load.point_P[p] += c.point_load;
+    return load;
+  }
+  const auto& q = dir == PURLIN_DIR_H ? c.h_loads : c.v_loads;
+  for (int k = 0; k < c.zone_count; ++k) {
+    double a = 0, b = 0;
+    Zone_Bounds(c, k, L, a, b);
+    for (std::size_t e = 0; e + 1 < n; ++e)
+      if (r.points[e].x >= a - kTol && r.points[e + 1].x <= b + kTol) load.element_q[e] += q[static_cast<std::size_t>(k)];
+  }
+  return load;
+}
+
+// Extremes over the samples of (lower, upper) arrays, starting at 0.
+PurlinExtremeValues Extremes_Of(const std::vector<double>& w_lo, const std::vector<double>& w_hi,
+                                const std::vector<double>& M_lo, const std::vector<double>& M_hi,
+                                const std::vector<double>& V_lo, const std::vector<double>& V_hi) {
+  PurlinExtremeValues e;
+  for (std::size_t k = 0; k < M_lo.size(); ++k) {
+    e.w_min = std::min(e.w_min, w_lo[k]);
+    e.w_max = std::max(e.w_max, w_hi[k]);
+    e.M_min = std::min(e.M_min, M_lo[k]);
+    e.M_max = std::max(e.M_max, M_hi[k]);
+    e.V_min = std::min(e.V_min, V_lo[k]);
+    e.V_max = std::max(e.V_max, V_hi[k]);
+  }
+  return e;
+}
+
+void Case_Extremes(PurlinCaseDirection& d) {
+  const PurlinExtremeValues& e = d.ext = Extremes_Of(d.w, d.w, d.M, d.M, d.V, d.V);
+  d.no_effect = e.V_min > -kNoShear && e.V_max < kNoShear;
+  d.relevant = !d.no_effect;
+}
+
+double Bending_Stiffness(const RoofSystem& roof, const Purlin& p, int family, int grade, int dir) {
+  StiffnessValues ek;
+  if (!Get_Stiffness_Values(roof.design_standard, family, grade, ek)) return 0;
+  const double E = ek.e0_mean / 1000;  // N/mm²
+  const double b = p.width_cm, h = p.height_cm;
+  return dir == PURLIN_DIR_V ? E * b * h * h * h / 12 * 1e-8 : E * h * b * b * b / 12 * 1e-8;
+}
+
+int Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const BeamSamples& s, PurlinResult& r) {
+  const double L = Purlin_Span_Sum(p);
+  std::vector<double> x;
+  std::vector<int> sup;
+  for (const PurlinPoint& pt : r.points) {
+    x.push_back(pt.x);
+    sup.push_back(pt.support);
+  }
+  std::vector<BeamCaseLoad> loads;
+  for (const PurlinLoadCase& c : r.load_cases) loads.push_back(Beam_Load(r, c, dir, L));
+  const double EI = Bending_Stiffness(roof, p, r.material_family, r.grade, dir);
+  r.EI[static_cast<std::size_t>(dir)] = EI;
+  std::vector<BeamCaseResult> res;
+  if (!Solve_Continuous_Beam(x, sup, EI, loads, s, res)) return 0;
+  for (std::size_t c = 0; c < res.size(); ++c) {
+    PurlinCaseDirection& d = r.load_cases[c].dir[static_cast<std::size_t>(dir)];
+    d.reactions = std::move(res[c].reactions);
+    d.w = std::move(res[c].w);
+    d.M = std::move(res[c].M);
+    d.V = std::move(res[c].V);
+    Case_Extremes(d);
+  }
+  return 1;
+}
+
+// The span (0..) of every sample, from its element's midpoint.
+std::vector<int> Sample_Spans(const Purlin& p, const PurlinResult& r, const BeamSamples& s) {
+  std::vector<int> out;
+  const int n = Purlin_Span_Count(p);
+  for (int e : s.element) {
+    const double mid = (r.points[static_cast<std::size_t>(e)].x + r.points[static_cast<std::size_t>(e) + 1].x) / 2;
+    double end = 0;
+    int span = n - 1;
+    for (int j = 0; j < n; ++j) {
+      end += p.span_lengths[static_cast<std::size_t>(j)];
+      if (mid < end) {
+        span = j;
+        break;
+      }
+    }
+    out.push_back(span);
+  }
+  return out;
+}
+
+void Fill_Envelope(const PurlinResult& r, int kind, int dir, PurlinEnvelope& env) {
+  const std::size_t m = r.samples.size();
+  for (auto* v : {&env.w_min, &env.w_max, &env.M_min, &env.M_max, &env.V_min, &env.V_max}) v->assign(m, 0.0);
+  const bool additive = kind == ACTION_N;
+  for (const PurlinLoadCase& c : r.load_cases) {
+    if (c.action_kind != kind) continue;
+    const PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];
+    if (d.M.size() != m) continue;
+    const std::pair<const std::vector<double>*, std::pair<std::vector<double>*, std::vector<double>*>> parts[3] = {
+        {&d.w, {&env.w_min, &env.w_max}}, {&d.M, {&env.M_min, &env.M_max}}, {&d.V, {&env.V_min, &env.V_max}}};
+    for (const auto& [src, dst] : parts)
+      for (std::size_t k = 0; k < m; ++k) {
+        const double v = (*src)[k];
+        if (additive) {
+          (v < 0 ? (*dst.first)[k] : (*dst.second)[k]) += v;
+        } else {
+          (*dst.first)[k] = std::min((*dst.first)[k], v);
+          (*dst.second)[k] = std::max((*dst.second)[k], v);
+        }
+      }
+  }
+  const PurlinExtremeValues& e = env.ext =
+      Extremes_Of(env.w_min, env.w_max, env.M_min, env.M_max, env.V_min, env.V_max);
+  env.no_effect = e.V_min > -kNoShear && e.V_max < kNoShear;
+}
+
+// A wind or snow case stays relevant only where one of its values is the
+// envelope's and beyond a tenth of the action's scalar extreme.
+bool Reaches_Envelope(const PurlinCaseDirection& d, const PurlinEnvelope& env) {
+  const auto hits = [](const std::vector<double>& v, const std::vector<double>& lo, const std::vector<double>& hi,
+                       double mn, double mx) {
+    for (std::size_t k = 0; k < v.size() && k < lo.size(); ++k) {
+      if (v[k] == lo[k] && v[k] < 0.1 * mn) return true;
+      if (v[k] == hi[k] && v[k] > 0.1 * mx) return true;
+    }
+    return false;
+  };
+  return hits(d.w, env.w_min, env.w_max, env.ext.w_min, env.ext.w_max) ||
+         hits(d.M, env.M_min, env.M_max, env.ext.M_min, env.ext.M_max) ||
+         hits(d.V, env.V_min, env.V_max, env.ext.V_min, env.ext.V_max);
+}
+
+const char* Extremes_Name(int kind) {
+  static const char* const kNames[5] = {"", "extremale Mannlasten", "extremale Nutzlasten", "extremale Windlasten",
+                                        "extremale Schneelasten"};
+  return kNames[kind];
+}
+
+const FrameNode* Purlin_Node(const WorkingData& work, int i) {
+  for (const FrameNode& n : work.nodes)
+    if (n.support_number == i) return &n;
+  return nullptr;
+}
+
+void Analyse_One(const PurlinInputs& in, int i, const Purlin& input, PurlinResult& r) {
+  Purlin p = input;
+  r.index = i;
+  Build_Purlin_Points(in.roof, p, r);
+  const FrameNode* node = Purlin_Node(in.work, i);
+  if (!node) {
+    r.status = PURLIN_NO_NODE;
+    return;
+  }
+  r.direction_mask = (node->reactions_x.empty() ? 0 : 1) + (node->reactions_z.empty() ? 0 : 2);
+  if (r.direction_mask == 3 && p.material_family > 3) {
+    p.material_family = 0;
+    p.grade = 5;
+  }
+  r.material_family = p.material_family;
+  r.grade = p.grade;
+  Build_Purlin_Load_Cases(in.roof, p, in.work, *node, r);
+  if (!Analyse_Purlin_Beam(in.roof, p, r)) return;
+  Run_Purlin_Checks(in.actions, in.checks, in.roof, p, in.crack_rule, r);
+  Check_Bearing_Pressure(in.roof.design_standard, in.actions, in.checks.gamma_m, p, r);
+}
+
+}  // namespace
+
+int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r) {
+  const BeamSamples s = Sample_Beam([&] {
+    std::vector<double> x;
+    for (const PurlinPoint& pt : r.points) x.push_back(pt.x);
+    return x;
+  }());
+  r.samples = s.x;
+  r.sample_span = Sample_Spans(p, r, s);
+  r.status = PURLIN_SOLVED;
+  for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V}) {
+    if (!(r.direction_mask & (1 << dir))) continue;
+    if (!Solve_Direction(roof, p, dir, s, r)) {
+      r.status = PURLIN_UNSOLVABLE;
+      for (PurlinLoadCase& c : r.load_cases) c.dir = {};
+      return 0;
+    }
+  }
+  Build_Purlin_Extremes(r);
+  return 1;
+}
+
+void Build_Purlin_Extremes(PurlinResult& r) {
+  r.extremes.clear();
+  for (int kind = ACTION_M; kind <= ACTION_S; ++kind) {
+    if (r.cases_per_action[static_cast<std::size_t>(kind)] == 0) continue;
+    PurlinActionExtremes x;
+    x.action_kind = kind;
+    x.name = Extremes_Name(kind);
+    for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V}) {
+      if (!(r.direction_mask & (1 << dir))) continue;
+      PurlinEnvelope& env = x.dir[static_cast<std::size_t>(dir)];
+      Fill_Envelope(r, kind, dir, env);
+      if (kind != ACTION_W && kind != ACTION_S) continue;
+      for (PurlinLoadCase& c : r.load_cases) {
+        PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];
+        if (c.action_kind == kind && d.relevant) d.relevant = Reaches_Envelope(d, env);
+      }
+    }
+    r.extremes.push_back(std::move(x));
+  }
+}
+
+int Calc_Pfetten(const PurlinInputs& in, PurlinResults& out) {
+  out = PurlinResults{};
+  out.position_count = static_cast<int>(Collect_Purlin_Positions(in.roof).size());
+  out.supports_without_purlin = Supports_Without_Purlin(in.roof);
+  for (int i = 0; i < out.position_count; ++i) {
+    const Purlin& p = in.roof.purlins.purlin[static_cast<std::size_t>(i)];
+    if (p.action_mode != PURLIN_DESIGNED) continue;
+    PurlinResult r;
+    Analyse_One(in, i, p, r);
+    out.purlins.push_back(std::move(r));
+  }
+  return out.position_count;
+}
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+// Calc_Pfetten, the last step of the calculation: for every purlin switched
+// to "berechnen" the beam model and load cases from the rafter analysis, the
+// continuous-beam solution per direction (horizontal, vertical), the
+// extremes of every variable action, then the checks (purlin_checks.h) and
+// the bearing pressure (bearing_pressure.h).
+//
+// A purlin whose beam cannot be solved (a mechanism, e.g. fewer than two
+// supports) is marked PURLIN_UNSOLVABLE: it keeps its model and load cases
+// but no results, extremes or checks.
+#pragma once
+#include "analysis/working_data.h"
+#include "model/action_table.h"
+#include "model/check_settings.h"
+#include "model/roof_system.h"
+#include "purlins/purlin_results.h"
+
+namespace kv {
+
+struct PurlinInputs {
+  const RoofSystem& roof;       // as calculated (refreshed copy)
+  const ActionTable& actions;
+  const CheckSettings& checks;
+  const WorkingData& work;      // the solved rafter frame
+  int crack_rule = 0;           // Active_Crack_Rule of the national annex
+};
+
+// Rebuilds `out` for every designed purlin. Returns the number of purlin
+// positions. Cannot fail; see PurlinStatus for purlins without results.
+int Calc_Pfetten(const PurlinInputs& in, PurlinResults& out);
+
+// The analysis of one purlin up to its action extremes (used by
+// Calc_Pfetten and the tests). Returns 1, or 0 when the beam cannot be
+// solved (status PURLIN_UNSOLVABLE).
+int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r);
+
+// Fills the action extremes and the relevance of the cases from the solved
+// load cases. Cannot fail.
+void Build_Purlin_Extremes(PurlinResult& r);
+
+}  // namespace kv

@@ -1,0 +1,256 @@
+// Purlin checks (see purlin_checks.h).
+#include "purlins/purlin_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "checks/fire.h"
+#include "design/material.h"
+
+namespace kv {
+namespace {
+
+constexpr double kKm = 0.7;
+
+// Factors of one design situation per action.
+struct Factors {
+  double sup = 0, inf = 0, dom = 0, sub = 0;
+};
+
+Factors Situation_Factors(const Action& a, int situation) {
+  if (situation == 1) return {a.acc_gamma_sup, a.acc_gamma_inf, a.acc_psi_dom, a.acc_psi_sub};
+  if (situation == 2) return {a.fire_gamma_sup, a.fire_gamma_inf, a.fire_psi_dom, a.fire_psi_sub};
+  return {a.gamma_sup, a.gamma_inf, a.psi_dom, a.psi_sub};
+}
+
+// Design envelope of M and V at one sample and direction.
+struct Design {
+  double M_min = 0, M_max = 0, V_min = 0, V_max = 0;
+};
+
+const PurlinEnvelope* Envelope(const PurlinResult& r, int kind, int dir) {
+  for (const PurlinActionExtremes& x : r.extremes)
+    if (x.action_kind == kind) return &x.dir[static_cast<std::size_t>(dir)];
+  return nullptr;
+}
+
+// The admitted variable actions (k_mod <= limit) with purlin load cases.
+std::vector<int> Admitted(const ActionTable& actions, const PurlinResult& r, double limit) {
+  std::vector<int> out;
+  for (int a = ACTION_M; a <= ACTION_S; ++a)
+    if (r.cases_per_action[static_cast<std::size_t>(a)] > 0 && actions.action[static_cast<std::size_t>(a)].k_mod <= limit + 1e-12)
+      out.push_back(a);
+  return out;
+}
+
+Design Combine(const ActionTable& actions, const PurlinResult& r, int situation, const std::vector<int>& admitted,
+               int leading, int dir, std::size_t k) {
+  const PurlinCaseDirection& g = r.load_cases[0].dir[static_cast<std::size_t>(dir)];
+  const Factors fg = Situation_Factors(actions.action[ACTION_G], situation);
+  Design d{std::min(fg.sup * g.M[k], fg.inf * g.M[k]), std::max(fg.sup * g.M[k], fg.inf * g.M[k]),
+           std::min(fg.sup * g.V[k], fg.inf * g.V[k]), std::max(fg.sup * g.V[k], fg.inf * g.V[k])};
+  for (int a : admitted) {
+    const PurlinEnvelope* e = Envelope(r, a, dir);
+    if (!e || e->M_min.size() <= k) continue;
+    const Factors f = Situation_Factors(actions.action[static_cast<std::size_t>(a)], situation);
+    const double factor = f.sup * (a == leading ? f.dom : f.sub);
+    if (e->M_min[k] < 0) d.M_min += factor * e->M_min[k];
+    if (e->M_max[k] > 0) d.M_max += factor * e->M_max[k];
+    if (e->V_min[k] < 0) d.V_min += factor * e->V_min[k];
+    if (e->V_max[k] > 0) d.V_max += factor * e->V_max[k];
+  }
+  return d;
+}
+
+struct Section {
+  double W_v = 0, W_h = 0, A_v = 0;  // [m³, m³, m²]
+};
+
+Section Section_Values(double b_cm, double h_cm, double k_cr) {
+  return {b_cm * h_cm * h_cm / 6 * 1e-6, h_cm * b_cm * b_cm / 6 * 1e-6, k_cr * b_cm * h_cm * 1e-4 * 2.0 / 3.0};
+}
+
+// Bending and shear utilisation of one design state.
+double State_Utilisation(int mask, const Section& sec, const Design& h, const Design& v, double fm, double fv,
+                         bool with_shear) {
+  double u = 0;
+  const double mh[2] = {h.M_min, h.M_max}, mv[2] = {v.M_min, v.M_max};
+  const double vh[2] = {h.V_min, h.V_max}, vv[2] = {v.V_min, v.V_max};
+  if (mask == 3) {
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 2; ++j) {
+        u = std::max(u, Biaxial_Bending(std::abs(mh[i]) / sec.W_h / fm, std::abs(mv[j]) / sec.W_v / fm));
+        if (with_shear) u = std::max(u, std::hypot(vh[i], vv[j]) / sec.A_v / fv);
+      }
+    return u;
+  }
+  const bool horizontal = mask == 1;
+  const Design& d = horizontal ? h : v;
+  const double W = horizontal ? sec.W_h : sec.W_v;
+  u = std::max(std::abs(d.M_min), std::abs(d.M_max)) / W / fm;
+  if (with_shear) u = std::max(u, std::max(std::abs(d.V_min), std::abs(d.V_max)) / sec.A_v / fv);
+  return u;
+}
+
+void Finish(PurlinCheck& c) {
+  c.ran = 1;
+  c.max = 0;
+  for (double u : c.util) c.max = std::max(c.max, u);
+}
+
+// Utilisation at every sample for the design situation (0, 1, 2 fire) with
+// the given strengths per k_mod level (fire: one level admitting all).
+void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situation, const Section& sec,
+                    const std::vector<double>& levels, const std::vector<std::pair<double, double>>& strengths,
+                    bool with_shear, PurlinCheck& out) {
+  const std::size_t m = r.samples.size();
+  out.util.assign(m, 0.0);
+  for (std::size_t g = 0; g < levels.size(); ++g) {
+    const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
+    std::vector<int> leadings = admitted;
+    if (leadings.empty()) leadings.push_back(-1);
+    for (int leading : leadings)
+      for (std::size_t k = 0; k < m; ++k) {
+        const Design h = r.direction_mask & 1 ? Combine(actions, r, situation, admitted, leading, PURLIN_DIR_H, k) : Design{};
+        const Design v = r.direction_mask & 2 ? Combine(actions, r, situation, admitted, leading, PURLIN_DIR_V, k) : Design{};
+        const double u = State_Utilisation(r.direction_mask, sec, h, v, strengths[g].first, strengths[g].second, with_shear);
+        out.util[k] = std::max(out.util[k], u);
+      }
+  }
+  Finish(out);
+}
+
+void Capacity(const ActionTable& actions, const StrengthValues& fk, const Section& sec, int situation, double gamma_m,
+              PurlinResult& r, PurlinCheck& out) {
+  const std::vector<double> levels = Purlin_Kmod_Levels(actions, r);
+  std::vector<std::pair<double, double>> f;
+  for (double k : levels) f.emplace_back(k * fk.fm_k / gamma_m, k * fk.fv_k / gamma_m);
+  Ultimate_Check(actions, r, situation, sec, levels, f, true, out);
+}
+
+void Fire(const ActionTable& actions, const CheckSettings& s, int standard, const Purlin& p, const StrengthValues& fk,
+          PurlinResult& r) {
+  const double t = s.fire_duration;
+  const double d0k0 = Zero_Strength_Layer(standard, t);
+  const double layer = s.fire_method == 0 ? 2 * d0k0 : 0.0;
+  PurlinFireValues& fv = r.fire;
+  fv = PurlinFireValues{};
+  fv.h_red = p.height_cm - 2 * s.charring_depth - layer;
+  fv.b_red = p.width_cm - 2 * s.charring_depth - layer;
+  fv.k_fi = Fire_Kfi(r.material_family);
+  PurlinCheck& out = r.checks[PCHECK_FIRE];
+  if (!(fv.h_red > 0) || !(fv.b_red > 0)) {
+    fv.burnt_through = 1;
+    out.ran = 1;
+    return;
+  }
+  fv.k_mod_fi = 1.0;
+  if (s.fire_method == 1) {
+    double pa = 2 * (fv.h_red + fv.b_red) / (fv.h_red * fv.b_red) * 100;  // [1/m]
+    if (standard == STANDARD_EUROCODE && t < 20) pa *= t * 0.05;
+    fv.k_mod_fi = 1 - pa / (standard == STANDARD_EUROCODE ? 200.0 : 225.0);
+  }
+  const double fm = fv.k_mod_fi * fv.k_fi * fk.fm_k / s.gamma_m_fire;
+  fv.f_md = fm / 1000;
+  const Section sec = Section_Values(fv.b_red, fv.h_red, 1.0);
+  const double all = 1e9;  // one level that admits every action
+  Ultimate_Check(actions, r, 2, sec, {all}, {{fm, 1.0}}, false, out);
+}
+
+// The factor of action a in the deflection rule (0 w_inst, 1 w_fin, 2
+// w_net,fin) as leading or accompanying action.
+void Sls_Factors(const CheckSettings& s, const Action& a, int rule, bool leading, double& f) {
+  if (rule == 0) f = leading ? 1.0 : a.sls_psi0;
+  else if (rule == 1) f = leading ? 1 + a.sls_psi2 * s.kdef : a.sls_psi0 + a.sls_psi2 * s.kdef;
+  else f = a.sls_psi2 * (1 + s.kdef);
+}
+
+void Deflection_Envelope(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r, int rule, int dir,
+                         int leading, std::size_t k, double& lo, double& hi) {
+  const double g = r.load_cases[0].dir[static_cast<std::size_t>(dir)].w[k] * (rule == 0 ? 1.0 : 1 + s.kdef);
+  lo = hi = g;
+  for (int a = ACTION_M; a <= ACTION_S; ++a) {
+    const PurlinEnvelope* e = Envelope(r, a, dir);
+    if (!e || e->w_min.size() <= k) continue;
+    double f = 0;
+    Sls_Factors(s, actions.action[static_cast<std::size_t>(a)], rule, a == leading, f);
+    lo += f * e->w_min[k];
+    hi += f * e->w_max[k];
+  }
+}
+
+void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin& p, int rule, PurlinResult& r,
+                PurlinCheck& out) {
+  const double span_div[3] = {s.limit_inst, s.limit_fin, s.limit_net_fin};
+  const double cant_div[3] = {s.limit_inst_cantilever, s.limit_fin_cantilever, s.limit_net_fin_cantilever};
+  const int n = Purlin_Span_Count(p);
+  std::vector<int> leadings;
+  for (const PurlinActionExtremes& x : r.extremes) leadings.push_back(x.action_kind);
+  if (leadings.empty() || rule == 2) leadings = {-1};
+  const std::size_t m = r.samples.size();
+  out.util.assign(m, 0.0);
+  for (std::size_t k = 0; k < m; ++k) {
+    const int j = r.sample_span[k];
+    const bool cantilever = (j == 0 && p.left_end == PURLIN_END_CANTILEVER) || (j == n - 1 && p.right_end == PURLIN_END_CANTILEVER);
+    const double limit = p.span_lengths[static_cast<std::size_t>(j)] * 1000 / (cantilever ? cant_div[rule] : span_div[rule]);
+    for (int leading : leadings) {
+      double wh[2] = {0, 0}, wv[2] = {0, 0};
+      if (r.direction_mask & 1) Deflection_Envelope(actions, s, r, rule, PURLIN_DIR_H, leading, k, wh[0], wh[1]);
+      if (r.direction_mask & 2) Deflection_Envelope(actions, s, r, rule, PURLIN_DIR_V, leading, k, wv[0], wv[1]);
+      double w = 0;
+      for (double h : wh)
+        for (double v : wv) w = std::max(w, std::hypot(h, v));
+      out.util[k] = std::max(out.util[k], limit > 0 ? w / limit : 0.0);
+    }
+  }
+  Finish(out);
+}
+
+void Overall(PurlinResult& r) {
+  PurlinCheck& o = r.checks[PCHECK_OVERALL];
+  o.util.assign(r.samples.size(), 0.0);
+  for (int c = 0; c < PCHECK_OVERALL; ++c) {
+    const PurlinCheck& x = r.checks[static_cast<std::size_t>(c)];
+    if (!x.ran) continue;
+    for (std::size_t k = 0; k < x.util.size() && k < o.util.size(); ++k) o.util[k] = std::max(o.util[k], x.util[k]);
+  }
+  Finish(o);
+}
+
+}  // namespace
+
+double Purlin_Crack_Factor(int family, double fv_k) {
+  double k = 0.67;
+  if (family == 0 && fv_k > 0) k = 2.0 / fv_k;
+  if ((family == 2 || family == 3) && fv_k > 0) k = 2.5 / fv_k;
+  return std::min(1.0, k);
+}
+
+double Biaxial_Bending(double rh, double rv) { return std::max(rh + kKm * rv, rv + kKm * rh); }
+
+std::vector<double> Purlin_Kmod_Levels(const ActionTable& actions, const PurlinResult& r) {
+  std::vector<double> levels;
+  for (int a = 0; a < N_ACTIONS; ++a)
+    if (r.cases_per_action[static_cast<std::size_t>(a)] > 0) levels.push_back(actions.action[static_cast<std::size_t>(a)].k_mod);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  return levels;
+}
+
+void Run_Purlin_Checks(const ActionTable& actions, const CheckSettings& s, const RoofSystem& roof, const Purlin& p,
+                       int crack_rule, PurlinResult& r) {
+  StrengthValues fk;
+  if (r.status != PURLIN_SOLVED || r.load_cases.empty() ||
+      !Get_Strength_Values(roof.design_standard, r.material_family, r.grade, crack_rule, fk))
+    return;
+  const Section sec = Section_Values(p.width_cm, p.height_cm, Purlin_Crack_Factor(r.material_family, fk.fv_k / 1000));
+  Capacity(actions, fk, sec, 0, s.gamma_m, r, r.checks[PCHECK_CAPACITY]);
+  if (s.special_check) Capacity(actions, fk, sec, 1, 1.0, r, r.checks[PCHECK_ACCIDENTAL]);
+  if (s.fire_check) Fire(actions, s, roof.design_standard, p, fk, r);
+  if (s.sls_check_1) Deflection(actions, s, p, 0, r, r.checks[PCHECK_W_INST]);
+  if (s.sls_check_2) Deflection(actions, s, p, 1, r, r.checks[PCHECK_W_FIN]);
+  if (Sls_Check_3_Counts(s, roof.design_standard)) Deflection(actions, s, p, 2, r, r.checks[PCHECK_W_NET_FIN]);
+  Overall(r);
+}
+
+}  // namespace kv

@@ -1,0 +1,293 @@
+// Purlin chapters (see purlin_chapters.h).
+#include "report/purlin_chapters.h"
+
+#include <algorithm>
+#include <array>
+
+#include "design/material.h"
+#include "model/purlin_input.h"
+#include "host/out_printf.h"
+#include "purlins/bearing_pressure.h"
+
+namespace kv {
+namespace {
+
+const char* Kled_Text(int kled) {
+  static const char* const kTexts[6] = {"  ständig", "     lang", "   mittel", "     kurz", "sehr kurz", "  k.-s.k."};
+  return kled >= 0 && kled < 6 ? kTexts[kled] : "";
+}
+
+void Write_System_Block(OliDocument& doc, const RoofSystem& roof, const Purlin& p, int i, const PurlinResult* r) {
+  const bool designed = p.action_mode == PURLIN_DESIGNED;
+  Write_Chapter_Heading(doc, designed ? "Lage, Kennwerte und statisches System" : "Lage, Kennwerte, Erläuterungen", 2);
+  const int family = r ? r->material_family : p.material_family;
+  const int grade = r ? r->grade : p.grade;
+  StrengthValues fk;
+  Get_Strength_Values(roof.design_standard, family, grade, 0, fk);
+  Oli_Line(doc, "#SHOWTABLE");
+  Oli_Line(doc, " 0 0 0");
+  Oli_Line(doc, " 1 0 -1 -1 1");
+  Oli_Line(doc, " 4.0");
+  Oli_Printf(doc, " Material:   %s\n", Get_Material_Name(family, grade).c_str());
+  Oli_Printf(doc, " Querschnitt:   b = %.1f cm, h = %.1f cm\n", p.width_cm, p.height_cm);
+  const double W = p.width_cm * p.height_cm * p.height_cm / 6;
+  Oli_Printf(doc, " Kennwerte:   fm,k = %.1f N/mm², fv,k = %.1f N/mm²\n", fk.fm_k / 1000, fk.fv_k / 1000);
+  if (r) Oli_Printf(doc, "    EI = %.0f kN/m², W = %.1f cm·, └ = %.2f kN/m·\n", r->EI[PURLIN_DIR_V] * 1000, W, p.unit_weight);
+  Oli_Printf(doc, " Normen:   %s\n", roof.design_standard == STANDARD_DIN ? "DIN 1055-100, DIN 1055-4+5, DIN 1052"
+                                                                           : "Eurocode: EN 1990, EN 1991, EN 1995");
+  if (designed) {
+    Oli_Printf(doc, " Statisches System:   %d Feld(er), links %s, rechts %s\n", Purlin_Span_Count(p),
+               p.left_end ? "gelagert" : "Kragarm", p.right_end ? "gelagert" : "Kragarm");
+    for (int j = 0; j < Purlin_Span_Count(p); ++j)
+      Oli_Printf(doc, "    (%d)  %.2f m\n", j + 1, p.span_lengths[static_cast<std::size_t>(j)]);
+    for (int s = 0; s < Purlin_Support_Count(p); ++s)
+      Oli_Printf(doc, "    Lager %c%d:  A╬\\ef╬r = %.1f cm²\n", Purlin_Letter(i), s + 1,
+                 p.bearing_areas[static_cast<std::size_t>(s)]);
+  }
+  Oli_Line(doc, "#END_OF_TEXT");
+  if (!designed && p.explanation) Write_Free_Text(doc, *p.explanation);
+}
+
+struct CaseContext {
+  const RoofSystem& roof;
+  const Purlin& p;
+  const PurlinResult& r;
+  int i;
+};
+
+void Write_Permanent_Loads(OliDocument& doc, const CaseContext& x, int dir) {
+  const auto& R = dir == PURLIN_DIR_H ? x.r.permanent_h : x.r.permanent_v;
+  const double spacing = x.roof.rafter_spacing;
+  int n = 0;
+  for (std::size_t k = 0; k < 5; ++k)
+    if (x.r.permanent_case[k] >= 0)
+      Oli_Printf(doc, " q%d aus Lagerkraft (Lager %c) in Sparrenlastfall %d  %7.3f kN / %5.3f m   %9.3f kN/m\n", ++n,
+                 Purlin_Letter(x.i), x.r.permanent_case[k] + 1, R[k], spacing, spacing > 0 ? R[k] / spacing : 0.0);
+  if (dir == PURLIN_DIR_V) {
+    Oli_Printf(doc, " Eigengewicht Pfette (%.3f kN/m· * %.3f m * %.3f m)   %9.3f kN/m\n", x.p.unit_weight,
+               x.p.width_cm / 100, x.p.height_cm / 100, x.r.self_weight);
+    Oli_Printf(doc, " Zusatzlast auf Pfette   %9.3f kN/m\n", x.p.extra_load);
+  }
+  Oli_Printf(doc, " ╬bSumme ständige Lasten   %9.3f kN/m╬r\n",
+             dir == PURLIN_DIR_H ? x.r.permanent_line_load_h : x.r.permanent_line_load_v);
+}
+
+void Write_Case_Loads(OliDocument& doc, const CaseContext& x, const PurlinLoadCase& c, int dir) {
+  Oli_Line(doc, "#SHOWTABLE");
+  Oli_Line(doc, " 0 1 0");
+  Oli_Line(doc, dir == PURLIN_DIR_V ? " System, Belastung + Lagerreaktionen aus ╬_vertikalen╬r Lasten"
+                                    : " System, Belastung + Lagerreaktionen aus ╬_horizontalen╬r Lasten");
+  Oli_Line(doc, " 0 0 -1 -1 0");
+  const auto& q = dir == PURLIN_DIR_H ? c.h_loads : c.v_loads;
+  if (c.action_kind == ACTION_G) {
+    Write_Permanent_Loads(doc, x, dir);
+  } else if (c.zone_count == 0) {
+    Oli_Printf(doc, " Mannlast P = %.3f kN bei x = %.3f m\n", dir == PURLIN_DIR_V ? c.point_load : 0.0, c.x1);
+  } else {
+    for (int k = 0; k < c.zone_count; ++k)
+      Oli_Printf(doc, " aus Lagerkraft (Lager %c) in Sparrenlastfall %d   %9.3f kN/m\n", Purlin_Letter(x.i),
+                 c.rafter_case[static_cast<std::size_t>(k)] + 1, q[static_cast<std::size_t>(k)]);
+  }
+  const auto& d = c.dir[static_cast<std::size_t>(dir)];
+  for (std::size_t s = 0; s < d.reactions.size(); ++s)
+    Oli_Printf(doc, " Lager %c%d: R = %9.3f kN\n", Purlin_Letter(x.i), static_cast<int>(s) + 1, d.reactions[s]);
+  Oli_Printf(doc, " max M = %.2f kNm, min M = %.2f kNm, max |V| = %.2f kN, max w = %.2f mm\n", d.ext.M_max,
+             d.ext.M_min, std::max(-d.ext.V_min, d.ext.V_max), std::max(-d.ext.w_min, d.ext.w_max));
+  Oli_Line(doc, "#END_OF_TEXT");
+}
+
+bool Case_Shown(const PurlinLoadCase& c, const PrintOptions& o) {
+  return !o[PO_PURLIN_RELEVANT_ONLY] || c.action_kind == ACTION_G || c.dir[0].relevant || c.dir[1].relevant;
+}
+
+void Write_Loads_Block(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {
+  Write_Chapter_Heading(doc, "Belastung", 2);
+  const bool note = o[PO_PURLIN_RELEVANT_ONLY] && (o[PO_PURLIN_LOAD_CASES] || o[PO_PURLIN_LOAD_SKETCH] ||
+                                                   o[PO_PURLIN_FORCES_GRAPHIC] || o[PO_PURLIN_DEFORMATION_GRAPHIC]);
+  Oli_Line(doc, "#SHOWTABLE");
+  Oli_Printf(doc, " 0 %d 0\n", note ? 6 : 4);
+  Oli_Line(doc, " ");
+  Oli_Line(doc, " Die Struktur der Belastung entspricht der der Sparrenberechnung. Ausnahme: Die ständigen Lasten werden zu einem");
+  Oli_Printf(doc, " Lastfall zusammengefasst.Die Lasten rekrutieren sich im Wesentlichen aus den Lagerreaktionskräften (Lager %c) der\n",
+             Purlin_Letter(x.i));
+  Oli_Line(doc, x.r.direction_mask == 3
+                    ? " Sparrenberechnung. Ausnahme: Mannlasten. Die Pfette wird auf Doppelbiegung beansprucht."
+                    : " Sparrenberechnung. Ausnahme: Mannlasten.");
+  if (note) {
+    Oli_Line(doc, " Es werden hier nur die relevanten Lastfälle protokolliert, die einen signifikanten Beitrag zu den Extremalen der");
+    Oli_Line(doc, " zugeordneten Einwirkung leisten.");
+  }
+  Oli_Line(doc, " 0 0 0 0 0");
+  if (!o[PO_PURLIN_LOAD_CASES]) return;
+  for (const PurlinLoadCase& c : x.r.load_cases) {
+    if (!Case_Shown(c, o)) continue;
+    Write_Chapter_Heading(doc, c.description.empty() || c.description == c.name ? c.name : c.name + ": " + c.description, 3);
+    for (int dir : {PURLIN_DIR_V, PURLIN_DIR_H})
+      if (x.r.direction_mask & (1 << dir)) Write_Case_Loads(doc, x, c, dir);
+  }
+}
+
+void Write_Extremes_Block(OliDocument& doc, const PurlinResult& r) {
+  Write_Chapter_Heading(doc, "Extremale der Einwirkungen", 2);
+  static const char* const kAction[5] = {" (ständige Lasten)", " (Mannlasten)", " (Nutzlasten)", " (Wind)", " (Schnee)"};
+  for (const PurlinActionExtremes& a : r.extremes)
+    for (int dir : {PURLIN_DIR_V, PURLIN_DIR_H}) {
+      if (!(r.direction_mask & (1 << dir))) continue;
+      const PurlinExtremeValues& e = a.dir[static_cast<std::size_t>(dir)].ext;
+      Oli_Line(doc, "#SHOWTABLE");
+      Oli_Line(doc, " 0 1 0");
+      Oli_Printf(doc, " %s aus %s Lasten%s\n", a.name.c_str(), dir == PURLIN_DIR_V ? "vertikalen" : "horizontalen",
+                 kAction[a.action_kind]);
+      Oli_Line(doc, " 0 0 -1 -1 0");
+      Oli_Printf(doc, " extremale Momente:      %.2f kNm / %.2f kNm\n", e.M_min, e.M_max);
+      Oli_Printf(doc, " extremale Querkräfte:   %.2f kN / %.2f kN\n", e.V_min, e.V_max);
+      Oli_Printf(doc, " extremale Verformungen: %.2f mm / %.2f mm\n", e.w_min, e.w_max);
+      Oli_Line(doc, "#END_OF_TEXT");
+    }
+}
+
+void Write_Checks_Block(OliDocument& doc, const PurlinResult& r, const PrintOptions& o) {
+  Write_Chapter_Heading(doc, "Nachweise", 2);
+  static const char* const kTitles[N_PURLIN_CHECKS] = {
+      "Ausnutzungsgrade in der ständigen und vorübergehenden Bemessungssituation",
+      "Ausnutzungsgrade in der außergewöhnlichen Bemessungssituation \"Nordeutsche Tiefebene\"",
+      "Ausnutzungsgrade beim Brandschutznachweis",
+      "Ausnutzungsgrade der Gebrauchstauglichkeit ohne Kriecheinfluss (w╬\\inst╬r)",
+      "Ausnutzungsgrade der Gebrauchstauglichkeit mit Kriecheinfluss (w╬\\fin╬r)",
+      "Ausnutzungsgrade der Gebrauchstauglichkeit mit Kriecheinfluss (w╬\\fin,net╬r)",
+      "Maximale Ausnutzung aller Nachweise"};
+  for (int k = 0; k < N_PURLIN_CHECKS; ++k) {
+    const PurlinCheck& c = r.checks[static_cast<std::size_t>(k)];
+    if (!c.ran || (k == PCHECK_OVERALL ? !o[PO_PURLIN_OVERALL] : !o[PO_PURLIN_CHECK_UTILISATION])) continue;
+    Oli_Line(doc, "#SHOWTABLE");
+    Oli_Printf(doc, " 0 %d 0\n", k == PCHECK_FIRE ? 3 : 2);
+    Oli_Printf(doc, " %s\n", kTitles[k]);
+    if (k == PCHECK_FIRE)
+      Oli_Printf(doc, " Brandbeanspruchung: vierseitig. h╬\\red╬r = %.1f cm, b╬\\red╬r = %.1f cm, k╬\\┌╬r = %.2f, "
+                      "k╬\\mod╬r = %.2f, f╬\\md╬r =  %.1f N/mm²\n",
+                 r.fire.h_red, r.fire.b_red, r.fire.k_fi, r.fire.k_mod_fi, r.fire.f_md);
+    if (k == PCHECK_FIRE && r.fire.burnt_through)
+      Oli_Line(doc, " Der Restquerschnitt ist durchgebrannt  ê  Nachweis nicht erfüllt.");
+    else if (k == PCHECK_OVERALL)
+      Oli_Printf(doc, c.max <= 1.0 ? " max U = %.0f%%  ê  alle Nachweise erfüllt.\n"
+                                   : " max U = %.0f%%  ê  Nachweis nicht erfüllt.\n", c.max * 100);
+    else
+      Oli_Printf(doc, c.max <= 1.0 ? " max U = %.0f%%  ê  Nachweis erfüllt.\n"
+                                   : " max U = %.0f%%  ê  Nachweis nicht erfüllt.\n", c.max * 100);
+    Oli_Line(doc, " 0 0 0 0 0");
+  }
+}
+
+void Write_Designed(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {
+  if (x.r.status != PURLIN_SOLVED) {
+    Oli_Line(doc, "#SHOWTABLE");
+    Oli_Line(doc, " 0 2 0");
+    Oli_Line(doc, " Die Pfette ist nicht berechenbar: ihr statisches System ist verschieblich");
+    Oli_Line(doc, " (weniger als zwei Lager oder kein Auflagerknoten im Sparrensystem). Es werden keine Nachweise geführt.");
+    Oli_Line(doc, " 0 0 0 0 0");
+    return;
+  }
+  if (o[PO_PURLIN_LOADS]) Write_Loads_Block(doc, x, o);
+  if (o[PO_PURLIN_ACTION_EXTREMES]) Write_Extremes_Block(doc, x.r);
+  if (o[PO_PURLIN_CHECKS]) Write_Checks_Block(doc, x.r, o);
+  if (o[PO_PURLIN_REACTIONS]) {
+    Write_Chapter_Heading(doc, "extremale Lagerreaktionen", 2);
+    Write_Purlin_Reaction_Table(doc, x.r);
+  }
+  if (o[PO_PURLIN_BEARING_PRESSURE] && x.r.support_point_count > 0) {
+    Write_Chapter_Heading(doc, "Nachweis der Lagerpressung", 2);
+    Write_Bearing_Pressure_Table(doc, x.r);
+  }
+}
+
+// Extreme reaction of each action at support s in one direction.
+std::array<double, N_ACTIONS> Reaction_Row(const PurlinResult& r, int dir, bool max, std::size_t s,
+                                           std::array<bool, N_ACTIONS>& present) {
+  std::array<double, N_ACTIONS> v{};
+  present.fill(false);
+  for (const PurlinLoadCase& c : r.load_cases) {
+    const auto& R = c.dir[static_cast<std::size_t>(dir)].reactions;
+    if (s >= R.size()) continue;
+    const std::size_t a = static_cast<std::size_t>(c.action_kind);
+    present[a] = true;
+    if (a == ACTION_G) v[a] = R[s];
+    else if (a == ACTION_N) v[a] += max ? std::max(0.0, R[s]) : std::min(0.0, R[s]);
+    else v[a] = max ? std::max(v[a], R[s]) : std::min(v[a], R[s]);
+  }
+  return v;
+}
+
+}  // namespace
+
+void Write_Purlin_Reaction_Table(OliDocument& doc, const PurlinResult& r) {
+  Oli_Line(doc, "#SHOWTABLE");
+  Oli_Line(doc, " 0 1 0");
+  Oli_Line(doc, " Abkürzungen: G: ständige Lasten, M: Mannlasten, N: Nutzlasten, W: Windlasten, S: Schneelasten");
+  Oli_Line(doc, " 1 1 -1 -1 2");
+  Oli_Line(doc, " 6.0 52.5");
+  Oli_Line(doc, " Lager      G        M        N        W        S         ▓");
+  Oli_Line(doc, "            kN       kN       kN       kN       kN        kN");
+  struct Group { int dir; bool max; const char* title; } groups[] = {
+      {PURLIN_DIR_V, true, "maximal vertikal:"}, {PURLIN_DIR_V, false, "minimal vertikal:"},
+      {PURLIN_DIR_H, true, "maximal horizontal:"}, {PURLIN_DIR_H, false, "minimal horizontal:"}};
+  for (const Group& g : groups) {
+    if (!(r.direction_mask & (1 << g.dir))) continue;
+    Oli_Printf(doc, " ╬b%s╬r\n", g.title);
+    for (std::size_t s = 0; s < static_cast<std::size_t>(r.support_point_count); ++s) {
+      std::array<bool, N_ACTIONS> present{};
+      const auto v = Reaction_Row(r, g.dir, g.max, s, present);
+      std::string line;
+      Out_Printf(line, "   %c%d  ", Purlin_Letter(r.index), static_cast<int>(s) + 1);
+      double sum = 0;
+      for (std::size_t a = 0; a < N_ACTIONS; ++a) {
+        if (!present[a] && a != ACTION_G) {
+          Out_Text(line, "     --- ");
+          continue;
+        }
+        Out_Printf(line, "%9.3f", v[a]);
+        sum += v[a];
+      }
+      Out_Printf(line, "%10.3f", sum);
+      Oli_Line(doc, line);
+    }
+  }
+  Oli_Line(doc, "#END_OF_TEXT");
+}
+
+void Write_Bearing_Pressure_Table(OliDocument& doc, const PurlinResult& r) {
+  Oli_Line(doc, "#SHOWTABLE");
+  Oli_Line(doc, " 0 1 1");
+  Oli_Printf(doc, " f╬\\c,90,k╬r = %.2f N/mm²   └╬\\M╬r = %.1f\n", r.fc90k, r.bearing_gamma_m);
+  Oli_Line(doc, " Es wird der Ausnutzungsgrad U für die jeweils ungünstigste Kombination einer jeden KLED-Stufe ausgewiesen.");
+  Oli_Line(doc, " 1 1 -1 -1 3");
+  Oli_Line(doc, " 10.0 29.0 51.0");
+  Oli_Line(doc, "    KLED       F╬\\d╬r     ╠╬\\c,90,d╬r   k╬\\mod╬r  f╬\\c,90,d╬r  k╬\\c90╬r    U");
+  Oli_Line(doc, "               kN      N/mm²     -     N/mm²    -      %");
+  int last = -1;
+  for (const BearingRow& b : r.bearing) {
+    if (b.support != last) {
+      Oli_Printf(doc, " ╬{╬R0xf00} ╬bLager %c%d╬r mit A╬\\ef╬r = %.1f cm²\n", Purlin_Letter(r.index), b.support + 1,
+                 b.A / 100);
+      last = b.support;
+    }
+    Oli_Printf(doc, " %s%9.3f %7.3f %8.2f %7.3f %6.2f %6.1f\n", Kled_Text(b.kled), b.F_d, b.sigma, b.k_mod, b.f_d,
+               b.kc90, b.U * 100);
+  }
+  Oli_Line(doc, "#END_OF_TEXT");
+}
+
+void Write_Purlin_Chapters(OliDocument& doc, const RoofSystem& roof, const PurlinResults& purlins,
+                           const PrintOptions& options) {
+  for (int i = 0; i < purlins.position_count && i < N_PURLINS; ++i) {
+    const Purlin& p = roof.purlins.purlin[static_cast<std::size_t>(i)];
+    if (p.action_mode == PURLIN_IGNORE) continue;
+    std::string title = "Pfette ";
+    title += Purlin_Letter(i);
+    Write_Chapter_Heading(doc, title, 1);
+    const PurlinResult* r = p.action_mode == PURLIN_DESIGNED ? Find_Purlin_Result(purlins, i) : nullptr;
+    if (options[PO_PURLIN_SYSTEM]) Write_System_Block(doc, roof, p, i, r);
+    if (p.action_mode == PURLIN_DESIGNED && r) Write_Designed(doc, {roof, p, *r, i}, options);
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,72 @@
+// Purlins in the results export, the batch summary and the document: a
+// designed purlin with its loads and reactions and one that cannot be
+// computed.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../installed_data.h"
+#include "app/program_state.h"
+#include "exchange/results_json.h"
+#include "report/print_list.h"
+#include "report/utilisation_summary.h"
+
+namespace kv {
+namespace {
+
+struct Fixture {
+  ProgramState s;
+  Fixture() {
+    Set_System_Defaults(s.roof);
+    s.roof.roof_type = ROOF_COLLAR;
+    Validate_System(s.roof);
+    kv_test::Use_Installed_Data(s);
+    s.roof.purlins.purlin[0].action_mode = PURLIN_DESIGNED;
+    Purlin& b = s.roof.purlins.purlin[1];
+    b.action_mode = PURLIN_DESIGNED;
+    b.field_count_index = 0;
+    b.left_end = PURLIN_END_CANTILEVER;  // one span hanging from one support
+  }
+};
+
+TEST(PurlinsJson, DesignedAndUnsolvablePurlins) {
+  Fixture f;
+  ASSERT_EQ(Calculate_Results(f.s), 1);
+  const nlohmann::json doc = Results_Json(f.s.calc, "X");
+  const auto& list = doc.at("purlins");
+  ASSERT_EQ(list.size(), 2u);
+  const auto& a = list[0];
+  EXPECT_EQ(a.at("letter"), "A");
+  EXPECT_EQ(a.at("status"), "ok");
+  EXPECT_EQ(a.at("supports"), (nlohmann::json{0.0, 4.0, 8.0, 12.0}));
+  for (const auto& c : a.at("load_cases")) {
+    double load = 0, reactions = 0;
+    for (const auto& q : c.at("line_loads")) load += (q[1].get<double>() - q[0].get<double>()) * q[2].get<double>();
+    for (const auto& p : c.at("point_loads")) load += p[1].get<double>();
+    for (const auto& r : c.at("reactions")) reactions += r.get<double>();
+    EXPECT_NEAR(reactions, load, 1e-9) << c.at("name");
+    ASSERT_FALSE(c.at("results").empty());
+    const auto& first = c.at("results")[0];  // at the supported left end: no moment, no deflection
+    EXPECT_NEAR(first[1].get<double>(), 0.0, 1e-9);
+    EXPECT_NEAR(first[3].get<double>(), 0.0, 1e-9);
+  }
+  EXPECT_GT(a.at("max_util").at("overall").get<double>(), 0.0);
+  const auto& b = list[1];
+  EXPECT_EQ(b.at("status"), "nicht berechenbar");
+  EXPECT_TRUE(b.at("max_util").is_null());
+
+  std::ostringstream summary;
+  Write_Utilisation_Summary(summary, f.s.calc);
+  EXPECT_NE(summary.str().find("Ausnutzung Pfette A: Haupt "), std::string::npos) << summary.str();
+  EXPECT_NE(summary.str().find("Ausnutzung Pfette B: nicht berechenbar\n"), std::string::npos);
+
+  OliDocument oli;
+  const PrintOptions options;
+  Write_Document(oli, PrintListInput{f.s.calc, options, "", {}, {}});
+  EXPECT_NE(oli.out.find("Pfette A"), std::string::npos);
+  EXPECT_NE(oli.out.find("Nachweis der Lagerpressung"), std::string::npos);
+  EXPECT_NE(oli.out.find("Die Pfette ist nicht berechenbar"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv

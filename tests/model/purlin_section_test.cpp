@@ -1,0 +1,119 @@
+// The "#PFETTEN" section and its text blocks.
+#include "model/purlin_section.h"
+
+#include <gtest/gtest.h>
+
+#include "model/roof_system.h"
+
+namespace kv {
+namespace {
+
+PurlinInput Read_Back(const std::string& text, SectionFile& file) {
+  PurlinInput in;
+  file.text = text;
+  EXPECT_EQ(Read_Purlins(file, in), 1);
+  return in;
+}
+
+TEST(PurlinSection, DefaultRecordReadsBackAsThreeSpansOfFourMetres) {
+  PurlinInput out;
+  out.purlin[4].action_mode = PURLIN_DESIGNED;
+  std::string text;
+  Write_Purlins(text, out);
+  SectionFile f;
+  const PurlinInput in = Read_Back(text, f);
+  const Purlin& p = in.purlin[4];
+  EXPECT_TRUE(f.damage.empty());
+  EXPECT_EQ(p.action_mode, PURLIN_DESIGNED);
+  EXPECT_EQ(Purlin_Span_Count(p), 3);
+  EXPECT_EQ(p.span_lengths[2], 4.0);
+  EXPECT_EQ(Purlin_Support_Count(p), 4);
+  EXPECT_EQ(p.width_cm, 20.0);
+  EXPECT_EQ(p.height_cm, 30.0);
+  EXPECT_EQ(p.material_family, 0);
+  EXPECT_EQ(p.grade, 5);
+  EXPECT_EQ(p.unit_weight, 5.0);
+  EXPECT_EQ(p.bearing_areas[10], 500.0);
+  EXPECT_EQ(in.purlin[3].action_mode, PURLIN_IGNORE);
+  std::string again;
+  Write_Purlins(again, in);
+  EXPECT_EQ(again, text);
+}
+
+TEST(PurlinSection, TotalLengthFollowsTheSpansAfterReading) {
+  PurlinInput out;
+  Purlin& p = out.purlin[0];
+  p.action_mode = PURLIN_DESIGNED;
+  p.field_count_index = 1;
+  p.span_lengths[0] = 3.5;
+  p.span_lengths[1] = 2.25;
+  p.total_length = 99;  // stale
+  std::string text;
+  Write_Purlins(text, out);
+  SectionFile f;
+  EXPECT_DOUBLE_EQ(Read_Back(text, f).purlin[0].total_length, 5.75);
+}
+
+TEST(PurlinSection, TextBlockOf250CharactersIsThreeChunks) {
+  std::string t(250, 'x');
+  t[120] = '\n';
+  t[10] = '\xC3';  // "ä" counts as one character
+  t.insert(11, "\xA4");
+  std::string out;
+  Write_Text_Block(out, t);
+  ASSERT_EQ(out.compare(0, 7, "TXB250\n"), 0);
+  // Lines: header, 100, 100, 50 characters between « and ».
+  std::vector<std::string> lines;
+  std::size_t a = 0;
+  for (std::size_t b; (b = out.find('\n', a)) != std::string::npos; a = b + 1) lines.push_back(out.substr(a, b - a));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].size(), 2 + 101 + 2u);  // « and » are two bytes each, ä two
+  EXPECT_EQ(lines[2].size(), 2 + 100 + 2u);
+  EXPECT_EQ(lines[3].size(), 2 + 50 + 2u);
+  EXPECT_NE(lines[2].find('\x01'), std::string::npos);
+  SectionFile f;
+  f.text = out;
+  std::optional<std::string> back;
+  ASSERT_EQ(Read_Text_Block(f, back), 1);
+  EXPECT_EQ(back, t);
+}
+
+TEST(PurlinSection, DescribedPurlinKeepsItsTextAndBadLengthsStopTheSection) {
+  PurlinInput out;
+  out.purlin[1].action_mode = PURLIN_DESCRIBED;
+  out.purlin[1].explanation = "Pfette auf Mauerwerk\nverankert";
+  out.purlin[2].action_mode = PURLIN_DESIGNED;
+  std::string text;
+  Write_Purlins(text, out);
+  SectionFile f;
+  EXPECT_EQ(Read_Back(text, f).purlin[1].explanation, out.purlin[1].explanation);
+  struct Case { const char* from; const char* to; } bad[] = {
+      {"TXB30", "TXB-3"}, {"TXB30", "TXB9000"}, {"TXB30", "TXB12"}};
+  for (const Case& c : bad) {
+    std::string broken = text;
+    broken.replace(broken.find(c.from), std::string(c.from).size(), c.to);
+    SectionFile g;
+    const PurlinInput in = Read_Back(broken, g);
+    EXPECT_EQ(in.purlin[1].action_mode, PURLIN_DESCRIBED) << c.to;  // what was read stays
+    EXPECT_EQ(in.purlin[2].action_mode, PURLIN_IGNORE) << c.to;     // the section stopped
+    EXPECT_FALSE(g.damage.empty()) << c.to;
+  }
+}
+
+TEST(PurlinSection, UnitWeightRule) {
+  struct Case { int family, grade, automatic; double stored, expected; } cases[] = {
+      {1, 0, 1, 0, 7.0}, {1, 3, 1, 0, 8.0}, {1, 4, 1, 0, 9.0}, {1, 7, 1, 0, 11.0},
+      {0, 5, 1, 3, 5.0}, {3, 2, 1, 3, 5.0}, {0, 5, 0, 0.0, 0.01}, {0, 5, 0, 6.5, 6.5}};
+  for (const Case& c : cases) {
+    Purlin p;
+    p.material_family = c.family;
+    p.grade = c.grade;
+    p.auto_unit_weight = c.automatic;
+    p.unit_weight = c.stored;
+    Update_Purlin_Unit_Weight(p);
+    EXPECT_EQ(p.unit_weight, c.expected) << c.family << "/" << c.grade;
+  }
+}
+
+}  // namespace
+}  // namespace kv
