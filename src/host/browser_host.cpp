@@ -195,6 +195,11 @@ int BrowserHost::Start() {
 }
 
 void BrowserHost::Stop() {
+  {
+    std::lock_guard lock(shared_.mutex);
+    shared_.stopping = true;
+    shared_.changed.notify_all();
+  }
   if (!thread_.joinable()) return;
   server_->http.stop();
   thread_.join();
@@ -222,8 +227,8 @@ void BrowserHost::Publish(json view) {
 int BrowserHost::Publish_And_Wait(json view) {
   std::unique_lock lock(shared_.mutex);
   Publish(std::move(view));
-  shared_.changed.wait(lock, [&] { return shared_.answered; });
-  return shared_.answer;
+  shared_.changed.wait(lock, [&] { return shared_.answered || shared_.stopping; });
+  return shared_.answered ? shared_.answer : 0;
 }
 
 void BrowserHost::Show_Message(const Message& message) {
@@ -273,9 +278,10 @@ int BrowserHost::Run_Sheet(Sheet& sheet) {
     shared_.close_requested = false;
     shared_.end_requested = false;
     Publish(std::move(view));
-    shared_.changed.wait(lock, [&] { return shared_.answered || shared_.close_requested; });
+    shared_.changed.wait(lock, [&] { return shared_.answered || shared_.close_requested || shared_.stopping; });
     shared_.running = nullptr;
     if (shared_.answered) return shared_.event;
+    if (shared_.stopping) return SHEET_HOST_CLOSED;
     shared_.close_requested = false;
     lock.unlock();
     // The page's close button: the program asks and decides.

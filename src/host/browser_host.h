@@ -47,7 +47,8 @@ class BrowserHost : public HeadlessHost {
   // Binds 127.0.0.1 on a free port and starts serving. Returns 1, or 0 when
   // no port could be bound.
   int Start();
-  // Stops serving (the page then shows that the program has ended).
+  // Stops serving; a sheet still waiting returns SHEET_HOST_CLOSED and a
+  // question "no", as nobody can answer them any more.
   void Stop();
   int Port() const { return port_; }
   const std::string& Secret() const { return secret_; }
@@ -79,6 +80,7 @@ class BrowserHost : public HeadlessHost {
     int answer = 0;                  // yes/no answer of a question
     bool close_requested = false;    // the page's close button
     bool end_requested = false;      // End_Running_Sheet
+    bool stopping = false;           // Stop: nobody can answer any more
     std::filesystem::path document;  // HTML of the last shown document
     int documents = 0;               // documents shown so far
     std::string title;               // frame title

@@ -90,6 +90,7 @@ TEST(BrowserHost, SecretMovesFromTheAddressIntoAStrictCookie) {
     EXPECT_EQ(r->status, 404) << path;
   }
   run.host->Stop();
+  EXPECT_EQ(run.event.get(), SHEET_HOST_CLOSED) << "a sheet still waiting is released when serving stops";
 }
 
 TEST(BrowserHost, RefusedRepliesChangeNothingAndTheGoodOneEndsTheSheet) {
