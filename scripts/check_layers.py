@@ -24,6 +24,7 @@ LAYERS = [
     ["calculation"],
     ["report"],
     ["exchange"],
+    ["views"],
     ["app"],
 ]
 

@@ -3,7 +3,7 @@
 # Safe to run again: apt-get skips what is installed.
 set -euo pipefail
 # clang with its runtime libraries builds the fuzzers (-fsanitize=fuzzer).
-PKGS=(cmake ninja-build g++ python3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev chromium fonts-liberation
+PKGS=(cmake ninja-build g++ python3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcpp-httplib-dev pkg-config chromium fonts-liberation nodejs
       clang libclang-rt-14-dev)
 missing=()
 for p in "${PKGS[@]}"; do
@@ -15,3 +15,11 @@ if ((${#missing[@]})); then
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+# The browser tests drive the Debian chromium through playwright-core (npm;
+# it downloads no browser).
+if ! command -v npm >/dev/null 2>&1; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends npm
+fi
+(cd "$(dirname "$0")/../tests/web" && npm ci --no-audit --no-fund --loglevel=error)

@@ -15,4 +15,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j2
 bash scripts/fuzz.sh 5
 if [ -f scripts/browser_test.sh ]; then bash scripts/browser_test.sh build; fi
+# The browser front end end to end in headless Chromium.
+(cd tests/web && KV_BUILD="$PWD/../../build" node --test --test-concurrency=1)
 echo "All tests passed."

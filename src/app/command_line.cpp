@@ -7,6 +7,7 @@
 #include "app/component.h"
 #include "app/frame_export_action.h"
 #include "app/main_menu.h"
+#include "host/instance_lock.h"
 #include "app/print_menu.h"
 #include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
@@ -20,7 +21,9 @@ namespace {
 constexpr const char* kHelpText =
     "KV-TOLP2: Sparren- und Kehlbalkendächer nach DIN und Eurocode\n"
     "\n"
-    "  kv-tolp2 [--verbose] ID          Bauteil ID bearbeiten (Hauptmenü)\n"
+    "  kv-tolp2 [--verbose] ID          Bauteil ID im Browser bearbeiten (Hauptmenü);\n"
+    "                                   die Adresse wird ausgegeben und geöffnet\n"
+    "  kv-tolp2 --no-browser ID         ebenso, die Adresse nur ausgeben\n"
     "  kv-tolp2 --batch [--verbose] ID  wie \"Ende\" ohne Fenster: Bauteil lesen,\n"
     "                                   berechnen, sichern, Druckliste schreiben,\n"
     "                                   Zusammenfassung ausgeben\n"
@@ -150,6 +153,7 @@ bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) 
     } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
+    else if (a == "--no-browser") cmd.no_browser = true;
     else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
     else if (!a.empty() && a[0] == '-' && a != "-") return false;
@@ -218,6 +222,12 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
   if (cmd.pdf) return Write_Pdf(state, host, err) ? EXIT_OK : EXIT_FAILED;
+  // One writer per component: a second run for the same component ends here.
+  InstanceLock lock;
+  if (!lock.Acquire(Component_Path(state, ".LCK"))) {
+    err << "kv-tolp2: Bauteil " << state.component_id << " wird bereits bearbeitet\n";
+    return EXIT_FAILED;
+  }
   Start_Component(state, host);
   if (cmd.export_target) {
     static_cast<void>(Calculate_Results(state, host));  // the export refuses invalid results

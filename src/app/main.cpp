@@ -1,13 +1,11 @@
-// kv-tolp2: the executable. Runs the program on the headless host with
-// messages on stderr (the browser front end arrives later).
+// kv-tolp2: the executable. "kv-tolp2 ID" runs the main menu in the user's
+// browser; batch runs and the other options run on the headless host with
+// messages on stderr.
 #include <iostream>
 
-#include "app/command_line.h"
-#include "host/headless_host.h"
+#include "app/browser_session.h"
 
 int main(int argc, char** argv) {
-  kv::HeadlessHost host;
-  host.message_out = &std::cerr;
   std::vector<std::string> args(argv, argv + argc);
-  return kv::Kv_Main(args, host, std::cout, std::cerr);
+  return kv::Run_Program(args, std::cout, std::cerr);
 }

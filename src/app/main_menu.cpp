@@ -4,6 +4,7 @@
 #include "calculation/calculation.h"
 #include "app/component.h"
 #include "app/print_menu.h"
+#include "views/system_tab.h"
 
 namespace kv {
 namespace {
@@ -28,10 +29,28 @@ SheetItem Area(int id, int x, int y, int w, int h) {
   return a;
 }
 
-// Shows the content of a tab in the page areas. The pages of the four tabs
-// (system input, load input, check settings, result viewer) arrive with
-// their subsystems.
-void Show_Tab(ProgramState&, Host&, int) {}
+// The content of a tab in the navigation and page areas: the system input;
+// the load input, check settings and result viewer arrive with their
+// subsystems.
+void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
+  if (state.current_tab == 1) {
+    Add_System_Tab_Items(state.roof, state.nad.active_name, state.system_page, items);
+    return;
+  }
+  SheetItem note;
+  note.kind = ItemKind::Text;
+  note.text = "Diese Funktion steht noch nicht zur Verfügung.";
+  note.area = EV_PAGE_AREA;
+  note.x = 16; note.y = 16; note.w = 400; note.h = 20;
+  items.push_back(note);
+}
+
+// An event of a tab's page. Returns 1 when the tab took it.
+int Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int event) {
+  if (state.current_tab != 1) return 0;
+  SystemTabContext ctx{state.roof, state.nad, state.system_page};
+  return Handle_System_Tab_Event(ctx, host, sheet, event);
+}
 
 // A component whose file could not be read is calculated with defaults: its
 // files (component file and document) must not be replaced by those.
@@ -114,6 +133,7 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
   s.items.push_back(results);
   s.items.push_back(Area(EV_NAV_AREA, 12, 47, 193, h - 60));
   s.items.push_back(Area(EV_PAGE_AREA, 211, 47, w - 241, h - 60));
+  Add_Tab_Items(state, s.items);
   return s;
 }
 
@@ -137,7 +157,7 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   for (;;) {
     if (state.current_tab != shown_tab) {
       if (state.current_tab == 4) static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
-      Show_Tab(state, host, state.current_tab);
+      if (state.current_tab == 1) Validate_System(state.roof);  // the pages show derived geometry
       shown_tab = state.current_tab;
     }
     Sheet sheet = Build_Main_Menu_Sheet(state);
@@ -147,7 +167,9 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
     if (event >= EV_TAB_SYSTEM && event <= EV_TAB_RESULTS) {
       state.current_tab = event - EV_TAB_SYSTEM + 1;
     } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
-      Show_Tab(state, host, state.current_tab);
+      continue;  // the sheet is rebuilt with the tab's current content
+    } else if (Act_On_Tab_Event(state, host, sheet, event)) {
+      continue;
     } else if (event == EV_NONE) {
       if (state.redraw_requested) return {0, 0};
     } else {

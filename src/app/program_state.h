@@ -41,6 +41,7 @@ struct ProgramState {
                                     // working data, check results, results_invalid
 
   int current_tab = 1;              // 1..4: System, Belastung, Nachweise, Ergebnisse
+  int system_page = 5;              // page of the system tab (5 "System"); kept across tabs
   int redraw_requested = 0;         // set by a resize; the main menu is rebuilt
   int screen_width = 922;           // window size in pixels
   int screen_height = 700;

@@ -6,6 +6,7 @@
 // forms without any change to the pages.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -21,6 +22,28 @@ enum class ItemKind {
   RegisterMember,// a tab; selecting it ends the sheet with its id
   Area,          // content area; a click ends the sheet with its id
   Picture,       // named picture file at a position
+  TreeGroup,     // caption of a group in a page tree (`level` its depth)
+  TreeLeaf,      // entry of a page tree; a click ends the sheet with its id
+  PictureStrip,  // one picture per option (`choices` the picture names); value the index
+  RadioGroup,    // one of `choices`; value the index
+  MultiLineText, // editable text of several lines, at most `max_length` characters
+  ReadOnlyValue, // a value shown in `format` with its unit, not editable
+  Drawing,       // vector drawing (`shapes`); a click on a shape with a hit id ends
+                 // the sheet with the item's id and the hit id as value
+};
+
+// One element of a Drawing, in the drawing's own coordinates (pixels, y down).
+struct Shape {
+  enum class Kind { Line, Polyline, Polygon, Text, Arc, Circle };
+  Kind kind = Kind::Line;
+  std::vector<double> points;        // x0 y0 x1 y1 ...; Arc: cx cy r start end (degrees); Circle: cx cy r
+  std::string stroke = "#222";       // line colour ("none" for no line)
+  std::string fill = "none";         // fill of polygons and circles
+  double width = 1.0;                // line width
+  std::string text;                  // Text: the text (drawn as text, never as markup)
+  int anchor = 0;                    // Text: -1 start, 0 middle, 1 end
+  int hit = -1;                      // >= 0: clicking reports this value
+  std::string tooltip;               // shown on hover of a clickable shape
 };
 
 struct SheetItem {
@@ -34,6 +57,12 @@ struct SheetItem {
   int x = 0, y = 0, w = 0, h = 0;    // position and size in pixels
   bool active = true;
   bool selected = false;             // the selected member of a register
+  int area = 0;                      // containing area's id (0: the sheet itself)
+  std::string unit;                  // unit shown after a number field ("m", "cm", "°")
+  int max_length = 0;                // text fields: most characters (0: no limit)
+  int level = 0;                     // tree entries: depth
+  std::vector<Shape> shapes;         // the elements of a Drawing
+  std::string error;                 // why the last edit of this item was refused
 };
 
 struct Sheet {

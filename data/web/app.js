@@ -1,0 +1,379 @@
+// The page of the browser front end. It draws whatever sheet the program
+// runs and reports the user's events; every decision stays in the program.
+// Nothing received is ever inserted as HTML: texts go in as text nodes.
+'use strict';
+
+const state = { seq: -1, view: null, documents: null, busy: false, queued: null };
+const SVG = 'http://www.w3.org/2000/svg';
+
+function el(tag, attrs, ...children) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(attrs || {})) {
+    if (v === undefined || v === null) continue;
+    if (k.startsWith('aria-')) { e.setAttribute(k, String(v)); continue; }  // "true"/"false" spelled out
+    if (v === false) continue;
+    if (k === 'class') e.className = v; else e.setAttribute(k, v === true ? '' : String(v));
+  }
+  for (const c of children) if (c !== null && c !== undefined) e.append(c);
+  return e;
+}
+
+function svg(tag, attrs) {
+  const e = document.createElementNS(SVG, tag);
+  for (const [k, v] of Object.entries(attrs || {})) e.setAttribute(k, String(v));
+  return e;
+}
+
+function showStatus(text) {
+  const s = document.getElementById('status');
+  s.textContent = text;
+  s.classList.toggle('show', !!text);
+}
+
+async function postJson(path, body) {
+  const res = await fetch(path, { method: 'POST', headers: { 'Content-Type': 'application/json' },
+                                  body: JSON.stringify(body), credentials: 'same-origin' });
+  let reply = {};
+  try { reply = await res.json(); } catch (e) { reply = {}; }
+  return { status: res.status, reply };
+}
+
+// Reports an event of the running sheet with the edits that go with it.
+async function sendEvent(id, edits) {
+  if (state.busy) { state.queued = { id, edits: [] }; return; }
+  state.busy = true;
+  try {
+    const { status, reply } = await postJson('/api/event', { seq: state.seq, id, edits: edits || [] });
+    if (status === 400) showStatus(reply.error || 'Eingabe abgelehnt');
+    else if (status === 200) showStatus('');
+  } catch (e) {
+    showStatus('Verbindung zum Programm unterbrochen');
+  }
+  state.busy = false;
+}
+
+async function answer(yes) {
+  await postJson('/api/answer', { seq: state.seq, yes });
+}
+
+// ---- items -------------------------------------------------------------
+
+// A picture item names its picture ("EuroFlags.bmp" -> pictures/euroflags.svg);
+// a value picks one of a row of pictures (pictures/euroflags_18.svg).
+function pictureUrl(it) {
+  const base = it.text.replace(/\.bmp$/i, '').toLowerCase();
+  return '/pictures/' + base + (it.value !== '' ? '_' + it.value : '') + '.svg';
+}
+
+function place(node, it) {
+  node.classList.add('item');
+  node.style.left = it.x + 'px';
+  node.style.top = it.y + 'px';
+  node.dataset.id = it.id;
+  return node;
+}
+
+function captionFor(it, input) {
+  if (!it.text) return null;
+  const id = 'f' + it.id;
+  input.id = id;
+  return el('label', { class: 'caption', for: id }, it.text);
+}
+
+function numberField(it) {
+  const input = el('input', { class: 'num', type: 'text', inputmode: 'decimal', disabled: !it.active,
+                              'data-format': it.format });
+  input.value = it.value.trim();
+  input.style.width = (it.w || 64) + 'px';
+  const original = input.value;
+  input.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') { input.value = original; input.blur(); }
+  });
+  input.addEventListener('change', () => sendEvent(it.id, [[it.id, input.value]]));
+  const wrap = el('div', {}, captionFor(it, input), input, it.unit ? el('span', { class: 'unit' }, it.unit) : null,
+                  it.error ? el('span', { class: 'error' }, it.error) : null);
+  return wrap;
+}
+
+function textField(it, multi) {
+  const input = multi ? el('textarea', { rows: Math.max(2, Math.round((it.h || 48) / 20)) }) : el('input', { type: 'text' });
+  if (it.max_length) input.maxLength = it.max_length;
+  input.value = it.value;
+  input.disabled = !it.active;
+  input.style.width = (it.w || 200) + 'px';
+  input.addEventListener('change', () => sendEvent(it.id, [[it.id, input.value]]));
+  return el('div', {}, captionFor(it, input), input);
+}
+
+function choiceList(it) {
+  // A tall list shows its entries as a list box, one row of 19 pixels each.
+  const rows = (it.h || 24) >= 60 ? Math.floor(it.h / 19) : 0;
+  const select = el('select', { disabled: !it.active, size: rows || null, class: rows ? 'listbox' : null });
+  (it.choices || []).forEach((c, i) => select.append(el('option', { value: String(i) }, c)));
+  select.value = it.value;
+  select.style.minWidth = (it.w || 160) + 'px';
+  select.addEventListener('change', () => sendEvent(it.id, [[it.id, select.value]]));
+  return el('div', {}, captionFor(it, select), select);
+}
+
+function pictureStrip(it) {
+  const picks = el('div', { class: 'picks', role: 'group', 'aria-label': it.text || '' });
+  (it.choices || []).forEach((name, i) => {
+    const b = el('button', { class: 'pick', type: 'button', 'aria-pressed': String(it.value) === String(i),
+                             'aria-label': (it.text || '') + ' ' + (i + 1), 'data-option': i, disabled: !it.active },
+                 el('img', { src: '/pictures/' + name + '.svg', alt: '', width: it.w || 64, height: it.h || 64 }));
+    b.addEventListener('click', () => sendEvent(it.id, [[it.id, String(i)]]));
+    picks.append(b);
+  });
+  return el('div', { class: 'strip' }, it.text ? el('span', { class: 'caption' }, it.text) : null, picks);
+}
+
+function radioGroup(it) {
+  const fs = el('fieldset', { class: 'radio' }, el('legend', {}, it.text || ''));
+  (it.choices || []).forEach((c, i) => {
+    const r = el('input', { type: 'radio', name: 'r' + it.id, value: String(i), disabled: !it.active });
+    r.checked = String(it.value) === String(i);
+    r.addEventListener('change', () => sendEvent(it.id, [[it.id, String(i)]]));
+    fs.append(el('label', {}, r, ' ' + c));
+  });
+  return fs;
+}
+
+function checkBox(it) {
+  const c = el('input', { type: 'checkbox', disabled: !it.active });
+  c.checked = it.value === '1';
+  c.addEventListener('change', () => sendEvent(it.id, [[it.id, c.checked ? '1' : '0']]));
+  return el('div', {}, c, captionFor(it, c));
+}
+
+function readOnly(it) {
+  return el('div', {}, it.text ? el('span', { class: 'caption' }, it.text) : null,
+            el('output', { class: 'ro' }, it.value.trim()), it.unit ? el('span', { class: 'unit' }, it.unit) : null);
+}
+
+function shapeNode(s) {
+  const p = s.points || [];
+  const common = { stroke: s.stroke || '#222', fill: s.fill || 'none', 'stroke-width': s.width || 1 };
+  switch (s.kind) {
+    case 'line': return svg('line', Object.assign({ x1: p[0], y1: p[1], x2: p[2], y2: p[3], 'stroke-linecap': 'round' }, common));
+    case 'polyline': case 'polygon': {
+      const pts = [];
+      for (let i = 0; i + 1 < p.length; i += 2) pts.push(p[i] + ',' + p[i + 1]);
+      return svg(s.kind, Object.assign({ points: pts.join(' ') }, common));
+    }
+    case 'circle': return svg('circle', Object.assign({ cx: p[0], cy: p[1], r: p[2] }, common));
+    case 'arc': {
+      const [cx, cy, r, a0, a1] = p;
+      const rad = (a) => a * Math.PI / 180;
+      const x0 = cx + r * Math.cos(rad(a0)), y0 = cy - r * Math.sin(rad(a0));
+      const x1 = cx + r * Math.cos(rad(a1)), y1 = cy - r * Math.sin(rad(a1));
+      const large = Math.abs(a1 - a0) > 180 ? 1 : 0;
+      return svg('path', Object.assign({ d: `M${x0},${y0} A${r},${r} 0 ${large} 0 ${x1},${y1}` }, common));
+    }
+    case 'text': {
+      const t = svg('text', { x: p[0], y: p[1], 'text-anchor': s.anchor < 0 ? 'start' : s.anchor > 0 ? 'end' : 'middle' });
+      t.textContent = s.text || '';
+      return t;
+    }
+  }
+  return svg('g', {});
+}
+
+function drawing(it) {
+  const root = svg('svg', { class: 'drawing', width: it.w, height: it.h, viewBox: `0 0 ${it.w} ${it.h}`, role: 'img' });
+  for (const s of it.shapes || []) {
+    const node = shapeNode(s);
+    node.classList.add('vis');
+    if (s.hit === undefined) { root.append(node); continue; }
+    // A clickable shape: a wider transparent twin gives a hit area of 12 px.
+    const g = svg('g', { class: 'hit', tabindex: 0, role: 'button', 'data-hit': s.hit, 'aria-label': s.tooltip || '' });
+    if (s.kind === 'polygon') node.classList.add('hitpoly');
+    const twin = shapeNode(s);
+    twin.setAttribute('stroke', 'transparent');
+    twin.setAttribute('stroke-width', Math.max(12, s.width || 1));
+    if (s.kind === 'polygon') twin.setAttribute('fill', 'transparent');
+    if (s.tooltip) { const t = svg('title', {}); t.textContent = s.tooltip; g.append(t); }
+    g.append(node, twin);
+    const fire = () => sendEvent(it.id, [[it.id, String(s.hit)]]);
+    g.addEventListener('click', fire);
+    g.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); fire(); } });
+    root.append(g);
+  }
+  return root;
+}
+
+function itemNode(it, sheet) {
+  switch (it.kind) {
+    case 'text': return el('span', {}, it.text);
+    case 'tree_group': return el('div', { class: 'tree-group' }, it.text);
+    case 'tree_leaf': {
+      const b = el('button', { class: 'leaf', type: 'button', 'aria-current': it.selected ? 'page' : null, disabled: !it.active }, it.text);
+      b.addEventListener('click', () => sendEvent(it.id, []));
+      return b;
+    }
+    case 'number_field': return numberField(it);
+    case 'text_field': return textField(it, false);
+    case 'multi_line_text': return textField(it, true);
+    case 'check_box': return checkBox(it);
+    case 'choice_list': return choiceList(it);
+    case 'picture_strip': return pictureStrip(it);
+    case 'radio_group': return radioGroup(it);
+    case 'read_only_value': return readOnly(it);
+    case 'drawing': return drawing(it);
+    case 'picture': return el('img', { src: pictureUrl(it), alt: '', width: it.w, height: it.h });
+    case 'button': {
+      const b = el('button', { class: 'button-item' + (it.id === sheet.ok_id ? ' primary' : ''), type: 'button',
+                               title: it.tooltip, disabled: !it.active }, it.text || it.tooltip || '');
+      if (!it.text && it.w) {
+        // A picture button of the sheet: its tool tip is its caption, in its own box.
+        b.classList.add('tip-button');
+        b.style.width = it.w + 'px';
+        b.style.height = it.h + 'px';
+      }
+      b.addEventListener('click', () => sendEvent(it.id, []));
+      return b;
+    }
+  }
+  return null;
+}
+
+function fillArea(container, items, sheet) {
+  const inner = el('div', { class: 'area-inner' });
+  let bottom = 0, right = 0;
+  for (const it of items) {
+    const node = itemNode(it, sheet);
+    if (!node) continue;
+    if (it.tooltip && !node.title) node.title = it.tooltip;
+    inner.append(place(node, it));
+    bottom = Math.max(bottom, it.y + (it.h || 24) + 16);
+    right = Math.max(right, it.x + (it.w || 100) + 16);
+  }
+  inner.style.height = bottom + 'px';
+  inner.style.minWidth = right + 'px';
+  container.append(inner);
+}
+
+// ---- the main menu (a full-window sheet) --------------------------------
+
+function renderMenu(sheet, frameTitle) {
+  const app = document.getElementById('app');
+  app.replaceChildren();
+  if (!sheet || !sheet.items) return;
+  const header = el('header', { class: 'menu' }, el('span', { class: 'brand' }, frameTitle || sheet.title || 'KV-TOLP2'));
+  const tabs = el('nav', { class: 'tabs', role: 'tablist' });
+  const tools = el('div', { class: 'tools' });
+  const areas = el('main', { class: 'areas' });
+  const areaItems = {};
+  for (const it of sheet.items) {
+    if (it.area) { (areaItems[it.area] = areaItems[it.area] || []).push(it); continue; }
+    if (it.kind === 'register_member') {
+      const t = el('button', { class: 'tab', role: 'tab', type: 'button', 'aria-selected': String(!!it.selected), 'data-id': it.id }, it.text);
+      t.addEventListener('click', () => sendEvent(it.id, []));
+      tabs.append(t);
+    } else if (it.kind === 'button') {
+      const b = el('button', { class: 'tool', type: 'button', title: it.tooltip, 'data-id': it.id, disabled: !it.active }, it.tooltip || it.text);
+      b.addEventListener('click', () => sendEvent(it.id, []));
+      tools.append(b);
+    } else if (it.kind === 'area') {
+      areas.append(el('section', { class: 'area ' + (it.id === 101 ? 'nav' : 'page'), 'data-area': it.id,
+                                   'aria-label': it.id === 101 ? 'Navigation' : 'Seite' }));
+    }
+  }
+  const close = el('button', { class: 'tool close', type: 'button', title: 'Fenster schließen', 'aria-label': 'Fenster schließen' }, '×');
+  close.addEventListener('click', () => postJson('/api/close', { seq: state.seq }));
+  tools.append(close);
+  header.append(tabs, tools);
+  for (const section of areas.children) fillArea(section, areaItems[section.dataset.area] || [], sheet);
+  app.append(header, areas);
+}
+
+function renderDialog(sheet) {
+  const d = document.getElementById('sheet-dialog');
+  d.replaceChildren();
+  const body = el('div', { class: 'dialog-body' });
+  fillArea(body, sheet.items, sheet);  // the items' extent sizes the dialog
+  body.style.minWidth = (sheet.w || 400) - 32 + 'px';
+  d.append(el('h2', {}, sheet.title || ''), body);
+  d.oncancel = (e) => { e.preventDefault(); if (sheet.cancel_id) sendEvent(sheet.cancel_id, []); };
+  if (!d.open) d.showModal();
+}
+
+function renderMessage(v) {
+  const d = document.getElementById('message-dialog');
+  d.replaceChildren();
+  const body = el('div', { class: 'message-body' });
+  for (const line of v.lines || []) body.append(el('p', {}, line));
+  const buttons = el('div', { class: 'message-buttons' });
+  const add = (text, yes) => {
+    const b = el('button', { class: 'button-item' + (yes ? ' primary' : ''), type: 'button' }, text);
+    b.addEventListener('click', () => answer(yes));
+    buttons.append(b);
+    return b;
+  };
+  let first;
+  if (v.question) { first = add('Ja', true); add('Nein', false); } else first = add('OK', true);
+  d.append(el('h2', {}, v.title || 'KV-TOLP2'), body, buttons);
+  d.oncancel = (e) => { e.preventDefault(); answer(false); };
+  if (!d.open) d.showModal();
+  first.focus();
+}
+
+function closeDialog(id) {
+  const d = document.getElementById(id);
+  if (d.open) d.close();
+}
+
+function render(v) {
+  state.view = v;
+  if (state.documents === null) state.documents = v.documents || 0;
+  else if ((v.documents || 0) > state.documents) {
+    state.documents = v.documents;
+    window.open('/doc', '_blank', 'noopener');
+  }
+  document.title = v.frame_title ? 'KV-TOLP2 – ' + v.frame_title : 'KV-TOLP2';
+  const focusedId = document.activeElement && document.activeElement.closest('[data-id]') ?
+    document.activeElement.closest('[data-id]').dataset.id : null;
+  if (v.kind === 'ended') {
+    closeDialog('sheet-dialog'); closeDialog('message-dialog');
+    document.getElementById('app').replaceChildren(el('p', { class: 'ended' }, 'KV-TOLP2 wurde beendet. Dieses Fenster kann geschlossen werden.'));
+    return false;
+  }
+  if (v.kind === 'sheet') {
+    closeDialog('message-dialog');
+    if (v.sheet.frameless) { closeDialog('sheet-dialog'); renderMenu(v.sheet, v.frame_title); }
+    else { renderMenu(v.background, v.frame_title); renderDialog(v.sheet); }
+  } else if (v.kind === 'message') {
+    renderMenu(v.background, v.frame_title);
+    renderMessage(v);
+  }
+  if (focusedId) {
+    const again = document.querySelector(`[data-id="${CSS.escape(focusedId)}"] input, [data-id="${CSS.escape(focusedId)}"] select`);
+    if (again) again.focus();
+  }
+  if (state.queued && v.kind === 'sheet') {
+    const q = state.queued;
+    state.queued = null;
+    if (v.sheet.items.some((it) => it.id === q.id && it.active)) sendEvent(q.id, q.edits);
+  }
+  return true;
+}
+
+async function poll() {
+  for (;;) {
+    try {
+      const res = await fetch('/api/state?after=' + state.seq, { credentials: 'same-origin' });
+      if (res.status === 403) { showStatus('Zugriff verweigert: bitte die vom Programm ausgegebene Adresse öffnen'); return; }
+      const v = await res.json();
+      if (v.seq !== state.seq) {
+        state.seq = v.seq;
+        if (!render(v)) return;
+      }
+      if (document.getElementById('status').textContent.startsWith('Verbindung')) showStatus('');
+    } catch (e) {
+      showStatus('Verbindung zum Programm unterbrochen');
+      await new Promise((r) => setTimeout(r, 1000));
+    }
+  }
+}
+
+poll();

@@ -1,0 +1,63 @@
+// The executable's run (see browser_session.h).
+#include "app/browser_session.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "app/command_line.h"
+#include "document/oli_html.h"
+#include "host/browser_host.h"
+#include "host/process.h"
+
+namespace kv {
+namespace {
+
+bool Has_Desktop() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd, const std::string& exec,
+                   std::ostream& out, std::ostream& err) {
+  BrowserHostOptions options;
+  options.web_dir = std::filesystem::path(exec) / "KV-TOLP2" / "DATA" / "web";
+  const std::string id = cmd.component_id;
+  options.render_document = [id, exec](const std::filesystem::path& oli) -> std::optional<std::filesystem::path> {
+    std::string error;
+    if (!Render_Document_Html(oli, HtmlOptions{id}, Find_Picture_Dir(exec), &error)) return std::nullopt;
+    return Html_Path_For(oli);
+  };
+  const bool open = !cmd.no_browser && Has_Desktop();
+  options.announce = [&out, open](const std::string& address) {
+    out << "KV-TOLP2: " << address << std::endl;
+    if (open) Spawn_Program("/usr/bin/xdg-open", {"xdg-open", address}, false);
+  };
+  BrowserHost host(std::move(options));
+  host.message_out = &err;
+  if (!host.Start()) {
+    err << "kv-tolp2: no local port for the browser front end\n";
+    return EXIT_FAILED;
+  }
+  const int status = Kv_Main(argv, host, out, err);
+  host.Publish_Ended();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // lets the page learn that we ended
+  host.Stop();
+  return status;
+}
+
+}  // namespace
+
+int Run_Program(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+  CommandLine cmd;
+  const bool parsed = Parse_Command_Line({argv.begin() + (argv.empty() ? 0 : 1), argv.end()}, cmd);
+  const char* exec = std::getenv("EXEC");
+  if (parsed && !cmd.batch && !cmd.html && !cmd.help && exec && *exec)
+    return Run_In_Browser(argv, cmd, exec, out, err);
+  HeadlessHost host;
+  host.message_out = &err;
+  return Kv_Main(argv, host, out, err);
+}
+
+}  // namespace kv

@@ -1,0 +1,205 @@
+// The drawn pages "Geometrie" and "Zwischenlager" (see geometry_pages.h).
+#include "views/geometry_pages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "views/sheet_items.h"
+#include "views/system_tab.h"
+
+namespace kv {
+namespace {
+
+constexpr const char* MEMBER_COLOUR = "#1f2933";
+constexpr const char* DIMENSION_COLOUR = "#52606d";
+
+// Maps roof coordinates (m, z down) into the drawing's pixels.
+struct View {
+  double scale = 1, x0 = 0, z0 = 0, left = 0, top = 0;
+  double X(double x) const { return left + (x - x0) * scale; }
+  double Y(double z) const { return top + (z - z0) * scale; }
+};
+
+View Fit(const RoofSystem& roof, double w, double h, double margin) {
+  double xmin = 1e9, xmax = -1e9, zmin = 1e9, zmax = -1e9;
+  for (const Member& m : roof.members) {
+    if (m.segment_count == 0) continue;
+    xmin = std::min({xmin, m.x1, m.x2});
+    xmax = std::max({xmax, m.x1, m.x2});
+    zmin = std::min({zmin, m.z1, m.z2});
+    zmax = std::max({zmax, m.z1, m.z2});
+  }
+  if (xmin > xmax) xmin = zmin = 0, xmax = zmax = 1;
+  const double dx = std::max(xmax - xmin, 0.1), dz = std::max(zmax - zmin, 0.1);
+  View v;
+  v.scale = std::min((w - 2 * margin) / dx, (h - 2 * margin) / dz);
+  v.x0 = xmin;
+  v.z0 = zmin;
+  v.left = (w - dx * v.scale) / 2;
+  v.top = (h - dz * v.scale) / 2;
+  return v;
+}
+
+Shape Line(double x1, double y1, double x2, double y2, const char* colour, double width) {
+  Shape s;
+  s.kind = Shape::Kind::Line;
+  s.points = {x1, y1, x2, y2};
+  s.stroke = colour;
+  s.width = width;
+  return s;
+}
+
+Shape Label(double x, double y, const std::string& text, int anchor = 0) {
+  Shape s;
+  s.kind = Shape::Kind::Text;
+  s.points = {x, y};
+  s.text = text;
+  s.anchor = anchor;
+  s.stroke = "none";
+  s.fill = DIMENSION_COLOUR;
+  return s;
+}
+
+// A support symbol under point (x, y): a triangle, hatched base when it also
+// holds horizontally.
+void Support_Symbol(std::vector<Shape>& out, double x, double y, int flags, int hit) {
+  Shape tri;
+  tri.kind = Shape::Kind::Polygon;
+  tri.points = {x, y, x - 8, y + 13, x + 8, y + 13};
+  tri.stroke = MEMBER_COLOUR;
+  tri.fill = flags & SUPPORT_HORIZONTAL ? MEMBER_COLOUR : "#ffffff";
+  tri.width = 1.5;
+  tri.hit = hit;
+  if (hit >= 0) tri.tooltip = "definiertes Lager bearbeiten";
+  out.push_back(tri);
+  out.push_back(Line(x - 12, y + 16, x + 12, y + 16, MEMBER_COLOUR, 1.5));
+}
+
+void Draw_Members(const RoofSystem& roof, const View& v, std::vector<Shape>& out) {
+  for (const Member& m : roof.members)
+    if (m.segment_count > 0) out.push_back(Line(v.X(m.x1), v.Y(m.z1), v.X(m.x2), v.Y(m.z2), MEMBER_COLOUR, 4));
+}
+
+SheetItem Drawing_Item(int id, std::vector<Shape> shapes, int x, int y, int w, int h) {
+  SheetItem it;
+  it.id = id;
+  it.kind = ItemKind::Drawing;
+  it.shapes = std::move(shapes);
+  it.area = PAGE_AREA;
+  it.x = x; it.y = y; it.w = w; it.h = h;
+  return it;
+}
+
+struct GeometryField {
+  int id;
+  const char* label;
+  const char* format;
+  const char* unit;
+  double RoofSystem::*value;
+};
+
+// The geometry inputs: one table for building the fields and taking their edits.
+constexpr GeometryField GEOMETRY_FIELDS[] = {
+    {GEO_SPAN_LEFT, "Spannweite links:", "%5.2f", "m", &RoofSystem::span_left},
+    {GEO_SPAN_RIGHT, "Spannweite rechts:", "%5.2f", "m", &RoofSystem::span_right},
+    {GEO_PITCH_LEFT, "Dachneigung links:", "%5.2f", "°", &RoofSystem::pitch_left},
+    {GEO_PITCH_RIGHT, "Dachneigung rechts:", "%5.2f", "°", &RoofSystem::pitch_right},
+    {GEO_OVERHANG_LEFT, "Dachüberstand links:", "%5.2f", "m", &RoofSystem::overhang_left},
+    {GEO_OVERHANG_RIGHT, "Dachüberstand rechts:", "%5.2f", "m", &RoofSystem::overhang_right},
+    {GEO_SPACING, "Sparrenabstand:", "%6.3f", "m", &RoofSystem::rafter_spacing},
+    {GEO_COLLAR_DEPTH, "Kehlbalkenlage unter First:", "%5.2f", "m", &RoofSystem::collar_depth},
+};
+
+bool Field_Shown(const RoofSystem& roof, int id) {
+  if (Is_Mono_Pitch(roof) && (id == GEO_SPAN_RIGHT || id == GEO_PITCH_RIGHT)) return false;
+  if (!Has_Collar_Beam(roof) && id == GEO_COLLAR_DEPTH) return false;
+  return true;
+}
+
+void Add_Type_Strips(const RoofSystem& roof, std::vector<SheetItem>& items, int y) {
+  items.push_back(Page_Picture_Strip(GEO_EAVES_LEFT, "Traufpunkt links:", "eaves_", 5, roof.eaves_left, 16, y, 48));
+  items.push_back(Page_Picture_Strip(GEO_EAVES_RIGHT, Is_Mono_Pitch(roof) ? "oberes Sparrenende:" : "Traufpunkt rechts:",
+                                     "eaves_", 5, roof.eaves_right, 330, y, 48));
+  y += 84;
+  if (!Is_Mono_Pitch(roof))
+    items.push_back(Page_Picture_Strip(GEO_RIDGE, "Firstpunkt:", "ridge_", 4, roof.ridge_joint, 16, y, 48));
+  if (Has_Collar_Beam(roof)) {
+    items.push_back(Page_Picture_Strip(GEO_COLLAR_LEFT, "Kehlbalkenanschluss links:", "collar_", 4,
+                                       roof.collar_joint_left, 330, y, 48));
+    items.push_back(Page_Picture_Strip(GEO_COLLAR_RIGHT, "Kehlbalkenanschluss rechts:", "collar_", 4,
+                                       roof.collar_joint_right, 330, y + 84, 48));
+  }
+}
+
+}  // namespace
+
+int Field_Hit(int member, int segment, int field) { return (member * N_SEGMENTS + segment) * N_FIELDS + field; }
+
+void Add_Geometry_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
+  const View v = Fit(roof, 640, 220, 28);
+  std::vector<Shape> shapes;
+  Draw_Members(roof, v, shapes);
+  for (const SupportPoint& p : Collect_Supports(roof)) Support_Symbol(shapes, v.X(p.x), v.Y(p.z), p.flags, -1);
+  items.push_back(Drawing_Item(0, std::move(shapes), 16, 8, 640, 220));
+  int row = 0;
+  for (const GeometryField& f : GEOMETRY_FIELDS) {
+    if (!Field_Shown(roof, f.id)) continue;
+    items.push_back(Page_Number(f.id, f.label, roof.*(f.value), f.format, f.unit,
+                                16 + 330 * (row % 2), 240 + 34 * (row / 2), 72));
+    ++row;
+  }
+  Add_Type_Strips(roof, items, 240 + 34 * ((row + 1) / 2) + 12);
+}
+
+void Handle_Geometry_Event(RoofSystem& roof, const Sheet& sheet, int event) {
+  for (const GeometryField& f : GEOMETRY_FIELDS)
+    if (f.id == event) roof.*(f.value) = Item_Number(sheet, event, roof.*(f.value));
+  switch (event) {
+    case GEO_EAVES_LEFT: roof.eaves_left = std::clamp(Item_Index(sheet, event, roof.eaves_left), 0, 4); break;
+    case GEO_EAVES_RIGHT: roof.eaves_right = std::clamp(Item_Index(sheet, event, roof.eaves_right), 0, 4); break;
+    case GEO_RIDGE: roof.ridge_joint = std::clamp(Item_Index(sheet, event, roof.ridge_joint), 0, 3); break;
+    case GEO_COLLAR_LEFT:
+      roof.collar_joint_left = std::clamp(Item_Index(sheet, event, roof.collar_joint_left), 0, 3);
+      break;
+    case GEO_COLLAR_RIGHT:
+      roof.collar_joint_right = std::clamp(Item_Index(sheet, event, roof.collar_joint_right), 0, 3);
+      break;
+    default: break;
+  }
+}
+
+void Add_Supports_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
+  const View v = Fit(roof, 640, 320, 40);
+  std::vector<Shape> shapes;
+  for (int m = 0; m < N_MEMBERS; ++m) {
+    const Member& member = roof.members[m];
+    for (int s = 0; s < member.segment_count; ++s) {
+      const Segment& seg = member.segments[s];
+      for (int k = 0; k < seg.field_count; ++k) {
+        const Field& f = seg.fields[k];
+        Shape field = Line(v.X(f.x1), v.Y(f.z1), v.X(f.x2), v.Y(f.z2), MEMBER_COLOUR, 4);
+        field.hit = Field_Hit(m, s, k);
+        field.tooltip = "neues Lager erzeugen";
+        shapes.push_back(field);
+        const double mx = (v.X(f.x1) + v.X(f.x2)) / 2, my = (v.Y(f.z1) + v.Y(f.z2)) / 2;
+        shapes.push_back(Label(mx, my - 10, Format_Number("%.3f", f.dx)));
+        if (f.support_flags != 0)
+          Support_Symbol(shapes, v.X(f.x1), v.Y(f.z1), f.support_flags, k > 0 ? SUPPORT_HIT + Field_Hit(m, s, k) : -1);
+      }
+    }
+  }
+  items.push_back(Drawing_Item(SUP_DRAWING, std::move(shapes), 16, 8, 640, 320));
+  items.push_back(Page_Text("Feld anklicken: neues Lager; Lager anklicken: Lager bearbeiten", 16, 340, 640));
+}
+
+int Handle_Supports_Click(RoofSystem& roof, Host& host, int hit) {
+  const bool on_support = hit >= SUPPORT_HIT;
+  const int code = on_support ? hit - SUPPORT_HIT : hit;
+  const int m = code / (N_SEGMENTS * N_FIELDS), s = code / N_FIELDS % N_SEGMENTS, k = code % N_FIELDS;
+  if (code < 0 || m >= N_MEMBERS || s >= roof.members[m].segment_count) return 0;
+  Segment& seg = roof.members[m].segments[s];
+  if (k >= seg.field_count || (on_support && k == 0)) return 0;
+  return Edit_Support_Dialog(seg, k, !on_support, host);
+}
+
+}  // namespace kv

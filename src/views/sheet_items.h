@@ -1,0 +1,34 @@
+// Small builders of sheet items for the pages (labelled number fields,
+// texts, picture strips, choice lists), so that every page states only its
+// own content and places.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/sheet.h"
+
+namespace kv {
+
+// The page area of the main menu: items of the pages live in it.
+constexpr int PAGE_AREA = 102;
+constexpr int NAV_AREA = 101;
+
+SheetItem Page_Text(const std::string& text, int x, int y, int w = 400);
+// A number field shown with `format`; `label` is its caption (also its
+// accessible name), `unit` is shown after it.
+SheetItem Page_Number(int id, const std::string& label, double value, const char* format,
+                      const char* unit, int x, int y, int w = 64);
+SheetItem Page_Picture_Strip(int id, const std::string& label, const std::string& picture_prefix,
+                             int options, int value, int x, int y, int picture_w = 64);
+SheetItem Page_Choice(int id, const std::string& label, const std::vector<std::string>& choices,
+                      int value, int x, int y, int w = 220);
+
+// The value of item `id` as a number; `fallback` when it is missing or unreadable.
+double Item_Number(const Sheet& sheet, int id, double fallback);
+// The value of item `id` as an index; `fallback` when it is missing or unreadable.
+int Item_Index(const Sheet& sheet, int id, int fallback);
+
+// printf of one number with a literal format.
+std::string Format_Number(const char* format, double value);
+
+}  // namespace kv

@@ -1,0 +1,143 @@
+// The browser host over real HTTP on the loopback interface: a running
+// sheet is answered only by a request that passes every rule, and a refused
+// request changes nothing.
+#include "host/browser_host.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+#include "../test_support.h"
+
+namespace kv {
+namespace {
+
+using nlohmann::json;
+
+struct Running {
+  kv_test::TempDir web;
+  std::unique_ptr<BrowserHost> host;
+  Sheet sheet;
+  std::future<int> event;
+  int asked = 0;  // close questions put to the program
+
+  Running() {
+    kv_test::Write_Bytes(web.path / "index.html", "<!DOCTYPE html><title>t</title>");
+    std::filesystem::create_directory(web.path / "pictures");
+    kv_test::Write_Bytes(web.path / "pictures" / "roof_0.svg", "<svg/>");
+    kv_test::Write_Bytes(web.path / "secret.txt", "not served");
+    BrowserHostOptions options;
+    options.web_dir = web.path;
+    options.max_body = 4096;
+    host = std::make_unique<BrowserHost>(options);
+    host->callbacks.on_close = [this] { ++asked; return 0x8000; };
+    EXPECT_EQ(host->Start(), 1);
+    SheetItem field;
+    field.id = 1;
+    field.kind = ItemKind::NumberField;
+    field.value = "4.90";
+    SheetItem ok;
+    ok.id = 2;
+    ok.kind = ItemKind::Button;
+    sheet.items = {field, ok};
+    sheet.frameless = true;
+    event = std::async(std::launch::async, [this] { return host->Run_Sheet(sheet); });
+  }
+
+  std::string Host_Header() const { return "127.0.0.1:" + std::to_string(host->Port()); }
+
+  httplib::Headers Good(const std::string& origin = "") const {
+    httplib::Headers h{{"Host", Host_Header()}, {"Cookie", "kv_session=" + host->Secret()}};
+    h.emplace("Origin", origin.empty() ? "http://" + Host_Header() : origin);
+    return h;
+  }
+
+  int Seq() {
+    httplib::Client c("127.0.0.1", host->Port());
+    const auto r = c.Get("/api/state?after=0", Good());
+    return r && r->status == 200 ? json::parse(r->body).value("seq", -1) : -1;
+  }
+
+  httplib::Result Post(const std::string& path, const std::string& body, const httplib::Headers& headers,
+                       const char* type = "application/json") {
+    httplib::Client c("127.0.0.1", host->Port());
+    return c.Post(path.c_str(), headers, body, type);
+  }
+};
+
+TEST(BrowserHost, SecretMovesFromTheAddressIntoAStrictCookie) {
+  Running run;
+  httplib::Client c("127.0.0.1", run.host->Port());
+  const auto without = c.Get("/", {{"Host", run.Host_Header()}});
+  ASSERT_TRUE(without);
+  EXPECT_EQ(without->status, 403);
+  const auto with = c.Get(("/?token=" + run.host->Secret()).c_str(), {{"Host", run.Host_Header()}});
+  ASSERT_TRUE(with);
+  EXPECT_EQ(with->status, 303);
+  const std::string cookie = with->get_header_value("Set-Cookie");
+  EXPECT_NE(cookie.find("kv_session=" + run.host->Secret()), std::string::npos);
+  EXPECT_NE(cookie.find("HttpOnly"), std::string::npos);
+  EXPECT_NE(cookie.find("SameSite=Strict"), std::string::npos);
+  const auto page = c.Get("/", run.Good());
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_NE(page->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos);
+  EXPECT_FALSE(page->has_header("Access-Control-Allow-Origin"));
+  for (const char* path : {"/secret.txt", "/pictures/../secret.txt", "/pictures/%2e%2e/secret.txt", "/doc"}) {
+    const auto r = c.Get(path, run.Good());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 404) << path;
+  }
+  run.host->Stop();
+  EXPECT_EQ(run.event.get(), SHEET_HOST_CLOSED) << "a sheet still waiting is released when serving stops";
+}
+
+TEST(BrowserHost, RefusedRepliesChangeNothingAndTheGoodOneEndsTheSheet) {
+  Running run;
+  const int seq = run.Seq();
+  ASSERT_GT(seq, 0);
+  const std::string good = json{{"seq", seq}, {"id", 2}, {"edits", {{1, "5.25"}}}}.dump();
+  httplib::Headers no_cookie{{"Host", run.Host_Header()}, {"Origin", "http://" + run.Host_Header()}};
+  httplib::Headers rebound = run.Good();
+  rebound.erase("Host");
+  rebound.emplace("Host", "attacker.example:" + std::to_string(run.host->Port()));
+  struct Case { const char* what; std::string body; httplib::Headers headers; const char* type; int status; };
+  const Case cases[] = {
+      {"no secret", good, no_cookie, "application/json", 403},
+      {"foreign origin", good, run.Good("http://attacker.example"), "application/json", 403},
+      {"rebound host", good, rebound, "application/json", 403},
+      {"form post", good, run.Good(), "text/plain", 415},
+      {"malformed body", "{\"seq\":", run.Good(), "application/json", 400},
+      {"unknown item", json{{"seq", seq}, {"id", 2}, {"edits", {{77, "1"}}}}.dump(), run.Good(), "application/json", 400},
+      {"stale view", json{{"seq", seq - 1}, {"id", 2}}.dump(), run.Good(), "application/json", 409},
+      {"oversized", std::string(8192, ' ') + good, run.Good(), "application/json", 413},
+  };
+  for (const Case& c : cases) {
+    const auto r = run.Post("/api/event", c.body, c.headers, c.type);
+    ASSERT_TRUE(r) << c.what;
+    EXPECT_EQ(r->status, c.status) << c.what;
+  }
+  EXPECT_EQ(run.event.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+      << "the sheet still runs";
+  const auto r = run.Post("/api/event", good, run.Good());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_EQ(run.event.get(), 2);
+  EXPECT_EQ(run.sheet.items[0].value, "5.25");
+  run.host->Stop();
+}
+
+TEST(BrowserHost, CloseButtonAsksTheProgram) {
+  Running run;
+  const int seq = run.Seq();
+  const auto r = run.Post("/api/close", json{{"seq", seq}}.dump(), run.Good());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_EQ(run.event.get(), SHEET_HOST_CLOSED);
+  EXPECT_EQ(run.asked, 1);
+  run.host->Stop();
+}
+
+}  // namespace
+}  // namespace kv

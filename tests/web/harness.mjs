@@ -1,0 +1,67 @@
+// Starts kv-tolp2 for a component in a fresh directory and headless Chromium
+// (the Debian package; no browser is downloaded) for the browser tests.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+export const buildDir = path.resolve(process.env.KV_BUILD || path.join(here, '../../build'));
+
+export const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run'];
+
+// Runs "kv-tolp2 --no-browser ID" and resolves once it printed its address.
+export function startProgram(id, dir) {
+  const work = dir || mkdtempSync(path.join(tmpdir(), 'kvweb-'));
+  const dram = path.join(work, 'dram');
+  mkdirSync(dram, { recursive: true });
+  const child = spawn(path.join(buildDir, 'kv-tolp2'), ['--no-browser', id], {
+    cwd: work,
+    env: { ...process.env, EXEC: path.join(buildDir, 'exec'), DRAM: dram, TEMP: work, DISPLAY: '' },
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  let stderr = '';
+  child.stderr.on('data', (d) => { stderr += d; });
+  const exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+  const address = new Promise((resolve, reject) => {
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = out.match(/KV-TOLP2: (http:\/\/127\.0\.0\.1:\d+\/\?token=[0-9a-f]{64})/);
+      if (m) resolve(m[1]);
+    });
+    child.on('exit', (code) => reject(new Error(`kv-tolp2 ended (${code}) before it printed an address: ${stderr}`)));
+  });
+  return { work, child, exited, address, stderr: () => stderr };
+}
+
+export async function launchBrowser() {
+  return chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: CHROMIUM_ARGS });
+}
+
+// A page that collects console errors and page errors.
+export async function openPage(browser, address, viewport = { width: 1366, height: 768 }) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} ${r.url()}`); });
+  await page.goto(address);
+  await page.waitForSelector('header.menu');
+  return { context, page, errors };
+}
+
+// Commits a number field the way a user does: type, then Enter; waits for
+// the program's redraw showing `shown`.
+export async function setNumber(page, scope, id, typed, shown) {
+  const input = page.locator(`${scope} [data-id="${id}"] input`);
+  await input.fill(typed);
+  await input.press('Enter');
+  await page.waitForFunction(([sel, want]) => {
+    const e = document.querySelector(sel);
+    return e && e.value === want;
+  }, [`${scope} [data-id="${id}"] input`, shown]);
+}
