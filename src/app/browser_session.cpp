@@ -32,7 +32,8 @@ int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd,
   const bool open = !cmd.no_browser && Has_Desktop();
   options.announce = [&out, open](const std::string& address) {
     out << "KV-TOLP2: " << address << std::endl;
-    if (open) Spawn_Program("/usr/bin/xdg-open", {"xdg-open", address}, false);
+    if (open && !Spawn_Program("/usr/bin/xdg-open", {"xdg-open", address}, false))
+      out << "KV-TOLP2: open the address above in a browser" << std::endl;
   };
   BrowserHost host(std::move(options));
   host.message_out = &err;

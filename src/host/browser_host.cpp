@@ -182,16 +182,16 @@ BrowserHost::BrowserHost(BrowserHostOptions options)
 
 BrowserHost::~BrowserHost() { Stop(); }
 
-int BrowserHost::Start() {
+bool BrowserHost::Start() {
   httplib::Server& http = server_->http;
   http.set_payload_max_length(options_.max_body);
   Guard_Requests(http, port_, secret_);
   Route_Files(http, options_, shared_);
   Route_Api(http, shared_);
   port_ = http.bind_to_any_port("127.0.0.1");
-  if (port_ <= 0) return 0;
+  if (port_ <= 0) return false;
   thread_ = std::thread([this] { server_->http.listen_after_bind(); });
-  return 1;
+  return true;
 }
 
 void BrowserHost::Stop() {
@@ -237,10 +237,10 @@ void BrowserHost::Show_Message(const Message& message) {
                     {"question", false}});
 }
 
-int BrowserHost::Ask_Yes_No(const Message& message) {
+bool BrowserHost::Ask_Yes_No(const Message& message) {
   messages.push_back(message);
   return Publish_And_Wait({{"kind", "message"}, {"title", message.title}, {"lines", message.lines},
-                           {"question", true}});
+                           {"question", true}}) != 0;
 }
 
 void BrowserHost::Set_Frame_Title(const std::string& title) {
@@ -254,17 +254,17 @@ void BrowserHost::Show_Help(const std::string& topic) {
   Show_Message({"Hilfe", {"Die Hilfe ist in dieser Installation nicht enthalten."}});
 }
 
-int BrowserHost::Show_Document(const std::string& component_id, const std::filesystem::path& document) {
+bool BrowserHost::Show_Document(const std::string& component_id, const std::filesystem::path& document) {
   shown_documents.push_back(document);
   // An HTML document is shown as it is; a calculation document is rendered first.
   std::optional<std::filesystem::path> html;
   if (document.extension() == ".html") html = document;
   else if (options_.render_document) html = options_.render_document(document);
-  if (!html) return 0;
+  if (!html) return false;
   std::lock_guard lock(shared_.mutex);
   shared_.document = *html;
   ++shared_.documents;  // every view carries the count: the page opens each new one
-  return 1;
+  return true;
 }
 
 int BrowserHost::Run_Sheet(Sheet& sheet) {

@@ -44,9 +44,9 @@ class BrowserHost : public HeadlessHost {
   BrowserHost(const BrowserHost&) = delete;
   BrowserHost& operator=(const BrowserHost&) = delete;
 
-  // Binds 127.0.0.1 on a free port and starts serving. Returns 1, or 0 when
+  // Binds 127.0.0.1 on a free port and starts serving. Returns false when
   // no port could be bound.
-  int Start();
+  [[nodiscard]] bool Start();
   // Stops serving; a sheet still waiting returns SHEET_HOST_CLOSED and a
   // question "no", as nobody can answer them any more.
   void Stop();
@@ -56,10 +56,10 @@ class BrowserHost : public HeadlessHost {
   std::string Address() const;
 
   void Show_Message(const Message& message) override;
-  int Ask_Yes_No(const Message& message) override;
+  [[nodiscard]] bool Ask_Yes_No(const Message& message) override;
   void Set_Frame_Title(const std::string& title) override;
   void Show_Help(const std::string& topic) override;
-  int Show_Document(const std::string& component_id,
+  [[nodiscard]] bool Show_Document(const std::string& component_id,
                     const std::filesystem::path& document) override;
   int Run_Sheet(Sheet& sheet) override;
   void End_Running_Sheet() override;

@@ -57,11 +57,12 @@ int Parse_Entry(const std::string& entry, NadSetContent& set) {
   }
   SectionFile f{entry};
   std::string title;
+  // A body that does not read keeps the recommended values of the standard.
   if (Find_Section(f, "#EC5") && Read_Line(f, title)) {
     const int version = Title_Version(title);
-    if (version >= 0 && version <= EC5_VERSION) Read_Ec5_Body(f, version, set.ec5);
+    if (version >= 0 && version <= EC5_VERSION) static_cast<void>(Read_Ec5_Body(f, version, set.ec5));
   }
-  if (Find_Section(f, "#EC0") && Read_Line(f, title)) Read_Ec0_Body(f, set.ec0);
+  if (Find_Section(f, "#EC0") && Read_Line(f, title)) static_cast<void>(Read_Ec0_Body(f, set.ec0));
   return 1;
 }
 

@@ -180,10 +180,11 @@ int Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, in
     roof.has_collar_beam = roof.roof_type == ROOF_COLLAR;
   } else if (event == SYS_STANDARD) {
     roof.design_standard = Item_Index(sheet, SYS_STANDARD, 1) == 0 ? STANDARD_DIN : STANDARD_EUROCODE;
-    if (roof.design_standard == STANDARD_DIN) Nad_Load_Din_Wind_Tables(ctx.nad);
-    else Nad_Set(ctx.nad, host, Nad_Active_Name(ctx.nad));
+    // A missing table or set keeps the values in use; Nad_Set reports its own failure.
+    if (roof.design_standard == STANDARD_DIN) static_cast<void>(Nad_Load_Din_Wind_Tables(ctx.nad));
+    else static_cast<void>(Nad_Set(ctx.nad, host, Nad_Active_Name(ctx.nad)));
   } else if (event == SYS_NAD) {
-    Nad_Select(ctx.nad, host);
+    static_cast<void>(Nad_Select(ctx.nad, host));  // a cancelled choice keeps the set
   }
   return 1;
 }
