@@ -59,7 +59,8 @@ TEST_P(EveryLoadCase, PrintedReactionsBalanceTheLoadCaseInMemory) {
   CalculatedRoof roof(GetParam());
   ASSERT_TRUE(roof.Calculate()) << roof.s.calc.failure;
   const WorkingData& work = roof.s.calc.work;
-  const auto sums = Printed_Reaction_Sums(roof.Chapters({PO_LOAD_CASE_DEFORMATION}));
+  // Option 5 gives every dead-load case its heading, so each table can be told apart.
+  const auto sums = Printed_Reaction_Sums(roof.Chapters({PO_LOAD_CASE_DESCRIPTION, PO_LOAD_CASE_DEFORMATION}));
   ASSERT_EQ(sums.size(), work.load_cases.size());
   for (const LoadCase& c : work.load_cases) {
     ASSERT_TRUE(sums.count(c.number)) << c.name;
@@ -130,8 +131,12 @@ TEST(LoadChapters, PrintedExtremeReactionsAreTheEnvelopesOfTheSingleLoadCases) {
     const auto [vz_lo, vz_hi] = Envelope(Pz, mode);
     if (action == ACTION_G) {  // one value per direction: the sum of all dead loads
       ASSERT_EQ(row.values.size(), 2u) << line;
-      if (n.fix_x) EXPECT_NEAR(row.values[0], hx_hi, 0.005) << line;
-      if (n.fix_z) EXPECT_NEAR(row.values[1], vz_hi, 0.005) << line;
+      if (n.fix_x) {
+        EXPECT_NEAR(row.values[0], hx_hi, 0.005) << line;
+      }
+      if (n.fix_z) {
+        EXPECT_NEAR(row.values[1], vz_hi, 0.005) << line;
+      }
       EXPECT_EQ(row.present[0], n.fix_x != 0);
       EXPECT_EQ(row.present[1], n.fix_z != 0);
       continue;
@@ -229,8 +234,8 @@ TEST(LoadChapters, ForceTablesPerLoadCaseFollowTheMembers) {
     ASSERT_TRUE(roof.Calculate());
     const std::string doc = roof.Chapters({PO_LOAD_CASE_FORCES_TABLE});
     std::size_t count = 0;
-    for (std::size_t p = doc.find(" Schnittgrößen (tabellarisch)\n"); p != std::string::npos;
-         p = doc.find(" Schnittgrößen (tabellarisch)\n", p + 1))
+    const std::string head = "   x       M       V       N\n";  // column heading of every force table
+    for (std::size_t p = doc.find(head); p != std::string::npos; p = doc.find(head, p + 1))
       ++count;
     EXPECT_EQ(count, roof.s.calc.work.load_cases.size() * static_cast<std::size_t>(tables)) << type;
     EXPECT_EQ(doc.find("Kehlbalkennutzlasten") != std::string::npos, type == ROOF_COLLAR);

@@ -20,6 +20,7 @@ namespace kv {
 namespace {
 
 using kv_test::CalculatedRoof;
+using kv_test::Load_Resultant;
 
 // The value of a graphic text at a position: the line starting with `prefix`
 // (e.g. "  2 566 55 «"), read as a number up to the first blank or "»".
@@ -189,7 +190,11 @@ TEST(SnowDescription, SnowGuardNoteNamesTheSidesWhereSlidingIsPrevented) {
     const std::string doc = roof.Chapters({PO_ACTION_DESCRIPTION, PO_LOAD_CASE_DESCRIPTION});
     const std::size_t note = doc.find(" Anmerkung: Das Abrutschen des Schnees wird auf ");
     EXPECT_EQ(note != std::string::npos, t.where != nullptr);
-    if (t.where) EXPECT_EQ(doc.find(std::string("auf ") + t.where + " durch Schneefanggitter"), note + 49);
+    if (t.where) {
+      EXPECT_NE(doc.find(std::string(" Anmerkung: Das Abrutschen des Schnees wird auf ") + t.where +
+                         " durch Schneefanggitter o. ä. verhindert. Es wird hier mit ã╬\\1╬r = 0.8 gerechnet.\n"),
+                std::string::npos);
+    }
     // mu_1 = 0.8 on a side with snow guards, else 0.8 (60 - 42.5) / 30.
     EXPECT_NEAR(Text_Value(doc, "  2 566 55 «"), t.left ? Mu1_By_Hand(42.5) : 0.8, 0.005);
     EXPECT_NEAR(Text_Value(doc, "  2 566 108 «"), t.right ? Mu1_By_Hand(42.5) : 0.8, 0.005);
