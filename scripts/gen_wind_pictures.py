@@ -233,21 +233,21 @@ def eaves_sketch(x0, mono, from_left):
     on a gable roof J at the ridge and I on the leeward side, walls D and E."""
     out = ["6 0.03"]
     if mono:
+        # the rafter rises from the low eave (left) to the high eave (right);
+        # the windward strip lies at the eave the wind comes from
         low, high = (x0, 460), (x0 + 520, 280)
-        if not from_left:
-            low, high = (x0 + 520, 460), (x0, 280)
+        windward, leeward = (low, high) if from_left else (high, low)
         out += [line(*low, *high), line(low[0], low[1], low[0], 560), line(high[0], high[1], high[0], 560)]
-        wind_x = x0 - 90 if from_left else x0 + 540
-        out += ["6 0.01", GREY, line(x0 - 20, 560, x0 + 540, 560), BLACK, "7 3"]
-        strip_end = point_on(low, high, 0.15)
-        out += ["6 0.06", STRIP_FILL, line(*low, *strip_end), BLACK, "7 3"]
-        m = point_on(low, strip_end, 0.5)
+        out += ["6 0.01", GREY, line(x0 - 20, 560, x0 + 540, 560), BLACK]
+        strip_end = point_on(windward, leeward, 0.15)
+        out += ["6 0.06", STRIP_FILL, line(*windward, *strip_end), BLACK, "7 3"]
+        m = point_on(windward, strip_end, 0.5)
         out.append(text(m[0] - 20, m[1] - 20, "F/G"))
-        m = point_on(strip_end, high, 0.5)
+        m = point_on(strip_end, leeward, 0.5)
         out.append(text(m[0] - 8, m[1] - 20, "H"))
-        out.append(text(low[0] - 8, 520, "D"))
-        out.append(text(high[0] - 8 + (14 if from_left else -14), 520, "E"))
-        out += wind_arrow(wind_x, 380, from_left, 70)
+        out.append(text(windward[0] - 8 + (-24 if from_left else 14), 520, "D"))
+        out.append(text(leeward[0] - 8 + (14 if from_left else -24), 520, "E"))
+        out += wind_arrow(x0 - 90 if from_left else x0 + 540, 380 if from_left else 230, from_left, 70)
         return out
     eave_l, ridge, eave_r = (x0, 440), (x0 + 300, 260), (x0 + 600, 440)
     out += [line(*eave_l, *ridge), line(*ridge, *eave_r), line(x0, 440, x0, 560), line(x0 + 600, 440, x0 + 600, 560),
@@ -267,10 +267,11 @@ def eaves_sketch(x0, mono, from_left):
 
 def gable_direction(mono):
     out = ["7 4", text(190, 124 if mono else 123, "e ="), text(490, 124 if mono else 123, "e/4 ="), "7 3",
-           text(16, 190, "e = min(b; 2h) mit b = Geb\u00e4udebreite quer zum First"),
-           text(16, 580 if mono else 425, "Linienlasten je Sparren (+ auf die Dachfl\u00e4che)")]
+           text(16, 190, "e = min(b; 2h) mit b = Geb\u00e4udebreite quer zum First")]
+    if mono:  # the gable roof's frame ends just below the grid
+        out.append(text(16, 580, "Linienlasten je Sparren (+ auf die Dachfl\u00e4che)"))
     if mono:
-        out += grid(5, 234, [(360, "c\u256c\\pe,10\u256cr"), (412, "q kN/m")], ["F\u256c\\o\u256cr", "F\u256c\\u\u256cr", "G", "H", "I"])
+        out += grid(5, 234, [(360, "c\u256c\\pe,10\u256cr"), (412, "q kN/m")], ["F oben", "F unten", "G", "H", "I"])
         x0, y0, x1, y1 = 1060, 240, 1620, 520
     else:
         out += grid(8, 201, [(357, "c\u256c\\pe,10\u256cr"), (409, "q kN/m")],
