@@ -11,6 +11,7 @@
 #include <set>
 
 #include "load_chapter_fixture.h"
+#include "report/load_case_roles.h"
 
 namespace kv {
 namespace {
@@ -240,6 +241,41 @@ TEST(LoadChapters, ForceTablesPerLoadCaseFollowTheMembers) {
     EXPECT_EQ(count, roof.s.calc.work.load_cases.size() * static_cast<std::size_t>(tables)) << type;
     EXPECT_EQ(doc.find("Kehlbalkennutzlasten") != std::string::npos, type == ROOF_COLLAR);
   }
+}
+
+// The dead-load descriptions print what the load cases carry: the unit
+// weight times the cross-sections and lengths of the members is the
+// self-weight case; the printed layers add up to the printed sum, and the
+// printed ordinate q = sum x spacing over both rafters (overhangs included)
+// is the outer-skin case.
+TEST(LoadChapters, DeadLoadDescriptionsPrintTheValuesOfTheirLoadCases) {
+  CalculatedRoof roof(ROOF_COLLAR);
+  ASSERT_TRUE(roof.Calculate());
+  const Calculation& calc = roof.s.calc;
+  const std::string doc = roof.Chapters({PO_LOAD_CASE_DESCRIPTION});
+  const std::regex unit_weight("Wichte └ = ╬b([0-9.]+) kN/m·╬r");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(doc, m, unit_weight));
+  double weight = 0;
+  for (const Member& mem : calc.roof.members) weight += std::stod(m[1]) * mem.b * mem.h * 1e-4 * mem.length;
+  const LoadCaseRoles roles = Find_Load_Case_Roles(calc.work);
+  EXPECT_NEAR(Load_Resultant(calc.work, roles.self_weight).z, weight, 0.005 * weight);
+
+  const std::size_t skin = doc.find(": Außenhaut");
+  ASSERT_NE(skin, std::string::npos);
+  const std::size_t table = doc.find("#SHOWTABLE", skin);  // after the heading's own paragraph
+  const std::string block = doc.substr(table, doc.find("#END_OF_TEXT", table) - table);
+  const std::regex ordinate("= ╬b *([0-9.]+) kN/m╬r"), layer(" {2,}([0-9.]+) kN/m²\\n"),
+      sum("Lastsumme: +([0-9.]+) kN/m²");
+  ASSERT_TRUE(std::regex_search(block, m, ordinate));
+  const double q = std::stod(m[1]);
+  double layers = 0;
+  for (std::sregex_iterator it(block.begin(), block.end(), layer), end; it != end; ++it) layers += std::stod((*it)[1]);
+  ASSERT_TRUE(std::regex_search(block, m, sum));
+  EXPECT_NEAR(layers, std::stod(m[1]), 0.0015);
+  EXPECT_NEAR(q, std::stod(m[1]) * calc.roof.rafter_spacing, 0.001);
+  const double rafters = calc.roof.members[0].length + calc.roof.members[1].length;
+  EXPECT_NEAR(Load_Resultant(calc.work, roles.skin).z, q * rafters, 0.0005 * rafters);
 }
 
 }  // namespace
