@@ -15,6 +15,8 @@
 namespace kv {
 namespace {
 
+constexpr double STRENGTH_VALUE_X = 7.4;  // cm: the strengths beside their labels
+
 const char* Member_Dative(int member) {
   return member == MEMBER_COLLAR_BEAM    ? "Kehlbalken"
          : member == MEMBER_RIGHT_RAFTER ? "rechten Sparren"
@@ -131,7 +133,7 @@ void Write_Force_Table(FormalSheet& sheet, const Calculation& calc, const Govern
   if (notch > 0) {
     Sheet_Next(sheet);
     Sheet_Text(sheet, 0.1, Format_Text("Versatzmoment aus Einkerbung c = %.1f cm:", notch));
-    Sheet_Row(sheet, {"", "", "", "", "", "", "úM╬\\d╬r = N╬\\d╬r · c/2 =", "",
+    Sheet_Row(sheet, {"", "", "", "", "", "", "úM╬\\d╬r = N╬\\d╬r × c/2 =", "",
                       Format_Text("%6.2f", gc.checked[1] - gc.sum[1])});
   }
   Sheet_Next(sheet);
@@ -181,17 +183,17 @@ void Write_Strengths(FormalSheet& sheet, const Calculation& calc, const PointSec
                                : Format_Text("f╬\\t,0,k╬r = %.2f,", r.ft0_k / 1000);
   fk += Format_Text("   f╬\\m,k╬r = %.2f,   f╬\\v,k╬r = %.2f N/mm²", r.fm_k / 1000, r.fv_k / 1000);
   if (ec) fk += Format_Text("   (mit k╬\\cr╬r = %.2f)", calc.checks.k_cr);
-  Sheet_Text(sheet, FORMAL_VALUE_X + 1.0, fk);
+  Sheet_Text(sheet, STRENGTH_VALUE_X, fk);
   Sheet_Next(sheet);
   Sheet_Text(sheet, 0.1, Format_Text("Bemessungswerte mit   └╬\\M╬r = %.2f und   k╬\\mod╬r = %.2f:",
                                      ps.gamma_m, ps.k_mod));
   std::string fd = compression ? Format_Text("f╬\\c,0,d╬r = %.2f,", ps.f_c0 / 1000)
                                : Format_Text("f╬\\t,0,d╬r = %.2f,", ps.f_t0 / 1000);
   fd += Format_Text("   f╬\\m,d╬r = %.2f,   f╬\\v,d╬r = %.2f N/mm²", ps.f_m / 1000, ps.f_v / 1000);
-  Sheet_Text(sheet, FORMAL_VALUE_X + 1.0, fd);
+  Sheet_Text(sheet, STRENGTH_VALUE_X, fd);
   if (mode == MODE_FIRE) {
     Sheet_Next(sheet);
-    Sheet_Text(sheet, FORMAL_VALUE_X + 1.0,
+    Sheet_Text(sheet, STRENGTH_VALUE_X,
                "(Biegung und Normalkraft: Festigkeiten im Brandfall, Restquerschnitt)");
   }
   Sheet_Next(sheet, 1.3);
@@ -207,7 +209,7 @@ void Write_Utilisation(FormalSheet& sheet, const ForceTriple& sigma, const Point
   } else if (sigma[0] >= 0) {
     f = Format_Text("| %.2f / %.2f | + | %.2f / %.2f |", sigma[0], ft, sigma[1], fm);
   } else if (ps.kc > 0) {
-    f = Format_Text("| %.2f / (%.4f · %.2f) | + | %.2f / %.2f |", sigma[0], ps.kc, fc, sigma[1], fm);
+    f = Format_Text("| %.2f / (%.4f × %.2f) | + | %.2f / %.2f |", sigma[0], ps.kc, fc, sigma[1], fm);
   } else {
     f = Format_Text("( %.2f / %.2f )² + | %.2f / %.2f |", sigma[0], fc, sigma[1], fm);
   }
