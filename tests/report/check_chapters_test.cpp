@@ -321,3 +321,52 @@ TEST(CheckChapters, ASectionThatBurnsAwaySaysWhyTheFireCheckIsMissing) {
     ++diagrams;
   EXPECT_EQ(diagrams, 3);
 }
+
+TEST(CheckChapters, FormalDeflectionSheetsAddUpToTheCheckedUtilisation) {
+  for (const int standard : {STANDARD_DIN, STANDARD_EUROCODE}) {
+    ProgramState p;
+    Run_Roof(p, standard);
+    OliDocument doc;
+    Write_Check_Chapters(doc, p.calc, Options(false, false, true));
+    // The serviceability sheets follow the three ultimate-limit-state chapters.
+    std::size_t search = 0;
+    for (int i = 0; i < 3; ++i)
+      search = doc.out.find("#SHOWGRAFIC", doc.out.find("formale Nachweise der maximalen Ausnutzung", search));
+    const int checks = standard == STANDARD_EUROCODE ? 3 : 2;
+    const MaxUtilIndex slots[3] = {UTIL_SLS_1, UTIL_SLS_2, UTIL_SLS_3};
+    for (int check = 0; check < checks; ++check) {
+      const auto text = doc.out.find("formale Nachweise der maximalen Ausnutzung", search);
+      ASSERT_NE(text, std::string::npos) << check;
+      search = doc.out.find("#SHOWGRAFIC", text);
+      const auto sheets = Formal_Sheets(doc.out, doc.out.rfind("#BOOKMARK", text));
+      ASSERT_EQ(sheets.size(), 3u);
+      for (int m = 0; m < 3; ++m) {
+        const std::string where = "standard " + std::to_string(standard) + " check " +
+                                  std::to_string(check) + " member " + std::to_string(m);
+        double sum = 0, printed_sum = NAN, l = NAN, divisor = NAN;
+        int rows = 0;
+        for (const auto& [y, t] : sheets[static_cast<std::size_t>(m)]) {
+          bool is_action = false;
+          for (const Action& a : p.calc.actions.action) is_action = is_action || t[0] == a.name;
+          if (is_action && t.size() == 4) {
+            // Each deflection is factor x characteristic, rounded to 0.01 mm.
+            const double f = std::atof(t[1].c_str()), wk = std::atof(t[2].c_str());
+            EXPECT_NEAR(std::atof(t[3].c_str()), f * wk, 0.006 + 0.005 * f) << where;
+            sum += std::atof(t[3].c_str());
+            ++rows;
+          }
+          if (t[0] == "Summe") printed_sum = std::atof(t[1].c_str());
+          if (t[0].rfind("maßgebende Vergleichslänge: ", 0) == 0) l = Number_After(t[0], ": ");
+          if (t.size() == 2 && t[1].find("l╬\\v╬r / ") != std::string::npos)
+            divisor = Number_After(t[1], "l╬\\v╬r / ");
+        }
+        ASSERT_GT(rows, 0) << where;
+        EXPECT_NEAR(printed_sum, sum, 0.005 * (rows + 1)) << where;
+        // U = |w| / (l_v / divisor), from the printed sum and l_v.
+        const double U = p.calc.results.members[static_cast<std::size_t>(m)]
+                             .max_util[static_cast<std::size_t>(slots[check])];
+        EXPECT_NEAR(std::fabs(printed_sum) / (l * 1000 / divisor), U, 0.01 + 0.005 * U) << where;
+      }
+    }
+  }
+}
