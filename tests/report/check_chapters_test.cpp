@@ -32,8 +32,9 @@ struct C24 {
 constexpr C24 kC24Din{24.0, 14.0, 21.0, 2.0};
 constexpr C24 kC24Ec{24.0, 14.5, 21.0, 4.0};
 
-// A gable roof with collar beam, special and fire checks on.
-void Run_Roof(ProgramState& p, int standard) {
+// A gable roof with collar beam, special and fire checks on; DIN with the
+// combination rule 1 or 2.
+void Run_Roof(ProgramState& p, int standard, int rule = 1) {
   static kv_test::TempDir dram;
   Nad_Configure(p.nad, std::string(KV_SOURCE_DIR) + "/data", dram.path, dram.path, Logger{});
   Set_System_Defaults(p.roof);
@@ -43,6 +44,7 @@ void Run_Roof(ProgramState& p, int standard) {
   p.checks.fire_check = true;
   p.checks.fire_exposure = 1;
   p.checks.fire_duration = 30;
+  p.checks.combination_rule = rule;
   Validate_System(p.roof);
   ASSERT_EQ(Calculate_Results(p), 1);
   ASSERT_EQ(p.calc.checks.fire_status, FIRE_OK);
@@ -170,9 +172,13 @@ Range Utilisation_From_Print(const PrintedSheet& p, int kind) {
 }  // namespace
 
 TEST(CheckChapters, FormalVerificationReproducesEveryMembersMaximumUtilisation) {
-  for (const int standard : {STANDARD_DIN, STANDARD_EUROCODE}) {
+  struct Setup {
+    int standard, rule;
+  };
+  for (const Setup setup : {Setup{STANDARD_DIN, 1}, Setup{STANDARD_DIN, 2}, Setup{STANDARD_EUROCODE, 1}}) {
+    const int standard = setup.standard;
     ProgramState p;
-    Run_Roof(p, standard);
+    Run_Roof(p, standard, setup.rule);
     OliDocument doc;
     Write_Check_Chapters(doc, p.calc, Options(false, false, true));
     const C24& c = standard == STANDARD_DIN ? kC24Din : kC24Ec;
@@ -191,7 +197,8 @@ TEST(CheckChapters, FormalVerificationReproducesEveryMembersMaximumUtilisation) 
         const GoverningPoint& g = mc.uls_governing[static_cast<std::size_t>(slot)];
         PrintedSheet ps = Read_Sheet(sheets[static_cast<std::size_t>(m)], p.calc.actions);
         ps.sigma = Printed_Stresses(sheets[static_cast<std::size_t>(m)]);
-        const std::string where = "standard " + std::to_string(standard) + " mode " +
+        const std::string where = "standard " + std::to_string(standard) + " rule " +
+                                  std::to_string(setup.rule) + " mode " +
                                   std::to_string(mode) + " member " + std::to_string(m);
         // Each design contribution is factor x characteristic; the sum row adds them.
         ASSERT_FALSE(ps.actions.empty()) << where;
@@ -369,4 +376,66 @@ TEST(CheckChapters, FormalDeflectionSheetsAddUpToTheCheckedUtilisation) {
       }
     }
   }
+}
+
+TEST(CheckChapters, CombinationLineNamesTheLeadingActionOrTheCombinationOfRuleTwo) {
+  for (const int rule : {1, 2}) {
+    ProgramState p;
+    Run_Roof(p, STANDARD_DIN, rule);
+    OliDocument doc;
+    Write_Check_Chapters(doc, p.calc, Options(false, false, true));
+    const auto sheets = Formal_Sheets(doc.out, doc.out.find("#BOOKMARK", doc.out.find("Tragf")));
+    ASSERT_EQ(sheets.size(), 3u);
+    for (int m = 0; m < 3; ++m) {
+      const GoverningPoint& g = p.calc.results.members[static_cast<std::size_t>(m)].uls_governing[ULS_MAIN];
+      std::string expected;
+      if (rule == 2)
+        expected = g.leading < 0 ? std::string("maßgebende Kombination: Nebenkombination ") +
+                                       p.calc.actions.action[static_cast<std::size_t>(-g.leading)].name
+                                 : "maßgebende Kombination: Hauptkombination";
+      else if (g.leading > 0 && (g.combination >> (g.leading - 1)) & 1)
+        expected = std::string("führende Verkehrseinwirkung: ") +
+                   p.calc.actions.action[static_cast<std::size_t>(g.leading)].name;
+      bool found = expected.empty();
+      for (const auto& [y, t] : sheets[static_cast<std::size_t>(m)])
+        found = found || t[0] == expected;
+      EXPECT_TRUE(found) << "rule " << rule << " member " << m << ": " << expected;
+    }
+  }
+}
+
+TEST(CheckChapters, StabilityTablePrintsTheBucklingFactorsOfTheEquivalentMemberMethod) {
+  ProgramState p;
+  Run_Roof(p, STANDARD_DIN);
+  OliDocument doc;
+  Write_Check_Chapters(doc, p.calc, Options(true, false, false));
+  const auto from = doc.out.find("Knickbeiwert nach DIN 1052 10.3");
+  ASSERT_NE(from, std::string::npos);
+  std::istringstream in(doc.out.substr(from));
+  // C24 (DIN 1052:2008): f_c,0,k = 21 N/mm2, E_0,05 = 2/3 x 11000 N/mm2;
+  // solid timber beta_c = 0.2; every member 16 cm high. From the printed
+  // effective length: lambda_rel = sqrt(f_c,0,k / E_0,05) / pi x l_ef / i,
+  // i = h / sqrt(12); k = 0.5 (1 + 0.2 (lambda_rel - 0.3) + lambda_rel^2);
+  // k_c = 1 / (k + sqrt(k^2 - lambda_rel^2)).
+  const double pi = std::acos(-1.0);
+  const double i = 0.16 / std::sqrt(12.0);
+  int rows = 0;
+  for (std::string line; std::getline(in, line) && line != "#END_OF_TEXT";) {
+    int n = 0;
+    double length = 0, beta = 0, l_ef = 0, kc = 0;
+    if (line.find('.') == std::string::npos ||  // the layout line has no decimals
+        std::sscanf(line.c_str(), " %d %lf %lf %lf %lf", &n, &length, &beta, &l_ef, &kc) != 5)
+      continue;
+    ++rows;
+    EXPECT_NEAR(l_ef, beta * length, 0.011) << line;
+    const auto kc_of = [&](double le) {
+      const double lambda = std::max(std::sqrt(21.0 / (11000.0 * 2 / 3)) / pi * le / i, 0.3);
+      const double k = 0.5 * (1 + 0.2 * (lambda - 0.3) + lambda * lambda);
+      return std::min(1.0 / (k + std::sqrt(k * k - lambda * lambda)), 1.0);
+    };
+    // l_ef printed to 0.01 m: k_c lies between the values at l_ef -/+ 0.005.
+    EXPECT_LE(kc, kc_of(l_ef - 0.005) + 0.00005) << line;
+    EXPECT_GE(kc, kc_of(l_ef + 0.005) - 0.00005) << line;
+  }
+  EXPECT_EQ(rows, 5);  // two fields per rafter and the collar beam
 }
