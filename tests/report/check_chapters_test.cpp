@@ -439,3 +439,25 @@ TEST(CheckChapters, StabilityTablePrintsTheBucklingFactorsOfTheEquivalentMemberM
   }
   EXPECT_EQ(rows, 5);  // two fields per rafter and the collar beam
 }
+
+TEST(CheckChapters, NetSectionRowOnlyWhenASupportIsNotched) {
+  for (const bool notched : {true, false}) {
+    ProgramState p;
+    static kv_test::TempDir dram;
+    Nad_Configure(p.nad, std::string(KV_SOURCE_DIR) + "/data", dram.path, dram.path, Logger{});
+    Set_System_Defaults(p.roof);
+    p.roof.roof_type = ROOF_COLLAR;
+    if (!notched) {
+      for (Member& m : p.roof.members)
+        for (Segment& s : m.segments)
+          for (Field& f : s.fields) f.notch_depth = 0;
+      p.roof.end_notch_depth = 0;
+    }
+    Validate_System(p.roof);
+    ASSERT_EQ(Calculate_Results(p), 1);
+    OliDocument doc;
+    Write_Check_Chapters(doc, p.calc, Options(true, false, false));
+    EXPECT_EQ(doc.out.find("\u00ABNettoquerschnitte\u00BB") != std::string::npos, notched) << notched;
+    EXPECT_EQ(doc.out.find("Einkerbungen werden berücksichtigt") != std::string::npos, notched) << notched;
+  }
+}
