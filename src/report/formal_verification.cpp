@@ -110,6 +110,10 @@ void Write_Combination_Line(FormalSheet& sheet, const Calculation& calc, const G
   }
 }
 
+// A force printed with two decimals; values that round to zero print as
+// "0.00", never "-0.00".
+std::string Force_Text(double v) { return Format_Text("%6.2f", std::fabs(v) < 0.005 ? 0.0 : v); }
+
 void Write_Force_Table(FormalSheet& sheet, const Calculation& calc, const GoverningCombination& gc,
                        double notch) {
   Sheet_Row(sheet, {"Einwirkung", "└", "©", "Faktor", "N╬\\k╬r", "M╬\\k╬r", "V╬\\k╬r", "N╬\\d╬r",
@@ -121,25 +125,26 @@ void Write_Force_Table(FormalSheet& sheet, const Calculation& calc, const Govern
     const ForceTriple& d = c.design;
     Sheet_Row(sheet, {calc.actions.action[static_cast<std::size_t>(c.action)].name,
                       Format_Text("%.2f", c.gamma), Format_Text("%.2f", c.psi),
-                      Format_Text("%.2f", c.gamma * c.psi), Format_Text("%6.2f", k[0]),
-                      Format_Text("%6.2f", k[1]), Format_Text("%6.2f", k[2]),
-                      Format_Text("%6.2f", d[0]), Format_Text("%6.2f", d[1]),
-                      Format_Text("%6.2f", d[2])});
+                      Format_Text("%.2f", c.gamma * c.psi), Force_Text(k[0]),
+                      Force_Text(k[1]), Force_Text(k[2]),
+                      Force_Text(d[0]), Force_Text(d[1]),
+                      Force_Text(d[2])});
   }
   Sheet_Rule(sheet);
   Sheet_Next(sheet);
-  Sheet_Row(sheet, {"Summe", "", "", "", "", "", "", Format_Text("%6.2f", gc.sum[0]),
-                    Format_Text("%6.2f", gc.sum[1]), Format_Text("%6.2f", gc.sum[2])});
+  Sheet_Row(sheet, {"Summe", "", "", "", "", "", "", Force_Text(gc.sum[0]),
+                    Force_Text(gc.sum[1]), Force_Text(gc.sum[2])});
   if (notch > 0) {
     Sheet_Next(sheet);
     Sheet_Text(sheet, 0.1, Format_Text("Versatzmoment aus Einkerbung c = %.1f cm:", notch));
     Sheet_Row(sheet, {"", "", "", "", "", "", "úM╬\\d╬r = N╬\\d╬r × c/2 =", "",
-                      Format_Text("%6.2f", gc.checked[1] - gc.sum[1])});
+                      Force_Text(gc.checked[1] - gc.sum[1])});
   }
   Sheet_Next(sheet);
   Sheet_Text(sheet, 0.1, "Bemessungsschnittgrößen in kN, kNm:");
-  Sheet_Text(sheet, FORMAL_VALUE_X, Format_Text("N╬\\d╬r = %.2f,   M╬\\d╬r = %.2f,   V╬\\d╬r = %.2f",
-                                                gc.checked[0], gc.checked[1], gc.checked[2]));
+  Sheet_Text(sheet, FORMAL_VALUE_X, "N╬\\d╬r = " + Force_Text(gc.checked[0]) + ",   M╬\\d╬r = " +
+                                                Force_Text(gc.checked[1]) + ",   V╬\\d╬r = " +
+                                                Force_Text(gc.checked[2]));
   Sheet_Next(sheet, 1.3);
 }
 
@@ -163,13 +168,13 @@ ForceTriple Write_Section_And_Stresses(FormalSheet& sheet, const GoverningCombin
   Sheet_Text(sheet, 0.1, "Spannungen:");
   const char* normal = sigma[0] < 0 ? "╠╬\\c,0,d╬r =  N╬\\d╬r / A" : "╠╬\\t,0,d╬r =  N╬\\d╬r / A";
   Sheet_Text(sheet, FORMAL_VALUE_X, normal);
-  Sheet_Text(sheet, 8.6, Format_Text("= %9.2f N/mm²", sigma[0]));
+  Sheet_Text(sheet, 8.6, Format_Text("= %9.2f N/mm²", std::fabs(sigma[0]) < 0.005 ? 0.0 : sigma[0]));
   Sheet_Next(sheet);
   Sheet_Text(sheet, FORMAL_VALUE_X, "╠╬\\m,d╬r =  M╬\\d╬r / W");
-  Sheet_Text(sheet, 8.6, Format_Text("= %9.2f N/mm²", sigma[1]));
+  Sheet_Text(sheet, 8.6, Format_Text("= %9.2f N/mm²", std::fabs(sigma[1]) < 0.005 ? 0.0 : sigma[1]));
   Sheet_Next(sheet);
   Sheet_Text(sheet, FORMAL_VALUE_X, "t╬\\d╬r =  1.5 V╬\\d╬r / A");
-  Sheet_Text(sheet, 8.6, Format_Text("= %9.2f N/mm²", sigma[2]));
+  Sheet_Text(sheet, 8.6, Format_Text("= %9.2f N/mm²", std::fabs(sigma[2]) < 0.005 ? 0.0 : sigma[2]));
   Sheet_Next(sheet, 1.3);
   return sigma;
 }
