@@ -68,6 +68,7 @@ struct GoverningPoint {
   int row = 0;          // row k of the block: 0 N, 1 M, 2 V extreme
   double k_mod = 0;     // k_mod of that block (kA or kB) that divided the stresses [-]
   int net_section = 0;  // the point was checked with the net section at a notch
+  double notch = 0;     // notch depth t of that net section [cm]; 0 otherwise
 };
 
 // Where and how a member's largest serviceability utilisation arose.
@@ -107,6 +108,9 @@ inline bool Member_Is_Present(const RoofSystem& roof, int i) {
 
 struct CheckResults {
   std::vector<ElementChecks> elements;            // in element order
+  // Characteristic strengths of the roof material the ultimate-limit-state
+  // checks used [kN/m2] (f_m,k, f_t,0,k, f_c,0,k, f_v,k; the report prints them).
+  double fm_k = 0, ft0_k = 0, fc0_k = 0, fv_k = 0;
   std::array<MemberChecks, N_MEMBERS> members{};  // 0 left rafter, 1 right rafter, 2 collar beam
   ConnectionForces connection;                    // collar-beam connection forces
 };

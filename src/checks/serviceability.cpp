@@ -10,29 +10,6 @@ namespace {
 constexpr int BIT_M = 1 << (ACTION_M - 1);
 constexpr int BIT_S = 1 << (ACTION_S - 1);
 
-// Factors of a variable action: psi of the sums S, k of the creep sums C.
-struct SlsFactors {
-  double psi_lead = 0, psi_acc = 0;
-  double k_lead = 0, k_acc = 0;
-};
-
-std::array<SlsFactors, N_ACTIONS> Sls_Factors(const ActionTable& table, int standard, SlsMode mode,
-                                              double kdef) {
-  std::array<SlsFactors, N_ACTIONS> out{};
-  for (std::size_t f = 1; f < N_ACTIONS; ++f) {
-    const double psi0 = table.action[f].sls_psi0, psi2 = table.action[f].sls_psi2;
-    SlsFactors& x = out[f];
-    if (mode == MODE_SLS_1) {
-      x = {1.0, psi0, psi2 * kdef + 1.0, psi2 * kdef + psi0};
-    } else if (standard == STANDARD_EUROCODE) {
-      x = {kdef * psi2 + 1.0, kdef * psi2 + psi0, (kdef + 1.0) * psi2, (kdef + 1.0) * psi2};
-    } else {
-      x = {psi2, psi2, (kdef + 1.0) * psi2, (kdef + 1.0) * psi2};
-    }
-  }
-  return out;
-}
-
 SlsSums Combination_Sums(const std::array<const ActionExtremes*, N_ACTIONS>& x,
                          const std::array<SlsFactors, N_ACTIONS>& fac, int L, int mask) {
   SlsSums s;
@@ -98,6 +75,23 @@ SlsValue Point_Utilisation(const RoofSystem& roof, const CheckSettings& s,
 }
 
 }  // namespace
+
+std::array<SlsFactors, N_ACTIONS> Sls_Factors(const ActionTable& table, int standard, SlsMode mode,
+                                              double kdef) {
+  std::array<SlsFactors, N_ACTIONS> out{};
+  for (std::size_t f = 1; f < N_ACTIONS; ++f) {
+    const double psi0 = table.action[f].sls_psi0, psi2 = table.action[f].sls_psi2;
+    SlsFactors& x = out[f];
+    if (mode == MODE_SLS_1) {
+      x = {1.0, psi0, psi2 * kdef + 1.0, psi2 * kdef + psi0};
+    } else if (standard == STANDARD_EUROCODE) {
+      x = {kdef * psi2 + 1.0, kdef * psi2 + psi0, (kdef + 1.0) * psi2, (kdef + 1.0) * psi2};
+    } else {
+      x = {psi2, psi2, (kdef + 1.0) * psi2, (kdef + 1.0) * psi2};
+    }
+  }
+  return out;
+}
 
 SlsValue Sls_Combination_Utilisation(int design_standard, SlsMode mode, const SlsSums& sums, double wG,
                                      double kdef, const DeflectionDivisors& d, double l) {

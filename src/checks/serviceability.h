@@ -18,6 +18,20 @@
 namespace kv {
 
 // The deflection sums of one combination at one point [m].
+// Factors of a variable action: psi of the instantaneous sums S, k of the
+// creep sums C, when it leads and when it accompanies.
+struct SlsFactors {
+  double psi_lead = 0, psi_acc = 0;
+  double k_lead = 0, k_acc = 0;
+};
+
+// The factors of every variable action (index 1..4) in check `mode`:
+// check 1 psi 1.0 / psi_0 and k psi_2 k_def + 1 / psi_2 k_def + psi_0;
+// check 2 Eurocode psi k_def psi_2 + 1 / k_def psi_2 + psi_0, DIN psi_2;
+// k of check 2 (k_def + 1) psi_2.
+std::array<SlsFactors, N_ACTIONS> Sls_Factors(const ActionTable& table, int standard, SlsMode mode,
+                                              double kdef);
+
 struct SlsSums {
   double S_max = 0;  // instantaneous: sum of psi w_max over actions with w_max > 0
   double S_min = 0;  // sum of psi w_min over actions with w_min < 0

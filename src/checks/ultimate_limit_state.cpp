@@ -20,44 +20,10 @@ bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
   return true;
 }
 
-// The factors of every action when it leads and when it accompanies.
-struct ModeFactors {
-  std::array<CombinationFactors, N_ACTIONS> lead{};
-  std::array<CombinationFactors, N_ACTIONS> acc{};
-};
-
-ModeFactors Mode_Factors(const ActionTable& table, UlsMode mode, int rule) {
-  ModeFactors mf;
-  for (std::size_t f = 0; f < N_ACTIONS; ++f) {
-    const Action& a = table.action[f];
-    CombinationFactors c{a.gamma_sup, a.gamma_inf, a.psi_dom, a.k_mod, a.kled};
-    double psi_acc = a.psi_sub;
-    if (mode == MODE_MAIN && rule == 2) c.psi = a.psi_sub;  // every variable action with psi_sub
-    if (mode == MODE_SPECIAL) {
-      c = {a.acc_gamma_sup, a.acc_gamma_inf, a.acc_psi_dom, a.k_mod, a.kled};
-      psi_acc = a.acc_psi_sub;
-    }
-    if (mode == MODE_FIRE) {
-      c = {a.fire_gamma_sup, a.fire_gamma_inf, a.fire_psi_dom, a.k_mod, a.kled};
-      psi_acc = a.fire_psi_sub;
-    }
-    mf.lead[f] = c;
-    mf.acc[f] = c;
-    mf.acc[f].psi = psi_acc;
-  }
-  return mf;
-}
-
 // f_d = f_k / gamma_M; f_v,d further x k_cr in the Eurocode mode.
 // Source: EN 1995-1-1, 2.4.1, Eq. (2.14); 6.1.7 (2)
 DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double k_cr) {
   return {fk.fm_k / gamma, fk.ft0_k / gamma, fk.fc0_k / gamma, fk.fv_k / gamma * k_cr};
-}
-
-double Mode_Gamma_M(const CheckSettings& s, UlsMode mode) {
-  if (mode == MODE_SPECIAL) return s.gamma_m_accidental;
-  if (mode == MODE_FIRE) return s.gamma_m_fire;
-  return s.gamma_m;
 }
 
 // Which actions act in combination q: bit f-1 for action f. Mode 1: snow
@@ -109,6 +75,7 @@ void Note_If_Larger(PointBest& best, const PointContext& pc, const CombinationTa
   best.at.row = row;
   best.at.k_mod = k_mod;
   best.at.net_section = pc.notch > 0;
+  best.at.notch = pc.notch;
   if (pc.conn.side >= 0)
     Record_Connection_Maximum(*pc.cf, pc.conn.side, pc.conn.position, pc.mode, group,
                               kind_offset == 0, row);
@@ -326,6 +293,34 @@ void Check_Element(const RoofSystem& roof, const ActionTable& table, const Check
 
 }  // namespace
 
+double Mode_Gamma_M(const CheckSettings& s, UlsMode mode) {
+  if (mode == MODE_SPECIAL) return s.gamma_m_accidental;
+  if (mode == MODE_FIRE) return s.gamma_m_fire;
+  return s.gamma_m;
+}
+
+ModeFactors Mode_Factors(const ActionTable& table, UlsMode mode, int rule) {
+  ModeFactors mf;
+  for (std::size_t f = 0; f < N_ACTIONS; ++f) {
+    const Action& a = table.action[f];
+    CombinationFactors c{a.gamma_sup, a.gamma_inf, a.psi_dom, a.k_mod, a.kled};
+    double psi_acc = a.psi_sub;
+    if (mode == MODE_MAIN && rule == 2) c.psi = a.psi_sub;  // every variable action with psi_sub
+    if (mode == MODE_SPECIAL) {
+      c = {a.acc_gamma_sup, a.acc_gamma_inf, a.acc_psi_dom, a.k_mod, a.kled};
+      psi_acc = a.acc_psi_sub;
+    }
+    if (mode == MODE_FIRE) {
+      c = {a.fire_gamma_sup, a.fire_gamma_inf, a.fire_psi_dom, a.k_mod, a.kled};
+      psi_acc = a.fire_psi_sub;
+    }
+    mf.lead[f] = c;
+    mf.acc[f] = c;
+    mf.acc[f].psi = psi_acc;
+  }
+  return mf;
+}
+
 void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
                           const CombinationFactors& f) {
   for (std::size_t k = 0; k < 3; ++k) {
@@ -357,6 +352,10 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
   if (!Mode_Runs(s, mode)) return true;
   if (Member_Without_Net_Section(roof, s, work, mode) >= 0) return false;
+  r.fm_k = fk.fm_k;
+  r.ft0_k = fk.ft0_k;
+  r.fc0_k = fk.fc0_k;
+  r.fv_k = fk.fv_k;
   const bool connections = Has_Collar_Beam(roof) && mode != MODE_FIRE;
   if (connections) {
     Clear_Connection_Forces(r.connection, mode);

@@ -40,6 +40,19 @@ struct CombinationFactors {
   int kled = 0;          // the action's load-duration class
 };
 
+// The factors of every action in one design situation when it leads and
+// when it accompanies: mode 0 the persistent/transient block (under
+// combination rule 2 every variable action with psi_sub), mode 1 the
+// accidental block, mode 4 the fire block.
+struct ModeFactors {
+  std::array<CombinationFactors, N_ACTIONS> lead{};
+  std::array<CombinationFactors, N_ACTIONS> acc{};
+};
+ModeFactors Mode_Factors(const ActionTable& table, UlsMode mode, int rule);
+
+// gamma_M of a design situation: gamma_M, gamma_M,A or gamma_M,fi.
+double Mode_Gamma_M(const CheckSettings& s, UlsMode mode);
+
 // Adds one action's envelope at a point: row k of the maximum block enters A
 // with gamma_inf where its own component k is <= 0 (favourable), else
 // gamma_sup; row k of the minimum block enters B with gamma_inf where its

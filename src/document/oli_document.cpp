@@ -159,7 +159,8 @@ void OLI_reserveSpaceCM(OliDocument& doc, float cm) {
   Oli_Printf(doc, "#RESERVESPACE\n%.2f\n", static_cast<double>(cm));
 }
 
-void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level) {
+void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level,
+                           std::string_view toc_title) {
   HeadingCounters& h = doc.headings;
   if (level == 0) {
     h = HeadingCounters{};
@@ -179,7 +180,12 @@ void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level) 
   // 4. space, outline entry, page header
   OLI_reserveSpaceCM(doc, 6.0f);
   OLI_setYPositionCM(doc, 1, 0.3f);
-  OLI_setBookmark(doc, 16, text.c_str());
+  if (toc_title.empty()) {
+    OLI_setBookmark(doc, 16, text.c_str());
+  } else {
+    const std::string entry = Get_Chapter_Number(doc, level) + " " + std::string(toc_title);
+    OLI_setBookmark(doc, 16, entry.c_str());
+  }
   if (level == 1) OLI_setPageHeaderString(doc, title);
   // 5. the paragraph block
   Oli_Line(doc, "#SHOWPARA");

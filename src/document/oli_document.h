@@ -98,8 +98,11 @@ void OLI_reserveSpaceCM(OliDocument& doc, float cm);
 // --- headings and free text ---------------------------------------------------
 
 // Level 1..4: a numbered heading with its outline entry. Level 0: resets the
-// counters and writes nothing. Other levels write nothing.
-void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level);
+// counters and writes nothing. Other levels write nothing. A `toc_title`
+// other than empty replaces the title in the outline entry ("nicht
+// ausgewiesen" keeps the heading out of the table of contents).
+void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level,
+                           std::string_view toc_title = {});
 
 // "╬@" followed by "%d." for each level 1..level with the current counters,
 // e.g. "╬@3.2.1." for level 3.
