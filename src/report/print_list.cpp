@@ -18,7 +18,7 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
                                  Load_Case_Labels(calc.work));
   // 3-6 the load chapters, 7 checks, 8 connection forces: here.
   // 9: "Pfette %c" per defined purlin (options 16 to 29).
-  Write_Purlin_Chapters(doc, calc.roof, calc.purlins, in.options);
+  Write_Purlin_Chapters(doc, calc.roof, calc.work, calc.purlins, in.options);
   // 10: the connection program's documents.
   Import_Connection_Documents(doc, Has_Collar_Beam(calc.roof), in.connections, in.component_base);
 }
