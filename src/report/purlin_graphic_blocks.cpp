@@ -33,6 +33,14 @@ void Open_Graphic_With_Caption(OliDocument& doc, const std::string& title, const
 
 void Close_Graphic(OliDocument& doc) { Oli_Printf(doc, "0\n\n"); }
 
+// A caption-only table: the title and the lines, no columns.
+void Write_Caption_Table(OliDocument& doc, const std::string& title, const std::vector<std::string>& lines) {
+  Oli_Printf(doc, "#SHOWTABLE\n1 %d 0\n", static_cast<int>(lines.size()));
+  Oli_Text_Line(doc, title);
+  for (const std::string& l : lines) Oli_Text_Line(doc, l);
+  Oli_Line(doc, " 0 0 0 0 0");
+}
+
 void Text(OliDocument& doc, double x, double y, const std::string& text) {
   Oli_Printf(doc, "2 %f %f «%s»\n", x, y, text.c_str());
 }
@@ -212,7 +220,10 @@ void Write_Purlin_Check_Graphics(OliDocument& doc, const PurlinResult& r, const 
       "Maximale Ausnutzung aller Nachweise"};
   for (int k = 0; k < N_PURLIN_CHECKS; ++k) {
     const PurlinCheck& c = r.checks[static_cast<std::size_t>(k)];
-    if (!c.ran || (k == PCHECK_OVERALL ? !o[PO_PURLIN_OVERALL] : !o[PO_PURLIN_CHECK_UTILISATION])) continue;
+    const bool overall = k == PCHECK_OVERALL;
+    const bool graphic = overall ? o[PO_PURLIN_OVERALL] : o[PO_PURLIN_CHECK_UTILISATION];
+    const bool described = !overall && o[PO_PURLIN_CHECK_DESCRIPTION];
+    if (!c.ran || (!graphic && !described)) continue;
     std::vector<std::string> lines;
     if (k == PCHECK_FIRE) {
       std::string f;
@@ -225,9 +236,8 @@ void Write_Purlin_Check_Graphics(OliDocument& doc, const PurlinResult& r, const 
       for (const std::string& l : Explanation(k, refs)) lines.push_back(l);
     const bool burnt = k == PCHECK_FIRE && r.fire.burnt_through;
     lines.push_back(burnt ? "Der Restquerschnitt ist durchgebrannt  ê  Nachweis nicht erfüllt." : Verdict(k, c.max));
-    if (burnt) {  // no utilisations: the caption alone says it
-      Open_Graphic_With_Caption(doc, kTitles[k], lines, 0.2);
-      Close_Graphic(doc);
+    if (burnt || !graphic) {  // the description without utilisations along the purlin
+      Write_Caption_Table(doc, kTitles[k], lines);
       continue;
     }
     Open_Graphic_With_Caption(doc, kTitles[k], lines, 2.3);

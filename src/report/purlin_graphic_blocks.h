@@ -33,7 +33,8 @@ void Write_Purlin_Extremes_Graphics(OliDocument& doc, const Purlin& p, const Pur
 
 // Options 24 to 27: per check that ran a block of its utilisation along the
 // purlin; the single checks with option 26, the overall one with 27, the
-// explanation lines with 25.
+// explanation lines of the single checks with 25 (with 26 off, 25 writes
+// each single check's title, explanation and result as a caption alone).
 void Write_Purlin_Check_Graphics(OliDocument& doc, const PurlinResult& r, const PrintOptions& o,
                                  const CheckChapterRefs& refs);
 
