@@ -118,7 +118,8 @@ void Draw_Purlin_Position(OliDocument& doc, const RoofSystem& roof, const Workin
     Colour(doc, 255, 0, 0);
     Oli_Printf(doc, "18 4 %f %f %f %f %f %f %f %f\n", X - 0.12, Y, X + 0.12, Y, X + 0.12, Y + 0.24, X - 0.12, Y + 0.24);
     Oli_Line(doc, "7 4");
-    Oli_Printf(doc, "2 %f %f «%c»\n", X + 0.2, Y + 0.25, Purlin_Letter(index));
+    // the letter outside the roof: right of a node left of the ridge, else left of it
+    Oli_Printf(doc, "2 %f %f «%c»\n", n.x > 0 ? X - 0.45 : X + 0.2, Y + 0.25, Purlin_Letter(index));
     Colour(doc, 0, 0, 0);
   }
 }

@@ -174,6 +174,25 @@ TEST(PurlinDrawings, CurveThatWouldPrintAsZeroIsNotDrawn) {
   EXPECT_NE(b.out.find("«-1.25 kNm»"), std::string::npos);
 }
 
+TEST(PurlinChapters, DescribedPurlinGetsItsPositionValuesAndTextOnly) {
+  ProgramState s;
+  Two_Span_Purlin_Roof(s, 4.0);
+  Purlin& p = s.roof.purlins.purlin[1];
+  p.action_mode = PURLIN_DESCRIBED;
+  p.explanation = "Auflager auf Stützen im Abstand von 4 m.";
+  ASSERT_EQ(Calculate_Results(s), 1);
+  const std::string doc = Chapters(s, PrintOptions{});
+  const std::size_t b = doc.find("Pfette B");
+  ASSERT_NE(b, std::string::npos);
+  const std::string chapter = doc.substr(b);
+  EXPECT_NE(chapter.find("Lage, Kennwerte, Erläuterungen"), std::string::npos);
+  EXPECT_NE(chapter.find(" 0.000000 0.000000 17.500000 3.000000\n"), std::string::npos);  // no static system
+  EXPECT_NE(chapter.find("Auflager auf Stützen im Abstand von 4 m."), std::string::npos);
+  EXPECT_NE(chapter.find("«B»"), std::string::npos);  // its place in the roof section
+  for (const char* absent : {"Belastung", "Extremale", "Nachweise", "Lagerreaktionen", "Lagerpressung", "«B1»"})
+    EXPECT_EQ(chapter.find(absent), std::string::npos) << absent;
+}
+
 // Each purlin print option switches exactly its own blocks: with it off its
 // marker text is gone, and every block that does not hang under it stays.
 TEST(PurlinChapters, EachPrintOptionSwitchesExactlyItsBlocks) {
