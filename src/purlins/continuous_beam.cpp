@@ -127,6 +127,8 @@ std::vector<double> Reactions(const std::vector<double>& x, const std::vector<in
 struct SampleShape {
   double L = 0, t = 0;
   double N[4] = {}, N2[4] = {}, N3[4] = {};
+  double m_shape = 0;  // L² - 6 L t + 6 t² of the uniform load's moment
+  double v_shape = 0;  // L / 2 - t of its shear
 };
 
 SampleShape Shape_At(double L, double t) {
@@ -143,6 +145,8 @@ SampleShape Shape_At(double L, double t) {
     sh.N2[k] = N2[k];
     sh.N3[k] = N3[k];
   }
+  sh.m_shape = L * L - 6 * L * t + 6 * t * t;
+  sh.v_shape = L / 2 - t;
   return sh;
 }
 
@@ -157,8 +161,8 @@ void Element_State(double EI, const SampleShape& sh, double q, const double* d, 
     h3 += sh.N3[k] * d[k];
   }
   w = h + q * t * t * (L - t) * (L - t) / (24 * EI);
-  M = -EI * h2 - q * (L * L - 6 * L * t + 6 * t * t) / 12;
-  V = -EI * h3 + q * (L / 2 - t);
+  M = -EI * h2 - q * sh.m_shape / 12;
+  V = -EI * h3 + q * sh.v_shape;
 }
 
 }  // namespace

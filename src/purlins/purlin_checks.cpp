@@ -105,10 +105,13 @@ double State_Utilisation(int mask, const Section& sec, const Design& h, const De
     double u = Biaxial_Bending(Larger_Magnitude(h.M_min, h.M_max) / sec.W_h / fm,
                                Larger_Magnitude(v.M_min, v.M_max) / sec.W_v / fm);
     if (!with_shear) return u;
+    const double bar = std::max(u, floor);
+    const double bound = Larger_Magnitude(h.V_min, h.V_max) + Larger_Magnitude(v.V_min, v.V_max);
+    if (bound * (1 + 1e-9) / sec.A_v / fv < bar) return u;  // no pairing can govern
     const double vh[2] = {h.V_min, h.V_max}, vv[2] = {v.V_min, v.V_max};
     for (double a : vh)
       for (double b : vv) {
-        if ((std::abs(a) + std::abs(b)) * (1 + 1e-9) / sec.A_v / fv < std::max(u, floor)) continue;
+        if ((std::abs(a) + std::abs(b)) * (1 + 1e-9) / sec.A_v / fv < bar) continue;
         u = std::max(u, std::hypot(a, b) / sec.A_v / fv);
       }
     return u;
@@ -263,6 +266,8 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
       // A pairing whose bound |w_h| + |w_v| cannot beat the largest value
       // so far is skipped (see State_Utilisation).
       const double floor = limit > 0 ? out.util[k] * limit : 0.0;
+      const double bound = std::max(std::abs(wh[0]), std::abs(wh[1])) + std::max(std::abs(wv[0]), std::abs(wv[1]));
+      if (bound * (1 + 1e-9) < floor * (1 - 1e-9)) continue;  // no pairing can govern
       double w = 0;
       for (double h : wh)
         for (double v : wv) {
