@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "design/material.h"
 #include "model/purlin_input.h"
@@ -25,6 +26,10 @@ void Write_System_Block(OliDocument& doc, const RoofSystem& roof, const WorkingD
   Write_Purlin_System_Graphic(doc, roof, work, p, i, r);
   if (!designed && p.explanation) Write_Free_Text(doc, *p.explanation);
 }
+
+// A value as printed with two decimals: one that rounds to zero is printed
+// as 0.00, never as "-0.00".
+double Printed(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
 
 struct CaseContext {
   const RoofSystem& roof;
@@ -70,8 +75,9 @@ void Write_Case_Loads(OliDocument& doc, const CaseContext& x, const PurlinLoadCa
   const auto& d = c.dir[static_cast<std::size_t>(dir)];
   for (std::size_t s = 0; s < d.reactions.size(); ++s)
     Oli_Printf(doc, " Lager %c%d: R = %9.3f kN\n", Purlin_Letter(x.i), static_cast<int>(s) + 1, d.reactions[s]);
-  Oli_Printf(doc, " max M = %.2f kNm, min M = %.2f kNm, max |V| = %.2f kN, max w = %.2f mm\n", d.ext.M_max,
-             d.ext.M_min, std::max(-d.ext.V_min, d.ext.V_max), std::max(-d.ext.w_min, d.ext.w_max));
+  Oli_Printf(doc, " max M = %.2f kNm, min M = %.2f kNm, max |V| = %.2f kN, max w = %.2f mm\n", Printed(d.ext.M_max),
+             Printed(d.ext.M_min), Printed(std::max(-d.ext.V_min, d.ext.V_max)),
+             Printed(std::max(-d.ext.w_min, d.ext.w_max)));
   Oli_Line(doc, "#END_OF_TEXT");
 }
 

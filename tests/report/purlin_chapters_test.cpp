@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -121,6 +122,39 @@ TEST(PurlinChapters, UtilisationGraphicLabelsTheCheckMaximumAndReferencesTheChec
   EXPECT_NE(block.find("Beiwerte siehe Kapitel ╬@4.1.2."), std::string::npos);
   // Chapters that were not written are named as such.
   EXPECT_NE(doc.find("Grenzwerte siehe Kapitel nicht ausgewiesen"), std::string::npos);
+}
+
+TEST(PurlinChapters, PointLoadCaseShowsTheTwoSpanInfluenceCoefficientsAndNoNegativeZero) {
+  // A man load P at the middle of span 1 of two equal spans: moment under
+  // the load 13/64 PL, support moment -3/32 PL, reactions 13/32 P,
+  // 11/16 P and -3/32 P (three-moment equation).
+  ProgramState s;
+  const double L = 4.5;
+  Two_Span_Purlin_Roof(s, L);
+  ASSERT_EQ(Calculate_Results(s), 1);
+  const PurlinResult* r = Find_Purlin_Result(s.calc.purlins, 0);
+  ASSERT_NE(r, nullptr);
+  const double P = s.calc.roof.live_loads.man_load;
+  ASSERT_GT(P, 0.0);
+  PrintOptions o;
+  o.on[PO_PURLIN_RELEVANT_ONLY] = false;
+  const std::string doc = Chapters(s, o);
+  const std::string block = Graphic_After(doc, "Mannlast Stellung 1");
+  const std::vector<double> M = Labels(block, "kNm");
+  ASSERT_EQ(M.size(), 2u);
+  EXPECT_NEAR(*std::max_element(M.begin(), M.end()), 13.0 / 64 * P * L, 0.006);
+  EXPECT_NEAR(*std::min_element(M.begin(), M.end()), -3.0 / 32 * P * L, 0.006);
+  const std::size_t t = doc.find("#SHOWTABLE", doc.find("Mannlast Stellung 1"));
+  const std::string table = doc.substr(t, doc.find("#END_OF_TEXT", t) - t);
+  std::vector<double> R;
+  const std::regex row("R = +(-?[0-9]+\\.[0-9]+) kN");
+  for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator(); ++it)
+    R.push_back(std::stod((*it)[1].str()));
+  ASSERT_EQ(R.size(), 3u);
+  EXPECT_NEAR(R[0], 13.0 / 32 * P, 0.0006);
+  EXPECT_NEAR(R[1], 11.0 / 16 * P, 0.0006);
+  EXPECT_NEAR(R[2], -3.0 / 32 * P, 0.0006);
+  EXPECT_EQ(doc.find("-0.00 "), std::string::npos);
 }
 
 TEST(PurlinDrawings, StaticSystemPlacesSupportsAndSpansAlongThePurlin) {
