@@ -33,6 +33,15 @@ void Two_Span_Purlin_Roof(ProgramState& s, double L) {
   p.span_lengths[0] = p.span_lengths[1] = L;
 }
 
+// The roof above calculated; its first purlin's result when the calculation
+// succeeded and the purlin was solved, otherwise null.
+const PurlinResult* Calculated_Two_Span(ProgramState& s, double L) {
+  Two_Span_Purlin_Roof(s, L);
+  if (Calculate_Results(s) != 1) return nullptr;
+  const PurlinResult* r = Find_Purlin_Result(s.calc.purlins, 0);
+  return r && r->status == PURLIN_SOLVED ? r : nullptr;
+}
+
 std::string Chapters(const ProgramState& s, const PrintOptions& o, const CheckChapterRefs& refs = {}) {
   OliDocument doc;
   Write_Purlin_Chapters(doc, s.calc.roof, s.calc.work, s.calc.purlins, o, refs);
@@ -73,11 +82,8 @@ double Two_Span_Max_Deflection(double q, double L, double EI) {
 TEST(PurlinChapters, PermanentCaseDiagramsShowTheTwoSpanClosedForms) {
   ProgramState s;
   const double L = 4.5;
-  Two_Span_Purlin_Roof(s, L);
-  ASSERT_EQ(Calculate_Results(s), 1);
-  const PurlinResult* r = Find_Purlin_Result(s.calc.purlins, 0);
+  const PurlinResult* r = Calculated_Two_Span(s, L);
   ASSERT_NE(r, nullptr);
-  ASSERT_EQ(r->status, PURLIN_SOLVED);
   ASSERT_TRUE(r->direction_mask & 2);
   const double q = r->permanent_line_load_v;
   ASSERT_GT(q, 0.0);
@@ -107,9 +113,7 @@ TEST(PurlinChapters, PermanentCaseDiagramsShowTheTwoSpanClosedForms) {
 
 TEST(PurlinChapters, UtilisationGraphicLabelsTheCheckMaximumAndReferencesTheCheckChapters) {
   ProgramState s;
-  Two_Span_Purlin_Roof(s, 4.0);
-  ASSERT_EQ(Calculate_Results(s), 1);
-  const PurlinResult* r = Find_Purlin_Result(s.calc.purlins, 0);
+  const PurlinResult* r = Calculated_Two_Span(s, 4.0);
   ASSERT_NE(r, nullptr);
   CheckChapterRefs refs;
   refs.main_check = "╬@4.1.2.";
@@ -130,10 +134,7 @@ TEST(PurlinChapters, PointLoadCaseShowsTheTwoSpanInfluenceCoefficientsAndNoNegat
   // 11/16 P and -3/32 P (three-moment equation).
   ProgramState s;
   const double L = 4.5;
-  Two_Span_Purlin_Roof(s, L);
-  ASSERT_EQ(Calculate_Results(s), 1);
-  const PurlinResult* r = Find_Purlin_Result(s.calc.purlins, 0);
-  ASSERT_NE(r, nullptr);
+  ASSERT_NE(Calculated_Two_Span(s, L), nullptr);
   const double P = s.calc.roof.live_loads.man_load;
   ASSERT_GT(P, 0.0);
   PrintOptions o;
