@@ -121,23 +121,48 @@ std::vector<double> Reactions(const std::vector<double>& x, const std::vector<in
   return out;
 }
 
-// w, M and V at local abscissa t of an element (Hermite shape plus the
-// particular solution of the uniform load).
-void Element_State(double EI, double L, double q, const double* d, double t, double& w, double& M, double& V) {
+// Hermite shape values of one sample: the functions and their second and
+// third derivatives at local abscissa t of an element of length L. They do
+// not depend on the load case, so they are formed once per sample.
+struct SampleShape {
+  double L = 0, t = 0;
+  double N[4] = {}, N2[4] = {}, N3[4] = {};
+  double m_shape = 0;  // L² - 6 L t + 6 t² of the uniform load's moment
+  double v_shape = 0;  // L / 2 - t of its shear
+};
+
+SampleShape Shape_At(double L, double t) {
+  SampleShape sh;
+  sh.L = L;
+  sh.t = t;
   const double s = t / L;
   const double N[4] = {1 - 3 * s * s + 2 * s * s * s, L * (s - 2 * s * s + s * s * s), 3 * s * s - 2 * s * s * s,
                        L * (-s * s + s * s * s)};
   const double N2[4] = {(-6 + 12 * s) / (L * L), (-4 + 6 * s) / L, (6 - 12 * s) / (L * L), (-2 + 6 * s) / L};
   const double N3[4] = {12 / (L * L * L), 6 / (L * L), -12 / (L * L * L), 6 / (L * L)};
+  for (int k = 0; k < 4; ++k) {
+    sh.N[k] = N[k];
+    sh.N2[k] = N2[k];
+    sh.N3[k] = N3[k];
+  }
+  sh.m_shape = L * L - 6 * L * t + 6 * t * t;
+  sh.v_shape = L / 2 - t;
+  return sh;
+}
+
+// w, M and V at a sample of an element (Hermite shape plus the particular
+// solution of the uniform load q).
+void Element_State(double EI, const SampleShape& sh, double q, const double* d, double& w, double& M, double& V) {
+  const double L = sh.L, t = sh.t;
   double h = 0, h2 = 0, h3 = 0;
   for (int k = 0; k < 4; ++k) {
-    h += N[k] * d[k];
-    h2 += N2[k] * d[k];
-    h3 += N3[k] * d[k];
+    h += sh.N[k] * d[k];
+    h2 += sh.N2[k] * d[k];
+    h3 += sh.N3[k] * d[k];
   }
   w = h + q * t * t * (L - t) * (L - t) / (24 * EI);
-  M = -EI * h2 - q * (L * L - 6 * L * t + 6 * t * t) / 12;
-  V = -EI * h3 + q * (L / 2 - t);
+  M = -EI * h2 - q * sh.m_shape / 12;
+  V = -EI * h3 + q * sh.v_shape;
 }
 
 }  // namespace
@@ -165,19 +190,24 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
   Apply_Supports(b, r, support, cases.size());
   if (!Eliminate(b, r, cases.size())) return false;
   const std::size_t n = 2 * x.size();
+  const std::size_t m = samples.x.size();
+  std::vector<SampleShape> shapes(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    const std::size_t e = static_cast<std::size_t>(samples.element[k]);
+    shapes[k] = Shape_At(x[e + 1] - x[e], samples.x[k] - x[e]);
+  }
   out.resize(cases.size());
   for (std::size_t c = 0; c < cases.size(); ++c) {
     const double* d = &r[c * n];
     BeamCaseResult& res = out[c];
     res.reactions = Reactions(x, support, EI, cases[c], d);
-    const std::size_t m = samples.x.size();
     res.w.resize(m);
     res.M.resize(m);
     res.V.resize(m);
     for (std::size_t k = 0; k < m; ++k) {
       const std::size_t e = static_cast<std::size_t>(samples.element[k]);
       const double q = e < cases[c].element_q.size() ? cases[c].element_q[e] : 0.0;
-      Element_State(EI, x[e + 1] - x[e], q, d + 2 * e, samples.x[k] - x[e], res.w[k], res.M[k], res.V[k]);
+      Element_State(EI, shapes[k], q, d + 2 * e, res.w[k], res.M[k], res.V[k]);
     }
   }
   return true;

@@ -2,6 +2,7 @@
 #include "purlins/purlin_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "checks/fire.h"
@@ -43,21 +44,39 @@ std::vector<int> Admitted(const ActionTable& actions, const PurlinResult& r, dou
   return out;
 }
 
-Design Combine(const ActionTable& actions, const PurlinResult& r, int situation, const std::vector<int>& admitted,
-               int leading, int dir, std::size_t k) {
-  const PurlinCaseDirection& g = r.load_cases[0].dir[static_cast<std::size_t>(dir)];
-  const Factors fg = Situation_Factors(actions.action[ACTION_G], situation);
-  Design d{std::min(fg.sup * g.M[k], fg.inf * g.M[k]), std::max(fg.sup * g.M[k], fg.inf * g.M[k]),
-           std::min(fg.sup * g.V[k], fg.inf * g.V[k]), std::max(fg.sup * g.V[k], fg.inf * g.V[k])};
+// One admitted action in a combination with a given leading action: its
+// envelope in one direction and its factor. Looked up once per combination,
+// not per sample.
+struct Term {
+  const PurlinEnvelope* env = nullptr;
+  double factor = 0;
+};
+
+// The terms of the admitted actions (in their order) for one direction; an
+// action without an envelope of the purlin's sample count is left out.
+std::vector<Term> Combination_Terms(const ActionTable& actions, const PurlinResult& r, int situation,
+                                    const std::vector<int>& admitted, int leading, int dir) {
+  std::vector<Term> terms;
   for (int a : admitted) {
     const PurlinEnvelope* e = Envelope(r, a, dir);
-    if (!e || e->M_min.size() <= k) continue;
+    if (!e || e->M_min.size() < r.samples.size()) continue;
     const Factors f = Situation_Factors(actions.action[static_cast<std::size_t>(a)], situation);
-    const double factor = f.sup * (a == leading ? f.dom : f.sub);
-    if (e->M_min[k] < 0) d.M_min += factor * e->M_min[k];
-    if (e->M_max[k] > 0) d.M_max += factor * e->M_max[k];
-    if (e->V_min[k] < 0) d.V_min += factor * e->V_min[k];
-    if (e->V_max[k] > 0) d.V_max += factor * e->V_max[k];
+    terms.push_back({e, f.sup * (a == leading ? f.dom : f.sub)});
+  }
+  return terms;
+}
+
+// The design envelope at sample k: the permanent case times the smaller and
+// the larger partial factor, plus each term's unfavourable part.
+Design Combine(const PurlinCaseDirection& g, const Factors& fg, const std::vector<Term>& terms, std::size_t k) {
+  Design d{std::min(fg.sup * g.M[k], fg.inf * g.M[k]), std::max(fg.sup * g.M[k], fg.inf * g.M[k]),
+           std::min(fg.sup * g.V[k], fg.inf * g.V[k]), std::max(fg.sup * g.V[k], fg.inf * g.V[k])};
+  for (const Term& t : terms) {
+    const PurlinEnvelope& e = *t.env;
+    if (e.M_min[k] < 0) d.M_min += t.factor * e.M_min[k];
+    if (e.M_max[k] > 0) d.M_max += t.factor * e.M_max[k];
+    if (e.V_min[k] < 0) d.V_min += t.factor * e.V_min[k];
+    if (e.V_max[k] > 0) d.V_max += t.factor * e.V_max[k];
   }
   return d;
 }
@@ -70,25 +89,38 @@ Section Section_Values(double b_cm, double h_cm, double k_cr) {
   return {b_cm * h_cm * h_cm / 6 * 1e-6, h_cm * b_cm * b_cm / 6 * 1e-6, k_cr * b_cm * h_cm * 1e-4 * 2.0 / 3.0};
 }
 
-// Bending and shear utilisation of one design state.
+double Larger_Magnitude(double a, double b) { return std::max(std::abs(a), std::abs(b)); }
+
+// Bending and shear utilisation of one design state; a result not above
+// `floor` may be returned as any value not above it.
+//
+// Biaxial bending: the rule grows with both stress ratios, so of the four
+// pairings of (M_min or M_max) horizontal with vertical the one of the two
+// larger magnitudes governs. Shear: the resultant of a pairing never exceeds
+// |V_h| + |V_v|, so a pairing whose sum (with a margin far above rounding)
+// stays below the floor cannot govern and its root is not taken.
 double State_Utilisation(int mask, const Section& sec, const Design& h, const Design& v, double fm, double fv,
-                         bool with_shear) {
-  double u = 0;
-  const double mh[2] = {h.M_min, h.M_max}, mv[2] = {v.M_min, v.M_max};
-  const double vh[2] = {h.V_min, h.V_max}, vv[2] = {v.V_min, v.V_max};
+                         bool with_shear, double floor) {
   if (mask == 3) {
-    for (int i = 0; i < 2; ++i)
-      for (int j = 0; j < 2; ++j) {
-        u = std::max(u, Biaxial_Bending(std::abs(mh[i]) / sec.W_h / fm, std::abs(mv[j]) / sec.W_v / fm));
-        if (with_shear) u = std::max(u, std::hypot(vh[i], vv[j]) / sec.A_v / fv);
+    double u = Biaxial_Bending(Larger_Magnitude(h.M_min, h.M_max) / sec.W_h / fm,
+                               Larger_Magnitude(v.M_min, v.M_max) / sec.W_v / fm);
+    if (!with_shear) return u;
+    const double bar = std::max(u, floor);
+    const double bound = Larger_Magnitude(h.V_min, h.V_max) + Larger_Magnitude(v.V_min, v.V_max);
+    if (bound * (1 + 1e-9) / sec.A_v / fv < bar) return u;  // no pairing can govern
+    const double vh[2] = {h.V_min, h.V_max}, vv[2] = {v.V_min, v.V_max};
+    for (double a : vh)
+      for (double b : vv) {
+        if ((std::abs(a) + std::abs(b)) * (1 + 1e-9) / sec.A_v / fv < bar) continue;
+        u = std::max(u, std::hypot(a, b) / sec.A_v / fv);
       }
     return u;
   }
   const bool horizontal = mask == 1;
   const Design& d = horizontal ? h : v;
   const double W = horizontal ? sec.W_h : sec.W_v;
-  u = std::max(std::abs(d.M_min), std::abs(d.M_max)) / W / fm;
-  if (with_shear) u = std::max(u, std::max(std::abs(d.V_min), std::abs(d.V_max)) / sec.A_v / fv);
+  double u = Larger_Magnitude(d.M_min, d.M_max) / W / fm;
+  if (with_shear) u = std::max(u, Larger_Magnitude(d.V_min, d.V_max) / sec.A_v / fv);
   return u;
 }
 
@@ -105,17 +137,27 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
                     bool with_shear, PurlinCheck& out) {
   const std::size_t m = r.samples.size();
   out.util.assign(m, 0.0);
+  const Factors fg = Situation_Factors(actions.action[ACTION_G], situation);
+  const PurlinCaseDirection& gh = r.load_cases[0].dir[PURLIN_DIR_H];
+  const PurlinCaseDirection& gv = r.load_cases[0].dir[PURLIN_DIR_V];
+  const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
   for (std::size_t g = 0; g < levels.size(); ++g) {
     const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
     std::vector<int> leadings = admitted;
     if (leadings.empty()) leadings.push_back(-1);
-    for (int leading : leadings)
+    for (int leading : leadings) {
+      const std::vector<Term> th = h_on ? Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_H)
+                                        : std::vector<Term>{};
+      const std::vector<Term> tv = v_on ? Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_V)
+                                        : std::vector<Term>{};
       for (std::size_t k = 0; k < m; ++k) {
-        const Design h = r.direction_mask & 1 ? Combine(actions, r, situation, admitted, leading, PURLIN_DIR_H, k) : Design{};
-        const Design v = r.direction_mask & 2 ? Combine(actions, r, situation, admitted, leading, PURLIN_DIR_V, k) : Design{};
-        const double u = State_Utilisation(r.direction_mask, sec, h, v, strengths[g].first, strengths[g].second, with_shear);
+        const Design h = h_on ? Combine(gh, fg, th, k) : Design{};
+        const Design v = v_on ? Combine(gv, fg, tv, k) : Design{};
+        const double u = State_Utilisation(r.direction_mask, sec, h, v, strengths[g].first, strengths[g].second,
+                                           with_shear, out.util[k]);
         out.util[k] = std::max(out.util[k], u);
       }
+    }
   }
   Finish(out);
 }
@@ -165,41 +207,73 @@ void Sls_Factors(const CheckSettings& s, const Action& a, int rule, bool leading
   else f = a.sls_psi2 * (1 + s.kdef);
 }
 
-void Deflection_Envelope(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r, int rule, int dir,
-                         int leading, std::size_t k, double& lo, double& hi) {
-  const double g = r.load_cases[0].dir[static_cast<std::size_t>(dir)].w[k] * (rule == 0 ? 1.0 : 1 + s.kdef);
-  lo = hi = g;
+// The deflection terms of every variable action in one direction for the
+// rule and leading action: envelope and factor, looked up once per leading
+// action.
+std::vector<Term> Deflection_Terms(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r, int rule,
+                                   int dir, int leading) {
+  std::vector<Term> terms;
   for (int a = ACTION_M; a <= ACTION_S; ++a) {
     const PurlinEnvelope* e = Envelope(r, a, dir);
-    if (!e || e->w_min.size() <= k) continue;
+    if (!e || e->w_min.size() < r.samples.size()) continue;
     double f = 0;
     Sls_Factors(s, actions.action[static_cast<std::size_t>(a)], rule, a == leading, f);
-    lo += f * e->w_min[k];
-    hi += f * e->w_max[k];
+    terms.push_back({e, f});
   }
+  return terms;
+}
+
+void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const std::vector<Term>& terms,
+                         std::size_t k, double& lo, double& hi) {
+  lo = hi = w_g[k] * g_factor;
+  for (const Term& t : terms) {
+    lo += t.factor * t.env->w_min[k];
+    hi += t.factor * t.env->w_max[k];
+  }
+}
+
+// Limit of the deflection at sample k [mm]: the length of the sample's span
+// over the divisor of a span or a cantilever.
+double Deflection_Limit(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int rule, std::size_t k) {
+  const double span_div[3] = {s.limit_inst, s.limit_fin, s.limit_net_fin};
+  const double cant_div[3] = {s.limit_inst_cantilever, s.limit_fin_cantilever, s.limit_net_fin_cantilever};
+  const int n = Purlin_Span_Count(p);
+  const int j = r.sample_span[k];
+  const bool cantilever = (j == 0 && p.left_end == PURLIN_END_CANTILEVER) || (j == n - 1 && p.right_end == PURLIN_END_CANTILEVER);
+  return p.span_lengths[static_cast<std::size_t>(j)] * 1000 / (cantilever ? cant_div[rule] : span_div[rule]);
 }
 
 void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin& p, int rule, PurlinResult& r,
                 PurlinCheck& out) {
-  const double span_div[3] = {s.limit_inst, s.limit_fin, s.limit_net_fin};
-  const double cant_div[3] = {s.limit_inst_cantilever, s.limit_fin_cantilever, s.limit_net_fin_cantilever};
-  const int n = Purlin_Span_Count(p);
   std::vector<int> leadings;
   for (const PurlinActionExtremes& x : r.extremes) leadings.push_back(x.action_kind);
   if (leadings.empty() || rule == 2) leadings = {-1};
   const std::size_t m = r.samples.size();
+  const double g_factor = rule == 0 ? 1.0 : 1 + s.kdef;
+  const std::vector<double>& wg_h = r.load_cases[0].dir[PURLIN_DIR_H].w;
+  const std::vector<double>& wg_v = r.load_cases[0].dir[PURLIN_DIR_V].w;
+  std::vector<std::array<std::vector<Term>, 2>> terms;
+  for (int leading : leadings)
+    terms.push_back({r.direction_mask & 1 ? Deflection_Terms(actions, s, r, rule, PURLIN_DIR_H, leading) : std::vector<Term>{},
+                     r.direction_mask & 2 ? Deflection_Terms(actions, s, r, rule, PURLIN_DIR_V, leading) : std::vector<Term>{}});
   out.util.assign(m, 0.0);
   for (std::size_t k = 0; k < m; ++k) {
-    const int j = r.sample_span[k];
-    const bool cantilever = (j == 0 && p.left_end == PURLIN_END_CANTILEVER) || (j == n - 1 && p.right_end == PURLIN_END_CANTILEVER);
-    const double limit = p.span_lengths[static_cast<std::size_t>(j)] * 1000 / (cantilever ? cant_div[rule] : span_div[rule]);
-    for (int leading : leadings) {
+    const double limit = Deflection_Limit(s, p, r, rule, k);
+    for (const auto& t : terms) {
       double wh[2] = {0, 0}, wv[2] = {0, 0};
-      if (r.direction_mask & 1) Deflection_Envelope(actions, s, r, rule, PURLIN_DIR_H, leading, k, wh[0], wh[1]);
-      if (r.direction_mask & 2) Deflection_Envelope(actions, s, r, rule, PURLIN_DIR_V, leading, k, wv[0], wv[1]);
+      if (r.direction_mask & 1) Deflection_Envelope(wg_h, g_factor, t[PURLIN_DIR_H], k, wh[0], wh[1]);
+      if (r.direction_mask & 2) Deflection_Envelope(wg_v, g_factor, t[PURLIN_DIR_V], k, wv[0], wv[1]);
+      // A pairing whose bound |w_h| + |w_v| cannot beat the largest value
+      // so far is skipped (see State_Utilisation).
+      const double floor = limit > 0 ? out.util[k] * limit : 0.0;
+      const double bound = std::max(std::abs(wh[0]), std::abs(wh[1])) + std::max(std::abs(wv[0]), std::abs(wv[1]));
+      if (bound * (1 + 1e-9) < floor * (1 - 1e-9)) continue;  // no pairing can govern
       double w = 0;
       for (double h : wh)
-        for (double v : wv) w = std::max(w, std::hypot(h, v));
+        for (double v : wv) {
+          if ((std::abs(h) + std::abs(v)) * (1 + 1e-9) < std::max(w, floor) * (1 - 1e-9)) continue;
+          w = std::max(w, std::hypot(h, v));
+        }
       out.util[k] = std::max(out.util[k], limit > 0 ? w / limit : 0.0);
     }
   }

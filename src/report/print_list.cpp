@@ -24,7 +24,7 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   Write_Check_Chapters(doc, calc, in.options);
   // 8 connection forces: here.
   // 9: "Pfette %c" per defined purlin (options 16 to 29).
-  Write_Purlin_Chapters(doc, calc.roof, calc.purlins, in.options);
+  Write_Purlin_Chapters(doc, calc.roof, calc.work, calc.purlins, in.options);
   // 10: the connection program's documents.
   Import_Connection_Documents(doc, Has_Collar_Beam(calc.roof), in.connections, in.component_base);
 }

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "design/material.h"
 #include "model/purlin_input.h"
 #include "host/out_printf.h"
 #include "purlins/bearing_pressure.h"
+#include "report/purlin_graphic_blocks.h"
 
 namespace kv {
 namespace {
@@ -17,43 +19,24 @@ const char* Kled_Text(int kled) {
   return kled >= 0 && kled < 6 ? kTexts[kled] : "";
 }
 
-void Write_System_Block(OliDocument& doc, const RoofSystem& roof, const Purlin& p, int i, const PurlinResult* r) {
+void Write_System_Block(OliDocument& doc, const RoofSystem& roof, const WorkingData& work, const Purlin& p, int i,
+                        const PurlinResult* r) {
   const bool designed = p.action_mode == PURLIN_DESIGNED;
   Write_Chapter_Heading(doc, designed ? "Lage, Kennwerte und statisches System" : "Lage, Kennwerte, Erläuterungen", 2);
-  const int family = r ? r->material_family : p.material_family;
-  const int grade = r ? r->grade : p.grade;
-  StrengthValues fk;
-  // a grade outside the tables prints its strengths as 0
-  static_cast<void>(Get_Strength_Values(roof.design_standard, family, grade, 0, fk));
-  Oli_Line(doc, "#SHOWTABLE");
-  Oli_Line(doc, " 0 0 0");
-  Oli_Line(doc, " 1 0 -1 -1 1");
-  Oli_Line(doc, " 4.0");
-  Oli_Printf(doc, " Material:   %s\n", Get_Material_Name(family, grade).c_str());
-  Oli_Printf(doc, " Querschnitt:   b = %.1f cm, h = %.1f cm\n", p.width_cm, p.height_cm);
-  const double W = p.width_cm * p.height_cm * p.height_cm / 6;
-  Oli_Printf(doc, " Kennwerte:   fm,k = %.1f N/mm², fv,k = %.1f N/mm²\n", fk.fm_k / 1000, fk.fv_k / 1000);
-  if (r) Oli_Printf(doc, "    EI = %.0f kN/m², W = %.1f cm·, └ = %.2f kN/m·\n", r->EI[PURLIN_DIR_V] * 1000, W, p.unit_weight);
-  Oli_Printf(doc, " Normen:   %s\n", roof.design_standard == STANDARD_DIN ? "DIN 1055-100, DIN 1055-4+5, DIN 1052"
-                                                                           : "Eurocode: EN 1990, EN 1991, EN 1995");
-  if (designed) {
-    Oli_Printf(doc, " Statisches System:   %d Feld(er), links %s, rechts %s\n", Purlin_Span_Count(p),
-               p.left_end ? "gelagert" : "Kragarm", p.right_end ? "gelagert" : "Kragarm");
-    for (int j = 0; j < Purlin_Span_Count(p); ++j)
-      Oli_Printf(doc, "    (%d)  %.2f m\n", j + 1, p.span_lengths[static_cast<std::size_t>(j)]);
-    for (int s = 0; s < Purlin_Support_Count(p); ++s)
-      Oli_Printf(doc, "    Lager %c%d:  A╬\\ef╬r = %.1f cm²\n", Purlin_Letter(i), s + 1,
-                 p.bearing_areas[static_cast<std::size_t>(s)]);
-  }
-  Oli_Line(doc, "#END_OF_TEXT");
+  Write_Purlin_System_Graphic(doc, roof, work, p, i, r);
   if (!designed && p.explanation) Write_Free_Text(doc, *p.explanation);
 }
+
+// A value as printed with two decimals: one that rounds to zero is printed
+// as 0.00, never as "-0.00".
+double Printed(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
 
 struct CaseContext {
   const RoofSystem& roof;
   const Purlin& p;
   const PurlinResult& r;
   int i;
+  const CheckChapterRefs& refs;
 };
 
 void Write_Permanent_Loads(OliDocument& doc, const CaseContext& x, int dir) {
@@ -92,8 +75,9 @@ void Write_Case_Loads(OliDocument& doc, const CaseContext& x, const PurlinLoadCa
   const auto& d = c.dir[static_cast<std::size_t>(dir)];
   for (std::size_t s = 0; s < d.reactions.size(); ++s)
     Oli_Printf(doc, " Lager %c%d: R = %9.3f kN\n", Purlin_Letter(x.i), static_cast<int>(s) + 1, d.reactions[s]);
-  Oli_Printf(doc, " max M = %.2f kNm, min M = %.2f kNm, max |V| = %.2f kN, max w = %.2f mm\n", d.ext.M_max,
-             d.ext.M_min, std::max(-d.ext.V_min, d.ext.V_max), std::max(-d.ext.w_min, d.ext.w_max));
+  Oli_Printf(doc, " max M = %.2f kNm, min M = %.2f kNm, max |V| = %.2f kN, max w = %.2f mm\n", Printed(d.ext.M_max),
+             Printed(d.ext.M_min), Printed(std::max(-d.ext.V_min, d.ext.V_max)),
+             Printed(std::max(-d.ext.w_min, d.ext.w_max)));
   Oli_Line(doc, "#END_OF_TEXT");
 }
 
@@ -119,64 +103,27 @@ void Write_Loads_Block(OliDocument& doc, const CaseContext& x, const PrintOption
     Oli_Line(doc, " zugeordneten Einwirkung leisten.");
   }
   Oli_Line(doc, " 0 0 0 0 0");
-  if (!o[PO_PURLIN_LOAD_CASES]) return;
+  const bool table = o[PO_PURLIN_LOAD_CASES];
+  if (!table && !o[PO_PURLIN_LOAD_SKETCH] && !o[PO_PURLIN_FORCES_GRAPHIC] && !o[PO_PURLIN_DEFORMATION_GRAPHIC]) return;
   for (const PurlinLoadCase& c : x.r.load_cases) {
     if (!Case_Shown(c, o)) continue;
     Write_Chapter_Heading(doc, c.description.empty() || c.description == c.name ? c.name : c.name + ": " + c.description, 3);
-    for (int dir : {PURLIN_DIR_V, PURLIN_DIR_H})
-      if (x.r.direction_mask & (1 << dir)) Write_Case_Loads(doc, x, c, dir);
-  }
-}
-
-void Write_Extremes_Block(OliDocument& doc, const PurlinResult& r) {
-  Write_Chapter_Heading(doc, "Extremale der Einwirkungen", 2);
-  static const char* const kAction[5] = {" (ständige Lasten)", " (Mannlasten)", " (Nutzlasten)", " (Wind)", " (Schnee)"};
-  for (const PurlinActionExtremes& a : r.extremes)
     for (int dir : {PURLIN_DIR_V, PURLIN_DIR_H}) {
-      if (!(r.direction_mask & (1 << dir))) continue;
-      const PurlinExtremeValues& e = a.dir[static_cast<std::size_t>(dir)].ext;
-      Oli_Line(doc, "#SHOWTABLE");
-      Oli_Line(doc, " 0 1 0");
-      Oli_Printf(doc, " %s aus %s Lasten%s\n", a.name.c_str(), dir == PURLIN_DIR_V ? "vertikalen" : "horizontalen",
-                 kAction[a.action_kind]);
-      Oli_Line(doc, " 0 0 -1 -1 0");
-      Oli_Printf(doc, " extremale Momente:      %.2f kNm / %.2f kNm\n", e.M_min, e.M_max);
-      Oli_Printf(doc, " extremale Querkräfte:   %.2f kN / %.2f kN\n", e.V_min, e.V_max);
-      Oli_Printf(doc, " extremale Verformungen: %.2f mm / %.2f mm\n", e.w_min, e.w_max);
-      Oli_Line(doc, "#END_OF_TEXT");
+      if (!(x.r.direction_mask & (1 << dir))) continue;
+      if (table) Write_Case_Loads(doc, x, c, dir);
+      Write_Purlin_Case_Graphic(doc, x.p, x.r, c, dir, o, !table);
     }
+  }
 }
 
-void Write_Checks_Block(OliDocument& doc, const PurlinResult& r, const PrintOptions& o) {
+void Write_Extremes_Block(OliDocument& doc, const Purlin& p, const PurlinResult& r) {
+  Write_Chapter_Heading(doc, "Extremale der Einwirkungen", 2);
+  Write_Purlin_Extremes_Graphics(doc, p, r);
+}
+
+void Write_Checks_Block(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {
   Write_Chapter_Heading(doc, "Nachweise", 2);
-  static const char* const kTitles[N_PURLIN_CHECKS] = {
-      "Ausnutzungsgrade in der ständigen und vorübergehenden Bemessungssituation",
-      "Ausnutzungsgrade in der außergewöhnlichen Bemessungssituation \"Nordeutsche Tiefebene\"",
-      "Ausnutzungsgrade beim Brandschutznachweis",
-      "Ausnutzungsgrade der Gebrauchstauglichkeit ohne Kriecheinfluss (w╬\\inst╬r)",
-      "Ausnutzungsgrade der Gebrauchstauglichkeit mit Kriecheinfluss (w╬\\fin╬r)",
-      "Ausnutzungsgrade der Gebrauchstauglichkeit mit Kriecheinfluss (w╬\\fin,net╬r)",
-      "Maximale Ausnutzung aller Nachweise"};
-  for (int k = 0; k < N_PURLIN_CHECKS; ++k) {
-    const PurlinCheck& c = r.checks[static_cast<std::size_t>(k)];
-    if (!c.ran || (k == PCHECK_OVERALL ? !o[PO_PURLIN_OVERALL] : !o[PO_PURLIN_CHECK_UTILISATION])) continue;
-    Oli_Line(doc, "#SHOWTABLE");
-    Oli_Printf(doc, " 0 %d 0\n", k == PCHECK_FIRE ? 3 : 2);
-    Oli_Printf(doc, " %s\n", kTitles[k]);
-    if (k == PCHECK_FIRE)
-      Oli_Printf(doc, " Brandbeanspruchung: vierseitig. h╬\\red╬r = %.1f cm, b╬\\red╬r = %.1f cm, k╬\\┌╬r = %.2f, "
-                      "k╬\\mod╬r = %.2f, f╬\\md╬r =  %.1f N/mm²\n",
-                 r.fire.h_red, r.fire.b_red, r.fire.k_fi, r.fire.k_mod_fi, r.fire.f_md);
-    if (k == PCHECK_FIRE && r.fire.burnt_through)
-      Oli_Line(doc, " Der Restquerschnitt ist durchgebrannt  ê  Nachweis nicht erfüllt.");
-    else if (k == PCHECK_OVERALL)
-      Oli_Printf(doc, c.max <= 1.0 ? " max U = %.0f%%  ê  alle Nachweise erfüllt.\n"
-                                   : " max U = %.0f%%  ê  Nachweis nicht erfüllt.\n", c.max * 100);
-    else
-      Oli_Printf(doc, c.max <= 1.0 ? " max U = %.0f%%  ê  Nachweis erfüllt.\n"
-                                   : " max U = %.0f%%  ê  Nachweis nicht erfüllt.\n", c.max * 100);
-    Oli_Line(doc, " 0 0 0 0 0");
-  }
+  Write_Purlin_Check_Graphics(doc, x.r, o, x.refs);
 }
 
 void Write_Designed(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {
@@ -189,8 +136,8 @@ void Write_Designed(OliDocument& doc, const CaseContext& x, const PrintOptions& 
     return;
   }
   if (o[PO_PURLIN_LOADS]) Write_Loads_Block(doc, x, o);
-  if (o[PO_PURLIN_ACTION_EXTREMES]) Write_Extremes_Block(doc, x.r);
-  if (o[PO_PURLIN_CHECKS]) Write_Checks_Block(doc, x.r, o);
+  if (o[PO_PURLIN_ACTION_EXTREMES]) Write_Extremes_Block(doc, x.p, x.r);
+  if (o[PO_PURLIN_CHECKS]) Write_Checks_Block(doc, x, o);
   if (o[PO_PURLIN_REACTIONS]) {
     Write_Chapter_Heading(doc, "extremale Lagerreaktionen", 2);
     Write_Purlin_Reaction_Table(doc, x.r);
@@ -277,8 +224,8 @@ void Write_Bearing_Pressure_Table(OliDocument& doc, const PurlinResult& r) {
   Oli_Line(doc, "#END_OF_TEXT");
 }
 
-void Write_Purlin_Chapters(OliDocument& doc, const RoofSystem& roof, const PurlinResults& purlins,
-                           const PrintOptions& options) {
+void Write_Purlin_Chapters(OliDocument& doc, const RoofSystem& roof, const WorkingData& work,
+                           const PurlinResults& purlins, const PrintOptions& options, const CheckChapterRefs& refs) {
   for (int i = 0; i < purlins.position_count && i < N_PURLINS; ++i) {
     const Purlin& p = roof.purlins.purlin[static_cast<std::size_t>(i)];
     if (p.action_mode == PURLIN_IGNORE) continue;
@@ -286,8 +233,8 @@ void Write_Purlin_Chapters(OliDocument& doc, const RoofSystem& roof, const Purli
     title += Purlin_Letter(i);
     Write_Chapter_Heading(doc, title, 1);
     const PurlinResult* r = p.action_mode == PURLIN_DESIGNED ? Find_Purlin_Result(purlins, i) : nullptr;
-    if (options[PO_PURLIN_SYSTEM]) Write_System_Block(doc, roof, p, i, r);
-    if (p.action_mode == PURLIN_DESIGNED && r) Write_Designed(doc, {roof, p, *r, i}, options);
+    if (options[PO_PURLIN_SYSTEM]) Write_System_Block(doc, roof, work, p, i, r);
+    if (p.action_mode == PURLIN_DESIGNED && r) Write_Designed(doc, {roof, p, *r, i, refs}, options);
   }
 }
 
