@@ -4,6 +4,8 @@
 #include "design/check_refresh.h"
 #include "exchange/frame_export.h"
 #include "host/text_file.h"
+#include "app/main_menu.h"
+#include "views/export_sheets.h"
 
 namespace kv {
 
@@ -39,6 +41,15 @@ bool Export_Frame_Data(ProgramState& state, Host& host, int target) {
                        {"Beachten Sie bitte, dass KV-RIMO keine Systeme berechnen kann,",
                         "die in mehrere unabhängige Teile zerfallen. Löschen Sie einen",
                         "der beiden Sparren, bevor Sie den KV-RIMO-Rechenlauf starten."}});
+  return true;
+}
+
+bool Export_Frame_Menu(ProgramState& state, Host& host) {
+  const int target = Choose_Export_Target(host, state.screen_width, state.screen_height);
+  if (target == 0) return false;
+  Ensure_Results(state, host);
+  if (!Export_Frame_Data(state, host, target)) return false;
+  Show_Export_Information(host, target, state.screen_width, state.screen_height);
   return true;
 }
 

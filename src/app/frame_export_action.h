@@ -14,4 +14,10 @@ namespace kv {
 // written.
 [[nodiscard]] bool Export_Frame_Data(ProgramState& state, Host& host, int target);
 
+// The main menu's "exportieren": the target choice "Datenexport", the
+// calculation unless the results tab shows, the export, and on success the
+// sheet "Information" of the target. Returns false when cancelled, refused
+// or not written.
+bool Export_Frame_Menu(ProgramState& state, Host& host);
+
 }  // namespace kv

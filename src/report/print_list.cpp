@@ -2,6 +2,7 @@
 #include "report/print_list.h"
 
 #include "host/text_file.h"
+#include "report/connection_force_chapter.h"
 #include "report/load_structure_chapter.h"
 #include "report/purlin_chapters.h"
 #include "report/system_chapter.h"
@@ -16,7 +17,9 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   if (in.options[PO_LOAD_STRUCTURE])
     Write_Load_Structure_Chapter(doc, calc.actions, calc.roof.site_altitude,
                                  Load_Case_Labels(calc.work));
-  // 3-6 the load chapters, 7 checks, 8 connection forces: here.
+  // 3-6 the load chapters, 7 checks: here.
+  // 8: "Lagerreaktionen und Anschlussschnittgrößen" (options 14, 15).
+  Write_Connection_Chapter(doc, calc, in.options);
   // 9: "Pfette %c" per defined purlin (options 16 to 29).
   Write_Purlin_Chapters(doc, calc.roof, calc.purlins, in.options);
   // 10: the connection program's documents.
