@@ -142,6 +142,29 @@ TEST(ExportMenu, TargetChoiceExportsAndShowsItsInformation) {
   }
 }
 
+TEST(ExportMenu, SplitRoofWarningComesOnceAndLast) {
+  Desk d;
+  d.s.roof.roof_type = ROOF_GABLE;
+  d.s.roof.ridge_joint = RIDGE_APART;
+  Validate_System(d.s.roof);
+  // Each rafter on its own: held both ways at a purlin in its first field.
+  for (int m = 0; m < 2; ++m) {
+    Segment& seg = d.s.roof.members[static_cast<std::size_t>(m)].segments[0];
+    const double dx = seg.fields[0].dx;
+    const int added = Insert_Support(seg, 0, dx / 2, dx / 2);
+    ASSERT_GE(added, 0);
+    seg.fields[static_cast<std::size_t>(added)].support_flags = SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
+  }
+  Validate_System(d.s.roof);
+  d.host.sheet_script = {{XS_OK, {}}, {XS_OK, {}}};
+  ASSERT_TRUE(Export_Frame_Menu(d.s, d.host)) << d.s.calc.failure;
+  ASSERT_FALSE(d.host.messages.empty());
+  std::size_t warnings = 0;
+  for (const auto& m : d.host.messages) warnings += m.lines[0].rfind("Beachten Sie bitte", 0) == 0;
+  EXPECT_EQ(warnings, 1u);
+  EXPECT_EQ(d.host.messages.back().lines[0], "Beachten Sie bitte, dass KV-RIMO keine Systeme berechnen kann,");
+}
+
 // "Ausnutzung Kehlbalkenanschluss links: 0.53" -> 0.53; NaN when absent.
 double Summary_Value(const std::string& out, const std::string& side) {
   const std::string key = "Ausnutzung Kehlbalkenanschluss " + side + ": ";
