@@ -25,6 +25,16 @@ struct TempDir {
   TempDir& operator=(const TempDir&) = delete;
 };
 
+// Makes a directory the current one for the life of the object (programs
+// that work in the current directory: the connection program).
+struct InDirectory {
+  std::filesystem::path old = std::filesystem::current_path();
+  explicit InDirectory(const std::filesystem::path& p) { std::filesystem::current_path(p); }
+  ~InDirectory() { std::filesystem::current_path(old); }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+};
+
 inline std::string Read_Bytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -58,10 +58,11 @@ async function answer(yes) {
 
 // ---- items -------------------------------------------------------------
 
-// A picture item names its picture ("EuroFlags.bmp" -> pictures/euroflags.svg);
+// A picture item names its picture ("EuroFlags.bmp" -> pictures/euroflags.svg,
+// "Xport-RIMO.bmp" -> pictures/xport_rimo.svg);
 // a value picks one of a row of pictures (pictures/euroflags_18.svg).
 function pictureUrl(it) {
-  const base = it.text.replace(/\.bmp$/i, '').toLowerCase();
+  const base = it.text.replace(/\.bmp$/i, '').toLowerCase().replace(/-/g, '_');
   return '/pictures/' + base + (it.value !== '' ? '_' + it.value : '') + '.svg';
 }
 

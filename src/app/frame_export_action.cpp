@@ -4,10 +4,25 @@
 #include "design/check_refresh.h"
 #include "exchange/frame_export.h"
 #include "host/text_file.h"
+#include "app/main_menu.h"
+#include "views/export_sheets.h"
 
 namespace kv {
 
-bool Export_Frame_Data(ProgramState& state, Host& host, int target) {
+namespace {
+
+// The 3D frame program cannot compute a roof whose rafters do not touch.
+void Warn_Split_System(const RoofSystem& roof, Host& host, int target) {
+  if (target == EXPORT_RIMO && !Has_Collar_Beam(roof) && roof.ridge_joint == RIDGE_APART)
+    host.Show_Message({"",
+                       {"Beachten Sie bitte, dass KV-RIMO keine Systeme berechnen kann,",
+                        "die in mehrere unabhängige Teile zerfallen. Löschen Sie einen",
+                        "der beiden Sparren, bevor Sie den KV-RIMO-Rechenlauf starten."}});
+}
+
+}  // namespace
+
+bool Export_Frame_Data(ProgramState& state, Host& host, int target, bool warn_split) {
   if (target != EXPORT_RIMO && target != EXPORT_TESK) return false;
   const Calculation& calc = state.calc;
   if (calc.results_invalid) {
@@ -34,11 +49,17 @@ bool Export_Frame_Data(ProgramState& state, Host& host, int target) {
     host.Show_Message({"Information",
                        {std::string("Das Programm ") + name + " wurde nicht gefunden.",
                         "Die Exportdatei " + file.string() + " wurde trotzdem geschrieben."}});
-  if (target == EXPORT_RIMO && !Has_Collar_Beam(calc.roof) && calc.roof.ridge_joint == RIDGE_APART)
-    host.Show_Message({"",
-                       {"Beachten Sie bitte, dass KV-RIMO keine Systeme berechnen kann,",
-                        "die in mehrere unabhängige Teile zerfallen. Löschen Sie einen",
-                        "der beiden Sparren, bevor Sie den KV-RIMO-Rechenlauf starten."}});
+  if (warn_split) Warn_Split_System(calc.roof, host, target);
+  return true;
+}
+
+bool Export_Frame_Menu(ProgramState& state, Host& host) {
+  const int target = Choose_Export_Target(host, state.screen_width, state.screen_height);
+  if (target == 0) return false;
+  Ensure_Results(state, host);
+  if (!Export_Frame_Data(state, host, target, false)) return false;
+  Show_Export_Information(host, target, state.screen_width, state.screen_height);
+  Warn_Split_System(state.calc.roof, host, target);  // after the information, as a last word
   return true;
 }
 

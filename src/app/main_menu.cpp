@@ -3,6 +3,8 @@
 
 #include "calculation/calculation.h"
 #include "app/component.h"
+#include "app/connection_action.h"
+#include "app/frame_export_action.h"
 #include "app/print_menu.h"
 #include "views/system_tab.h"
 
@@ -80,9 +82,11 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       host.Show_Help("Index");
       break;
     case EV_EXPORT:
+      static_cast<void>(Export_Frame_Menu(state, host));  // each refusal has said why
+      break;
     case EV_CONNECTION:
       Ensure_Results(state, host);
-      host.Show_Message({"", {"Diese Funktion steht noch nicht zur Verfügung."}});
+      Edit_Connection_Settings(state, host);
       break;
     default:
       break;

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "connections/combination_rules.h"
+
 namespace kv {
 namespace {
 
@@ -15,27 +17,6 @@ struct Combined {
   int kled = -1;
 };
 
-struct Factors {
-  double gamma_sup, gamma_inf, psi_dom, psi_sub;
-};
-
-Factors Situation_Factors(const Action& a, int situation) {
-  if (situation == 1) return {a.acc_gamma_sup, a.acc_gamma_inf, a.acc_psi_dom, a.acc_psi_sub};
-  return {a.gamma_sup, a.gamma_inf, a.psi_dom, a.psi_sub};
-}
-
-// The actions of a combination: G always, the variable actions by the bits
-// of `subset` (bit 0 M, 1 N, 2 W, 3 S); the accidental situation always
-// holds S; with S in it M is taken out.
-std::array<int, N_ACTIONS> Members_Of(int subset, int situation) {
-  if (situation == 1) subset |= 8;
-  if (subset & 8) subset &= ~1;
-  std::array<int, N_ACTIONS> in{};
-  in[ACTION_G] = 1;
-  for (int b = 0; b < 4; ++b) in[static_cast<std::size_t>(b + 1)] = (subset >> b) & 1;
-  return in;
-}
-
 // Combines quantity `entry` (value at entry, companion at entry + 1) for
 // one combination; a maximum when `maximum`.
 Combined Combine(const ActionTable& actions, const std::array<ActionQuantities, N_ACTIONS>& q,
@@ -46,7 +27,7 @@ Combined Combine(const ActionTable& actions, const std::array<ActionQuantities, 
     const std::size_t ai = static_cast<std::size_t>(a);
     if (!present[ai] || !in[ai]) continue;
     const Action& act = actions.action[ai];
-    const Factors f = Situation_Factors(act, situation);
+    const SituationFactors f = Situation_Factors(act, situation);
     const double v = q[ai][static_cast<std::size_t>(entry)];
     const bool unfavourable = maximum ? v > 0 : v < 0;
     const double factor = (unfavourable ? f.gamma_sup : f.gamma_inf) *
@@ -122,7 +103,7 @@ void Combine_Connection_Forces(const ActionTable& actions,
   for (int situation = 0; situation < (accidental ? 2 : 1); ++situation)
     for (int leading = 1; leading <= 4; ++leading)
       for (int subset = 0; subset < 16; ++subset) {
-        const auto in = Members_Of(subset, situation);
+        const auto in = Combination_Members(subset, situation);
         for (int entry : kEntries) {
           const bool maximum = entry == CF_MAX_N || entry == CF_MAX_V;
           const Combined c = Combine(actions, q, present, in, leading, situation, entry, maximum);

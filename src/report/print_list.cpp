@@ -3,6 +3,7 @@
 
 #include "host/text_file.h"
 #include "report/check_chapters.h"
+#include "report/connection_force_chapter.h"
 #include "report/load_chapters.h"
 #include "report/load_structure_chapter.h"
 #include "report/purlin_chapters.h"
@@ -22,7 +23,8 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   Write_Load_Chapters(doc, {calc.roof, calc.actions, calc.work, in.options, in.annex_name, &calc.wind_tables});
   // 7: "Nachweise" (options 11 to 13).
   Write_Check_Chapters(doc, calc, in.options);
-  // 8 connection forces: here.
+  // 8: "Lagerreaktionen und Anschlussschnittgrößen" (options 14, 15).
+  Write_Connection_Chapter(doc, calc, in.options);
   // 9: "Pfette %c" per defined purlin (options 16 to 29).
   Write_Purlin_Chapters(doc, calc.roof, calc.work, calc.purlins, in.options);
   // 10: the connection program's documents.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "checks/overall_utilisation.h"
+#include "report/connection_summary.h"
 
 namespace kv {
 namespace {
@@ -69,6 +70,7 @@ void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc) {
     out << '\n';
   }
   Write_Purlin_Lines(out, calc);
+  Write_Connection_Summary(out, calc);
 }
 
 }  // namespace kv

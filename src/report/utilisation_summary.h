@@ -13,7 +13,8 @@ namespace kv {
 //   "Ausnutzung Sparren (links): Haupt 0.53, Gebrauch 1 0.21, gesamt 0.53"
 // with " (nicht erfüllt)" after a value above 1.0; then one line per
 // designed purlin ("Ausnutzung Pfette B: Haupt 0.41, ..., gesamt 0.41", or
-// "Ausnutzung Pfette B: nicht berechenbar"). Nothing after a failed
+// "Ausnutzung Pfette B: nicht berechenbar"), then the collar-beam joints
+// (connection_summary.h). Nothing after a failed
 // calculation. Cannot fail.
 void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc);
 

@@ -8,6 +8,15 @@
 
 namespace kv {
 
+SheetItem Sheet_Item(int id, ItemKind kind, const char* text, int x, int y, int w, int h) {
+  SheetItem it;
+  it.id = id;
+  it.kind = kind;
+  it.text = text;
+  it.x = x; it.y = y; it.w = w; it.h = h;
+  return it;
+}
+
 SheetItem Page_Text(const std::string& text, int x, int y, int w) {
   SheetItem it;
   it.kind = ItemKind::Text;

@@ -13,6 +13,9 @@ namespace kv {
 constexpr int PAGE_AREA = 102;
 constexpr int NAV_AREA = 101;
 
+// A plain item of a dialog sheet (not in an area).
+SheetItem Sheet_Item(int id, ItemKind kind, const char* text, int x, int y, int w, int h);
+
 SheetItem Page_Text(const std::string& text, int x, int y, int w = 400);
 // A number field shown with `format`; `label` is its caption (also its
 // accessible name), `unit` is shown after it.

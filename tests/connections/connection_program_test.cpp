@@ -16,16 +16,9 @@ namespace {
 
 using namespace kv;
 using kv_test::Read_Bytes;
+using kv_test::InDirectory;
 using kv_test::TempDir;
 using kv_test::Write_Bytes;
-
-// Runs a test in a component directory that is also the working directory
-// (the connection program works in the current directory).
-struct InDirectory {
-  std::filesystem::path old = std::filesystem::current_path();
-  explicit InDirectory(const std::filesystem::path& p) { std::filesystem::current_path(p); }
-  ~InDirectory() { std::filesystem::current_path(old); }
-};
 
 struct Desk {
   TempDir exec, work;

@@ -1,0 +1,28 @@
+// Batch summary lines of the collar-beam joints (see connection_summary.h).
+#include "report/connection_summary.h"
+
+#include <cstdio>
+
+namespace kv {
+
+void Write_Connection_Summary(std::ostream& out, const Calculation& calc) {
+  if (calc.results_invalid || !Has_Collar_Beam(calc.roof)) return;
+  for (int joint = 1; joint <= 2; ++joint) {
+    out << "Ausnutzung Kehlbalkenanschluss " << (joint == 1 ? "links" : "rechts") << ": ";
+    double u = 0;
+    if (!Get_Connection_Utilisation(calc.checks, calc.connection_results, joint, u)) {
+      out << "nicht geführt\n";
+      continue;
+    }
+    if (u < 0) {
+      const std::string& message = calc.connection_results[static_cast<std::size_t>(joint - 1)].message;
+      out << "kein Ergebnis" << (message.empty() ? "" : ": ") << message << '\n';
+      continue;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", u);
+    out << text << (u > 1.0 ? " (nicht erfüllt)" : "") << '\n';
+  }
+}
+
+}  // namespace kv
