@@ -44,6 +44,9 @@ test('load tab edits reach the component and its load cases', { timeout: 120000 
   try {
     const opened = await openPage(browser, await run.address);
     page = opened.page;
+    // A gable roof: both rafters, one-sided snow drift cases.
+    await page.click('[data-id="310"] button[data-option="1"]');
+    await page.waitForSelector('[data-id="310"] button[data-option="1"][aria-pressed="true"]');
     await openLoadTab(page);
     assert.deepEqual((await treeNames(page)).slice(0, 5),
                      ['ständige Lasten', 'Eigengewicht', 'Außenhaut', 'Innenausbau(1)', 'Innenausbau(2)']);
@@ -86,7 +89,7 @@ test('load tab edits reach the component and its load cases', { timeout: 120000 
     await opened.context.close();
 
     const inp = readFileSync(path.join(run.work, 'LOAD1.INP'), 'latin1');
-    assert.match(inp, / 1 0\.500000 \xABPhotovoltaik/, 'the layer in #EIGENGEWICHT');
+    assert.match(inp, / 1 0\.500000 \xAEPhotovoltaik/, 'the layer in #EIGENGEWICHT');
     const results = resultsOf(run.work, 'LOAD1');
     const names = results.load_cases.map((c) => c.name);
     assert.ok(names.includes('Schneeverwehung'), names.join());
@@ -131,7 +134,7 @@ test('a roof-load scheme saved in one component loads in another', { timeout: 12
     assert.deepEqual(a.errors, []);
     await a.context.close();
     const library = readFileSync(path.join(first.work, 'dram', 'KV-TOLP.DAT'), 'latin1');
-    assert.match(library, /#ENTRY\r\n \xABZiegeldach\xBB\r\n 1 \xABFalzziegel nach DIN 456 einschl\. Lattung\xBB0\.550000\r\n/);
+    assert.match(library, /#ENTRY\r\n \xAEZiegeldach\xAF\r\n 1 \xAEFalzziegel nach DIN 456 einschl\. Lattung\xAF0\.550000\r\n/);
 
     const b = await openPage(browser, await second.address);
     await openLoadTab(b.page);
@@ -151,7 +154,7 @@ test('a roof-load scheme saved in one component loads in another', { timeout: 12
     await b.context.close();
     const inp = readFileSync(path.join(second.work, 'LIBB.INP'), 'latin1');
     // Lining 1 now holds the skin's layers and sum (0.63 kN/m², x 0.70 m = 0.441 kN/m).
-    assert.match(inp, / 1 0\.550000 \xABFalzziegel[^\r]*\r\n 1 0\.020000 \xABDampfsperre[^\r]*\r\n 1 0\.060000 \xAB6 cm[^\r]*\r\n 0 0\.000000 \xAB[^\r]*\r\n 0\.630000 0\.441000\r\n 1 0\.550000/);
+    assert.match(inp, / 1 0\.550000 \xAEFalzziegel[^\r]*\r\n 1 0\.020000 \xAEDampfsperre[^\r]*\r\n 1 0\.060000 \xAE6 cm[^\r]*\r\n 0 0\.000000 \xAE[^\r]*\r\n 0\.630000 0\.441000\r\n 1 0\.550000/);
   } finally {
     await browser.close();
     first.child.kill();
