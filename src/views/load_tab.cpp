@@ -100,7 +100,7 @@ void Add_Load_Tab_Items(const RoofSystem& roof, const LoadTabView& view, std::ve
 
 LoadTabResult Handle_Load_Tab_Event(LoadTabContext& ctx, Host& host, const Sheet& sheet, int event) {
   if (event < LOAD_TREE || event > LOAD_LAST) return LoadTabResult::NotMine;
-  if (event <= LOAD_TREE + N_LOAD_NODES) {
+  if (event - LOAD_TREE <= static_cast<int>(N_LOAD_NODES)) {
     ctx.view.node = std::max(event - LOAD_TREE, 1);
     return LoadTabResult::Done;
   }

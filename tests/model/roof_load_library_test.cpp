@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "test_support.h"
+#include "../test_support.h"
 
 namespace kv {
 namespace {

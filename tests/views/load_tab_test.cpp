@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/headless_host.h"
 #include "model/roof_load_library.h"
-#include "test_support.h"
+#include "../loads/wind_test_support.h"
+#include "../test_support.h"
 #include "views/load_library.h"
 #include "views/section_sketch.h"
 
@@ -23,6 +25,9 @@ struct Tab {
   HeadlessHost host;
   kv_test::TempDir dram;
   explicit Tab(int roof_type = ROOF_COLLAR) {
+    // The shipped national-annex data, so the wind pages find their tables.
+    Nad_Configure(nad, std::string(KV_SOURCE_DIR) + "/data", dram.path, dram.path, Logger{});
+    EXPECT_TRUE(Nad_Set(nad, host, std::string(NAD_GERMANY_NAME)));
     Set_System_Defaults(roof);
     roof.roof_type = roof_type;
     Validate_System(roof);
@@ -106,7 +111,9 @@ TEST(LoadTab, NodesOutsideTheTreeAndTheDeadWeightSwitch) {
   EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 1) << "switched back on when the page is drawn";
   // A hidden node keeps its page until another is chosen.
   t.Open(NODE_LINING_2);
-  t.Edit(DL_LININGS, "0");
+  t.roof.switches[SW_LINING_2] = 0;
+  const std::vector<std::string> tree = t.Tree();
+  EXPECT_EQ(std::count(tree.begin(), tree.end(), "Innenausbau(2)"), 0);
   EXPECT_EQ(t.view.node, NODE_LINING_2);
   bool editor = false;
   for (const SheetItem& it : t.Current().items) editor |= it.id == DL_LAYER;
@@ -175,10 +182,12 @@ TEST(LoadTab, ManLoadAndCollarLiveLoadFollowTheirRules) {
   EXPECT_DOUBLE_EQ(t.roof.live_loads.collar_live_load, 2.0) << "Aufenthaltsraum";
   // Free lengths that leave less than 0.2 m loaded are scaled down together.
   const double L = t.roof.members[MEMBER_COLLAR_BEAM].length;
-  t.Edit(LL_FREE_START, "3.0");
-  t.Edit(LL_FREE_END, "1.0");
-  EXPECT_NEAR(t.roof.live_loads.collar_free_start, 3.0 * (L - 0.2) / 4.0, 1e-9);
-  EXPECT_NEAR(t.roof.live_loads.collar_free_end, 1.0 * (L - 0.2) / 4.0, 1e-9);
+  ASSERT_LT(L, 6.0);
+  t.Edit(LL_FREE_START, "1.0");
+  EXPECT_DOUBLE_EQ(t.roof.live_loads.collar_free_start, 1.0) << "1.0 + 0.0 leaves enough loaded";
+  t.Edit(LL_FREE_END, "5.0");
+  EXPECT_NEAR(t.roof.live_loads.collar_free_start, 1.0 * (L - 0.2) / 6.0, 1e-9);
+  EXPECT_NEAR(t.roof.live_loads.collar_free_end, 5.0 * (L - 0.2) / 6.0, 1e-9);
   // q = 2.0 kN/m² x 0.70 m = 1.400 kN/m, loaded length 0.200 m.
   std::vector<std::string> values;
   for (const SheetItem& it : t.Current().items)
@@ -213,13 +222,15 @@ TEST(LoadTab, SnowAndWindSwitchesAndTheirButtons) {
   // A sub-case switch of "Wind von rechts" belongs to that direction only.
   t.Open(NODE_WIND_RIGHT);
   Sheet s = t.Current();
+  int switches = 0;
+  for (int k = 0; k < N_EAVES_SUBCASES; ++k) switches += Find_Item(s, WL_CASE + k) != nullptr;
+  EXPECT_EQ(switches, N_EAVES_SUBCASES) << "eight sub-cases on a gable roof";
   const SheetItem* second = Find_Item(s, WL_CASE + 1);
   ASSERT_NE(second, nullptr);
-  if (second->active) {
-    t.Edit(WL_CASE + 1, "0");
-    EXPECT_EQ(t.roof.wind.right_case_on[1], 0);
-    EXPECT_EQ(t.roof.wind.left_case_on[1], 1);
-  }
+  ASSERT_TRUE(second->active) << "sub-case 2 exists at 42.5 degrees";
+  t.Edit(WL_CASE + 1, "0");
+  EXPECT_EQ(t.roof.wind.right_case_on[1], 0);
+  EXPECT_EQ(t.roof.wind.left_case_on[1], 1);
 }
 
 TEST(LoadTab, EveryNodeDrawsItsPage) {
