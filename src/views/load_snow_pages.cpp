@@ -82,7 +82,9 @@ PlannedLoadCase Case_Of(const RoofSystem& roof, int node) {
 
 // The load picture: the rafters with the snow as a band of the line loads above them.
 SheetItem Snow_Sketch(const RoofSystem& roof, const PlannedLoadCase& c, int x, int y) {
-  const View v = Fit(roof, 520, 220, 48);
+  // The roof in the lower part; the band and its values need ~60 px above it.
+  View v = Fit(roof, 520, 200, 40);
+  v.top += 60;
   std::vector<Shape> shapes;
   Draw_Members(roof, v, shapes);
   double q_max = 1e-9;
@@ -103,7 +105,7 @@ SheetItem Snow_Sketch(const RoofSystem& roof, const PlannedLoadCase& c, int x, i
     shapes.push_back(Sketch_Label(xa, top - ha - 6, Format_Number("%.2f", l.qa), -1));
     if (l.qe != l.qa) shapes.push_back(Sketch_Label(xe, top - he - 6, Format_Number("%.2f", l.qe), 1));
   }
-  return Drawing_Item(0, std::move(shapes), x, y, 520, 220);
+  return Drawing_Item(0, std::move(shapes), x, y, 520, 260);
 }
 
 std::string Member_Side(const RoofSystem& roof, int member) {
