@@ -83,24 +83,17 @@ PlannedLoadCase Full_Snow(const SnowRoof& s) {
 // the mean pitch, mu_2 limited by the height of the roof, mu_2 <= gamma h / s_k + mu_1.
 // Each rafter's values are converted with its own f.
 // Source: EN 1991-1-3, 5.3.4, Table 5.2; DIN EN 1991-1-3/NA, NCI to 5.3.4 (gamma = 2 kN/m³)
-SnowDriftValues Drift_Values(const SnowRoof& s) {
-  SnowDriftValues d;
+PlannedLoadCase Drift(const SnowRoof& s, int type) {
   const double h_L = std::tan(s.alpha_L * kDegToRad) * s.Lh_L;
   const double h_R = std::tan(s.alpha_R * kDegToRad) * s.Lh_R;
-  d.h = s.gable ? std::max(h_L, h_R) : h_L;
-  d.mean_pitch = s.gable ? 0.5 * (s.alpha_L + s.alpha_R) : s.alpha_L;
-  const ShapeCoefficients mu = Shape_Coefficients(d.mean_pitch);
-  d.mu1 = mu.mu1;
-  d.mu2 = std::min(mu.mu2, SNOW_DRIFT_GAMMA * d.h / s.sk + mu.mu1);
-  return d;
-}
-
-PlannedLoadCase Drift(const SnowRoof& s, int type) {
-  const SnowDriftValues d = Drift_Values(s);
+  const double h = s.gable ? std::max(h_L, h_R) : h_L;
+  const double mean = s.gable ? 0.5 * (s.alpha_L + s.alpha_R) : s.alpha_L;
+  const ShapeCoefficients mu = Shape_Coefficients(mean);
+  const double mu2 = std::min(mu.mu2, SNOW_DRIFT_GAMMA * h / s.sk + mu.mu1);
   PlannedLoadCase c = New_Case("Schneeverwehung");
   // Left rafter from its eave (start) to the ridge; right rafter from the ridge to its eave.
-  const double q1_L = Line(s, d.mu1, s.f_L), q2_L = Line(s, d.mu2, s.f_L);
-  const double q1_R = Line(s, d.mu1, s.f_R), q2_R = Line(s, d.mu2, s.f_R);
+  const double q1_L = Line(s, mu.mu1, s.f_L), q2_L = Line(s, mu2, s.f_L);
+  const double q1_R = Line(s, mu.mu1, s.f_R), q2_R = Line(s, mu2, s.f_R);
   if (type == 1 && s.gable)
     Uniform(c, MEMBER_LEFT_RAFTER, s.Lh_L, Line(s, s.mu1_L, s.f_L));
   else
@@ -122,8 +115,6 @@ PlannedLoadCase Half_Side(const SnowRoof& s, const char* name, double left, doub
 }
 
 }  // namespace
-
-SnowDriftValues Snow_Drift_Values(const RoofSystem& roof) { return Drift_Values(Describe_Roof(roof)); }
 
 std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof) {
   const SnowRoof s = Describe_Roof(roof);

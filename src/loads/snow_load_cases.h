@@ -22,15 +22,6 @@ constexpr double SNOW_OVERHANG_K = 0.4;       // k of the overhanging snow [m], 
 constexpr double SNOW_OVERHANG_GAMMA = 3.0;   // weight of the overhanging snow [kN/m³]
 constexpr double SNOW_DRIFT_GAMMA = 2.0;      // weight of drifted snow for the mu_2 limit [kN/m³]
 
-// The values of the drift case "Schneeverwehung" (building models 1 to 3).
-struct SnowDriftValues {
-  double h = 0;            // height of the roof, the larger rafter rise [m]
-  double mean_pitch = 0;   // mean pitch of the two sides (mono-pitch: the pitch) [deg]
-  double mu1 = 0;          // mu_1 at the mean pitch [-]
-  double mu2 = 0;          // mu_2 at the mean pitch, limited to gamma h / s_k + mu_1 [-]
-};
-SnowDriftValues Snow_Drift_Values(const RoofSystem& roof);
-
 // The snow load cases of the roof with its present s_k (the caller runs
 // Update_Snow_Load first), in creation order. Cannot fail.
 std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof);

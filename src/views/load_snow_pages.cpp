@@ -8,6 +8,7 @@
 #include "loads/snow_load.h"
 #include "loads/snow_load_cases.h"
 #include "loads/wind_snow_info.h"
+#include "report/snow_description.h"
 #include "views/load_pages.h"
 #include "views/roof_sketch.h"
 #include "views/sheet_items.h"
@@ -124,8 +125,8 @@ void Add_Case_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& ite
   int y = 88;
   if (node == NODE_DRIFT) {
     const SnowDriftValues d = Snow_Drift_Values(roof);
-    items.push_back(Page_Text(Format_Number("μ1 = %.2f", d.mu1) + Format_Number("   μ2 = %.2f", d.mu2) +
-                                  Format_Number("   (mittlere Dachneigung %.0f°)", d.mean_pitch), 16, y, 500));
+    items.push_back(Page_Text(Format_Number("μ1 = %.2f", d.mu1) + Format_Number("   μ2 = %.2f", d.mu2_used) +
+                                  Format_Number("   (mittlere Dachneigung %.0f°)", d.pitch), 16, y, 500));
     items.push_back(Page_Text(Format_Number("h = %.2f m", d.h), 16, y += 24, 300));
   } else {
     std::string mu = Format_Number("μ1 = %.2f", Side_Mu1(roof.pitch_left, roof.snow.pitch_shape_left));
