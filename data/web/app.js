@@ -106,7 +106,34 @@ function textField(it, multi) {
   return el('div', {}, captionFor(it, input), input);
 }
 
+// A list whose entries carry a picture each (a flag beside every national
+// annex): drawn as a list box of rows, each a picture and its text.
+function pictureList(it) {
+  const box = el('div', { class: 'picture-list', role: 'listbox', tabindex: 0, 'aria-label': it.text || it.tooltip || '',
+                          'aria-disabled': String(!it.active) });
+  box.style.width = (it.w || 300) + 'px';
+  box.style.height = (it.h || 190) + 'px';
+  const pick = (i) => { if (it.active && i >= 0 && i < (it.choices || []).length) sendEvent(it.id, [[it.id, String(i)]]); };
+  (it.choices || []).forEach((c, i) => {
+    const picture = (it.choice_pictures || [])[i];
+    const row = el('div', { class: 'picture-option', role: 'option', 'aria-selected': String(String(it.value) === String(i)),
+                            'data-option': i },
+                   picture ? el('img', { src: '/pictures/' + picture + '.svg', alt: '', width: 16, height: 12 })
+                           : el('span', { class: 'no-picture' }),
+                   el('span', {}, c));
+    row.addEventListener('click', () => pick(i));
+    box.append(row);
+  });
+  box.addEventListener('keydown', (e) => {
+    const now = Number(it.value);
+    if (e.key === 'ArrowDown') { e.preventDefault(); pick(now + 1); }
+    if (e.key === 'ArrowUp') { e.preventDefault(); pick(now - 1); }
+  });
+  return el('div', {}, it.text ? el('span', { class: 'caption' }, it.text) : null, box);
+}
+
 function choiceList(it) {
+  if (it.choice_pictures && it.choice_pictures.length) return pictureList(it);
   // A tall list shows its entries as a list box, one row of 19 pixels each.
   const rows = (it.h || 24) >= 60 ? Math.floor(it.h / 19) : 0;
   const select = el('select', { disabled: !it.active, size: rows || null, class: rows ? 'listbox' : null });
@@ -206,7 +233,18 @@ function drawing(it) {
 function itemNode(it, sheet) {
   switch (it.kind) {
     case 'text': return el('span', {}, it.text);
-    case 'tree_group': return el('div', { class: 'tree-group' }, it.text);
+    case 'tree_group': {
+      if (!it.id) return el('div', { class: 'tree-group' }, it.text);
+      // A group with a page of its own: a bold entry that opens it.
+      const g = el('button', { class: 'leaf tree-group', type: 'button', 'aria-current': it.selected ? 'page' : null }, it.text);
+      g.addEventListener('click', () => sendEvent(it.id, []));
+      return g;
+    }
+    case 'register_member': {
+      const t = el('button', { class: 'tab', role: 'tab', type: 'button', 'aria-selected': String(!!it.selected) }, it.text);
+      t.addEventListener('click', () => sendEvent(it.id, []));
+      return t;
+    }
     case 'tree_leaf': {
       const b = el('button', { class: 'leaf', type: 'button', 'aria-current': it.selected ? 'page' : null, disabled: !it.active }, it.text);
       b.addEventListener('click', () => sendEvent(it.id, []));

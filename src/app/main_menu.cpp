@@ -6,6 +6,8 @@
 #include "app/connection_action.h"
 #include "app/frame_export_action.h"
 #include "app/print_menu.h"
+#include "model/roof_load_library.h"
+#include "views/load_tab.h"
 #include "views/system_tab.h"
 
 namespace kv {
@@ -39,6 +41,10 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
     Add_System_Tab_Items(state.roof, state.nad.active_name, state.system_page, items);
     return;
   }
+  if (state.current_tab == 2) {
+    Add_Load_Tab_Items(state.roof, state.load_tab, items);
+    return;
+  }
   SheetItem note;
   note.kind = ItemKind::Text;
   note.text = "Diese Funktion steht noch nicht zur Verfügung.";
@@ -49,6 +55,12 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
 
 // An event of a tab's page. Returns 1 when the tab took it.
 int Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int event) {
+  if (state.current_tab == 2) {
+    LoadTabContext ctx{state.roof, state.load_tab, Library_File(state.dirs.dram)};
+    const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, sheet, event);
+    if (r == LoadTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
+    return r != LoadTabResult::NotMine;
+  }
   if (state.current_tab != 1) return 0;
   SystemTabContext ctx{state.roof, state.nad, state.system_page};
   return Handle_System_Tab_Event(ctx, host, sheet, event);
@@ -164,6 +176,7 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
       if (state.current_tab == 1) Validate_System(state.roof);  // the pages show derived geometry
       shown_tab = state.current_tab;
     }
+    if (state.current_tab == 2) Prepare_Load_Tab(state.roof, state.nad, state.load_tab);
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved

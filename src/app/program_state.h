@@ -16,6 +16,7 @@
 #include "model/print_options.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
+#include "views/load_tab.h"
 
 namespace kv {
 
@@ -42,6 +43,7 @@ struct ProgramState {
 
   int current_tab = 1;              // 1..4: System, Belastung, Nachweise, Ergebnisse
   int system_page = 5;              // page of the system tab (5 "System"); kept across tabs
+  LoadTabView load_tab;             // node of the load tab (kept across tabs) and its wind tables
   int redraw_requested = 0;         // set by a resize; the main menu is rebuilt
   int screen_width = 922;           // window size in pixels
   int screen_height = 700;

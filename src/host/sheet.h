@@ -54,6 +54,8 @@ struct SheetItem {
   std::string value;                 // current value (edited in place)
   std::string format;                // number format of a NumberField
   std::vector<std::string> choices;  // entries of a ChoiceList
+  std::vector<std::string> choice_pictures;  // ChoiceList: a picture per entry (empty: none),
+                                             // drawn before its text
   int x = 0, y = 0, w = 0, h = 0;    // position and size in pixels
   bool active = true;
   bool selected = false;             // the selected member of a register

@@ -61,6 +61,7 @@ json Item_To_Json(const SheetItem& it) {
   if (!it.tooltip.empty()) j["tooltip"] = it.tooltip;
   if (!it.format.empty()) j["format"] = it.format;
   if (!it.choices.empty()) j["choices"] = it.choices;
+  if (!it.choice_pictures.empty()) j["choice_pictures"] = it.choice_pictures;
   if (it.selected) j["selected"] = true;
   if (it.area) j["area"] = it.area;
   if (!it.unit.empty()) j["unit"] = it.unit;
@@ -77,9 +78,10 @@ json Item_To_Json(const SheetItem& it) {
 
 bool Ends_Sheet(const SheetItem& it) {
   switch (it.kind) {
-    case ItemKind::Text: case ItemKind::Register: case ItemKind::Picture:
-    case ItemKind::TreeGroup: case ItemKind::ReadOnlyValue:
+    case ItemKind::Text: case ItemKind::Register: case ItemKind::Picture: case ItemKind::ReadOnlyValue:
       return false;
+    case ItemKind::TreeGroup:
+      return it.id != 0;  // a group with a page of its own opens it
     default:
       return true;  // buttons, tabs, areas, tree leaves, drawings and committed fields
   }

@@ -79,26 +79,18 @@ Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected) {
   SheetItem list;
   list.id = NAD_SEL_LIST;
   list.kind = ItemKind::ChoiceList;
-  for (const NadSetEntry& e : store.sets) list.choices.push_back(e.name);
+  // Each entry with the flag of its annex (one picture per flag row of the set list).
+  for (const NadSetEntry& e : store.sets) {
+    list.choices.push_back(e.name);
+    const bool has_flag = e.flag_index >= 0 && e.flag_index < NAD_FLAG_COUNT;
+    list.choice_pictures.push_back(has_flag ? "euroflags_" + std::to_string(e.flag_index) : "");
+  }
   list.value = std::to_string(selected);
   list.x = 20;
   list.y = 40;
   list.w = 300;
   list.h = 240;
   sheet.items.push_back(list);
-  int y = 40;
-  for (const NadSetEntry& e : store.sets) {  // flag picture beside each entry: row flag_index
-    SheetItem flag;
-    flag.kind = ItemKind::Picture;
-    flag.text = "EuroFlags.bmp";
-    flag.value = std::to_string(e.flag_index);
-    flag.x = 2;
-    flag.y = y;
-    flag.w = 16;
-    flag.h = 19;
-    sheet.items.push_back(flag);
-    y += 19;
-  }
   sheet.items.push_back(Button_Item(NAD_SEL_EDIT, "Anwendungs-\ndokumente\nbearbeiten", 340, 40));
   sheet.items.push_back(Button_Item(NAD_SEL_OK, "OK", 340, 150));
   sheet.items.push_back(Button_Item(NAD_SEL_CANCEL, "Abbrechen", 340, 205));
@@ -146,6 +138,7 @@ bool Nad_Select(NadStore& store, Host& host) {
       Nad_Build_List(store);
       continue;
     }
+    if (event == NAD_SEL_LIST) continue;  // a choice in the list waits for OK
     if (event == NAD_SEL_HELP) {
       host.Show_Help("NAD_SELECTION_SHEET");
       continue;

@@ -160,6 +160,8 @@ inline constexpr const char* NAD_GERMANY_NAME = "Deutschland";
 inline constexpr const char* NAD_LOCAL_NAME = "lokale Definitionen";
 inline constexpr const char* NAD_DIN_TABLES_NAME = "DIN 1055-(4+5)";
 
+constexpr int NAD_FLAG_COUNT = 32;  // flag pictures (rows of the flag strip), indices 0..31
+
 struct NadSetEntry {
   std::string name;     // set name, at most 99 characters
   int flag_index = 0;   // row of the flag picture

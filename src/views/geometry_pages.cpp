@@ -4,61 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "views/roof_sketch.h"
 #include "views/sheet_items.h"
 #include "views/system_tab.h"
 
 namespace kv {
 namespace {
-
-constexpr const char* MEMBER_COLOUR = "#1f2933";
-constexpr const char* DIMENSION_COLOUR = "#52606d";
-
-// Maps roof coordinates (m, z down) into the drawing's pixels.
-struct View {
-  double scale = 1, x0 = 0, z0 = 0, left = 0, top = 0;
-  double X(double x) const { return left + (x - x0) * scale; }
-  double Y(double z) const { return top + (z - z0) * scale; }
-};
-
-View Fit(const RoofSystem& roof, double w, double h, double margin) {
-  double xmin = 1e9, xmax = -1e9, zmin = 1e9, zmax = -1e9;
-  for (const Member& m : roof.members) {
-    if (m.segment_count == 0) continue;
-    xmin = std::min({xmin, m.x1, m.x2});
-    xmax = std::max({xmax, m.x1, m.x2});
-    zmin = std::min({zmin, m.z1, m.z2});
-    zmax = std::max({zmax, m.z1, m.z2});
-  }
-  if (xmin > xmax) xmin = zmin = 0, xmax = zmax = 1;
-  const double dx = std::max(xmax - xmin, 0.1), dz = std::max(zmax - zmin, 0.1);
-  View v;
-  v.scale = std::min((w - 2 * margin) / dx, (h - 2 * margin) / dz);
-  v.x0 = xmin;
-  v.z0 = zmin;
-  v.left = (w - dx * v.scale) / 2;
-  v.top = (h - dz * v.scale) / 2;
-  return v;
-}
-
-Shape Line(double x1, double y1, double x2, double y2, const char* colour, double width) {
-  Shape s;
-  s.kind = Shape::Kind::Line;
-  s.points = {x1, y1, x2, y2};
-  s.stroke = colour;
-  s.width = width;
-  return s;
-}
-
-Shape Label(double x, double y, const std::string& text, int anchor = 0) {
-  Shape s;
-  s.kind = Shape::Kind::Text;
-  s.points = {x, y};
-  s.text = text;
-  s.anchor = anchor;
-  s.stroke = "none";
-  s.fill = DIMENSION_COLOUR;
-  return s;
-}
 
 // A support symbol under point (x, y): a triangle, hatched base when it also
 // holds horizontally.
@@ -72,22 +23,7 @@ void Support_Symbol(std::vector<Shape>& out, double x, double y, int flags, int 
   tri.hit = hit;
   if (hit >= 0) tri.tooltip = "definiertes Lager bearbeiten";
   out.push_back(tri);
-  out.push_back(Line(x - 12, y + 16, x + 12, y + 16, MEMBER_COLOUR, 1.5));
-}
-
-void Draw_Members(const RoofSystem& roof, const View& v, std::vector<Shape>& out) {
-  for (const Member& m : roof.members)
-    if (m.segment_count > 0) out.push_back(Line(v.X(m.x1), v.Y(m.z1), v.X(m.x2), v.Y(m.z2), MEMBER_COLOUR, 4));
-}
-
-SheetItem Drawing_Item(int id, std::vector<Shape> shapes, int x, int y, int w, int h) {
-  SheetItem it;
-  it.id = id;
-  it.kind = ItemKind::Drawing;
-  it.shapes = std::move(shapes);
-  it.area = PAGE_AREA;
-  it.x = x; it.y = y; it.w = w; it.h = h;
-  return it;
+  out.push_back(Sketch_Line(x - 12, y + 16, x + 12, y + 16, MEMBER_COLOUR, 1.5));
 }
 
 struct GeometryField {
@@ -171,23 +107,28 @@ void Handle_Geometry_Event(RoofSystem& roof, const Sheet& sheet, int event) {
 void Add_Supports_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
   const View v = Fit(roof, 640, 320, 40);
   std::vector<Shape> shapes;
+  std::vector<PendingLabel> lengths;
   for (int m = 0; m < N_MEMBERS; ++m) {
     const Member& member = roof.members[m];
     for (int s = 0; s < member.segment_count; ++s) {
       const Segment& seg = member.segments[s];
       for (int k = 0; k < seg.field_count; ++k) {
         const Field& f = seg.fields[k];
-        Shape field = Line(v.X(f.x1), v.Y(f.z1), v.X(f.x2), v.Y(f.z2), MEMBER_COLOUR, 4);
+        Shape field = Sketch_Line(v.X(f.x1), v.Y(f.z1), v.X(f.x2), v.Y(f.z2), MEMBER_COLOUR, 4);
         field.hit = Field_Hit(m, s, k);
         field.tooltip = "neues Lager erzeugen";
         shapes.push_back(field);
+        // The field length above the field's middle, moved up (the collar beam:
+        // down) where it would cover the text of a neighbouring field.
         const double mx = (v.X(f.x1) + v.X(f.x2)) / 2, my = (v.Y(f.z1) + v.Y(f.z2)) / 2;
-        shapes.push_back(Label(mx, my - 10, Format_Number("%.3f", f.dx)));
+        const bool below = m == MEMBER_COLLAR_BEAM;
+        lengths.push_back({mx, below ? my + 20 : my - 10, 0, below ? 1.0 : -1.0, Format_Number("%.3f", f.dx)});
         if (f.support_flags != 0)
           Support_Symbol(shapes, v.X(f.x1), v.Y(f.z1), f.support_flags, k > 0 ? SUPPORT_HIT + Field_Hit(m, s, k) : -1);
       }
     }
   }
+  Place_Labels(lengths, shapes);
   items.push_back(Drawing_Item(SUP_DRAWING, std::move(shapes), 16, 8, 640, 320));
   items.push_back(Page_Text("Feld anklicken: neues Lager; Lager anklicken: Lager bearbeiten", 16, 340, 640));
 }

@@ -104,5 +104,25 @@ TEST(SheetJson, CarriesTheVocabularyOfTheItems) {
   EXPECT_EQ(j["ok_id"], 90);
 }
 
+TEST(SheetJson, ListPicturesAndGroupsWithAPageOfTheirOwn) {
+  Sheet s = Sample_Sheet();
+  s.items[1].choice_pictures = {"euroflags_19", "", "euroflags_4"};
+  EXPECT_EQ(Sheet_To_Json(s)["items"][1]["choice_pictures"],
+            json::array({"euroflags_19", "", "euroflags_4"}));
+  EXPECT_FALSE(Sheet_To_Json(s)["items"][0].contains("choice_pictures"));
+  // A tree group with an id opens its page; one without (a caption) ends nothing.
+  SheetItem group;
+  group.kind = ItemKind::TreeGroup;
+  group.id = 2001;
+  s.items.push_back(group);
+  group.id = 0;
+  s.items.push_back(group);
+  int event = 0;
+  std::string error;
+  EXPECT_EQ(Apply_Sheet_Reply(s, json{{"id", 2001}}, event, error), 1) << error;
+  EXPECT_EQ(event, 2001);
+  EXPECT_EQ(Apply_Sheet_Reply(s, json{{"id", 0}}, event, error), 0);
+}
+
 }  // namespace
 }  // namespace kv

@@ -82,6 +82,34 @@ TEST_F(NadStoreTest, ListStopsAtTheFirstMissingUserSet) {
   EXPECT_EQ(store.sets[2].file_number, 1);
 }
 
+TEST_F(NadStoreTest, SelectionListShowsEachAnnexWithItsOwnFlag) {
+  // The flag belongs to the list entry, so it scrolls and selects with it; a
+  // flag index outside the flag strip (0..31) shows no picture.
+  Put(dram / "NADS" / "1.NAD", Set_Text(4, "Schweiz"));
+  Put(dram / "NADS" / "2.NAD", Set_Text(77, "Atlantis"));
+  Nad_Build_List(store);
+  Sheet sheet = Build_Nad_Selection_Sheet(store, 2);
+  const SheetItem* list = Find_Item(sheet, NAD_SEL_LIST);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->choices,
+            (std::vector<std::string>{"EC-Standardparameter", "Deutschland", "Schweiz", "Atlantis"}));
+  EXPECT_EQ(list->choice_pictures,
+            (std::vector<std::string>{"euroflags_19", "euroflags_18", "euroflags_4", ""}));
+  for (const SheetItem& it : sheet.items) EXPECT_NE(it.kind, ItemKind::Picture) << "no loose pictures beside the list";
+}
+
+TEST_F(NadStoreTest, AChoiceInTheListWaitsForOk) {
+  // The browser reports a choice in the list at once; the sheet must stay
+  // open with it selected, and only OK activates it.
+  ASSERT_TRUE(Nad_Set(store, host, std::string_view("Deutschland")));
+  host.sheet_script.push_back({NAD_SEL_LIST, {{NAD_SEL_LIST, "0"}}});
+  host.sheet_script.push_back({NAD_SEL_OK, {}});
+  EXPECT_TRUE(Nad_Select(store, host));
+  EXPECT_EQ(store.active_name, "EC-Standardparameter");
+  ASSERT_EQ(host.sheets.size(), 2u);
+  EXPECT_EQ(Find_Item(host.sheets[1], NAD_SEL_LIST)->value, "0") << "reopened with the choice";
+}
+
 TEST_F(NadStoreTest, MissingUserSetIsNamedInTheWarningAndGermanyBecomesActive) {
   EXPECT_EQ(Nad_Set(store, host, "Mein NAD"), 0);
   EXPECT_EQ(store.active_name, "Deutschland");

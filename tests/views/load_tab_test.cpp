@@ -1,0 +1,303 @@
+// The load tab: the tree follows the switches, each page's edit changes the
+// roof as the page says, the derived values shown follow the load rules,
+// and the roof-load library dialog saves and loads layer groups.
+#include "views/load_tab.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/headless_host.h"
+#include "model/roof_load_library.h"
+#include "../loads/wind_test_support.h"
+#include "../test_support.h"
+#include "views/load_library.h"
+#include "views/section_sketch.h"
+
+namespace kv {
+namespace {
+
+struct Tab {
+  RoofSystem roof;
+  NadStore nad;
+  LoadTabView view;
+  HeadlessHost host;
+  kv_test::TempDir dram;
+  explicit Tab(int roof_type = ROOF_COLLAR) {
+    // The shipped national-annex data, so the wind pages find their tables.
+    Nad_Configure(nad, std::string(KV_SOURCE_DIR) + "/data", dram.path, dram.path, Logger{});
+    EXPECT_TRUE(Nad_Set(nad, host, std::string(NAD_GERMANY_NAME)));
+    Set_System_Defaults(roof);
+    roof.roof_type = roof_type;
+    Validate_System(roof);
+  }
+  Sheet Current() {
+    Prepare_Load_Tab(roof, nad, view);
+    Sheet s;
+    Add_Load_Tab_Items(roof, view, s.items);
+    return s;
+  }
+  std::vector<std::string> Tree() {
+    std::vector<std::string> out;
+    for (const SheetItem& it : Current().items)
+      if (it.kind == ItemKind::TreeLeaf || it.kind == ItemKind::TreeGroup) out.push_back(it.text);
+    return out;
+  }
+  LoadTabResult Edit(int id, const std::string& value) {
+    Sheet s = Current();
+    SheetItem* it = Find_Item(s, id);
+    EXPECT_NE(it, nullptr) << id;
+    if (!it) return LoadTabResult::NotMine;
+    it->value = value;
+    LoadTabContext ctx{roof, view, Library_File(dram.path)};
+    return Handle_Load_Tab_Event(ctx, host, s, id);
+  }
+  void Open(int node) {
+    Sheet s = Current();
+    LoadTabContext ctx{roof, view, Library_File(dram.path)};
+    ASSERT_EQ(Handle_Load_Tab_Event(ctx, host, s, LOAD_TREE + node), LoadTabResult::Done);
+  }
+};
+
+TEST(LoadTab, TreeFollowsTheSwitchesAndTheRoofType) {
+  struct Case {
+    const char* what;
+    int roof_type;
+    int drift_type;
+    int linings;  // the overview's choice
+    std::vector<std::string> tree;
+  };
+  const Case cases[] = {
+      {"collar roof, free-standing, two linings", ROOF_COLLAR, 0, 2,
+       {"ständige Lasten", "Eigengewicht", "Außenhaut", "Innenausbau(1)", "Innenausbau(2)", "Nutzlasten",
+        "Mannlasten", "auf Kehlbalken", "Windlasten", "Wind von links", "Wind von rechts", "Wind auf Giebel",
+        "Schneelasten", "Schnee voll", "Verwehung links", "Verwehung rechts"}},
+      {"gable roof, row house, no lining", ROOF_GABLE, 2, 0,
+       {"ständige Lasten", "Eigengewicht", "Außenhaut", "Nutzlasten", "Mannlasten", "Windlasten",
+        "Wind von links", "Wind von rechts", "Wind auf Giebel", "Schneelasten", "Schnee voll",
+        "Schneeverwehung"}},
+      {"mono-pitch roof, three linings", ROOF_MONO_PITCH, 0, 3,
+       {"ständige Lasten", "Eigengewicht", "Außenhaut", "Innenausbau(1)", "Innenausbau(2)", "Innenausbau(3)",
+        "Nutzlasten", "Mannlasten", "Windlasten", "Wind von links", "Wind von rechts", "Wind auf Giebel",
+        "Schneelasten", "Schnee voll"}},
+  };
+  for (const Case& c : cases) {
+    Tab t(c.roof_type);
+    t.roof.switches[SW_DRIFT_TYPE] = c.drift_type;
+    t.Edit(DL_LININGS, std::to_string(c.linings));
+    EXPECT_EQ(t.Tree(), c.tree) << c.what;
+    for (int i = 0; i < N_LININGS; ++i)
+      EXPECT_EQ(t.roof.switches[static_cast<std::size_t>(SW_LINING_1 + i)], c.linings > i ? 1 : 0) << c.what << i;
+  }
+  Tab mono(ROOF_MONO_PITCH);
+  mono.Current();
+  EXPECT_EQ(mono.roof.switches[SW_DRIFT_LEFT], 0) << "a mono-pitch roof has no one-sided drift";
+  EXPECT_EQ(mono.roof.switches[SW_DRIFT_RIGHT], 0);
+}
+
+TEST(LoadTab, NodesOutsideTheTreeAndTheDeadWeightSwitch) {
+  Tab t;
+  t.view.node = 22;
+  t.Current();
+  EXPECT_EQ(t.view.node, NODE_DEAD) << "outside 1..21 falls back to 1";
+  t.view.node = 20;
+  t.Current();
+  EXPECT_EQ(t.view.node, 20) << "19..21 are kept";
+  t.view.node = NODE_DEAD;
+  t.Edit(DL_DEAD_WEIGHT, "0");
+  EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 0);
+  t.Current();
+  EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 1) << "switched back on when the page is drawn";
+  // A hidden node keeps its page until another is chosen.
+  t.Open(NODE_LINING_2);
+  t.roof.switches[SW_LINING_2] = 0;
+  const std::vector<std::string> tree = t.Tree();
+  EXPECT_EQ(std::count(tree.begin(), tree.end(), "Innenausbau(2)"), 0);
+  EXPECT_EQ(t.view.node, NODE_LINING_2);
+  bool editor = false;
+  for (const SheetItem& it : t.Current().items) editor |= it.id == DL_LAYER;
+  EXPECT_TRUE(editor);
+}
+
+TEST(LoadTab, LayerEditsGiveTheSumAndTheLineLoad) {
+  Tab t;
+  t.Open(NODE_SKIN);
+  t.Edit(DL_LAYER + 3 * 3 + 0, "1");
+  t.Edit(DL_LAYER + 3 * 3 + 1, "Solarmodule");
+  t.Edit(DL_LAYER + 3 * 3 + 2, "0,25");
+  t.Edit(DL_LAYER + 3 * 1 + 0, "0");  // the vapour barrier (0.02) no longer counts
+  t.Current();
+  const LayerGroup& g = t.roof.dead_loads.skin;
+  EXPECT_EQ(g.layers[3].text, "Solarmodule");
+  // 0.55 + 0.06 + 0.25 = 0.86 kN/m²; q = 0.86 x 0.70 m = 0.602 kN/m.
+  EXPECT_NEAR(g.load_sum, 0.86, 1e-12);
+  EXPECT_NEAR(g.line_load, 0.602, 1e-12);
+  bool shown = false;
+  for (const SheetItem& it : t.Current().items) shown |= it.text == "=  0.602  kN/m";
+  EXPECT_TRUE(shown);
+  // A text longer than 59 characters is cut.
+  t.Edit(DL_LAYER + 1, std::string(70, 'x'));
+  EXPECT_EQ(t.roof.dead_loads.skin.layers[0].text, std::string(59, 'x'));
+}
+
+TEST(LoadTab, LiningSketchTogglesTheSectionClicked) {
+  Tab t(ROOF_GABLE);
+  t.Edit(DL_LININGS, "3");
+  t.Open(NODE_LINING_2);
+  const Field& first = t.roof.members[0].segments[0].fields[0];
+  const int before = first.lining[1];
+  t.Edit(DL_SKETCH, std::to_string(SECTION_FIELD_HIT));
+  EXPECT_EQ(first.lining[1], 1 - before);
+  EXPECT_EQ(t.roof.members[0].segments[0].fields[0].lining[0], 1) << "other linings untouched";
+  const int overhang = t.roof.members[1].lining_on_overhang[1];
+  t.Edit(DL_SKETCH, std::to_string(SECTION_RIGHT_OVERHANG));
+  EXPECT_EQ(t.roof.members[1].lining_on_overhang[1], 1 - overhang);
+  // Sections that do not exist change nothing.
+  const RoofSystem kept = t.roof;
+  for (int hit : {0, 3, SECTION_FIELD_HIT + 9, SECTION_FIELD_HIT + 2 * N_SEGMENTS * N_FIELDS})
+    EXPECT_FALSE(Toggle_Section_Flag(t.roof, SECTION_LINING + 1, hit)) << hit;
+  EXPECT_FALSE(Toggle_Section_Flag(t.roof, SECTION_MAN_LOAD, SECTION_FIELD_HIT + 2 * N_SEGMENTS * N_FIELDS))
+      << "no collar beam here";
+  EXPECT_EQ(t.roof.members[0].segments[0].fields[0].lining, kept.members[0].segments[0].fields[0].lining);
+  t.roof.eaves_left = EAVES_HELD;  // no left overhang
+  Validate_System(t.roof);
+  EXPECT_FALSE(Toggle_Section_Flag(t.roof, SECTION_LINING, SECTION_LEFT_OVERHANG));
+}
+
+TEST(LoadTab, ManLoadAndCollarLiveLoadFollowTheirRules) {
+  Tab t;
+  t.Open(NODE_MAN);
+  t.Edit(LL_MAN_STANDARD, "0");
+  t.Edit(LL_MAN_LOAD, "1,5");
+  EXPECT_DOUBLE_EQ(t.roof.live_loads.man_load, 1.5);
+  t.Edit(LL_MAN_STANDARD, "1");
+  EXPECT_DOUBLE_EQ(t.roof.live_loads.man_load, 1.0) << "the standard value";
+  const bool flag = t.roof.members[0].man_load_on_overhang;
+  t.Edit(LL_MAN_SKETCH, std::to_string(SECTION_LEFT_OVERHANG));
+  EXPECT_EQ(t.roof.members[0].man_load_on_overhang, !flag);
+
+  t.Open(NODE_COLLAR);
+  t.Edit(LL_CATEGORY, "1");
+  EXPECT_DOUBLE_EQ(t.roof.live_loads.collar_live_load, 2.0) << "Aufenthaltsraum";
+  // Free lengths that leave less than 0.2 m loaded are scaled down together.
+  const double L = t.roof.members[MEMBER_COLLAR_BEAM].length;
+  ASSERT_LT(L, 6.0);
+  t.Edit(LL_FREE_START, "1.0");
+  EXPECT_DOUBLE_EQ(t.roof.live_loads.collar_free_start, 1.0) << "1.0 + 0.0 leaves enough loaded";
+  t.Edit(LL_FREE_END, "5.0");
+  EXPECT_NEAR(t.roof.live_loads.collar_free_start, 1.0 * (L - 0.2) / 6.0, 1e-9);
+  EXPECT_NEAR(t.roof.live_loads.collar_free_end, 5.0 * (L - 0.2) / 6.0, 1e-9);
+  // q = 2.0 kN/m² x 0.70 m = 1.400 kN/m, loaded length 0.200 m.
+  std::vector<std::string> values;
+  for (const SheetItem& it : t.Current().items)
+    if (it.kind == ItemKind::ReadOnlyValue) values.push_back(it.value);
+  EXPECT_EQ(values, (std::vector<std::string>{"0.200", "1.400"}));
+}
+
+TEST(LoadTab, SnowAndWindSwitchesAndTheirButtons) {
+  Tab t(ROOF_GABLE);
+  t.Open(NODE_SNOW);
+  t.Edit(SL_MODEL, "3");
+  EXPECT_EQ(t.roof.switches[SW_DRIFT_TYPE], 3);
+  t.Edit(SL_SK_AUTO, "0");
+  t.Edit(SL_SK, "0");
+  EXPECT_DOUBLE_EQ(t.roof.snow.sk, 0.01) << "a manual s_k is raised to 0.01";
+  t.Edit(SL_SHAPE_LEFT, "0");
+  bool fixed_mu = false;
+  for (const SheetItem& it : t.Current().items) fixed_mu |= it.text == "μ1 = 0.80";
+  EXPECT_TRUE(fixed_mu);
+  EXPECT_EQ(t.Edit(SL_TOOL, ""), LoadTabResult::StartWindSnowTool);
+  t.Edit(SL_INFO, "");
+  ASSERT_EQ(t.host.messages.size(), 1u);
+  EXPECT_EQ(t.host.messages[0].lines.back(), "Lösen Sie hierzu zunächst den Automatikschalter!");
+
+  t.Open(NODE_WIND);
+  t.Edit(WL_GABLE, "0");
+  EXPECT_EQ(t.roof.switches[SW_WIND_GABLE], 0);
+  t.Edit(WL_QH_AUTO, "0");
+  t.Edit(WL_QH, "0.8");
+  EXPECT_DOUBLE_EQ(t.roof.wind.qh, 0.8);
+  EXPECT_EQ(t.Edit(WL_TOOL, ""), LoadTabResult::StartWindSnowTool);
+  // A sub-case switch of "Wind von rechts" belongs to that direction only.
+  t.Open(NODE_WIND_RIGHT);
+  Sheet s = t.Current();
+  int switches = 0;
+  for (int k = 0; k < N_EAVES_SUBCASES; ++k) switches += Find_Item(s, WL_CASE + k) != nullptr;
+  EXPECT_EQ(switches, N_EAVES_SUBCASES) << "eight sub-cases on a gable roof";
+  const SheetItem* second = Find_Item(s, WL_CASE + 1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(second->active) << "sub-case 2 exists at 42.5 degrees";
+  t.Edit(WL_CASE + 1, "0");
+  EXPECT_EQ(t.roof.wind.right_case_on[1], 0);
+  EXPECT_EQ(t.roof.wind.left_case_on[1], 1);
+}
+
+TEST(LoadTab, EveryNodeDrawsItsPage) {
+  for (int type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
+    Tab t(type);
+    for (int node = 1; node <= N_LOAD_NODES; ++node) {
+      t.view.node = node;
+      const Sheet s = t.Current();
+      int page_items = 0;
+      for (const SheetItem& it : s.items) page_items += it.area == 102;
+      EXPECT_GT(page_items, 2) << type << " node " << node;
+    }
+  }
+}
+
+SheetEvent Event(int id, std::vector<std::pair<int, std::string>> edits = {}) {
+  SheetEvent e;
+  e.id = id;
+  e.edits = std::move(edits);
+  return e;
+}
+
+TEST(LoadLibraryDialog, SaveInOneGroupLoadInAnother) {
+  kv_test::TempDir dram;
+  const auto file = Library_File(dram.path);
+  HeadlessHost host;
+  DeadLoadInput source;
+  source.skin.layers[3] = {1, "Gründach extensiv", 1.2};
+  source.skin.load_sum = 1.83;
+  // An empty name is refused with its message; then the name is given.
+  host.sheet_script = {Event(LIB_SAVE, {{LIB_NAME, "  "}}), Event(LIB_SAVE, {{LIB_NAME, "Gründach"}})};
+  EXPECT_FALSE(Library_Dialog(source.skin, file, host));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].lines[0], "Bitte geben Sie einen lesbaren Namen");
+  // Saving the same name again asks; "no" keeps the dialog open and cancel closes it.
+  host.yes_no_script = {0};
+  host.sheet_script = {Event(LIB_SAVE, {{LIB_NAME, "Gründach"}}), Event(LIB_CANCEL)};
+  EXPECT_FALSE(Library_Dialog(source.skin, file, host));
+  EXPECT_EQ(host.messages.back().lines,
+            (std::vector<std::string>{"Das Lastschema", "Gründach", "existiert bereits!",
+                                      "Soll das Lastschema überschrieben werden?"}));
+
+  LayerGroup target;  // another component's lining
+  host.sheet_script = {Event(LIB_PAGE_LOAD), Event(LIB_LIST, {{LIB_LIST, "0"}}), Event(LIB_LOAD)};
+  EXPECT_TRUE(Library_Dialog(target, file, host));
+  EXPECT_EQ(target.layers[3].text, "Gründach extensiv");
+  EXPECT_DOUBLE_EQ(target.layers[3].value, 1.2);
+  EXPECT_DOUBLE_EQ(target.load_sum, 1.83);
+
+  // Deleting keeps the dialog open; the list is then empty.
+  host.sheet_script = {Event(LIB_PAGE_LOAD), Event(LIB_LIST, {{LIB_LIST, "0"}}), Event(LIB_DELETE),
+                       Event(LIB_CANCEL)};
+  EXPECT_FALSE(Library_Dialog(target, file, host));
+  EXPECT_EQ(kv_test::Read_Bytes(file), "");
+}
+
+TEST(LoadLibraryDialog, ALibraryThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
+  kv_test::TempDir dram;
+  HeadlessHost host;
+  LayerGroup g;
+  const auto file = dram.path / "fehlt" / "KV-TOLP.DAT";
+  host.sheet_script = {Event(LIB_SAVE, {{LIB_NAME, "neu"}}), Event(LIB_CANCEL)};
+  EXPECT_FALSE(Library_Dialog(g, file, host));
+  EXPECT_EQ(host.sheets_run.size(), 2u) << "still open after the failed save";
+  ASSERT_EQ(host.messages.size(), 1u) << "a missing library opens empty; only the save is reported";
+  EXPECT_EQ(host.messages[0].lines[0], "Die Dachlastbibliothek");
+}
+
+}  // namespace
+}  // namespace kv
