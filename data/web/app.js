@@ -173,6 +173,7 @@ function shapeNode(s) {
     case 'text': {
       const t = svg('text', { x: p[0], y: p[1], 'text-anchor': s.anchor < 0 ? 'start' : s.anchor > 0 ? 'end' : 'middle' });
       t.textContent = s.text || '';
+      if (s.fill && s.fill !== 'none') t.style.fill = s.fill;  // coloured texts (warnings, utilisations)
       return t;
     }
   }
@@ -264,6 +265,7 @@ function renderMenu(sheet, frameTitle) {
   const tools = el('div', { class: 'tools' });
   const areas = el('main', { class: 'areas' });
   const areaItems = {};
+  let strip = null;
   for (const it of sheet.items) {
     if (it.area) { (areaItems[it.area] = areaItems[it.area] || []).push(it); continue; }
     if (it.kind === 'register_member') {
@@ -274,6 +276,14 @@ function renderMenu(sheet, frameTitle) {
       const b = el('button', { class: 'tool', type: 'button', title: it.tooltip, 'data-id': it.id, disabled: !it.active }, it.tooltip || it.text);
       b.addEventListener('click', () => sendEvent(it.id, []));
       tools.append(b);
+    } else if (it.kind === 'drawing') {
+      // The utilisation strip: under the tabs on every tab.
+      strip = el('div', { class: 'strip-bar', 'data-id': it.id, role: 'status', 'aria-label': it.text || '' }, drawing(it));
+    } else if (it.kind === 'choice_list' && it.active) {
+      const list = choiceList(it);
+      list.classList.add('result-list-box');
+      list.dataset.id = it.id;
+      tabs.append(list);
     } else if (it.kind === 'area') {
       areas.append(el('section', { class: 'area ' + (it.id === 101 ? 'nav' : 'page'), 'data-area': it.id,
                                    'aria-label': it.id === 101 ? 'Navigation' : 'Seite' }));
@@ -284,7 +294,9 @@ function renderMenu(sheet, frameTitle) {
   tools.append(close);
   header.append(tabs, tools);
   for (const section of areas.children) fillArea(section, areaItems[section.dataset.area] || [], sheet);
-  app.append(header, areas);
+  app.append(header);
+  if (strip) app.append(strip);
+  app.append(areas);
 }
 
 function renderDialog(sheet) {

@@ -16,6 +16,7 @@
 #include "model/print_options.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
+#include "views/result_viewer.h"
 
 namespace kv {
 
@@ -42,6 +43,8 @@ struct ProgramState {
 
   int current_tab = 1;              // 1..4: System, Belastung, Nachweise, Ergebnisse
   int system_page = 5;              // page of the system tab (5 "System"); kept across tabs
+  int check_sheet = 1;              // sheet of the check tab (1 "Hauptnachweis"); kept across tabs
+  ResultViewerState viewer;         // selected result node and view of the results tab
   int redraw_requested = 0;         // set by a resize; the main menu is rebuilt
   int screen_width = 922;           // window size in pixels
   int screen_height = 700;
