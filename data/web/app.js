@@ -265,7 +265,7 @@ function renderMenu(sheet, frameTitle) {
   const tools = el('div', { class: 'tools' });
   const areas = el('main', { class: 'areas' });
   const areaItems = {};
-  let strip = null;
+  const strip = el('div', { class: 'strip-bar' });
   for (const it of sheet.items) {
     if (it.area) { (areaItems[it.area] = areaItems[it.area] || []).push(it); continue; }
     if (it.kind === 'register_member') {
@@ -278,12 +278,12 @@ function renderMenu(sheet, frameTitle) {
       tools.append(b);
     } else if (it.kind === 'drawing') {
       // The utilisation strip: under the tabs on every tab.
-      strip = el('div', { class: 'strip-bar', 'data-id': it.id, role: 'status', 'aria-label': it.text || '' }, drawing(it));
+      strip.prepend(el('div', { class: 'strip', 'data-id': it.id, role: 'status', 'aria-label': it.text || '' }, drawing(it)));
     } else if (it.kind === 'choice_list' && it.active) {
       const list = choiceList(it);
       list.classList.add('result-list-box');
       list.dataset.id = it.id;
-      tabs.append(list);
+      strip.append(list);
     } else if (it.kind === 'area') {
       areas.append(el('section', { class: 'area ' + (it.id === 101 ? 'nav' : 'page'), 'data-area': it.id,
                                    'aria-label': it.id === 101 ? 'Navigation' : 'Seite' }));
@@ -295,7 +295,7 @@ function renderMenu(sheet, frameTitle) {
   header.append(tabs, tools);
   for (const section of areas.children) fillArea(section, areaItems[section.dataset.area] || [], sheet);
   app.append(header);
-  if (strip) app.append(strip);
+  if (strip.children.length) app.append(strip);
   app.append(areas);
 }
 

@@ -305,7 +305,7 @@ void Close_Box(TextBox& b) {
 
 std::string Signed(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%+.2f", v == 0 ? 0.0 : v);
+  std::snprintf(buf, sizeof buf, "%+.2f", std::fabs(v) < 0.005 ? 0.0 : v);  // no "-0.00"
   return buf;
 }
 

@@ -8,7 +8,7 @@ import { buildDir } from './harness.mjs';
 
 // The strip as { name: "0.83" } from the bars' hover texts ("name: value, ...").
 export async function readStrip(page) {
-  return page.$$eval('.strip-bar g.hit title', (titles) => {
+  return page.$$eval('.strip g.hit title', (titles) => {
     const out = {};
     for (const t of titles) {
       const m = t.textContent.match(/^(.*?): ([0-9.]+|nicht berechenbar)/);
@@ -22,7 +22,7 @@ export async function readStrip(page) {
 export async function waitStripChange(page, before) {
   await page.waitForFunction((old) => {
     const out = {};
-    for (const t of document.querySelectorAll('.strip-bar g.hit title')) {
+    for (const t of document.querySelectorAll('.strip g.hit title')) {
       const m = t.textContent.match(/^(.*?): ([0-9.]+)/);
       if (m) out[m[1]] = m[2];
     }

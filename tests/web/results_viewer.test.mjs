@@ -9,12 +9,15 @@ import { readStrip, openTab, clickLeaf, endAndExport, drawingTexts } from './res
 
 const PURLIN_ACTION = 40000, RESULT_LIST = 103;
 
+// Chooses a view in the result list and waits for the program's redraw
+// (the page area is a new element after every redraw).
 async function chooseView(page, index) {
-  await page.selectOption(`header [data-id="${RESULT_LIST}"] select`, String(index));
-  await page.waitForFunction(([sel, want]) => {
-    const e = document.querySelector(sel);
-    return e && e.value === want;
-  }, [`header [data-id="${RESULT_LIST}"] select`, String(index)]);
+  const sel = `.strip-bar [data-id="${RESULT_LIST}"] select`;
+  if ((await page.locator(sel).inputValue()) === String(index)) return;
+  await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
+  await page.selectOption(sel, String(index));
+  await page.waitForSelector('section.page:not([data-old])');
+  assert.equal(await page.locator(sel).inputValue(), String(index));
 }
 
 async function withProgram(id, body) {
@@ -59,7 +62,7 @@ test('a designed purlin shows its results in the strip and the viewer', { timeou
     await clickLeaf(page, 'Pfette A');
     await chooseView(page, 2);
     const texts = await drawingTexts(page, 35001);
-    const overall = texts[texts.indexOf('Maximale Ausnutzung aller Nachweise') + 4];
+    const overall = texts.slice(texts.indexOf('Maximale Ausnutzung aller Nachweise')).find((t) => /^\d+\.\d\d$/.test(t));
     const after = await readStrip(page);
     assert.equal(after['Pfette A'], overall, 'strip and viewer agree');
     assert.notEqual(strip['Pfette A'], undefined);
@@ -81,16 +84,16 @@ test('every result view renders, and the reactions match the export', { timeout:
       await closed.first().click();
       await page.waitForTimeout(50);
     }
-    const leaves = await page.$$eval('section.nav [data-id]', (els) => els
-      .filter((e) => e.querySelector('.leaf') && !/Lastfallergebnisse|Nachweisergebnisse/.test(e.textContent))
+    const leaves = await page.$$eval('section.nav .leaf[data-id]', (els) => els
+      .filter((e) => !/Lastfallergebnisse|Nachweisergebnisse/.test(e.textContent))
       .map((e) => ({ id: e.dataset.id, action: /^[▾▸]/.test(e.textContent) })));
     // Actions last: selecting one closes it, and its load cases leave the tree.
     leaves.sort((a, b) => Number(a.action) - Number(b.action));
     let visited = 0;
     for (const { id } of leaves) {
-      await page.click(`section.nav [data-id="${id}"] .leaf`);
-      await page.waitForSelector(`section.nav [data-id="${id}"] .leaf[aria-current="page"]`);
-      const list = page.locator(`header [data-id="${RESULT_LIST}"] select`);
+      await page.click(`section.nav .leaf[data-id="${id}"]`);
+      await page.waitForSelector(`section.nav .leaf[data-id="${id}"][aria-current="page"]`);
+      const list = page.locator(`.strip-bar [data-id="${RESULT_LIST}"] select`);
       const views = (await list.count()) ? await list.locator('option').count() : 1;
       for (let v = 0; v < views; ++v) {
         if (views > 1) await chooseView(page, v);
@@ -101,11 +104,9 @@ test('every result view renders, and the reactions match the export', { timeout:
     assert.ok(visited >= 8, `visited ${visited} views`);
 
     // The first load case, view 0: the reaction box against the export.
-    await page.click('section.nav [data-id="30010"] .leaf');  // open the permanent action again
-    await page.waitForSelector('section.nav [data-id="31000"]');
-    const caseLeaf = page.locator('section.nav [data-id="31000"] button');
-    await caseLeaf.click();
-    await page.waitForSelector('section.nav [data-id="31000"] .leaf[aria-current="page"]');
+    await page.click('section.nav .leaf[data-id="30010"]');  // open the permanent action again
+    await page.click('section.nav .leaf[data-id="31000"]');
+    await page.waitForSelector('section.nav .leaf[data-id="31000"][aria-current="page"]');
     await chooseView(page, 0);
     const box = await drawingTexts(page, 35003);
     assert.equal(box[0], 'Lagerreaktionen [kN]');
