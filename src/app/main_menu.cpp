@@ -6,6 +6,7 @@
 #include "app/print_menu.h"
 #include "views/check_tab.h"
 #include "views/purlin_pages.h"
+#include "views/result_panels.h"
 #include "views/result_viewer.h"
 #include "views/sheet_items.h"
 #include "views/system_tab.h"
@@ -220,6 +221,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
       state.current_tab = event - EV_TAB_SYSTEM + 1;
     } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
       continue;  // the sheet is rebuilt with the tab's current content
+    } else if (event == SUMMARY_CONNECTION_LEFT || event == SUMMARY_CONNECTION_RIGHT) {
+      Act_On_Button(state, host, EV_CONNECTION);  // the summary's buttons open the connection program
     } else if (Act_On_View_Event(state, sheet, event)) {
       continue;
     } else if (Act_On_Tab_Event(state, host, sheet, event)) {

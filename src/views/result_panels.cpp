@@ -215,7 +215,20 @@ void Add_Check_Panel(const Calculation& calc, int panel, int page_width, int fir
     items.push_back(Utilisation_Diagram(calc, kind, 16, y, w, id++));
     y += 208;
   }
-  if (panel == PANEL_SUMMARY) items.push_back(Summary_Rows(calc, 16, y, w, id));
+  if (panel != PANEL_SUMMARY) return;
+  items.push_back(Summary_Rows(calc, 16, y, w, id));
+  if (!Has_Collar_Beam(calc.roof)) return;
+  const int rows_y = y + 6 + 6 * 24;  // the joint rows follow the six check rows
+  for (int j = 0; j < 2; ++j) {
+    SheetItem b;
+    b.id = j == 0 ? SUMMARY_CONNECTION_LEFT : SUMMARY_CONNECTION_RIGHT;
+    b.kind = ItemKind::Button;
+    b.text = "Anschluss bemessen";
+    b.tooltip = j == 0 ? "Kehlbalkenanschluss (links)" : "Kehlbalkenanschluss (rechts)";
+    b.area = 102;
+    b.x = 16 + w - 40 - 140 - 170; b.y = rows_y + 24 * j - 2; b.w = 140; b.h = 22;
+    items.push_back(b);
+  }
 }
 
 }  // namespace kv

@@ -22,6 +22,10 @@ bool Utilisation_Kind_Counts(const Calculation& calc, int kind);
 // met never shows a green 100 %.
 int Shown_Percentage(double u);
 
+// Buttons of the summary that open the connection program for the left and
+// right collar-beam joint (shown with a collar beam).
+constexpr int SUMMARY_CONNECTION_LEFT = 34990, SUMMARY_CONNECTION_RIGHT = 34991;
+
 // Appends the panel's items (page area) from y = 8 on; `page_width` in pixels.
 void Add_Check_Panel(const Calculation& calc, int panel, int page_width, int first_id, std::vector<SheetItem>& items);
 

@@ -44,8 +44,10 @@ async function shotsOfChecksPurlinsAndResults(page, shot) {
     await shot(file);
   }
   await tab('Ergebnisse');
-  await page.click('section.nav .leaf[data-id="30010"]');
-  await page.waitForSelector('section.nav .leaf[data-id="31000"]');
+  if (!(await page.locator('section.nav .leaf[data-id="31000"]').count())) {
+    await page.click('section.nav .leaf[data-id="30010"]');  // open the permanent action
+    await page.waitForSelector('section.nav .leaf[data-id="31000"]');
+  }
   await page.click('section.nav .leaf[data-id="31000"]');
   await page.waitForSelector('section.nav .leaf[data-id="31000"][aria-current="page"]');
   for (const [index, file] of [[0, 'result_load_case_system'], [1, 'result_load_case_forces'], [2, 'result_load_case_table']]) {
