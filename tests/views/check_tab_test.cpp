@@ -73,14 +73,18 @@ TEST(CheckTab, StandardSwitchMakesTheFieldReadOnlyAndKeepsTheValueWhenSwitchedOf
 
 TEST(CheckTab, KmodIsNeverEditableAndFollowsTheLoadDurationClass) {
   Tab t;
-  t.actions.action[ACTION_S].kled = KLED_SHORT;
   const int kled = Check_Id(1, 100 + 10 * ACTION_G + 4), kmod = Check_Id(1, 100 + 10 * ACTION_G + 5);
   EXPECT_EQ(t.Item(t.Current(), kmod)->kind, ItemKind::ReadOnlyValue);
+  EXPECT_FALSE(t.Item(t.Current(), kled)->active);  // the standard block sets the class
   const double permanent = t.actions.action[ACTION_G].k_mod;
+  EXPECT_EQ(t.Edit(Check_Id(1, 5), "0"), 1);  // coefficients no longer from the standard
+  EXPECT_TRUE(t.Item(t.Current(), kled)->active);
   EXPECT_EQ(t.Edit(kled, std::to_string(KLED_SHORT)), 1);
+  EXPECT_EQ(t.actions.action[ACTION_G].kled, KLED_SHORT);
   EXPECT_EQ(t.Item(t.Current(), kmod)->kind, ItemKind::ReadOnlyValue);
-  // A shorter load duration never lowers k_mod (the tables rise towards short loads).
-  EXPECT_GT(t.actions.action[ACTION_G].k_mod, permanent);
+  // Service class 1, solid timber: k_mod 0.6 permanent, 0.9 short.
+  EXPECT_DOUBLE_EQ(permanent, 0.6);
+  EXPECT_DOUBLE_EQ(t.actions.action[ACTION_G].k_mod, 0.9);
 }
 
 TEST(CheckTab, CombinationRuleRadioOnlyInDinMode) {
@@ -101,9 +105,10 @@ TEST(CheckTab, ReferenceLengthsEntryFollowsTheServiceabilityChecks) {
     return std::find(l.begin(), l.end(), leaf) != l.end();
   };
   EXPECT_TRUE(has("Vergleichslängen"));
-  t.sheet = CHECK_REF_LENGTHS;
+  t.sheet = CHECK_SLS;
   for (int item : {1, 2, 3}) EXPECT_EQ(t.Edit(Check_Id(CHECK_SLS, item), "0"), 1);
   EXPECT_FALSE(has("Vergleichslängen"));
+  t.sheet = CHECK_REF_LENGTHS;  // the sheet shown last is gone: the settings sheet shows
   EXPECT_EQ(Shown_Check_Sheet(t.checks, t.roof.design_standard, t.sheet), CHECK_SLS);
   // Out of range falls back to the first sheet.
   for (int bad : {0, 7, -3}) EXPECT_EQ(Shown_Check_Sheet(t.checks, t.roof.design_standard, bad), CHECK_MAIN);
