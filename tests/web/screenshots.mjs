@@ -10,12 +10,18 @@ mkdirSync(out, { recursive: true });
 // The check tab's sheets, the purlin page with its span dialog, and every
 // kind of result view (load case, action, the four check panels, purlin).
 async function shotsOfChecksPurlinsAndResults(page, shot) {
+  // Every click waits for the program's redraw (a new page area).
+  const redrawn = async (click) => {
+    await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
+    await click();
+    await page.waitForSelector('section.page:not([data-old])');
+  };
   const leaf = async (name) => {
-    await page.locator('section.nav .leaf', { hasText: name }).first().click();
+    await redrawn(() => page.locator('section.nav .leaf', { hasText: name }).first().click());
     await page.waitForSelector(`.leaf[aria-current="page"]:has-text("${name}")`);
   };
   const tab = async (name) => {
-    await page.getByRole('tab', { name }).click();
+    await redrawn(() => page.getByRole('tab', { name }).click());
     await page.waitForSelector(`.tab[aria-selected="true"]:text-is("${name}")`);
   };
   const view = async (index) => {
