@@ -201,6 +201,7 @@ function shapeNode(s) {
     case 'text': {
       const t = svg('text', { x: p[0], y: p[1], 'text-anchor': s.anchor < 0 ? 'start' : s.anchor > 0 ? 'end' : 'middle' });
       t.textContent = s.text || '';
+      if (s.fill && s.fill !== 'none') t.style.fill = s.fill;  // coloured texts (warnings, utilisations)
       return t;
     }
   }
@@ -303,6 +304,7 @@ function renderMenu(sheet, frameTitle) {
   const tools = el('div', { class: 'tools' });
   const areas = el('main', { class: 'areas' });
   const areaItems = {};
+  const strip = el('div', { class: 'strip-bar' });
   for (const it of sheet.items) {
     if (it.area) { (areaItems[it.area] = areaItems[it.area] || []).push(it); continue; }
     if (it.kind === 'register_member') {
@@ -313,6 +315,14 @@ function renderMenu(sheet, frameTitle) {
       const b = el('button', { class: 'tool', type: 'button', title: it.tooltip, 'data-id': it.id, disabled: !it.active }, it.tooltip || it.text);
       b.addEventListener('click', () => sendEvent(it.id, []));
       tools.append(b);
+    } else if (it.kind === 'drawing') {
+      // The utilisation strip: under the tabs on every tab.
+      strip.prepend(el('div', { class: 'strip', 'data-id': it.id, role: 'status', 'aria-label': it.text || '' }, drawing(it)));
+    } else if (it.kind === 'choice_list' && it.active) {
+      const list = choiceList(it);
+      list.classList.add('result-list-box');
+      list.dataset.id = it.id;
+      strip.append(list);
     } else if (it.kind === 'area') {
       areas.append(el('section', { class: 'area ' + (it.id === 101 ? 'nav' : 'page'), 'data-area': it.id,
                                    'aria-label': it.id === 101 ? 'Navigation' : 'Seite' }));
@@ -323,7 +333,9 @@ function renderMenu(sheet, frameTitle) {
   tools.append(close);
   header.append(tabs, tools);
   for (const section of areas.children) fillArea(section, areaItems[section.dataset.area] || [], sheet);
-  app.append(header, areas);
+  app.append(header);
+  if (strip.children.length) app.append(strip);
+  app.append(areas);
 }
 
 function renderDialog(sheet) {

@@ -8,7 +8,13 @@
 #include "app/print_menu.h"
 #include "model/roof_load_library.h"
 #include "views/load_tab.h"
+#include "views/check_tab.h"
+#include "views/purlin_pages.h"
+#include "views/result_panels.h"
+#include "views/result_viewer.h"
+#include "views/sheet_items.h"
 #include "views/system_tab.h"
+#include "views/utilisation_strip.h"
 
 namespace kv {
 namespace {
@@ -33,9 +39,8 @@ SheetItem Area(int id, int x, int y, int w, int h) {
   return a;
 }
 
-// The content of a tab in the navigation and page areas: the system input;
-// the load input, check settings and result viewer arrive with their
-// subsystems.
+// The content of a tab in the navigation and page areas: the system input,
+// the load input, the check settings or the result viewer.
 void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
   if (state.current_tab == 1) {
     Add_System_Tab_Items(state.roof, state.nad.active_name, state.system_page, items);
@@ -43,6 +48,14 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
   }
   if (state.current_tab == 2) {
     Add_Load_Tab_Items(state.roof, state.load_tab, items);
+    return;
+  }
+  if (state.current_tab == 3) {
+    Add_Check_Tab_Items(CheckTabView{state.roof, state.actions, state.checks}, state.check_sheet, items);
+    return;
+  }
+  if (state.current_tab == 4) {
+    Add_Result_Viewer_Items(state.calc, state.actions, state.viewer, state.screen_width - 241, items);
     return;
   }
   SheetItem note;
@@ -61,9 +74,39 @@ int Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int ev
     if (r == LoadTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
     return r != LoadTabResult::NotMine;
   }
+  if (state.current_tab == 3) {
+    CheckTabContext ctx{state.roof, state.actions, state.checks, state.nad, state.check_sheet};
+    const int taken = Handle_Check_Tab_Event(ctx, host, sheet, event);
+    if (taken == CHECK_START_TOOL) Start_Wind_Snow_Tool(state, host);
+    return taken;
+  }
   if (state.current_tab != 1) return 0;
   SystemTabContext ctx{state.roof, state.nad, state.system_page};
-  return Handle_System_Tab_Event(ctx, host, sheet, event);
+  const int purlin = Shown_System_Page(state.roof, state.system_page) - PURLIN_PAGE_FIRST;
+  return Handle_System_Tab_Event(ctx, host, sheet, event) ||
+         Handle_Purlin_Page_Event(state.roof, purlin, host, sheet, event);
+}
+
+// Live recalculation after a committed edit: the whole pipeline on the
+// current inputs, so the utilisation strip and the result tab never show
+// old numbers. The collar-beam joints are handed to the connection program
+// only by the explicit runs (results tab, save, end).
+void Recalculate_Live(ProgramState& state) {
+  static_cast<void>(Calculate_Results(state));  // a failure shows in the strip
+  Reselect_After_Calculation(state.viewer, state.calc);
+}
+
+// Events that only change what the results tab shows (no input changes):
+// the result tree and list, and a bar of the utilisation strip, which opens
+// its results. Returns true when the event was one of them.
+bool Act_On_View_Event(ProgramState& state, const Sheet& sheet, int event) {
+  if (event == UTILISATION_STRIP) {
+    Select_Strip_Entry(state.viewer, Item_Index(sheet, UTILISATION_STRIP, 0));
+    state.current_tab = 4;
+    return true;
+  }
+  return state.current_tab == 4 &&
+         Handle_Result_Viewer_Event(state.viewer, state.actions, state.calc, sheet, event, EV_RESULT_LIST);
 }
 
 // A component whose file could not be read is calculated with defaults: its
@@ -145,10 +188,11 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
   results.id = EV_RESULT_LIST;
   results.kind = ItemKind::ChoiceList;
   results.x = 211; results.y = 20; results.w = 300; results.h = 22;
-  results.active = state.current_tab == 4;
+  Fill_Result_List(state.viewer, state.current_tab == 4, results);
   s.items.push_back(results);
   s.items.push_back(Area(EV_NAV_AREA, 12, 47, 193, h - 60));
   s.items.push_back(Area(EV_PAGE_AREA, 211, 47, w - 241, h - 60));
+  s.items.push_back(Utilisation_Strip_Item(state.calc, w - 40));
   Add_Tab_Items(state, s.items);
   return s;
 }
@@ -170,10 +214,18 @@ bool Finish_Component(ProgramState& state, Host& host) {
 MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
   state.redraw_requested = 0;
   int shown_tab = 0;
+  if (state.current_tab != 4) Recalculate_Live(state);  // the strip shows the loaded component's results
   for (;;) {
     if (state.current_tab != shown_tab) {
-      if (state.current_tab == 4) static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
+      if (state.current_tab == 4) {
+        static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
+        Reselect_After_Calculation(state.viewer, state.calc);
+      }
       if (state.current_tab == 1) Validate_System(state.roof);  // the pages show derived geometry
+      if (state.current_tab == 3) {  // the sheets show the standard values
+        CheckTabContext ctx{state.roof, state.actions, state.checks, state.nad, state.check_sheet};
+        Refresh_Check_Inputs(ctx);
+      }
       shown_tab = state.current_tab;
     }
     if (state.current_tab == 2) Prepare_Load_Tab(state.roof, state.nad, state.load_tab);
@@ -185,7 +237,12 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
       state.current_tab = event - EV_TAB_SYSTEM + 1;
     } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
       continue;  // the sheet is rebuilt with the tab's current content
+    } else if (event == SUMMARY_CONNECTION_LEFT || event == SUMMARY_CONNECTION_RIGHT) {
+      Act_On_Button(state, host, EV_CONNECTION);  // the summary's buttons open the connection program
+    } else if (Act_On_View_Event(state, sheet, event)) {
+      continue;
     } else if (Act_On_Tab_Event(state, host, sheet, event)) {
+      Recalculate_Live(state);
       continue;
     } else if (event == EV_NONE) {
       if (state.redraw_requested) return {0, 0};

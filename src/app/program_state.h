@@ -17,6 +17,7 @@
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
 #include "views/load_tab.h"
+#include "views/result_viewer.h"
 
 namespace kv {
 
@@ -44,6 +45,8 @@ struct ProgramState {
   int current_tab = 1;              // 1..4: System, Belastung, Nachweise, Ergebnisse
   int system_page = 5;              // page of the system tab (5 "System"); kept across tabs
   LoadTabView load_tab;             // node of the load tab (kept across tabs) and its wind tables
+  int check_sheet = 1;              // sheet of the check tab (1 "Hauptnachweis"); kept across tabs
+  ResultViewerState viewer;         // selected result node and view of the results tab
   int redraw_requested = 0;         // set by a resize; the main menu is rebuilt
   int screen_width = 922;           // window size in pixels
   int screen_height = 700;

@@ -7,6 +7,7 @@
 
 #include "design/material.h"
 #include "views/geometry_pages.h"
+#include "views/purlin_pages.h"
 #include "views/sheet_items.h"
 
 namespace kv {
@@ -37,12 +38,10 @@ void Add_Tree(const RoofSystem& roof, int page, std::vector<SheetItem>& items) {
   add(ItemKind::TreeLeaf, SYS_TREE + PAGE_MATERIAL, "Material", 1);
   add(ItemKind::TreeLeaf, SYS_TREE + PAGE_NOTCHES, "Einkerbungen", 1);
   add(ItemKind::TreeGroup, 0, "Pfetten", 0);
-  // The purlin pages arrive with the purlin input; their entries show now.
   const int supports = std::min<int>(static_cast<int>(Collect_Supports(roof).size()), 20);
   for (int i = 0; i < supports; ++i) {
     items.push_back(Tree_Entry(ItemKind::TreeLeaf, SYS_TREE + 6 + i,
-                               std::string("Pfette ") + static_cast<char>('A' + i), 1, y, false));
-    items.back().active = false;
+                               std::string("Pfette ") + static_cast<char>('A' + i), 1, y, page == 6 + i));
     y += 24;
   }
 }
@@ -206,7 +205,7 @@ void Add_System_Tab_Items(const RoofSystem& roof, const std::string& nad_name, i
     case PAGE_SUPPORTS: Add_Supports_Page(roof, items); break;
     case PAGE_MATERIAL: Add_Material_Page(roof, items); break;
     case PAGE_NOTCHES: Add_Notch_Page(roof, items); break;
-    default: items.push_back(Page_Text("Die Pfetten-Eingabe steht noch nicht zur Verfügung.", 16, 16)); break;
+    default: Add_Purlin_Page(roof, page - PURLIN_PAGE_FIRST, items); break;
   }
 }
 

@@ -7,6 +7,79 @@ import { startProgram, launchBrowser, openPage } from './harness.mjs';
 const out = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../docs/screenshots');
 mkdirSync(out, { recursive: true });
 
+// The check tab's sheets, the purlin page with its span dialog, and every
+// kind of result view (load case, action, the four check panels, purlin).
+async function shotsOfChecksPurlinsAndResults(page, shot) {
+  // Every click waits for the program's redraw (a new page area).
+  const redrawn = async (click) => {
+    await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
+    await click();
+    await page.waitForSelector('section.page:not([data-old])');
+  };
+  const leaf = async (name) => {
+    await redrawn(() => page.locator('section.nav .leaf', { hasText: name }).first().click());
+    await page.waitForSelector(`.leaf[aria-current="page"]:has-text("${name}")`);
+  };
+  const tab = async (name) => {
+    await redrawn(() => page.getByRole('tab', { name }).click());
+    await page.waitForSelector(`.tab[aria-selected="true"]:text-is("${name}")`);
+  };
+  const view = async (index) => {
+    if ((await page.locator('.strip-bar [data-id="103"] select').inputValue()) === String(index)) return;
+    await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
+    await page.selectOption('.strip-bar [data-id="103"] select', String(index));
+    await page.waitForSelector('section.page:not([data-old])');
+  };
+  await tab('System');
+  await leaf('Pfette A');
+  if ((await page.locator('main [data-id="40000"] select').inputValue()) !== '2') {
+    await page.selectOption('main [data-id="40000"] select', '2');
+    await page.waitForSelector('main [data-id="40013"]');
+  }
+  await shot('purlin_page');
+  await page.click('main [data-id="40013"]');
+  await page.waitForSelector('#sheet-dialog[open]');
+  await shot('purlin_span_dialog');
+  await page.click('#sheet-dialog [data-id="1"]');
+  await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
+  await tab('Nachweise');
+  for (const [name, file] of [['Hauptnachweis', 'checks_main'], ['Stabilität', 'checks_stability'],
+                              ['Sondernachweis', 'checks_special'], ['Brandschutz', 'checks_fire'],
+                              ['Einstellungen', 'checks_deflection'], ['Vergleichslängen', 'checks_reference_lengths']]) {
+    await leaf(name);
+    await shot(file);
+  }
+  await tab('Ergebnisse');
+  if (!(await page.locator('section.nav .leaf[data-id="31000"]').count())) {
+    await page.click('section.nav .leaf[data-id="30010"]');  // open the permanent action
+    await page.waitForSelector('section.nav .leaf[data-id="31000"]');
+  }
+  await page.click('section.nav .leaf[data-id="31000"]');
+  await page.waitForSelector('section.nav .leaf[data-id="31000"][aria-current="page"]');
+  for (const [index, file] of [[0, 'result_load_case_system'], [1, 'result_load_case_forces'], [2, 'result_load_case_table']]) {
+    await view(index);
+    await shot(file);
+  }
+  await page.click('section.nav .leaf[data-id="30014"]');
+  await page.waitForSelector('section.nav .leaf[data-id="30014"][aria-current="page"]');
+  for (const [index, file] of [[0, 'result_action_deflection'], [1, 'result_action_envelopes']]) {
+    await view(index);
+    await shot(file);
+  }
+  for (const [name, file] of [['Tragfähigkeit', 'result_checks_uls'], ['Durchbiegung', 'result_checks_sls'],
+                              ['Zusammenfassung', 'result_checks_summary']]) {
+    await leaf(name);
+    await shot(file);
+  }
+  await page.click('section.nav .leaf[data-id="30040"]');
+  await page.waitForSelector('section.nav .leaf[data-id="30040"][aria-current="page"]');
+  for (let index = 0; index < 5; ++index) {
+    await view(index);
+    await shot('result_purlin_' + index);
+  }
+  await tab('System');
+}
+
 const run = startProgram('SHOT');
 const address = await run.address;
 const browser = await launchBrowser();
@@ -68,6 +141,7 @@ try {
     await page.waitForSelector('.tab[aria-selected="true"]:text-is("System")');
     await page.click('[data-id="310"] button[data-option="0"]');
     await page.waitForSelector('[data-id="310"] button[data-option="0"][aria-pressed="true"]');
+    await shotsOfChecksPurlinsAndResults(page, shot);
     await context.close();
   }
   const { page, context } = await openPage(browser, address);

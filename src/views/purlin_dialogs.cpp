@@ -1,0 +1,97 @@
+// The dialogs "Einzellängen" and "effektive Lagerflächen" of the purlin page
+// (see purlin_pages.h): a working copy of the values is edited and copied
+// back only on "bestätigen".
+#include <algorithm>
+#include <string>
+
+#include "views/purlin_pages.h"
+#include "views/sheet_items.h"
+
+namespace kv {
+namespace {
+
+enum DialogId { DLG_CANCEL = 1, DLG_OK = 2, DLG_VALUE = 10 };
+constexpr double DEFAULT_SPAN = 1.6;  // [m] shown for a span length that is not positive
+
+Sheet Value_Dialog(const std::string& title, int width, const std::vector<std::string>& head,
+                   const std::vector<std::string>& labels, const double* values, const char* format, const char* unit) {
+  Sheet s;
+  s.title = title;
+  s.w = width;
+  s.h = static_cast<int>(labels.size()) * 23 + 100;
+  s.ok_id = DLG_OK;
+  s.cancel_id = DLG_CANCEL;
+  s.unattended_id = DLG_CANCEL;
+  const std::pair<int, const char*> buttons[] = {{DLG_CANCEL, "abbrechen"}, {DLG_OK, "bestätigen"}};
+  int x = width - 2 * 33 - 16;
+  for (const auto& [id, tip] : buttons) {
+    SheetItem b;
+    b.id = id;
+    b.kind = ItemKind::Button;
+    b.text = tip;
+    b.tooltip = tip;
+    b.x = x; b.y = 0; b.w = 80; b.h = 29;
+    x += 88;
+    s.items.push_back(b);
+  }
+  int y = 36;
+  for (const std::string& line : head) {
+    SheetItem t = Page_Text(line, 0, y, width);
+    t.area = 0;
+    s.items.push_back(t);
+    y += 20;
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SheetItem n = Page_Number(DLG_VALUE + static_cast<int>(i), labels[i], values[i], format, unit, 0, y + 8);
+    n.area = 0;
+    s.items.push_back(n);
+    y += 30;
+  }
+  return s;
+}
+
+// Runs the dialog until confirmed (true) or cancelled (false); a committed
+// field redraws it with the working values.
+template <std::size_t N>
+bool Run_Value_Dialog(const std::string& title, int width, const std::vector<std::string>& head,
+                      const std::vector<std::string>& labels, std::array<double, N>& work, const char* format,
+                      const char* unit, double least, Host& host) {
+  for (;;) {
+    Sheet s = Value_Dialog(title, width, head, labels, work.data(), format, unit);
+    const int event = host.Run_Sheet(s);
+    for (std::size_t i = 0; i < labels.size() && i < N; ++i)
+      work[i] = std::max(least, Item_Number(s, DLG_VALUE + static_cast<int>(i), work[i]));
+    if (event == DLG_OK) return true;
+    if (event < DLG_VALUE) return false;  // "abbrechen", the close button or nobody to answer
+  }
+}
+
+}  // namespace
+
+bool Edit_Span_Lengths(int count, std::array<double, N_PURLIN_SPANS>& lengths, Host& host) {
+  std::array<double, N_PURLIN_SPANS> work = lengths;
+  for (double& v : work)
+    if (!(v > 0)) v = DEFAULT_SPAN;
+  count = std::clamp(count, 1, N_PURLIN_SPANS);
+  std::vector<std::string> labels;
+  for (int k = 1; k <= count; ++k) labels.push_back("Feld " + std::to_string(k));
+  if (!Run_Value_Dialog("Einzellängen", 200, {"Felder werden von", "links nach rechts", "durchnummeriert."}, labels,
+                        work, "%6.2f", "m", 0.01, host))
+    return false;
+  lengths = work;
+  return true;
+}
+
+bool Edit_Bearing_Areas(int count, std::array<double, N_PURLIN_SUPPORTS>& areas, int index, Host& host) {
+  std::array<double, N_PURLIN_SUPPORTS> work = areas;
+  count = std::clamp(count, 0, N_PURLIN_SUPPORTS);
+  std::vector<std::string> labels;
+  for (int k = 1; k <= count; ++k) labels.push_back(std::string("Lager ") + Purlin_Letter(index) + std::to_string(k));
+  if (!Run_Value_Dialog("effektive Lagerflächen", 210, {"effektive Lagerflächen", "Aef gemäß EC5 - 6.1.5"}, labels,
+                        work, "%6.0f", "cm²", 0.0, host))
+    return false;
+  areas = work;
+  return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,378 @@
+// Screen drawings of the result viewer (see result_drawings.h).
+#include "views/result_drawings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "analysis/member_results.h"
+
+namespace kv {
+namespace {
+
+constexpr const char* MEMBER = "#1f2933";
+constexpr const char* POS_FILL = "rgb(166,166,255)";
+constexpr const char* POS_LINE = "rgb(80,80,255)";
+constexpr const char* NEG_FILL = "rgb(255,164,164)";
+constexpr const char* NEG_LINE = "rgb(255,80,80)";
+constexpr const char* LOAD_ARROW = "rgb(0,0,128)";
+
+// System coordinates (m, z down) to the drawing's pixels: the nodes fitted
+// into the frame with a margin for the diagrams.
+struct Map {
+  double s = 1, ox = 0, oz = 0;
+  double X(double x) const { return ox + x * s; }
+  double Y(double z) const { return oz + z * s; }
+};
+
+Map Fit(const WorkingData& work, const Frame& f, double margin) {
+  double xmin = 1e9, xmax = -1e9, zmin = 1e9, zmax = -1e9;
+  for (const FrameNode& n : work.nodes) {
+    xmin = std::min(xmin, n.x); xmax = std::max(xmax, n.x);
+    zmin = std::min(zmin, n.z); zmax = std::max(zmax, n.z);
+  }
+  Map m;
+  if (xmin > xmax) return m;
+  const double W = std::max(xmax - xmin, 0.1), H = std::max(zmax - zmin, 1.0);
+  m.s = std::max(1.0, std::min((f.w - 2 * margin) / W, (f.h - 2 * margin - 20) / H));
+  m.ox = (f.w - W * m.s) / 2 - xmin * m.s;
+  m.oz = 20 + margin - zmin * m.s;
+  return m;
+}
+
+SheetItem Drawing_Item(const Frame& f, int id, const std::string& name) {
+  SheetItem it;
+  it.id = id;
+  it.kind = ItemKind::Drawing;
+  it.text = name;
+  it.area = 102;
+  it.x = static_cast<int>(f.x); it.y = static_cast<int>(f.y);
+  it.w = static_cast<int>(f.w); it.h = static_cast<int>(f.h);
+  return it;
+}
+
+const ResultPoint& Point_At(const FrameElement& e, int lc, int p) {
+  return e.results[static_cast<std::size_t>(lc * e.point_count + p)];
+}
+
+bool Has_Case(const FrameElement& e, int lc) {
+  return lc >= 0 && e.point_count > 0 && static_cast<std::size_t>((lc + 1) * e.point_count) <= e.results.size();
+}
+
+// Position along the element at point p, and the unit normal (local +z).
+void Axis_Point(const WorkingData& work, const FrameElement& e, int p, double& x, double& z) {
+  const FrameNode& a = work.nodes[static_cast<std::size_t>(e.node_start)];
+  const double pos = e.positions[static_cast<std::size_t>(p)];
+  x = a.x + pos * e.cos;
+  z = a.z + pos * e.sin;
+}
+
+void Add_Skeleton(const WorkingData& work, const Map& m, double width, std::vector<Shape>& out) {
+  for (const FrameElement& e : work.elements) {
+    const FrameNode& a = work.nodes[static_cast<std::size_t>(e.node_start)];
+    const FrameNode& b = work.nodes[static_cast<std::size_t>(e.node_end)];
+    out.push_back(Line_Shape(m.X(a.x), m.Y(a.z), m.X(b.x), m.Y(b.z), MEMBER, width));
+  }
+  for (const FrameNode& n : work.nodes) {
+    if (!n.fix_x && !n.fix_z) continue;
+    const double x = m.X(n.x), y = m.Y(n.z);
+    out.push_back(Polygon_Shape({x, y, x - 6, y + 10, x + 6, y + 10}, MEMBER, n.fix_x ? MEMBER : "#ffffff"));
+    std::string letter(1, static_cast<char>('A' + std::max(0, n.support_number)));
+    out.push_back(Text_Shape(x - 10, y + 14, letter, 1, "#52606d"));
+  }
+}
+
+// A curve perpendicular to every element: `value(e, p)` scaled by `k`,
+// filled between axis and curve where consecutive values share a sign.
+void Add_Curve(const WorkingData& work, const Map& m, double k,
+               const std::function<double(const FrameElement&, int)>& value, const std::function<bool(double)>& keep,
+               double side, std::vector<Shape>& out) {
+  for (const FrameElement& e : work.elements) {
+    if (e.point_count <= 0) continue;
+    const double nx = -e.sin * side, nz = e.cos * side;
+    for (int p = 0; p + 1 < e.point_count; ++p) {
+      const double v0 = value(e, p), v1 = value(e, p + 1);
+      if (!keep(v0) || !keep(v1) || (v0 > 0) != (v1 > 0)) continue;
+      double x0, z0, x1, z1;
+      Axis_Point(work, e, p, x0, z0);
+      Axis_Point(work, e, p + 1, x1, z1);
+      const double X0 = m.X(x0), Y0 = m.Y(z0), X1 = m.X(x1), Y1 = m.Y(z1);
+      const double C0x = X0 + v0 * k * nx, C0y = Y0 + v0 * k * nz, C1x = X1 + v1 * k * nx, C1y = Y1 + v1 * k * nz;
+      const bool pos = v0 + v1 > 0;
+      out.push_back(Polygon_Shape({X0, Y0, X1, Y1, C1x, C1y, C0x, C0y}, "none", pos ? POS_FILL : NEG_FILL));
+      out.push_back(Line_Shape(C0x, C0y, C1x, C1y, pos ? POS_LINE : NEG_LINE, 1));
+      const bool double_point = e.positions[static_cast<std::size_t>(p + 1)] - e.positions[static_cast<std::size_t>(p)] < 0.001;
+      if (p + 2 == e.point_count || double_point) out.push_back(Line_Shape(X1, Y1, C1x, C1y, pos ? POS_LINE : NEG_LINE, 1));
+      if (p == 0) out.push_back(Line_Shape(X0, Y0, C0x, C0y, pos ? POS_LINE : NEG_LINE, 1));
+    }
+  }
+}
+
+std::string Printf_Text(const char* format, double a, double b) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, format, a, b);
+  return buf;
+}
+
+double Case_Value(const ResultPoint& r, int quantity) {
+  return quantity == DIAGRAM_M ? r.M : quantity == DIAGRAM_V ? r.V : quantity == DIAGRAM_N ? r.N : r.w;
+}
+
+}  // namespace
+
+Shape Text_Shape(double x, double y, const std::string& text, int anchor, const char* colour) {
+  Shape s;
+  s.kind = Shape::Kind::Text;
+  s.points = {x, y};
+  s.text = text;
+  s.anchor = anchor;
+  s.stroke = "none";
+  s.fill = colour;
+  return s;
+}
+
+Shape Line_Shape(double x1, double y1, double x2, double y2, const char* colour, double width) {
+  Shape s;
+  s.kind = Shape::Kind::Line;
+  s.points = {x1, y1, x2, y2};
+  s.stroke = colour;
+  s.width = width;
+  return s;
+}
+
+Shape Polygon_Shape(std::vector<double> points, const char* stroke, const char* fill) {
+  Shape s;
+  s.kind = Shape::Kind::Polygon;
+  s.points = std::move(points);
+  s.stroke = stroke;
+  s.fill = fill;
+  s.width = 1;
+  return s;
+}
+
+Frame Page_Frame(int page_width, double fx0, double fx1, double fy0, double fy1) {
+  return {fx0 * page_width, fy0 * 534, (fx1 - fx0) * page_width, (fy1 - fy0) * 534};
+}
+
+SheetItem Load_Picture_Drawing(const WorkingData& work, int lc, const Frame& f, int id) {
+  SheetItem it = Drawing_Item(f, id, "System und Belastung");
+  const Map m = Fit(work, f, 24);
+  ValueRange r;
+  const double top = Range_Of_Load_Case(work, -1, lc, r) ? std::max(std::fabs(r.min), std::fabs(r.max)) : 0;
+  if (top > 0) {
+    const double k = 20 / top;
+    for (const FrameElement& e : work.elements) {
+      if (!Has_Case(e, lc)) continue;
+      Add_Curve(work, m, k, [&](const FrameElement& el, int p) { return Point_At(el, lc, p).q; },
+                [](double v) { return v != 0; }, -1, it.shapes);
+      break;  // Add_Curve walks every element
+    }
+    for (const FrameElement& e : work.elements) {
+      if (!Has_Case(e, lc)) continue;
+      for (int p = 0; p < e.point_count; ++p) {
+        const double P = Point_At(e, lc, p).Pq;
+        if (P == 0) continue;
+        double x, z;
+        Axis_Point(work, e, p, x, z);
+        const double nx = -e.sin, nz = e.cos, len = 20 * std::fabs(P) / top * (P > 0 ? 1 : -1);
+        const double X = m.X(x), Y = m.Y(z);
+        it.shapes.push_back(Line_Shape(X - nx * len, Y - nz * len, X, Y, LOAD_ARROW, 1.5));
+        it.shapes.push_back(Polygon_Shape({X, Y, X - nx * 6 * (P > 0 ? 1 : -1) - nz * 3, Y - nz * 6 * (P > 0 ? 1 : -1) + nx * 3,
+                                           X - nx * 6 * (P > 0 ? 1 : -1) + nz * 3, Y - nz * 6 * (P > 0 ? 1 : -1) - nx * 3},
+                                          LOAD_ARROW, LOAD_ARROW));
+      }
+    }
+  }
+  Add_Skeleton(work, m, 3, it.shapes);
+  return it;
+}
+
+SheetItem Deformation_Drawing(const WorkingData& work, int lc, const Frame& f, int id) {
+  SheetItem it = Drawing_Item(f, id, "Verformungen (qualitativ)");
+  it.shapes.push_back(Text_Shape(8, 14, "Verformungen (qualitativ)", -1));
+  const Map m = Fit(work, f, 24);
+  Add_Skeleton(work, m, 1, it.shapes);
+  double top = 0;
+  for (const FrameElement& e : work.elements)
+    if (Has_Case(e, lc))
+      for (int p = 0; p < e.point_count; ++p) top = std::max(top, std::fabs(Point_At(e, lc, p).w));
+  if (top < 1e-7) return it;
+  const double k = 15 / top;
+  for (const FrameElement& e : work.elements) {
+    if (!Has_Case(e, lc)) continue;
+    Shape line;
+    line.kind = Shape::Kind::Polyline;
+    line.stroke = POS_LINE;
+    line.width = 2;
+    for (int p = 0; p < e.point_count; ++p) {
+      const ResultPoint& r = Point_At(e, lc, p);
+      double x, z;
+      Axis_Point(work, e, p, x, z);
+      line.points.push_back(m.X(x) + (r.u * e.cos - r.w * e.sin) * k);
+      line.points.push_back(m.Y(z) + (r.u * e.sin + r.w * e.cos) * k);
+    }
+    it.shapes.push_back(line);
+  }
+  return it;
+}
+
+SheetItem Force_Diagram_Drawing(const WorkingData& work, int lc, int quantity, const Frame& f, int id) {
+  static const char* const kTitles[] = {"Momente", "Querkräfte", "Normalkräfte"};
+  static const char* const kUnits[] = {"kNm", "kN", "kN"};
+  SheetItem it = Drawing_Item(f, id, kTitles[quantity]);
+  const Map m = Fit(work, f, 40);
+  double lo = 0, hi = 0;
+  for (const FrameElement& e : work.elements)
+    if (Has_Case(e, lc))
+      for (int p = 0; p < e.point_count; ++p) {
+        const double v = Case_Value(Point_At(e, lc, p), quantity);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+  const double top = std::max(std::fabs(lo), std::fabs(hi));
+  if (top >= 0.0001) {
+    it.shapes.push_back(Text_Shape(8, 14, kTitles[quantity], -1));
+    Add_Curve(work, m, 35 / top, [&](const FrameElement& e, int p) { return Case_Value(Point_At(e, lc, p), quantity); },
+              [](double) { return true; }, 1, it.shapes);
+    it.shapes.push_back(Text_Shape(f.w - 8, 14, Printf_Text("max = %.2f, min = %.2f ", hi, lo) + kUnits[quantity], 1,
+                                   "#52606d"));
+  }
+  Add_Skeleton(work, m, 1.5, it.shapes);
+  return it;
+}
+
+SheetItem Envelope_Drawing(const WorkingData& work, int action, int quantity, const Frame& f, int id) {
+  static const char* const kTitles[] = {"Momente", "Querkräfte", "Normalkräfte",
+                                        "Verformungen senkrecht zur Stabachse"};
+  SheetItem it = Drawing_Item(f, id, kTitles[quantity]);
+  const Map m = Fit(work, f, 40);
+  const int k = quantity == DIAGRAM_M ? 1 : quantity == DIAGRAM_V ? 2 : 0;  // ActionExtremes rows: N, M, V
+  ValueRange r;
+  if (!Range_Of_Action(work, quantity == DIAGRAM_W ? -1 : k, action, r)) {
+    Add_Skeleton(work, m, 1.5, it.shapes);
+    return it;
+  }
+  const double top = std::max(std::fabs(r.min), std::fabs(r.max));
+  const double least = quantity == DIAGRAM_W ? 0.000001 : 0.0001;
+  if (top >= least) {
+    static const ActionExtremes none{};
+    auto ext = [&](const FrameElement& e, int p) -> const ActionExtremes& {
+      const auto& list = e.extremes[static_cast<std::size_t>(action)];
+      return static_cast<std::size_t>(p) < list.size() ? list[static_cast<std::size_t>(p)] : none;
+    };
+    const bool w = quantity == DIAGRAM_W;
+    const std::size_t kk = static_cast<std::size_t>(k);
+    Add_Curve(work, m, 35 / top, [&](const FrameElement& e, int p) { return w ? ext(e, p).w_max : ext(e, p).max[kk][kk]; },
+              [](double v) { return v > 0; }, 1, it.shapes);
+    Add_Curve(work, m, 35 / top, [&](const FrameElement& e, int p) { return w ? ext(e, p).w_min : ext(e, p).min[kk][kk]; },
+              [](double v) { return v < 0; }, 1, it.shapes);
+    it.shapes.push_back(Text_Shape(8, 14, kTitles[quantity], -1));
+    const std::string extremes = w ? Printf_Text("(max w = %.1f mm, min w = %.1f mm)", r.max * 1000, r.min * 1000)
+                                   : Printf_Text("max = %.2f, min = %.2f", r.max, r.min);
+    it.shapes.push_back(Text_Shape(f.w - 8, f.h - 6, extremes, 1, "#52606d"));
+  }
+  Add_Skeleton(work, m, 1.5, it.shapes);
+  return it;
+}
+
+namespace {
+
+// A box of text rows (a table drawn as texts with right-aligned columns).
+struct TextBox {
+  SheetItem item;
+  double y = 18;
+  void Row(const std::vector<std::pair<double, std::string>>& cells, const char* colour = "#1f2933") {
+    for (const auto& [x, text] : cells) item.shapes.push_back(Text_Shape(x, y, text, x < 40 ? -1 : 1, colour));
+    y += 17;
+  }
+};
+
+TextBox New_Box(const std::string& title, int x, int y, int w, int id) {
+  TextBox b;
+  b.item = Drawing_Item(Frame{static_cast<double>(x), static_cast<double>(y), static_cast<double>(w), 40}, id, title);
+  b.item.shapes.push_back(Text_Shape(8, 14, title, -1, "#52606d"));
+  b.y = 34;
+  return b;
+}
+
+void Close_Box(TextBox& b) {
+  b.item.h = static_cast<int>(b.y);
+  const double w = b.item.w, h = b.item.h;
+  b.item.shapes.insert(b.item.shapes.begin(), Polygon_Shape({0.5, 0.5, w - 0.5, 0.5, w - 0.5, h - 0.5, 0.5, h - 0.5},
+                                                            "#d5d9e0", "#ffffff"));
+}
+
+std::string Signed(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%+.2f", std::fabs(v) < 0.005 ? 0.0 : v);  // no "-0.00"
+  return buf;
+}
+
+std::string Letter(const FrameNode& n) { return std::string(1, static_cast<char>('A' + std::max(0, n.support_number))); }
+
+}  // namespace
+
+SheetItem Reaction_Box(const WorkingData& work, int lc, int x, int y, int id) {
+  TextBox b = New_Box("Lagerreaktionen [kN]", x, y, 200, id);
+  b.Row({{8, "Lager"}, {120, "H"}, {190, "V"}}, "#52606d");
+  const std::size_t k = static_cast<std::size_t>(std::max(lc, 0));
+  for (const FrameNode& n : work.nodes) {
+    if (!n.fix_x && !n.fix_z) continue;
+    // Negated: the force of the roof on the support.
+    const std::string h = n.fix_x && k < n.reactions_x.size() ? Signed(-n.reactions_x[k]) : "-";
+    const std::string v = n.fix_z && k < n.reactions_z.size() ? Signed(-n.reactions_z[k]) : "-";
+    b.Row({{8, Letter(n)}, {120, h}, {190, v}});
+  }
+  Close_Box(b);
+  return b.item;
+}
+
+SheetItem Extreme_Reaction_Box(const WorkingData& work, int action, int x, int y, int id) {
+  TextBox b = New_Box("extremale Lagerreaktionen [kN]", x, y, 250, id);
+  b.Row({{8, "Lager"}, {130, "H"}, {240, "V"}}, "#52606d");
+  const std::size_t a = static_cast<std::size_t>(action);
+  for (const FrameNode& n : work.nodes) {
+    if (!n.fix_x && !n.fix_z) continue;
+    const ReactionExtremes& r = n.reaction_extremes[a];
+    b.Row({{8, Letter(n) + " max"}, {130, n.fix_x ? Signed(-r.max_x[0]) : "-"}, {240, n.fix_z ? Signed(-r.max_z[1]) : "-"}});
+    if (action != 0)
+      b.Row({{8, Letter(n) + " min"}, {130, n.fix_x ? Signed(-r.min_x[0]) : "-"}, {240, n.fix_z ? Signed(-r.min_z[1]) : "-"}});
+  }
+  Close_Box(b);
+  return b.item;
+}
+
+SheetItem Force_Table_Box(const WorkingData& work, int lc, int member_type, const std::string& title, int x, int y,
+                          int id) {
+  TextBox b = New_Box(title, x, y, 240, id);
+  b.Row({{60, "x [m]"}, {120, "M [kNm]"}, {175, "V [kN]"}, {230, "N [kN]"}}, "#52606d");
+  double before = 0;
+  auto fmt = [](double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%6.2f", std::fabs(v) < 0.005 ? 0.0 : v);
+    return std::string(buf);
+  };
+  for (const FrameElement& e : work.elements) {
+    if (e.member_type != member_type || !Has_Case(e, lc)) continue;
+    for (int p = 0; p < e.point_count; ++p) {
+      const ResultPoint& r = Point_At(e, lc, p);
+      bool row = p == 0 || p + 1 == e.point_count;
+      if (!row) {
+        const ResultPoint& a = Point_At(e, lc, p - 1);
+        const ResultPoint& c = Point_At(e, lc, p + 1);
+        const bool sign_change = (a.V < 0 && c.V > 0) || (a.V > 0 && c.V < 0);
+        const bool extreme = (r.M >= a.M && r.M >= c.M) || (r.M <= a.M && r.M <= c.M);
+        row = sign_change && extreme;
+      }
+      if (row)
+        b.Row({{60, fmt(before + e.positions[static_cast<std::size_t>(p)])}, {120, fmt(r.M)}, {175, fmt(r.V)},
+               {230, fmt(r.N)}});
+    }
+    before += e.length;
+  }
+  Close_Box(b);
+  return b.item;
+}
+
+}  // namespace kv

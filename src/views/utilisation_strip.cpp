@@ -1,0 +1,128 @@
+// The utilisation strip (see utilisation_strip.h).
+#include "views/utilisation_strip.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kv {
+namespace {
+
+constexpr const char* GOOD = "#2e7d32";
+constexpr const char* BAD = "#c62828";
+constexpr int BAR_W = 100, STRIP_H = 30, LABEL_W = 120, VALUE_W = 44;
+
+// The member check that gives the overall maximum (the first of equal ones).
+std::string Governing_Member_Check(const MemberChecks& m) {
+  static const std::pair<int, const char*> kChecks[] = {
+      {UTIL_MAIN, "Hauptnachweis"}, {UTIL_SPECIAL, "Sondernachweis"}, {UTIL_FIRE, "Brandschutznachweis"},
+      {UTIL_SLS_1, "Gebrauchstauglichkeit 1"}, {UTIL_SLS_2, "Gebrauchstauglichkeit 2"},
+      {UTIL_SLS_3, "Gebrauchstauglichkeit 3"}};
+  for (const auto& [slot, name] : kChecks)
+    if (m.max_util[static_cast<std::size_t>(slot)] >= m.max_util[UTIL_OVERALL] && m.max_util[UTIL_OVERALL] > 0)
+      return name;
+  return "";
+}
+
+std::string Governing_Purlin_Check(const PurlinResult& r) {
+  static const char* const kNames[PCHECK_OVERALL] = {"Tragfähigkeit", "außergewöhnlich", "Brandschutz",
+                                                     "w,inst", "w,fin", "w,net,fin"};
+  const double top = r.checks[PCHECK_OVERALL].max;
+  for (int k = 0; k < PCHECK_OVERALL; ++k) {
+    const PurlinCheck& c = r.checks[static_cast<std::size_t>(k)];
+    if (c.ran && c.max >= top && top > 0) return kNames[k];
+  }
+  return "";
+}
+
+Shape Text_At(double x, double y, const std::string& text, int anchor, const char* colour) {
+  Shape s;
+  s.kind = Shape::Kind::Text;
+  s.points = {x, y};
+  s.text = text;
+  s.anchor = anchor;
+  s.stroke = "none";
+  s.fill = colour;
+  return s;
+}
+
+Shape Box(double x, double y, double w, double h, const char* stroke, const char* fill) {
+  Shape s;
+  s.kind = Shape::Kind::Polygon;
+  s.points = {x, y, x + w, y, x + w, y + h, x, y + h};
+  s.stroke = stroke;
+  s.fill = fill;
+  return s;
+}
+
+std::string Value_Text(double u) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", u);
+  return buf;
+}
+
+// One bar at x: name, box with the filled part, value; the box is the
+// clickable part and names the governing check.
+void Add_Bar(const StripEntry& e, double x, std::vector<Shape>& out) {
+  const bool bad = e.failed || e.utilisation > 1.0;
+  out.push_back(Text_At(x, 19, e.name, -1, "#1f2933"));
+  const double bx = x + LABEL_W;
+  out.push_back(Box(bx, 8, BAR_W, 14, "#9aa5b1", "#ffffff"));
+  const double filled = e.failed ? BAR_W : BAR_W * std::clamp(e.utilisation, 0.0, 1.0);
+  if (filled > 0) out.push_back(Box(bx, 8, filled, 14, "none", bad ? BAD : GOOD));
+  Shape hit = Box(bx, 8, BAR_W, 14, "#9aa5b1", "none");
+  hit.hit = e.hit;
+  hit.tooltip = e.name + ": " + (e.failed ? std::string("nicht berechenbar")
+                                          : Value_Text(e.utilisation) + (e.governing.empty() ? "" : ", maßgebend: " + e.governing));
+  out.push_back(hit);
+  out.push_back(Text_At(bx + BAR_W + VALUE_W, 19, e.failed ? "n. b." : Value_Text(e.utilisation), 1, bad ? BAD : GOOD));
+}
+
+}  // namespace
+
+std::vector<StripEntry> Utilisation_Strip_Entries(const Calculation& calc) {
+  std::vector<StripEntry> out;
+  if (calc.results_invalid) return out;
+  for (int m = 0; m < N_MEMBERS; ++m) {
+    if (!Member_Is_Present(calc.roof, m)) continue;
+    const MemberChecks& mc = calc.results.members[static_cast<std::size_t>(m)];
+    out.push_back({Member_Name(calc.roof, m), mc.max_util[UTIL_OVERALL], Governing_Member_Check(mc), m, false});
+  }
+  for (const PurlinResult& r : calc.purlins.purlins) {
+    StripEntry e{std::string("Pfette ") + Purlin_Letter(r.index), r.checks[PCHECK_OVERALL].max,
+                 Governing_Purlin_Check(r), STRIP_PURLIN_HIT + r.index, r.status != PURLIN_SOLVED};
+    out.push_back(e);
+  }
+  return out;
+}
+
+SheetItem Utilisation_Strip_Item(const Calculation& calc, int width) {
+  SheetItem it;
+  it.id = UTILISATION_STRIP;
+  it.kind = ItemKind::Drawing;
+  it.text = "Ausnutzung";
+  it.w = width;
+  it.h = STRIP_H;
+  if (calc.results_invalid) {
+    it.shapes.push_back(Text_At(8, 19, "Berechnung fehlgeschlagen: " +
+                                           (calc.failure.empty() ? std::string("keine Ergebnisse") : calc.failure),
+                                -1, BAD));
+    return it;
+  }
+  const auto entries = Utilisation_Strip_Entries(calc);
+  constexpr int CELL = LABEL_W + BAR_W + VALUE_W + 16;
+  const int per_row = std::max(1, (width - 8) / CELL);
+  const int rows = std::max(1, (static_cast<int>(entries.size()) + per_row - 1) / per_row);
+  it.h = STRIP_H * rows;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const int row = static_cast<int>(i) / per_row, col = static_cast<int>(i) % per_row;
+    std::vector<Shape> bar;
+    Add_Bar(entries[i], 8 + col * CELL, bar);
+    for (Shape& s : bar) {
+      for (std::size_t k = 1; k < s.points.size(); k += 2) s.points[k] += row * STRIP_H;
+      it.shapes.push_back(std::move(s));
+    }
+  }
+  return it;
+}
+
+}  // namespace kv

@@ -1,0 +1,162 @@
+// The check tab: dependent activation (standard switches make fields
+// read-only and switching them off keeps the shown value), the navigation
+// that follows the serviceability checks, and the Eurocode/DIN differences.
+#include "views/check_tab.h"
+
+#include <gtest/gtest.h>
+
+#include "calculation/calculation.h"
+#include "host/headless_host.h"
+#include "views/check_items.h"
+
+namespace kv {
+namespace {
+
+struct Tab {
+  RoofSystem roof;
+  ActionTable actions;
+  CheckSettings checks;
+  NadStore nad;
+  int sheet = CHECK_MAIN;
+  HeadlessHost host;
+  Tab(int standard = STANDARD_DIN) {
+    Set_System_Defaults(roof);
+    roof.design_standard = standard;
+    Validate_System(roof);
+    CheckTabContext ctx{roof, actions, checks, nad, sheet};
+    Refresh_Check_Inputs(ctx);
+  }
+  Sheet Current() const {
+    Sheet s;
+    Add_Check_Tab_Items(CheckTabView{roof, actions, checks}, sheet, s.items);
+    return s;
+  }
+  const SheetItem* Item(const Sheet& s, int id) const {
+    for (const SheetItem& it : s.items)
+      if (it.id == id) return &it;
+    return nullptr;
+  }
+  int Edit(int id, const std::string& value) {
+    Sheet s = Current();
+    SheetItem* it = Find_Item(s, id);
+    EXPECT_NE(it, nullptr) << id;
+    if (!it) return 0;
+    it->value = value;
+    CheckTabContext ctx{roof, actions, checks, nad, sheet};
+    return Handle_Check_Tab_Event(ctx, host, s, id);
+  }
+  std::vector<std::string> Leaves() const {
+    std::vector<std::string> out;
+    for (const SheetItem& it : Current().items)
+      if (it.kind == ItemKind::TreeLeaf) out.push_back(it.text);
+    return out;
+  }
+};
+
+constexpr int GAMMA_STD = Check_Id(1, 1), GAMMA = Check_Id(1, 2), RULE = Check_Id(1, 4);
+
+TEST(CheckTab, StandardSwitchMakesTheFieldReadOnlyAndKeepsTheValueWhenSwitchedOff) {
+  Tab t;
+  const Sheet before = t.Current();
+  ASSERT_NE(t.Item(before, GAMMA), nullptr);
+  EXPECT_EQ(t.Item(before, GAMMA)->kind, ItemKind::ReadOnlyValue);
+  const std::string shown = t.Item(before, GAMMA)->value;
+  EXPECT_EQ(t.Edit(GAMMA_STD, "0"), 1);
+  const Sheet after = t.Current();
+  EXPECT_EQ(t.Item(after, GAMMA)->kind, ItemKind::NumberField);
+  EXPECT_EQ(t.Item(after, GAMMA)->value, shown);  // the standard value stays
+  EXPECT_EQ(t.Edit(GAMMA, "1,7"), 1);
+  EXPECT_DOUBLE_EQ(t.checks.gamma_m, 1.7);
+  EXPECT_EQ(t.Edit(GAMMA_STD, "1"), 1);  // back to the standard: the refresh sets it again
+  EXPECT_EQ(t.Item(t.Current(), GAMMA)->value, shown);
+}
+
+TEST(CheckTab, KmodIsNeverEditableAndFollowsTheLoadDurationClass) {
+  Tab t;
+  const int kled = Check_Id(1, 100 + 10 * ACTION_G + 4), kmod = Check_Id(1, 100 + 10 * ACTION_G + 5);
+  EXPECT_EQ(t.Item(t.Current(), kmod)->kind, ItemKind::ReadOnlyValue);
+  EXPECT_FALSE(t.Item(t.Current(), kled)->active);  // the standard block sets the class
+  const double permanent = t.actions.action[ACTION_G].k_mod;
+  EXPECT_EQ(t.Edit(Check_Id(1, 5), "0"), 1);  // coefficients no longer from the standard
+  EXPECT_TRUE(t.Item(t.Current(), kled)->active);
+  EXPECT_EQ(t.Edit(kled, std::to_string(KLED_SHORT)), 1);
+  EXPECT_EQ(t.actions.action[ACTION_G].kled, KLED_SHORT);
+  EXPECT_EQ(t.Item(t.Current(), kmod)->kind, ItemKind::ReadOnlyValue);
+  // Service class 1, solid timber: k_mod 0.6 permanent, 0.9 short.
+  EXPECT_DOUBLE_EQ(permanent, 0.6);
+  EXPECT_DOUBLE_EQ(t.actions.action[ACTION_G].k_mod, 0.9);
+}
+
+TEST(CheckTab, CombinationRuleRadioOnlyInDinMode) {
+  struct Case { int standard; bool radio; };
+  for (const Case c : {Case{STANDARD_DIN, true}, Case{STANDARD_EUROCODE, false}}) {
+    Tab t(c.standard);
+    t.checks.combination_rule = 2;
+    const Sheet s = t.Current();
+    EXPECT_EQ(t.Item(s, RULE) != nullptr, c.radio) << c.standard;
+    EXPECT_EQ(Effective_Combination_Rule(t.checks, c.standard), c.radio ? 2 : 1);
+  }
+}
+
+TEST(CheckTab, ReferenceLengthsEntryFollowsTheServiceabilityChecks) {
+  Tab t(STANDARD_EUROCODE);
+  auto has = [&](const std::string& leaf) {
+    const auto l = t.Leaves();
+    return std::find(l.begin(), l.end(), leaf) != l.end();
+  };
+  EXPECT_TRUE(has("Vergleichslängen"));
+  t.sheet = CHECK_SLS;
+  for (int item : {1, 2, 3}) EXPECT_EQ(t.Edit(Check_Id(CHECK_SLS, item), "0"), 1);
+  EXPECT_FALSE(has("Vergleichslängen"));
+  t.sheet = CHECK_REF_LENGTHS;  // the sheet shown last is gone: the settings sheet shows
+  EXPECT_EQ(Shown_Check_Sheet(t.checks, t.roof.design_standard, t.sheet), CHECK_SLS);
+  // Out of range falls back to the first sheet.
+  for (int bad : {0, 7, -3}) EXPECT_EQ(Shown_Check_Sheet(t.checks, t.roof.design_standard, bad), CHECK_MAIN);
+}
+
+TEST(CheckTab, FireSheetShowsOnlyItsSwitchWhileOff) {
+  Tab t;
+  t.sheet = CHECK_FIRE;
+  int page_items = 0;
+  for (const SheetItem& it : t.Current().items) page_items += it.area == 102;
+  EXPECT_EQ(page_items, 1);
+  EXPECT_EQ(t.Edit(Check_Id(CHECK_FIRE, 1), "1"), 1);
+  EXPECT_TRUE(t.checks.fire_check);
+  page_items = 0;
+  for (const SheetItem& it : t.Current().items) page_items += it.area == 102;
+  EXPECT_GT(page_items, 5);
+}
+
+TEST(CheckTab, FireWarningIsDrawnWhenTheSectionBurnsAway) {
+  Tab t;
+  t.sheet = CHECK_FIRE;
+  t.checks.fire_check = true;
+  t.checks.charring_standard = false;
+  t.checks.charring_depth = 50;  // [cm]: more than half of any section
+  t.checks.fire_status = FIRE_BURNT_AWAY;
+  bool warned = false;
+  for (const SheetItem& it : t.Current().items)
+    for (const Shape& s : it.shapes) warned = warned || s.text == "vollständig ab!";
+  EXPECT_TRUE(warned);
+}
+
+TEST(CheckTab, StabilityTableHasOneRowPerFieldAndBetaOnlyWhenChecked) {
+  Tab t;
+  t.sheet = CHECK_STABILITY;
+  const auto fields = Check_Fields(t.roof);
+  ASSERT_FALSE(fields.empty());
+  const Sheet s = t.Current();
+  for (std::size_t r = 0; r < fields.size(); ++r)
+    EXPECT_NE(t.Item(s, Check_Id(2, 100 + static_cast<int>(r))), nullptr) << r;
+  EXPECT_EQ(t.Edit(Check_Id(2, 100), "0"), 1);  // first field: no buckling check
+  EXPECT_FALSE(Field_Of(t.roof, fields[0]).buckling_check);
+  EXPECT_EQ(t.Item(t.Current(), Check_Id(2, 300)), nullptr);  // no beta for it
+  EXPECT_EQ(t.Edit(Check_Id(2, 100), "1"), 1);
+  EXPECT_EQ(t.Edit(Check_Id(2, 300), "0.8"), 1);
+  const Field& f = Field_Of(t.roof, fields[0]);
+  EXPECT_DOUBLE_EQ(f.buckling_coefficient, 0.8);
+  EXPECT_NEAR(f.effective_length, 0.8 * f.length, 1e-9);  // the refresh ran: l_ef = beta x l
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,131 @@
+// The purlin page and its dialogs: what the page shows for each action and
+// position kind, the material rules, and the two dialogs' copy-back rules.
+#include "views/purlin_pages.h"
+
+#include <gtest/gtest.h>
+
+#include "design/material.h"
+#include "host/headless_host.h"
+#include "model/purlin_positions.h"
+
+namespace kv {
+namespace {
+
+constexpr int ACTION = PURLIN_PAGE_ID_FIRST, FAMILY = PURLIN_PAGE_ID_FIRST + 3, SPAN_DIALOG = PURLIN_PAGE_ID_FIRST + 13,
+              BEARING_DIALOG = PURLIN_PAGE_ID_FIRST + 14, UNIT_WEIGHT = PURLIN_PAGE_ID_FIRST + 8;
+
+SheetEvent Event(int id, std::vector<std::pair<int, std::string>> edits = {}) {
+  SheetEvent e;
+  e.id = id;
+  e.edits = std::move(edits);
+  return e;
+}
+
+TEST(PurlinDialogs, BearingAreasOfElevenSupportsAreAllKeptOnConfirm) {
+  HeadlessHost host;
+  std::array<double, N_PURLIN_SUPPORTS> areas{};
+  areas.fill(500);
+  std::vector<std::pair<int, std::string>> edits;
+  for (int k = 0; k < N_PURLIN_SUPPORTS; ++k) edits.push_back({10 + k, std::to_string(100 + k)});
+  host.sheet_script.push_back(Event(2, edits));  // "bestätigen" with every field changed
+  Purlin p;
+  p.field_count_index = 9;
+  p.left_end = p.right_end = PURLIN_END_SUPPORTED;
+  ASSERT_EQ(Purlin_Support_Count(p), 11);
+  EXPECT_TRUE(Edit_Bearing_Areas(Purlin_Support_Count(p), areas, 0, host));
+  for (int k = 0; k < N_PURLIN_SUPPORTS; ++k) EXPECT_DOUBLE_EQ(areas[static_cast<std::size_t>(k)], 100 + k) << k;
+}
+
+TEST(PurlinDialogs, ZeroSpanShowsAsOnePointSixAndCancelKeepsEverything) {
+  struct Case { int end_event; double expected; };
+  for (const Case c : {Case{2, 1.6}, Case{1, 0.0}}) {
+    HeadlessHost host;
+    host.sheet_script.push_back(Event(c.end_event));
+    std::array<double, N_PURLIN_SPANS> spans{};
+    spans.fill(4.0);
+    spans[1] = 0.0;
+    EXPECT_EQ(Edit_Span_Lengths(3, spans, host), c.end_event == 2);
+    EXPECT_DOUBLE_EQ(spans[1], c.expected);
+    EXPECT_DOUBLE_EQ(spans[0], 4.0);
+  }
+}
+
+struct Page {
+  RoofSystem roof;
+  HeadlessHost host;
+  int index = 0;
+  Page() {
+    Set_System_Defaults(roof);
+    Validate_System(roof);
+  }
+  Purlin& P() { return roof.purlins.purlin[static_cast<std::size_t>(index)]; }
+  std::vector<SheetItem> Items() const {
+    std::vector<SheetItem> items;
+    Add_Purlin_Page(roof, index, items);
+    return items;
+  }
+  bool Has(int id) const {
+    for (const SheetItem& it : Items())
+      if (it.id == id) return true;
+    return false;
+  }
+  int Edit(int id, const std::string& value) {
+    Sheet s;
+    s.items = Items();
+    SheetItem* it = Find_Item(s, id);
+    EXPECT_NE(it, nullptr) << id;
+    if (!it) return 0;
+    it->value = value;
+    return Handle_Purlin_Page_Event(roof, index, host, s, id);
+  }
+};
+
+TEST(PurlinPage, WhatEachActionShows) {
+  Page pg;
+  const auto positions = Collect_Purlin_Positions(pg.roof);
+  ASSERT_FALSE(positions.empty());
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    if (positions[i].kind & 2) pg.index = static_cast<int>(i);  // a position held vertically
+  pg.P().action_mode = PURLIN_IGNORE;
+  EXPECT_FALSE(pg.Has(FAMILY));
+  EXPECT_EQ(pg.Edit(ACTION, "1"), 1);  // "konstruktiv": material and the explanation, no system
+  EXPECT_TRUE(pg.Has(FAMILY));
+  EXPECT_TRUE(pg.Has(PURLIN_PAGE_ID_FIRST + 6));
+  EXPECT_FALSE(pg.Has(SPAN_DIALOG));
+  EXPECT_EQ(pg.Edit(ACTION, "2"), 1);  // "berechnen": the system with both dialogs
+  EXPECT_TRUE(pg.Has(SPAN_DIALOG));
+  EXPECT_TRUE(pg.Has(BEARING_DIALOG));
+}
+
+TEST(PurlinPage, AutomaticUnitWeightIsReadOnlyAndFollowsTheRule) {
+  Page pg;
+  pg.P().action_mode = PURLIN_DESIGNED;
+  pg.P().auto_unit_weight = 1;
+  pg.P().material_family = 0;
+  pg.P().unit_weight = 9.9;
+  for (const SheetItem& it : pg.Items())
+    if (it.id == UNIT_WEIGHT) {
+      EXPECT_FALSE(it.active);
+      EXPECT_EQ(it.value, " 5.00");  // softwood: 5.0 kN/m3
+    }
+}
+
+TEST(PurlinPage, FamilyOutsideTheOfferedEntriesFallsBackToTheFirst) {
+  Page pg;
+  pg.P().action_mode = PURLIN_DESIGNED;
+  const auto positions = Collect_Purlin_Positions(pg.roof);
+  int both = -1;
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    if (positions[i].kind == 3) both = static_cast<int>(i);
+  if (both < 0) GTEST_SKIP() << "the default roof has no support held both ways";
+  pg.index = both;
+  pg.P().action_mode = PURLIN_DESIGNED;
+  pg.P().material_family = 5;
+  EXPECT_EQ(pg.Edit(PURLIN_PAGE_ID_FIRST + 1, "30"), 1);  // any edit applies the rules
+  EXPECT_EQ(pg.P().material_family, 0);
+  for (const SheetItem& it : pg.Items())
+    if (it.id == FAMILY) EXPECT_EQ(it.choices.size(), 4u);
+}
+
+}  // namespace
+}  // namespace kv

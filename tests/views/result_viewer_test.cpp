@@ -1,0 +1,127 @@
+// The result viewer's rules: percentage bars, the selected load case found
+// again after a recalculation only by its number with the same name, the
+// utilisation strip against the member maxima, and the error page.
+#include "views/result_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include "views/result_panels.h"
+#include "views/utilisation_strip.h"
+
+namespace kv {
+namespace {
+
+TEST(ResultViewer, PercentageIsTheIntegerPartOfUTimes100Point7AndNeverGreenAboveOne) {
+  struct Case { double u; int shown; };
+  const Case cases[] = {
+      {0.0, 0},    {0.5, 50},  {0.9, 90},    // 90.63
+      {0.995, 100},                          // 100.19: green, full bar
+      {1.0, 100},                            // 100.7
+      {1.003, 101},                          // 101.0
+      {1.0005, 101},                         // 100.75 would read 100 %: not met is never green
+      {1.01, 101},                           // 101.707
+      {2.0, 201},                            // 201.4
+  };
+  for (const Case& c : cases) EXPECT_EQ(Shown_Percentage(c.u), c.shown) << c.u;
+}
+
+Calculation With_Cases(std::vector<std::pair<int, std::string>> cases) {
+  Calculation calc;
+  for (const auto& [number, name] : cases) {
+    LoadCase lc;
+    lc.number = number;
+    lc.name = name;
+    calc.work.load_cases.push_back(lc);
+  }
+  return calc;
+}
+
+TEST(ResultViewer, SelectedLoadCaseIsKeptOnlyWhenItsNumberStillCarriesItsName) {
+  struct Case { std::vector<std::pair<int, std::string>> after; bool kept; };
+  const Case cases[] = {
+      {{{1, "Eigengewicht"}, {2, "Schnee voll"}}, true},          // unchanged
+      {{{1, "Eigengewicht"}, {2, "Wind links"}}, false},          // number 2 now another case
+      {{{1, "Eigengewicht"}}, false},                             // number 2 gone
+      {{{2, "Schnee voll"}, {1, "Eigengewicht"}}, true},          // order does not matter
+  };
+  for (const Case& c : cases) {
+    ResultViewerState v;
+    v.node = NODE_LOAD_CASE;
+    v.index = 2;
+    v.load_case_name = "Schnee voll";
+    Reselect_After_Calculation(v, With_Cases(c.after));
+    EXPECT_EQ(v.node == NODE_LOAD_CASE, c.kept);
+    EXPECT_EQ(v.index, c.kept ? 2 : -1);
+  }
+}
+
+TEST(ResultViewer, FailedCalculationShowsOnlyTheErrorPage) {
+  Calculation calc = With_Cases({{1, "Eigengewicht"}});
+  calc.results_invalid = true;
+  calc.failure = "Solve: Gleichungssystem singulär";
+  ResultViewerState v;
+  std::vector<SheetItem> items;
+  Add_Result_Viewer_Items(calc, ActionTable{}, v, 900, items);
+  ASSERT_EQ(items.size(), 1u);
+  bool named = false;
+  for (const Shape& s : items[0].shapes) named = named || s.text == calc.failure;
+  EXPECT_TRUE(named);
+  // The strip says why instead of numbers.
+  const SheetItem strip = Utilisation_Strip_Item(calc, 900);
+  ASSERT_EQ(strip.shapes.size(), 1u);
+  EXPECT_NE(strip.shapes[0].text.find(calc.failure), std::string::npos);
+  EXPECT_TRUE(Utilisation_Strip_Entries(calc).empty());
+}
+
+TEST(ResultViewer, StripShowsEveryPresentMemberWithItsOverallMaximum) {
+  struct Case { int roof_type; std::vector<std::string> names; };
+  const Case cases[] = {{ROOF_MONO_PITCH, {"Sparren"}},
+                        {ROOF_GABLE, {"Sparren (links)", "Sparren (rechts)"}},
+                        {ROOF_COLLAR, {"Sparren (links)", "Sparren (rechts)", "Kehlbalken"}}};
+  for (const Case& c : cases) {
+    Calculation calc;
+    calc.roof.roof_type = c.roof_type;
+    for (int m = 0; m < N_MEMBERS; ++m) {
+      calc.results.members[static_cast<std::size_t>(m)].max_util[UTIL_MAIN] = 0.4 + 0.3 * m;
+      calc.results.members[static_cast<std::size_t>(m)].max_util[UTIL_OVERALL] = 0.4 + 0.3 * m;
+    }
+    const auto entries = Utilisation_Strip_Entries(calc);
+    ASSERT_EQ(entries.size(), c.names.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      EXPECT_EQ(entries[i].name, c.names[i]);
+      EXPECT_DOUBLE_EQ(entries[i].utilisation, 0.4 + 0.3 * static_cast<double>(i));
+      EXPECT_EQ(entries[i].governing, "Hauptnachweis");
+    }
+    // Red above 1.0: the collar beam at 1.0 is green, nothing here is above.
+    const SheetItem strip = Utilisation_Strip_Item(calc, 1200);
+    for (const Shape& s : strip.shapes) EXPECT_NE(s.fill, "#c62828");
+  }
+}
+
+TEST(ResultViewer, ListKindSurvivesMovingBetweenNodesOfTheSameKindAndActionsShowAtMostTwoViews) {
+  Calculation calc = With_Cases({{1, "Eigengewicht"}, {2, "Schnee voll"}});
+  calc.actions.action[ACTION_G].load_case_count = 1;
+  ResultViewerState v;
+  ActionTable actions;
+  Sheet s;
+  SheetItem list;
+  list.id = 103;
+  list.kind = ItemKind::ChoiceList;
+  s.items.push_back(list);
+  EXPECT_EQ(Handle_Result_Viewer_Event(v, actions, calc, s, RESULT_FIRST + 1000, 103), 1);  // first load case
+  EXPECT_EQ(v.view_list_kind, LIST_LOAD_CASE);
+  s.items[0].value = "2";
+  EXPECT_EQ(Handle_Result_Viewer_Event(v, actions, calc, s, 103, 103), 1);
+  EXPECT_EQ(v.result_view, 2);
+  EXPECT_EQ(Handle_Result_Viewer_Event(v, actions, calc, s, RESULT_FIRST + 1001, 103), 1);
+  EXPECT_EQ(v.result_view, 2);  // same kind: the view stays
+  EXPECT_EQ(v.index, 2);
+  EXPECT_EQ(v.load_case_name, "Schnee voll");
+  EXPECT_EQ(Handle_Result_Viewer_Event(v, actions, calc, s, RESULT_FIRST + 10 + ACTION_G, 103), 1);
+  EXPECT_EQ(v.view_list_kind, LIST_ACTION);
+  EXPECT_EQ(v.result_view, 1);
+  EXPECT_EQ(actions.action[ACTION_G].expanded, 1);  // the action's open mark toggles
+}
+
+}  // namespace
+}  // namespace kv

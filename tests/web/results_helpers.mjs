@@ -1,0 +1,60 @@
+// Helpers of the result and live-recalculation tests: the utilisation strip
+// read from the page, ending the program, and the results export of the
+// saved component from a batch run.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { buildDir } from './harness.mjs';
+
+// The strip as { name: "0.83" } from the bars' hover texts ("name: value, ...").
+export async function readStrip(page) {
+  return page.$$eval('.strip g.hit title', (titles) => {
+    const out = {};
+    for (const t of titles) {
+      const m = t.textContent.match(/^(.*?): ([0-9.]+|nicht berechenbar)/);
+      if (m) out[m[1]] = m[2];
+    }
+    return out;
+  });
+}
+
+// Waits until the strip differs from `before` (an object from readStrip).
+export async function waitStripChange(page, before) {
+  await page.waitForFunction((old) => {
+    const out = {};
+    for (const t of document.querySelectorAll('.strip g.hit title')) {
+      const m = t.textContent.match(/^(.*?): ([0-9.]+)/);
+      if (m) out[m[1]] = m[2];
+    }
+    return JSON.stringify(out) !== old;
+  }, JSON.stringify(before));
+  return readStrip(page);
+}
+
+export async function openTab(page, name) {
+  await page.getByRole('tab', { name }).click();
+  await page.waitForSelector(`.tab[aria-selected="true"]:text-is("${name}")`);
+}
+
+export async function clickLeaf(page, text) {
+  await page.locator('section.nav .leaf', { hasText: text }).first().click();
+  await page.waitForSelector(`.leaf[aria-current="page"]:has-text("${text}")`);
+}
+
+// "Ende", then the results export of the saved component from a batch run.
+export async function endAndExport(page, run, id) {
+  await page.click('header .tool[title="Ende"]');
+  await page.waitForSelector('.ended');
+  await run.exited;
+  const out = path.join(run.work, 'results.json');
+  execFileSync(path.join(buildDir, 'kv-tolp2'), ['--batch', '--json', out, id], {
+    cwd: run.work,
+    env: { ...process.env, EXEC: path.join(buildDir, 'exec'), DRAM: path.join(run.work, 'dram'), TEMP: run.work },
+  });
+  return JSON.parse(readFileSync(out, 'utf8'));
+}
+
+// The texts of a drawing item of the page, in document order.
+export async function drawingTexts(page, id) {
+  return page.$$eval(`main [data-id="${id}"] text`, (ts) => ts.map((t) => t.textContent));
+}
