@@ -217,12 +217,12 @@ TEST(SupportDialog, AddMoveAndRemoveAnIntermediateSupport) {
   EXPECT_EQ(t.host.sheets_run.back(), "definiertes Lager bearbeiten");
   // A length beyond the plausible range is refused; the dialog keeps running
   // with the halves and its OK adds the support in the middle.
-  t.host.sheet_script = {Event(1, {{1, "250"}}), Event(10)};
+  t.host.sheet_script = {Event(1, {{1, "1500"}}), Event(10)};
   EXPECT_EQ(Handle_Supports_Click(t.roof, t.host, Field_Hit(0, 0, 0)), 1);
   ASSERT_EQ(seg.field_count, fields + 1);
   EXPECT_NEAR(seg.fields[0].dx, whole / 2, 1e-9);
   ASSERT_EQ(t.host.refused_edits.size(), 1u);
-  EXPECT_EQ(t.host.refused_edits[0], "250 m liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 200 m");
+  EXPECT_EQ(t.host.refused_edits[0], "1500 m liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 1000 m");
 }
 
 }  // namespace
