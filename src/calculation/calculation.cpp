@@ -15,6 +15,7 @@
 #include "design/material.h"
 #include "calculation/result_check.h"
 #include "loads/load_pictures.h"
+#include "loads/wind_table_set.h"
 #include "purlins/purlin_analysis.h"
 
 namespace kv {
@@ -63,6 +64,8 @@ bool Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
   if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log)))
     return false;
   const bool loads = Create_Load_Pictures(roof, nad, log, work);
+  // the wind chapter shows the coefficients of the same tables
+  if (work.load_case_count[ACTION_W] > 0) Wind_Table_Block(nad, roof.design_standard, calc.wind_tables);
   Publish_Load_Case_Counts(calc);
   if (!Step_Done(calc, log, "Create_Load_Pictures", loads)) return false;
   if (!Step_Done(calc, log, "Prepare_System_of_Equations", Prepare_System_of_Equations(work))) return false;

@@ -49,6 +49,7 @@ struct Calculation {
   PurlinResults purlins;    // the designed purlins (Calc_Pfetten)
   bool results_invalid = false;  // the last calculation failed
   std::string nad_set;      // the national-annex set the run used (Eurocode)
+  WindSnowBlock wind_tables;  // the coefficient tables the wind loads were taken from
   std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
                             // Sparren: Biegemoment M nicht endlich"; "" when valid
   ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group

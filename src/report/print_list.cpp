@@ -2,6 +2,7 @@
 #include "report/print_list.h"
 
 #include "host/text_file.h"
+#include "report/load_chapters.h"
 #include "report/load_structure_chapter.h"
 #include "report/purlin_chapters.h"
 #include "report/system_chapter.h"
@@ -16,7 +17,9 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   if (in.options[PO_LOAD_STRUCTURE])
     Write_Load_Structure_Chapter(doc, calc.actions, calc.roof.site_altitude,
                                  Load_Case_Labels(calc.work));
-  // 3-6 the load chapters, 7 checks, 8 connection forces: here.
+  // 3-6: the load chapters (dead, live, wind, snow).
+  Write_Load_Chapters(doc, {calc.roof, calc.actions, calc.work, in.options, in.annex_name, &calc.wind_tables});
+  // 7 checks, 8 connection forces: here.
   // 9: "Pfette %c" per defined purlin (options 16 to 29).
   Write_Purlin_Chapters(doc, calc.roof, calc.purlins, in.options);
   // 10: the connection program's documents.

@@ -188,8 +188,8 @@ TEST(OliHtml, ShippedPicturesForEveryNamedPicture) {
   }
 }
 
-// The rich sample: every chapter in the contents, nothing skipped, and the
-// only missing picture (a wind sub-case) drawn as a placeholder.
+// The rich sample: every chapter in the contents, nothing skipped, and every
+// picture drawn from the library (the wind sub-case too), no placeholder.
 TEST(OliHtml, SampleDocumentRendersCompletely) {
   std::string doc;
   ASSERT_EQ(Read_Text_File(kFixtures / "sample_document.oli", doc), FileStatus::Ok);
@@ -199,8 +199,8 @@ TEST(OliHtml, SampleDocumentRendersCompletely) {
                         "Lagerreaktionen und Anschlussschnittgrößen", "Kehlbalkenanschluss links"}) {
     EXPECT_TRUE(Has(html, std::string("<span class=\"tt\">") + t + "</span>")) << t;
   }
-  EXPECT_EQ(Count(html, "class=\"missing\""), 1u);
-  EXPECT_TRUE(Has(html, "Bild \u201EWind_SL1\u201C"));
+  EXPECT_EQ(Count(html, "class=\"missing\""), 0u);
+  EXPECT_FALSE(Has(html, "Bild \u201EWind_SL1\u201C"));
   EXPECT_TRUE(Has(html, "<div class=\"prog\">Ausdruck des Programms KV-QRM74</div>"));
 }
 
