@@ -83,7 +83,8 @@ function captionFor(it, input) {
 
 function numberField(it) {
   const input = el('input', { class: 'num', type: 'text', inputmode: 'decimal', disabled: !it.active,
-                              'data-format': it.format });
+                              'data-format': it.format, 'aria-invalid': it.error ? 'true' : null,
+                              'aria-describedby': it.error ? 'e' + it.id : null });
   input.value = it.value.trim();
   input.style.width = (it.w || 64) + 'px';
   const original = input.value;
@@ -92,7 +93,7 @@ function numberField(it) {
   });
   input.addEventListener('change', () => sendEvent(it.id, [[it.id, input.value]]));
   const wrap = el('div', {}, captionFor(it, input), input, it.unit ? el('span', { class: 'unit' }, it.unit) : null,
-                  it.error ? el('span', { class: 'error' }, it.error) : null);
+                  it.error ? el('span', { class: 'error', id: 'e' + it.id, role: 'alert' }, it.error) : null);
   return wrap;
 }
 

@@ -85,7 +85,11 @@ void Start_Component(ProgramState& state, Host& host) {
 bool Render_Html(const ProgramState& state, const std::optional<std::string>& exec, std::ostream& err) {
   std::string error;
   const std::filesystem::path oli = state.dirs.component / state.document_file;
-  if (Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error)) return true;
+  std::vector<std::string> notices;  // what the page lacks; it is written all the same
+  const bool written = Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error,
+                                            &notices);
+  for (const std::string& n : notices) err << "kv-tolp2: " << n << '\n';
+  if (written) return true;
   err << "kv-tolp2: " << error << '\n';
   return false;
 }

@@ -57,9 +57,8 @@ void Report_Damage(ProgramState& state, Host& host, const std::string& path,
 // that is not one and is refused before it is read into memory.
 constexpr std::uintmax_t kMaxComponentFileBytes = 1u << 20;
 
-// Why a file that exists is not a component file at all ("" when it may be
-// one): binary (a NUL byte, as in UTF-16 or garbage), or without any
-// section of a component file.
+}  // namespace
+
 std::string Foreign_File_Reason(const std::string& text) {
   const std::size_t nul = text.find('\0');
   if (nul != std::string::npos)
@@ -71,6 +70,8 @@ std::string Foreign_File_Reason(const std::string& text) {
     if (Find_Section(probe, keyword)) return "";
   return "Sie enth\u00E4lt keinen Abschnitt einer Bauteildatei (#SYSTEM ... ACTIV_NADNAME).";
 }
+
+namespace {
 
 // Marks a file that exists but is no component file (or cannot be read) as
 // not to be replaced, and says why and where.
@@ -125,13 +126,15 @@ std::size_t Count_Non_Finite_Tokens(std::string_view text) {
   return count;
 }
 
-// Whether the sections this program wrote hold a number that is not
-// finite (the carried sections are written back as they came).
+}  // namespace
+
 bool Writes_Non_Finite_Number(const std::string& text, const RoofSystem& roof) {
   std::size_t carried = 0;
   for (const CarriedSection& s : roof.carried_sections) carried += Count_Non_Finite_Tokens(s.text);
   return Count_Non_Finite_Tokens(text) > carried;
 }
+
+namespace {
 
 // Before an explicit save replaces a file that was damaged or could not be
 // read at start, the user confirms it. Returns true when the save may go on.

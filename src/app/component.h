@@ -17,6 +17,16 @@ namespace kv {
 // Returns true when a file was read, false otherwise.
 bool Load_Component(ProgramState& state, Host& host);
 
+// Why a text that exists is not a component file at all ("" when it may be
+// one): binary (a NUL byte, as in UTF-16 or garbage), or without any
+// section of a component file. Such a file is not read and never replaced.
+std::string Foreign_File_Reason(const std::string& text);
+
+// Whether `text`, written from `roof`, holds a number that is not finite
+// outside the carried sections (which are written back as they came). A
+// save refuses such a text.
+bool Writes_Non_Finite_Number(const std::string& text, const RoofSystem& roof);
+
 // Appends every section of the component file in the file's order.
 void Write_Component_Sections(std::string& out, const ProgramState& state);
 

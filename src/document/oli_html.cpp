@@ -38,7 +38,7 @@ struct RowCell {
 class Renderer {
  public:
   Renderer(const HtmlOptions& o, const PictureLibrary& lib) : options_(o), lib_(lib) {}
-  std::string Run(const OliParsed& doc);
+  std::string Run(const OliParsed& doc, std::vector<std::string>& notices);
 
  private:
   const HtmlOptions& options_;
@@ -454,8 +454,15 @@ std::string Renderer::Front_Matter() const {
   return out + "</nav>\n</section>\n";
 }
 
-std::string Renderer::Run(const OliParsed& doc) {
-  for (const OliItem& item : doc.items) Item(item);
+std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notices) {
+  std::size_t placed = 0;
+  for (; placed < doc.items.size() && body_.size() <= options_.max_body_bytes; ++placed) Item(doc.items[placed]);
+  if (placed < doc.items.size()) {
+    std::string cut;
+    Out_Printf(cut, "Das Dokument ist zu umfangreich: die Darstellung endet nach %zu von %zu Abschnitten "
+               "(h\u00F6chstens %zu MiB HTML).", placed, doc.items.size(), options_.max_body_bytes >> 20);
+    notices.push_back(cut);
+  }
   Close_Row();
   if (!pending_anchors_.empty()) Place("", false);
   Close_Section();
@@ -469,6 +476,7 @@ std::string Renderer::Run(const OliParsed& doc) {
     for (const std::string& p : doc.problems) page += Comment_Text(p) + "\n";
     page += " -->\n";
   }
+  for (const std::string& n : notices) page += "<div class=\"notice\">" + Html_Escape(n) + "</div>\n";
   page += Front_Matter();
   page += body_;
   return page + "</body>\n</html>\n";
@@ -494,9 +502,11 @@ std::string Ascii_Html(std::string_view utf8) {
 
 }  // namespace
 
-std::string Render_Oli_Html(std::string_view document, const HtmlOptions& options, const PictureLibrary& lib) {
+std::string Render_Oli_Html(std::string_view document, const HtmlOptions& options, const PictureLibrary& lib,
+                            std::vector<std::string>* notices) {
   const OliParsed parsed = Parse_Oli_Document(document);
-  return Renderer(options, lib).Run(parsed);
+  std::vector<std::string> own;
+  return Renderer(options, lib).Run(parsed, notices ? *notices : own);
 }
 
 std::filesystem::path Html_Path_For(const std::filesystem::path& oli) {
@@ -514,15 +524,29 @@ std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec) {
 }
 
 bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
-                         const std::filesystem::path& picture_dir, std::string* error) {
+                          const std::filesystem::path& picture_dir, std::string* error,
+                          std::vector<std::string>* notices) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(oli, ec);
+  if (!ec && size > MAX_DOCUMENT_BYTES) {  // refused before it is read into memory
+    if (error) {
+      *error = "document " + oli.string() + " too large: " + std::to_string(size) + " bytes (at most " +
+               std::to_string(MAX_DOCUMENT_BYTES) + ")";
+    }
+    return false;
+  }
   std::string text;
   const FileStatus st = Read_Text_File(oli, text);
   if (st != FileStatus::Ok) {
     if (error) *error = (st == FileStatus::Missing ? "no document " : "cannot read ") + oli.string();
     return false;
   }
+  std::vector<std::string> own;
+  std::vector<std::string>& said = notices ? *notices : own;
+  if (!std::filesystem::is_directory(picture_dir, ec))
+    said.push_back("Bildverzeichnis " + picture_dir.string() + " fehlt: die Bilder erscheinen als Platzhalter.");
   const PictureLibrary lib = Load_Picture_Library(picture_dir);
-  return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, options, lib)), error);
+  return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, options, lib, &said)), error);
 }
 
 }  // namespace kv

@@ -9,22 +9,33 @@
 // chapter title, the component id and the page number (print CSS). The page
 // needs no script and no network; every text of the document is escaped.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/oli_render_picture.h"
 
 namespace kv {
 
+// Bounds of the memory a rendering takes. A real calculation document is a
+// few hundred kilobytes; one far beyond is generated or damaged.
+constexpr std::uintmax_t MAX_DOCUMENT_BYTES = 8u << 20;  // larger documents are refused
+constexpr std::size_t MAX_HTML_BODY_BYTES = 32u << 20;   // the page stops growing here
+
 struct HtmlOptions {
   std::string component_id;  // shown in the page header and the title block
+  std::size_t max_body_bytes = MAX_HTML_BODY_BYTES;  // rendering stops beyond this, with a notice
 };
 
 // Lays out a document given as UTF-8 text. Cannot fail: parts that cannot be
 // read are skipped and listed in an HTML comment at the top of the body.
-std::string Render_Oli_Html(std::string_view document, const HtmlOptions& options, const PictureLibrary& lib);
+// `notices` (when given) are shown at the top of the page; a document cut at
+// `max_body_bytes` adds its own notice there and to the list.
+std::string Render_Oli_Html(std::string_view document, const HtmlOptions& options, const PictureLibrary& lib,
+                            std::vector<std::string>* notices = nullptr);
 
 // The HTML file beside a document: "ID_DOC.OLI" -> "ID_DOC.html".
 std::filesystem::path Html_Path_For(const std::filesystem::path& oli);
@@ -36,9 +47,13 @@ std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec);
 
 // Reads the document `oli` (CP850), renders it and writes Html_Path_For(oli)
 // atomically (UTF-8). Returns true when the HTML file is written. Returns false and
-// leaves any existing HTML file untouched when the document cannot be read
-// or the HTML cannot be written; `error` then names the cause.
+// leaves any existing HTML file untouched when the document cannot be read,
+// is larger than MAX_DOCUMENT_BYTES or the HTML cannot be written; `error`
+// then names the cause. What the page lacks is listed in `notices` (when
+// given) and at the top of the page: a missing picture directory (the
+// pictures are drawn as placeholders) and a document cut at the page limit.
 [[nodiscard]] bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
-                         const std::filesystem::path& picture_dir, std::string* error);
+                                        const std::filesystem::path& picture_dir, std::string* error,
+                                        std::vector<std::string>* notices = nullptr);
 
 }  // namespace kv

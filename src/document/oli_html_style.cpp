@@ -61,6 +61,7 @@ svg.drawing text { white-space: pre; }
 .row { display: grid; align-items: start; break-inside: avoid; margin: 0.05cm 0 0.15cm; }
 .row .cell { min-width: 0; }
 .prog { margin: -0.1cm 0 0.25cm; font-size: 7.5pt; color: #555; font-style: italic; }
+.notice { margin: 0.2cm 0; padding: 0.15cm 0.3cm; border: 1px solid #b45309; background: #fff7ed; font-size: 9pt; }
 .titleblock { border: 1pt solid var(--accent); padding: 0.5cm 0.6cm 0.4cm; margin-bottom: 0.8cm; }
 .titleblock .kind { font-size: 18pt; font-weight: bold; color: var(--accent); }
 .titleblock .what { font-size: 11pt; margin-top: 0.12cm; }

@@ -11,6 +11,10 @@ namespace kv {
 namespace {
 
 constexpr double kMaxPictureUnits = 5000;  // larger pictures are not ours
+// Our pictures are a few kilobytes each and a few dozen in all: a library
+// beyond these bounds is not ours, and what lies beyond is left out.
+constexpr std::uintmax_t kMaxPictureFileBytes = 1u << 20;
+constexpr std::size_t kMaxPictures = 2000;
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -62,7 +66,9 @@ PictureLibrary Load_Picture_Library(const std::filesystem::path& dir) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::filesystem::path& file = it->path();
-    if (file.extension() != ".pic") continue;
+    if (file.extension() != ".pic" || lib.pictures.size() >= kMaxPictures) continue;
+    std::error_code size_ec;
+    if (std::filesystem::file_size(file, size_ec) > kMaxPictureFileBytes || size_ec) continue;
     std::string text;
     OliPicture pic;
     if (Read_Text_File(file, text) != FileStatus::Ok || !Parse_Picture(text, pic)) continue;

@@ -36,7 +36,8 @@ struct PictureLibrary {
 [[nodiscard]] bool Parse_Picture(std::string_view text, OliPicture& pic);
 
 // Loads every NAME.pic of a directory. A missing directory gives an empty
-// library; an unreadable or malformed file is left out. Cannot fail.
+// library; an unreadable or malformed file, one over 1 MiB and any beyond
+// the 2000th are left out. Cannot fail.
 PictureLibrary Load_Picture_Library(const std::filesystem::path& dir);
 
 // The picture name of a code-27 file argument: "%%FONT%%\SchneeVoll.ocm"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "host/browser_security.h"
 #include "host/sheet_json.h"
@@ -124,7 +125,14 @@ void Route_Api(httplib::Server& http, BrowserHost::Shared& s) {
     std::lock_guard lock(s.mutex);
     if (!Current_View(s, *body, "sheet") || !s.running) return Send_Error(res, 409, "stale view");
     std::string error;
-    if (!Apply_Sheet_Reply(*s.running, *body, s.event, error)) return Send_Error(res, 400, error);
+    const EditVerdict verdict = Apply_Sheet_Reply(*s.running, *body, s.event, error);
+    if (verdict == EditVerdict::Malformed) return Send_Error(res, 400, error);
+    if (verdict == EditVerdict::Refused) {
+      // The sheet keeps running; Run_Sheet shows it again with the item's reason.
+      s.refused = true;
+      s.changed.notify_all();
+      return Send_Error(res, 422, error);
+    }
     s.answered = true;
     s.changed.notify_all();
     Send_Json(res, 200, json{{"ok", true}});
@@ -277,11 +285,16 @@ int BrowserHost::Run_Sheet(Sheet& sheet) {
     shared_.running = &sheet;
     shared_.close_requested = false;
     shared_.end_requested = false;
+    shared_.refused = false;
     Publish(std::move(view));
-    shared_.changed.wait(lock, [&] { return shared_.answered || shared_.close_requested || shared_.stopping; });
+    shared_.changed.wait(lock, [&] {
+      return shared_.answered || shared_.close_requested || shared_.stopping || shared_.refused;
+    });
     shared_.running = nullptr;
+    const bool refused = std::exchange(shared_.refused, false);
     if (shared_.answered) return shared_.event;
     if (shared_.stopping) return SHEET_HOST_CLOSED;
+    if (refused && !shared_.close_requested) continue;  // shown again with the item's reason
     shared_.close_requested = false;
     lock.unlock();
     // The page's close button: the program asks and decides.

@@ -77,6 +77,7 @@ class BrowserHost : public HeadlessHost {
     Sheet* running = nullptr;        // the sheet Run_Sheet waits on
     int event = 0;                   // the event of the answered sheet
     bool answered = false;           // the browser answered the current view
+    bool refused = false;            // an edit of the running sheet was refused
     int answer = 0;                  // yes/no answer of a question
     bool close_requested = false;    // the page's close button
     bool end_requested = false;      // End_Running_Sheet

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/process.h"
+#include "host/sheet_edit.h"
 
 namespace kv {
 
@@ -86,9 +87,12 @@ int HeadlessHost::Run_Sheet(Sheet& sheet) {
       if (callbacks.on_close && callbacks.on_close() == 0x8000) return SHEET_HOST_CLOSED;
       continue;
     }
-    for (const auto& [id, value] : ev.edits)
-      if (SheetItem* item = Find_Item(sheet, id)) item->value = value;
-    return ev.id;
+    // The edits pass the same checks as the browser's: a refused or
+    // malformed step leaves the sheet running, as the page would.
+    std::string why;
+    const EditVerdict verdict = Apply_Edits(sheet, ev.edits, why);
+    if (verdict == EditVerdict::Applied) return ev.id;
+    refused_edits.push_back(why);
   }
   return sheet.unattended_id;
 }

@@ -25,6 +25,7 @@ class HeadlessHost : public Host {
   std::deque<int> yes_no_script;                // answers to Ask_Yes_No
   std::deque<SheetEvent> sheet_script;          // events of Run_Sheet
   std::vector<std::string> sheets_run;          // titles of the sheets run
+  std::vector<std::string> refused_edits;       // why scripted edits were refused (Apply_Edits)
   std::map<std::string, int> windows;           // open windows by title
   std::vector<std::string> help_topics;
   std::vector<std::filesystem::path> shown_documents;

@@ -5,6 +5,7 @@
 // a script; a browser front end can render the same description as HTML
 // forms without any change to the pages.
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,13 @@ struct Shape {
   std::string tooltip;               // shown on hover of a clickable shape
 };
 
+// The plausible values of a number field, bounds included. An edit outside
+// them is refused: the field keeps its value and `error` says why.
+struct NumberRange {
+  double min = 0;
+  double max = 0;
+};
+
 struct SheetItem {
   int id = 0;                        // event id reported when the item ends the sheet
   ItemKind kind = ItemKind::Text;
@@ -65,6 +73,7 @@ struct SheetItem {
   int level = 0;                     // tree entries: depth
   std::vector<Shape> shapes;         // the elements of a Drawing
   std::string error;                 // why the last edit of this item was refused
+  std::optional<NumberRange> range;  // number fields: the values accepted (none: any finite number)
 };
 
 struct Sheet {

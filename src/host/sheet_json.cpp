@@ -1,9 +1,6 @@
 // Sheets to JSON and replies back (see sheet_json.h).
 #include "host/sheet_json.h"
 
-#include <charconv>
-#include <cmath>
-
 namespace kv {
 namespace {
 
@@ -68,6 +65,10 @@ json Item_To_Json(const SheetItem& it) {
   if (it.max_length) j["max_length"] = it.max_length;
   if (it.level) j["level"] = it.level;
   if (!it.error.empty()) j["error"] = it.error;
+  if (it.range) {
+    j["min"] = it.range->min;
+    j["max"] = it.range->max;
+  }
   if (!it.shapes.empty()) {
     json shapes = json::array();
     for (const Shape& s : it.shapes) shapes.push_back(Shape_To_Json(s));
@@ -87,57 +88,7 @@ bool Ends_Sheet(const SheetItem& it) {
   }
 }
 
-std::size_t Utf8_Length(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-// Checks one edited value against its item; empty string when it is fine.
-std::string Check_Value(const SheetItem& it, const std::string& value) {
-  switch (it.kind) {
-    case ItemKind::NumberField: {
-      double v = 0;
-      return Parse_User_Number(value, v) ? "" : "keine gültige Zahl";
-    }
-    case ItemKind::CheckBox:
-      return value == "0" || value == "1" ? "" : "ungültiger Wert";
-    case ItemKind::ChoiceList: case ItemKind::PictureStrip: case ItemKind::RadioGroup: {
-      int index = -1;
-      const auto r = std::from_chars(value.data(), value.data() + value.size(), index);
-      const bool ok = r.ec == std::errc() && r.ptr == value.data() + value.size() && index >= 0 &&
-                      index < static_cast<int>(it.choices.size());
-      return ok ? "" : "kein Eintrag der Liste";
-    }
-    case ItemKind::TextField: case ItemKind::MultiLineText: {
-      const std::size_t limit = it.max_length > 0 ? static_cast<std::size_t>(it.max_length) : SHEET_TEXT_LIMIT;
-      return Utf8_Length(value) <= limit ? "" : "Text zu lang";
-    }
-    case ItemKind::Drawing: {
-      for (const Shape& s : it.shapes)
-        if (s.hit >= 0 && std::to_string(s.hit) == value) return "";
-      return "kein Element der Zeichnung";
-    }
-    default:
-      return "nicht editierbar";
-  }
-}
-
 }  // namespace
-
-int Parse_User_Number(const std::string& text, double& out) {
-  std::string t;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') continue;
-    t += c == ',' ? '.' : c;
-  }
-  if (t.empty() || t.size() > 64) return 0;
-  double v = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return 0;
-  out = v;
-  return 1;
-}
 
 json Sheet_To_Json(const Sheet& sheet) {
   json items = json::array();
@@ -147,46 +98,36 @@ json Sheet_To_Json(const Sheet& sheet) {
           {"cancel_id", sheet.cancel_id}, {"items", std::move(items)}};
 }
 
-int Apply_Sheet_Reply(Sheet& sheet, const json& reply, int& event, std::string& error) {
+EditVerdict Apply_Sheet_Reply(Sheet& sheet, const json& reply, int& event, std::string& error) {
   if (!reply.is_object() || !reply.contains("id") || !reply["id"].is_number_integer()) {
     error = "reply without an event id";
-    return 0;
+    return EditVerdict::Malformed;
   }
   const int id = reply["id"].get<int>();
   const SheetItem* ender = Find_Item(sheet, id);
   const bool is_ok_or_cancel = id != 0 && (id == sheet.ok_id || id == sheet.cancel_id);
   if (!is_ok_or_cancel && (!ender || !ender->active || !Ends_Sheet(*ender))) {
     error = "unknown event " + std::to_string(id);
-    return 0;
+    return EditVerdict::Malformed;
   }
-  std::vector<std::pair<SheetItem*, std::string>> edits;
+  std::vector<std::pair<int, std::string>> edits;
   if (reply.contains("edits")) {
     const json& list = reply["edits"];
     if (!list.is_array() || list.size() > sheet.items.size()) {
       error = "malformed edits";
-      return 0;
+      return EditVerdict::Malformed;
     }
     for (const json& e : list) {
       if (!e.is_array() || e.size() != 2 || !e[0].is_number_integer() || !e[1].is_string()) {
         error = "malformed edit";
-        return 0;
+        return EditVerdict::Malformed;
       }
-      SheetItem* item = Find_Item(sheet, e[0].get<int>());
-      if (!item || !item->active) {
-        error = "unknown item " + std::to_string(e[0].get<int>());
-        return 0;
-      }
-      const std::string value = e[1].get<std::string>();
-      if (const std::string why = Check_Value(*item, value); !why.empty()) {
-        error = "item " + std::to_string(item->id) + ": " + why;
-        return 0;
-      }
-      edits.emplace_back(item, value);
+      edits.emplace_back(e[0].get<int>(), e[1].get<std::string>());
     }
   }
-  for (auto& [item, value] : edits) item->value = value;
-  event = id;
-  return 1;
+  const EditVerdict verdict = Apply_Edits(sheet, edits, error);
+  if (verdict == EditVerdict::Applied) event = id;
+  return verdict;
 }
 
 }  // namespace kv

@@ -85,7 +85,7 @@ void Read_Field(SectionFile& f, Field& d) {
   Read_Reals_In_Range(f, {{&d.dx, &kRangeCoordinate}, {&d.dz, &kRangeCoordinate}, {&d.length, &kRangeLength},
                   {&d.notch_depth, &kRangeNotchDepth},
                   {&d.buckling_coefficient, &kRangeBucklingCoefficient},
-                  {&d.effective_length, &kRangeLength}, {&d.kc, &kRangeBucklingFactor},
+                  {&d.effective_length, &kRangeEffectiveLength}, {&d.kc, &kRangeBucklingFactor},
                   {&d.ref_length, &kRangeRefLength}});
 }
 

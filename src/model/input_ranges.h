@@ -25,9 +25,14 @@ inline constexpr ValueRange kRangeOverhang{"Überstand", 0.0, 10.0, "m"};
 inline constexpr ValueRange kRangeSpacing{"Sparrenabstand", 0.0, 10.0, "m"};
 inline constexpr ValueRange kRangeNotchDepth{"Kerventiefe", 0.0, 100.0, "cm"};
 inline constexpr ValueRange kRangeAltitude{"Geländehöhe", -500.0, 5000.0, "m"};
-inline constexpr ValueRange kRangeRefLength{"Bezugslänge", 0.0, 100.0, "m"};
-inline constexpr ValueRange kRangeCoordinate{"Koordinate", -200.0, 200.0, "m"};
-inline constexpr ValueRange kRangeLength{"Länge", 0.0, 200.0, "m"};
+// Coordinates and lengths are derived from the inputs above and stored in
+// the file too: their ranges hold what the largest inputs give (60 m
+// horizontally at 85 degrees: 686 m high, 688 m long; an effective length
+// up to 20 times that), so a saved roof always reads back.
+inline constexpr ValueRange kRangeRefLength{"Bezugslänge", 0.0, 1000.0, "m"};
+inline constexpr ValueRange kRangeCoordinate{"Koordinate", -1000.0, 1000.0, "m"};
+inline constexpr ValueRange kRangeLength{"Länge", 0.0, 1000.0, "m"};
+inline constexpr ValueRange kRangeEffectiveLength{"Ersatzstablänge", 0.0, 20000.0, "m"};
 inline constexpr ValueRange kRangeSection{"Querschnittsmaß", 0.0, 200.0, "cm"};
 inline constexpr ValueRange kRangeBucklingCoefficient{"Knicklängenbeiwert", 0.0, 20.0, ""};
 inline constexpr ValueRange kRangeBucklingFactor{"Knickbeiwert", 0.0, 1.0, ""};

@@ -32,18 +32,20 @@ struct GeometryField {
   const char* format;
   const char* unit;
   double RoofSystem::*value;
+  const ValueRange* range;  // the plausible values, as the file reader takes them
 };
 
 // The geometry inputs: one table for building the fields and taking their edits.
 constexpr GeometryField GEOMETRY_FIELDS[] = {
-    {GEO_SPAN_LEFT, "Spannweite links:", "%5.2f", "m", &RoofSystem::span_left},
-    {GEO_SPAN_RIGHT, "Spannweite rechts:", "%5.2f", "m", &RoofSystem::span_right},
-    {GEO_PITCH_LEFT, "Dachneigung links:", "%5.2f", "°", &RoofSystem::pitch_left},
-    {GEO_PITCH_RIGHT, "Dachneigung rechts:", "%5.2f", "°", &RoofSystem::pitch_right},
-    {GEO_OVERHANG_LEFT, "Dachüberstand links:", "%5.2f", "m", &RoofSystem::overhang_left},
-    {GEO_OVERHANG_RIGHT, "Dachüberstand rechts:", "%5.2f", "m", &RoofSystem::overhang_right},
-    {GEO_SPACING, "Sparrenabstand:", "%6.3f", "m", &RoofSystem::rafter_spacing},
-    {GEO_COLLAR_DEPTH, "Kehlbalkenlage unter First:", "%5.2f", "m", &RoofSystem::collar_depth},
+    {GEO_SPAN_LEFT, "Spannweite links:", "%5.2f", "m", &RoofSystem::span_left, &kRangeSpan},
+    {GEO_SPAN_RIGHT, "Spannweite rechts:", "%5.2f", "m", &RoofSystem::span_right, &kRangeSpan},
+    {GEO_PITCH_LEFT, "Dachneigung links:", "%5.2f", "°", &RoofSystem::pitch_left, &kRangePitch},
+    {GEO_PITCH_RIGHT, "Dachneigung rechts:", "%5.2f", "°", &RoofSystem::pitch_right, &kRangePitch},
+    {GEO_OVERHANG_LEFT, "Dachüberstand links:", "%5.2f", "m", &RoofSystem::overhang_left, &kRangeOverhang},
+    {GEO_OVERHANG_RIGHT, "Dachüberstand rechts:", "%5.2f", "m", &RoofSystem::overhang_right, &kRangeOverhang},
+    {GEO_SPACING, "Sparrenabstand:", "%6.3f", "m", &RoofSystem::rafter_spacing, &kRangeSpacing},
+    {GEO_COLLAR_DEPTH, "Kehlbalkenlage unter First:", "%5.2f", "m", &RoofSystem::collar_depth,
+     &kRangeCollarDepth},
 };
 
 bool Field_Shown(const RoofSystem& roof, int id) {
@@ -80,16 +82,21 @@ void Add_Geometry_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
   int row = 0;
   for (const GeometryField& f : GEOMETRY_FIELDS) {
     if (!Field_Shown(roof, f.id)) continue;
-    items.push_back(Page_Number(f.id, f.label, roof.*(f.value), f.format, f.unit,
-                                16 + 330 * (row % 2), 240 + 34 * (row / 2), 72));
+    items.push_back(Within(Page_Number(f.id, f.label, roof.*(f.value), f.format, f.unit,
+                                       16 + 330 * (row % 2), 240 + 34 * (row / 2), 72),
+                           *f.range));
     ++row;
   }
   Add_Type_Strips(roof, items, 240 + 34 * ((row + 1) / 2) + 12);
 }
 
 void Handle_Geometry_Event(RoofSystem& roof, const Sheet& sheet, int event) {
-  for (const GeometryField& f : GEOMETRY_FIELDS)
-    if (f.id == event) roof.*(f.value) = Item_Number(sheet, event, roof.*(f.value));
+  for (const GeometryField& f : GEOMETRY_FIELDS) {
+    if (f.id != event) continue;
+    // The host refuses values out of range; one that slips past keeps the input.
+    const double v = Item_Number(sheet, event, roof.*(f.value));
+    if (In_Range(v, *f.range)) roof.*(f.value) = v;
+  }
   switch (event) {
     case GEO_EAVES_LEFT: roof.eaves_left = std::clamp(Item_Index(sheet, event, roof.eaves_left), 0, 4); break;
     case GEO_EAVES_RIGHT: roof.eaves_right = std::clamp(Item_Index(sheet, event, roof.eaves_right), 0, 4); break;

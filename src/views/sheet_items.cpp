@@ -46,6 +46,11 @@ SheetItem Page_Number(int id, const std::string& label, double value, const char
   return it;
 }
 
+SheetItem Within(SheetItem item, const ValueRange& range) {
+  item.range = NumberRange{range.min, range.max};
+  return item;
+}
+
 SheetItem Page_Picture_Strip(int id, const std::string& label, const std::string& picture_prefix,
                              int options, int value, int x, int y, int picture_w) {
   SheetItem it;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/sheet.h"
+#include "model/input_ranges.h"
 
 namespace kv {
 
@@ -21,6 +22,9 @@ SheetItem Page_Text(const std::string& text, int x, int y, int w = 400);
 // accessible name), `unit` is shown after it.
 SheetItem Page_Number(int id, const std::string& label, double value, const char* format,
                       const char* unit, int x, int y, int w = 64);
+// The number field `item` accepting only values within `range` (the plausible
+// range of its input field); the host refuses others with the reason.
+SheetItem Within(SheetItem item, const ValueRange& range);
 SheetItem Page_Picture_Strip(int id, const std::string& label, const std::string& picture_prefix,
                              int options, int value, int x, int y, int picture_w = 64);
 SheetItem Page_Choice(int id, const std::string& label, const std::vector<std::string>& choices,

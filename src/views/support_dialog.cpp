@@ -21,8 +21,10 @@ Sheet Build_Support_Dialog(bool is_new, double a, double b, int type) {
   s.cancel_id = SD_CANCEL;
   s.unattended_id = SD_CANCEL;
   auto place = [](SheetItem it) { it.area = 0; return it; };
-  s.items.push_back(place(Page_Number(SD_BEFORE, "Länge vor dem Lager:", a, "%5.2f", "m", 16, 16)));
-  s.items.push_back(place(Page_Number(SD_AFTER, "Länge nach dem Lager:", b, "%5.2f", "m", 16, 50)));
+  s.items.push_back(place(Within(Page_Number(SD_BEFORE, "Länge vor dem Lager:", a, "%5.2f", "m", 16, 16),
+                                 kRangeLength)));
+  s.items.push_back(place(Within(Page_Number(SD_AFTER, "Länge nach dem Lager:", b, "%5.2f", "m", 16, 50),
+                                 kRangeLength)));
   SheetItem sum;
   sum.id = SD_SUM;
   sum.kind = ItemKind::ReadOnlyValue;

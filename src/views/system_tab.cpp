@@ -115,8 +115,10 @@ void Add_Material_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
   int y = 136;
   for (int m : Shown_Members(roof)) {
     items.push_back(Page_Text(Member_Caption(roof, m), 16, y, 140));
-    items.push_back(Page_Number(MAT_SECTION + 2 * m, "h =", roof.members[m].h, "%4.1f", "cm", 160, y));
-    items.push_back(Page_Number(MAT_SECTION + 2 * m + 1, "b =", roof.members[m].b, "%4.1f", "cm", 300, y));
+    items.push_back(Within(Page_Number(MAT_SECTION + 2 * m, "h =", roof.members[m].h, "%4.1f", "cm", 160, y),
+                           kRangeSection));
+    items.push_back(Within(Page_Number(MAT_SECTION + 2 * m + 1, "b =", roof.members[m].b, "%4.1f", "cm", 300, y),
+                           kRangeSection));
     y += 36;
   }
 }
@@ -149,8 +151,9 @@ void Add_Notch_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
   int y = 192;
   for (std::size_t i = 0; i < depths.size() && i < 30; ++i) {
     const std::string label = std::string("Lager ") + static_cast<char>('A' + i) + ":";
-    items.push_back(Page_Number(NOTCH_FIRST + static_cast<int>(i), label, *depths[i], "%4.1f", "cm",
-                                16 + 220 * static_cast<int>(i % 3), y + 36 * static_cast<int>(i / 3)));
+    items.push_back(Within(Page_Number(NOTCH_FIRST + static_cast<int>(i), label, *depths[i], "%4.1f", "cm",
+                                       16 + 220 * static_cast<int>(i % 3), y + 36 * static_cast<int>(i / 3)),
+                           kRangeNotchDepth));
   }
 }
 
@@ -167,7 +170,8 @@ int Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
     const int m = (event - MAT_SECTION) / 2;
     if (m < 0 || m >= N_MEMBERS) return 0;
     double& value = (event - MAT_SECTION) % 2 ? roof.members[m].b : roof.members[m].h;
-    value = std::max(3.0, Item_Number(sheet, event, value));  // no section below 3 cm
+    const double typed = Item_Number(sheet, event, value);
+    if (In_Range(typed, kRangeSection)) value = std::max(3.0, typed);  // no section below 3 cm
   }
   return 1;
 }
@@ -223,7 +227,8 @@ int Handle_System_Tab_Event(SystemTabContext& ctx, Host& host, const Sheet& shee
   else if (event >= NOTCH_FIRST) {
     const auto depths = Notch_Depths(roof);
     const std::size_t i = static_cast<std::size_t>(event - NOTCH_FIRST);
-    if (i < depths.size()) *depths[i] = std::max(0.0, Item_Number(sheet, event, *depths[i]));
+    const double typed = i < depths.size() ? Item_Number(sheet, event, *depths[i]) : -1.0;
+    if (i < depths.size() && In_Range(typed, kRangeNotchDepth)) *depths[i] = typed;
   }
   Validate_System(roof);  // every page shows the derived geometry of the current input
   return 1;

@@ -37,6 +37,8 @@ struct Running {
     field.id = 1;
     field.kind = ItemKind::NumberField;
     field.value = "4.90";
+    field.unit = "m";
+    field.range = NumberRange{0.0, 50.0};
     SheetItem ok;
     ok.id = 2;
     ok.kind = ItemKind::Button;
@@ -125,6 +127,36 @@ TEST(BrowserHost, RefusedRepliesChangeNothingAndTheGoodOneEndsTheSheet) {
   EXPECT_EQ(r->status, 200);
   EXPECT_EQ(run.event.get(), 2);
   EXPECT_EQ(run.sheet.items[0].value, "5.25");
+  run.host->Stop();
+}
+
+TEST(BrowserHost, OutOfRangeValueIsShownAgainWithTheReasonAndTheOldValue) {
+  Running run;
+  const int seq = run.Seq();
+  ASSERT_GT(seq, 0);
+  const auto refused = run.Post("/api/event", json{{"seq", seq}, {"id", 1}, {"edits", {{1, "60"}}}}.dump(), run.Good());
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 422);
+  const std::string reason = "60 m liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 50 m";
+  EXPECT_EQ(json::parse(refused->body).value("error", ""), reason);
+  httplib::Client c("127.0.0.1", run.host->Port());
+  const auto state = c.Get(("/api/state?after=" + std::to_string(seq)).c_str(), run.Good());
+  ASSERT_TRUE(state);
+  const json view = json::parse(state->body);
+  ASSERT_GT(view.value("seq", -1), seq) << "the sheet is shown again";
+  const json& field = view["sheet"]["items"][0];
+  EXPECT_EQ(field["value"], "4.90");
+  EXPECT_EQ(field["error"], reason);
+  EXPECT_EQ(field["max"], 50.0);
+  EXPECT_EQ(run.event.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+      << "the sheet still runs";
+  const auto good = run.Post("/api/event",
+                             json{{"seq", view["seq"]}, {"id", 1}, {"edits", {{1, "50"}}}}.dump(), run.Good());
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->status, 200);
+  EXPECT_EQ(run.event.get(), 1);
+  EXPECT_EQ(run.sheet.items[0].value, "50");
+  EXPECT_EQ(run.sheet.items[0].error, "");
   run.host->Stop();
 }
 

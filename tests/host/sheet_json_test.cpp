@@ -26,6 +26,8 @@ Sheet Sample_Sheet() {
   add(4, ItemKind::TextField, "abc")->max_length = 5;
   add(5, ItemKind::Text, "label");
   add(6, ItemKind::NumberField, "1.0")->active = false;
+  add(8, ItemKind::NumberField, "4.90")->range = NumberRange{0.0, 50.0};
+  s.items.back().unit = "m";
   SheetItem* d = add(7, ItemKind::Drawing, "");
   Shape hit;
   hit.hit = 12;
@@ -39,7 +41,7 @@ TEST(SheetReply, ValidEditsAreWrittenAndTheEventReturned) {
   int event = 0;
   std::string error;
   const json reply = {{"id", 1}, {"edits", {{1, "5,25"}, {2, "2"}, {3, "1"}, {4, "äöüß!"}, {7, "12"}}}};
-  ASSERT_EQ(Apply_Sheet_Reply(s, reply, event, error), 1) << error;
+  ASSERT_EQ(Apply_Sheet_Reply(s, reply, event, error), EditVerdict::Applied) << error;
   EXPECT_EQ(event, 1);
   EXPECT_EQ(Find_Item(s, 1)->value, "5,25");
   EXPECT_EQ(Find_Item(s, 2)->value, "2");
@@ -49,35 +51,83 @@ TEST(SheetReply, ValidEditsAreWrittenAndTheEventReturned) {
 }
 
 TEST(SheetReply, AnyFaultRefusesTheWholeReplyAndChangesNothing) {
-  const json cases[] = {
-      json::array(),                                      // not an object
-      {{"edits", json::array()}},                          // no event
-      {{"id", "1"}},                                       // event not a number
-      {{"id", 999}},                                       // unknown event
-      {{"id", 5}},                                         // a text cannot end the sheet
-      {{"id", 6}},                                         // inactive item
-      {{"id", 90}, {"edits", {{1, "7"}, {999, "1"}}}},     // unknown item after a good edit
-      {{"id", 90}, {"edits", {{1, "7"}, {1, "x"}}}},       // not a number
-      {{"id", 90}, {"edits", {{1, "inf"}}}},               // not finite
-      {{"id", 90}, {"edits", {{2, "3"}}}},                 // beyond the list
-      {{"id", 90}, {"edits", {{2, "-1"}}}},
-      {{"id", 90}, {"edits", {{3, "2"}}}},                 // check box 0/1 only
-      {{"id", 90}, {"edits", {{4, "abcdef"}}}},            // over the length limit
-      {{"id", 90}, {"edits", {{5, "new"}}}},               // a text is not editable
-      {{"id", 90}, {"edits", {{6, "2"}}}},                 // inactive field
-      {{"id", 90}, {"edits", {{7, "3"}}}},                 // no such hit in the drawing
-      {{"id", 90}, {"edits", {{1}}}},                      // malformed edit
-      {{"id", 90}, {"edits", "1=2"}},
+  // Malformed: no page produces these; Refused: the user typed something
+  // that is no number or out of the field's range.
+  const EditVerdict M = EditVerdict::Malformed, R = EditVerdict::Refused;
+  const std::pair<json, EditVerdict> cases[] = {
+      {json::array(), M},                                      // not an object
+      {{{"edits", json::array()}}, M},                          // no event
+      {{{"id", "1"}}, M},                                       // event not a number
+      {{{"id", 999}}, M},                                       // unknown event
+      {{{"id", 5}}, M},                                         // a text cannot end the sheet
+      {{{"id", 6}}, M},                                         // inactive item
+      {{{"id", 90}, {"edits", {{1, "7"}, {999, "1"}}}}, M},     // unknown item after a good edit
+      {{{"id", 90}, {"edits", {{1, "7"}, {1, "x"}}}}, R},       // not a number
+      {{{"id", 90}, {"edits", {{1, "inf"}}}}, R},               // not finite
+      {{{"id", 90}, {"edits", {{1, "7"}, {8, "51"}}}}, R},      // beyond the range after a good edit
+      {{{"id", 90}, {"edits", {{8, "51"}, {2, "3"}}}}, M},      // a malformed edit outweighs a refused one
+      {{{"id", 90}, {"edits", {{2, "3"}}}}, M},                 // beyond the list
+      {{{"id", 90}, {"edits", {{2, "-1"}}}}, M},
+      {{{"id", 90}, {"edits", {{3, "2"}}}}, M},                 // check box 0/1 only
+      {{{"id", 90}, {"edits", {{4, "abcdef"}}}}, M},            // over the length limit
+      {{{"id", 90}, {"edits", {{5, "new"}}}}, M},               // a text is not editable
+      {{{"id", 90}, {"edits", {{6, "2"}}}}, M},                 // inactive field
+      {{{"id", 90}, {"edits", {{7, "3"}}}}, M},                 // no such hit in the drawing
+      {{{"id", 90}, {"edits", {{1}}}}, M},                      // malformed edit
+      {{{"id", 90}, {"edits", "1=2"}}, M},
   };
-  for (const json& reply : cases) {
+  for (const auto& [reply, verdict] : cases) {
     Sheet s = Sample_Sheet();
     int event = -5;
     std::string error;
-    EXPECT_EQ(Apply_Sheet_Reply(s, reply, event, error), 0) << reply.dump();
+    EXPECT_EQ(Apply_Sheet_Reply(s, reply, event, error), verdict) << reply.dump();
     EXPECT_FALSE(error.empty()) << reply.dump();
     EXPECT_EQ(event, -5);
     EXPECT_EQ(Find_Item(s, 1)->value, "4.90") << reply.dump();
+    EXPECT_EQ(Find_Item(s, 8)->value, "4.90") << reply.dump();
   }
+}
+
+TEST(SheetReply, NumberOutsideItsRangeIsRefusedAtTheItemWithTheRange) {
+  // Item 8 takes 0 to 50 m, bounds included.
+  struct Case { const char* typed; const char* error; };
+  const Case cases[] = {
+      {"0", ""},
+      {"50", ""},
+      {" 12,5 ", ""},
+      {"50.001", "50.001 m liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 50 m"},
+      {"-0,5", "-0.5 m liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 50 m"},
+      {"1e308", "1e+308 m liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 50 m"},
+      {"zwölf", "keine g\u00FCltige Zahl"},
+  };
+  for (const Case& c : cases) {
+    Sheet s = Sample_Sheet();
+    Find_Item(s, 1)->error = "stale reason of an earlier edit";
+    int event = -5;
+    std::string error;
+    const json reply = {{"id", 8}, {"edits", {{8, c.typed}}}};
+    const EditVerdict verdict = Apply_Sheet_Reply(s, reply, event, error);
+    EXPECT_EQ(Find_Item(s, 1)->error, "") << "only the last edit's reason shows";
+    if (c.error[0] == '\0') {
+      EXPECT_EQ(verdict, EditVerdict::Applied) << c.typed;
+      EXPECT_EQ(Find_Item(s, 8)->value, c.typed);
+      EXPECT_EQ(event, 8);
+      continue;
+    }
+    EXPECT_EQ(verdict, EditVerdict::Refused) << c.typed;
+    EXPECT_EQ(Find_Item(s, 8)->value, "4.90") << "the field keeps its value";
+    EXPECT_EQ(Find_Item(s, 8)->error, c.error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(event, -5) << "the sheet keeps running";
+    EXPECT_EQ(Sheet_To_Json(s)["items"][6]["error"], c.error) << "the page shows the reason";
+  }
+}
+
+TEST(SheetReply, DegreesFollowTheNumberAndFactorsHaveNoUnit) {
+  EXPECT_EQ(Describe_Refused_Number(90, {0, 85}, "\u00B0"),
+            "90\u00B0 liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 85\u00B0");
+  EXPECT_EQ(Describe_Refused_Number(-1, {0, 2}, ""),
+            "-1 liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 2");
 }
 
 TEST(SheetReply, UserNumbersAcceptCommaAndSpacesOnly) {
@@ -95,12 +145,15 @@ TEST(SheetReply, UserNumbersAcceptCommaAndSpacesOnly) {
 
 TEST(SheetJson, CarriesTheVocabularyOfTheItems) {
   const json j = Sheet_To_Json(Sample_Sheet());
-  ASSERT_EQ(j["items"].size(), 8u);
+  ASSERT_EQ(j["items"].size(), 9u);
   EXPECT_EQ(j["items"][0]["kind"], "number_field");
   EXPECT_EQ(j["items"][3]["max_length"], 5);
-  EXPECT_EQ(j["items"][6]["kind"], "drawing");
-  EXPECT_EQ(j["items"][6]["shapes"][1]["hit"], 12);
-  EXPECT_FALSE(j["items"][6]["shapes"][0].contains("hit"));
+  EXPECT_EQ(j["items"][6]["min"], 0.0);
+  EXPECT_EQ(j["items"][6]["max"], 50.0);
+  EXPECT_FALSE(j["items"][0].contains("min")) << "a field without a range takes any finite number";
+  EXPECT_EQ(j["items"][7]["kind"], "drawing");
+  EXPECT_EQ(j["items"][7]["shapes"][1]["hit"], 12);
+  EXPECT_FALSE(j["items"][7]["shapes"][0].contains("hit"));
   EXPECT_EQ(j["ok_id"], 90);
 }
 

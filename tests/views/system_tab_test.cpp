@@ -8,7 +8,10 @@
 
 #include "design/material.h"
 #include "host/headless_host.h"
+#include "host/sheet_edit.h"
+#include "model/input_ranges.h"
 #include "views/geometry_pages.h"
+#include "views/sheet_items.h"
 
 namespace kv {
 namespace {
@@ -108,6 +111,69 @@ TEST(SystemTab, SectionsBelowThreeCentimetresAreRaised) {
   EXPECT_LT(t.roof.grade, Grade_Count(1));
 }
 
+struct RangedField {
+  int page;
+  int id;
+  const ValueRange* range;
+};
+
+// Every number field of the tab with the range its input has in the file.
+const RangedField RANGED_FIELDS[] = {
+    {PAGE_GEOMETRY, GEO_SPAN_LEFT, &kRangeSpan},         {PAGE_GEOMETRY, GEO_SPAN_RIGHT, &kRangeSpan},
+    {PAGE_GEOMETRY, GEO_PITCH_LEFT, &kRangePitch},       {PAGE_GEOMETRY, GEO_PITCH_RIGHT, &kRangePitch},
+    {PAGE_GEOMETRY, GEO_OVERHANG_LEFT, &kRangeOverhang}, {PAGE_GEOMETRY, GEO_OVERHANG_RIGHT, &kRangeOverhang},
+    {PAGE_GEOMETRY, GEO_SPACING, &kRangeSpacing},        {PAGE_GEOMETRY, GEO_COLLAR_DEPTH, &kRangeCollarDepth},
+    {PAGE_MATERIAL, MAT_SECTION + 0, &kRangeSection},    {PAGE_MATERIAL, MAT_SECTION + 5, &kRangeSection},
+    {PAGE_NOTCHES, NOTCH_FIRST, &kRangeNotchDepth},      {PAGE_NOTCHES, NOTCH_FIRST + 1, &kRangeNotchDepth},
+};
+
+void Make_Collar_Roof(Tab& t) {
+  t.roof.roof_type = ROOF_COLLAR;
+  t.roof.has_collar_beam = 1;
+  Validate_System(t.roof);
+}
+
+TEST(SystemTab, EveryNumberFieldCarriesTheRangeOfItsInput) {
+  Tab t;
+  Make_Collar_Roof(t);
+  for (int page : {PAGE_SYSTEM, PAGE_GEOMETRY, PAGE_MATERIAL, PAGE_NOTCHES}) {
+    t.page = page;
+    for (const SheetItem& it : t.Current().items)
+      if (it.kind == ItemKind::NumberField) EXPECT_TRUE(it.range.has_value()) << "page " << page << " item " << it.id;
+  }
+  for (const RangedField& f : RANGED_FIELDS) {
+    t.page = f.page;
+    Sheet s = t.Current();
+    const SheetItem* it = Find_Item(s, f.id);
+    ASSERT_NE(it, nullptr) << f.id;
+    ASSERT_TRUE(it->range.has_value()) << f.id;
+    EXPECT_EQ(it->range->min, f.range->min) << f.id;
+    EXPECT_EQ(it->range->max, f.range->max) << f.id;
+  }
+}
+
+TEST(SystemTab, ValueBeyondTheRangeIsRefusedAndTheRoofKeepsItsInput) {
+  for (const RangedField& f : RANGED_FIELDS) {
+    for (double typed : {f.range->max * 1.5 + 1.0, f.range->min - 1.0, 1e308}) {
+      Tab t;
+      Make_Collar_Roof(t);
+      t.page = f.page;
+      Sheet s = t.Current();
+      const std::string shown = Find_Item(s, f.id)->value;
+      const std::string text = Format_Number("%.6g", typed);
+      std::string why;
+      ASSERT_EQ(Apply_Edits(s, {{f.id, text}}, why), EditVerdict::Refused) << f.id << " " << text;
+      EXPECT_EQ(Find_Item(s, f.id)->value, shown);
+      EXPECT_NE(Find_Item(s, f.id)->error.find(Format_Number("%g", f.range->max)), std::string::npos)
+          << "the reason names the range: " << why;
+      // A value that reaches the page unchecked keeps the input too.
+      t.Edit(f.id, text);
+      Sheet after = t.Current();
+      EXPECT_EQ(Find_Item(after, f.id)->value, shown) << f.id << " " << text;
+    }
+  }
+}
+
 SheetEvent Event(int id, std::vector<std::pair<int, std::string>> edits = {}) {
   SheetEvent e;
   e.id = id;
@@ -149,6 +215,14 @@ TEST(SupportDialog, AddMoveAndRemoveAnIntermediateSupport) {
   EXPECT_NEAR(seg.fields[0].dx, whole, 1e-9);
   EXPECT_EQ(t.host.sheets_run.front(), "neues Lager erzeugen");
   EXPECT_EQ(t.host.sheets_run.back(), "definiertes Lager bearbeiten");
+  // A length beyond the plausible range is refused; the dialog keeps running
+  // with the halves and its OK adds the support in the middle.
+  t.host.sheet_script = {Event(1, {{1, "1500"}}), Event(10)};
+  EXPECT_EQ(Handle_Supports_Click(t.roof, t.host, Field_Hit(0, 0, 0)), 1);
+  ASSERT_EQ(seg.field_count, fields + 1);
+  EXPECT_NEAR(seg.fields[0].dx, whole / 2, 1e-9);
+  ASSERT_EQ(t.host.refused_edits.size(), 1u);
+  EXPECT_EQ(t.host.refused_edits[0], "1500 m liegt au\u00DFerhalb des zul\u00E4ssigen Bereichs 0 bis 1000 m");
 }
 
 }  // namespace
