@@ -172,9 +172,9 @@ TEST(SheetJson, ListPicturesAndGroupsWithAPageOfTheirOwn) {
   s.items.push_back(group);
   int event = 0;
   std::string error;
-  EXPECT_EQ(Apply_Sheet_Reply(s, json{{"id", 2001}}, event, error), 1) << error;
+  EXPECT_EQ(Apply_Sheet_Reply(s, json{{"id", 2001}}, event, error), EditVerdict::Applied) << error;
   EXPECT_EQ(event, 2001);
-  EXPECT_EQ(Apply_Sheet_Reply(s, json{{"id", 0}}, event, error), 0);
+  EXPECT_EQ(Apply_Sheet_Reply(s, json{{"id", 0}}, event, error), EditVerdict::Malformed);
 }
 
 }  // namespace
