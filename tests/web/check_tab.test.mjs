@@ -35,7 +35,8 @@ test('a check setting moves the utilisation strip, which matches the export', { 
     for (const id of [SLS_1, SLS_2, SLS_3]) {
       if (await page.locator(`main [data-id="${id}"]`).count()) await setBox(page, id, false);
     }
-    assert.equal(await page.locator('.leaf:text-is("Vergleichslängen")').count(), 0, 'no reference lengths without a check');
+    // The page redraws after the program answered the last switch: wait for it.
+    await page.locator('.leaf:text-is("Vergleichslängen")').waitFor({ state: 'detached', timeout: 10000 });
     const uls = await readStrip(page);
 
     // gamma_M is read-only while it follows the standard, editable once off.
