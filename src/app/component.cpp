@@ -30,12 +30,6 @@ const std::vector<std::string_view> kOwnedSections = {
     "#SYSTEM", "#EIGENGEWICHT", "#NUTZLASTEN", "#WINDLASTEN", "#SCHNEELASTEN",
     "#EINWIRKUNGEN", "#NACHWEISE", "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN"};
 
-// Writes the carried sections that begin with `keyword`.
-void Write_Carried(std::string& out, const RoofSystem& roof, std::string_view keyword) {
-  for (const CarriedSection& s : roof.carried_sections)
-    if (s.Starts_With(keyword)) Write_Carried_Section(out, s);
-}
-
 // Writes the carried sections that have no place of their own in the order.
 void Write_Foreign(std::string& out, const RoofSystem& roof) {
   for (const CarriedSection& s : roof.carried_sections)

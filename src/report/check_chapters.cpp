@@ -122,17 +122,26 @@ void Write_Sls_Description(OliDocument& doc, const Calculation& calc, int check)
 
 struct Switches {
   bool description, diagram, formal;
+  CheckChapterRefs* refs;  // numbers of the described chapters, for later references (may be null)
 };
+
+// Notes the number of the level-3 chapter just written.
+void Note_Chapter(const OliDocument& doc, const Switches& o, std::string CheckChapterRefs::*which) {
+  if (o.refs) o.refs->*which = Get_Chapter_Number(doc, 3);
+}
 
 void Write_Uls_Situation(OliDocument& doc, const Calculation& calc, const Switches& o, UlsMode mode) {
   if (o.description) {
     if (mode == MODE_MAIN) {
       Write_Stability_Chapter(doc, calc);
       Write_Main_Description(doc, calc, false);
+      Note_Chapter(doc, o, &CheckChapterRefs::main_check);
     } else if (mode == MODE_SPECIAL) {
       Write_Main_Description(doc, calc, true);
+      Note_Chapter(doc, o, &CheckChapterRefs::special_check);
     } else {
       Write_Fire_Chapter(doc, calc);
+      Note_Chapter(doc, o, &CheckChapterRefs::fire_check);
     }
   }
   const int kind = mode == MODE_MAIN ? KIND_MAIN : mode == MODE_SPECIAL ? KIND_SPECIAL : KIND_FIRE;
@@ -150,10 +159,14 @@ void Write_Serviceability(OliDocument& doc, const Calculation& calc, const Switc
   if (o.description) {
     Write_Reference_Length_Chapter(doc, calc);
     Write_Limits_Chapter(doc, calc);
+    Note_Chapter(doc, o, &CheckChapterRefs::limits);
   }
   for (int check = 0; check < 3; ++check) {
     if (!Kind_Counts(calc.checks, standard, kKinds[check])) continue;
-    if (o.description) Write_Sls_Description(doc, calc, check);
+    if (o.description) {
+      Write_Sls_Description(doc, calc, check);
+      if (o.refs) o.refs->serviceability[static_cast<std::size_t>(check)] = Get_Chapter_Number(doc, 3);
+    }
     if (o.diagram) Write_Utilisation_Diagram(doc, calc, kKinds[check]);
     if (o.formal) Write_Formal_Sls_Chapter(doc, calc, check);
   }
@@ -161,9 +174,10 @@ void Write_Serviceability(OliDocument& doc, const Calculation& calc, const Switc
 
 }  // namespace
 
-void Write_Check_Chapters(OliDocument& doc, const Calculation& calc, const PrintOptions& options) {
+void Write_Check_Chapters(OliDocument& doc, const Calculation& calc, const PrintOptions& options,
+                          CheckChapterRefs* refs) {
   const Switches o{options[PO_CHECK_DESCRIPTION], options[PO_CHECK_UTILISATION_GRAPHIC],
-                   options[PO_CHECK_FORMAL]};
+                   options[PO_CHECK_FORMAL], refs};
   if (!o.description && !o.diagram && !o.formal) return;
   const CheckSettings& s = calc.checks;
   Write_Chapter_Heading(doc, "Nachweise", 1);
@@ -172,7 +186,10 @@ void Write_Check_Chapters(OliDocument& doc, const Calculation& calc, const Print
   if (s.special_check) Write_Uls_Situation(doc, calc, o, MODE_SPECIAL);
   if (s.fire_check) {
     if (s.fire_status == FIRE_OK) Write_Uls_Situation(doc, calc, o, MODE_FIRE);
-    else if (o.description) Write_Fire_Chapter(doc, calc);  // says why the check was not made
+    else if (o.description) {
+      Write_Fire_Chapter(doc, calc);  // says why the check was not made
+      Note_Chapter(doc, o, &CheckChapterRefs::fire_check);
+    }
   }
   Write_Serviceability(doc, calc, o);
 }

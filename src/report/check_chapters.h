@@ -8,10 +8,13 @@
 #include "calculation/calculation.h"
 #include "document/oli_document.h"
 #include "model/print_options.h"
+#include "report/check_chapter_refs.h"
 
 namespace kv {
 
-// Cannot fail.
-void Write_Check_Chapters(OliDocument& doc, const Calculation& calc, const PrintOptions& options);
+// Cannot fail. With `refs`, notes the numbers of the described chapters
+// (main, special, fire, limits, serviceability) for the purlin chapters.
+void Write_Check_Chapters(OliDocument& doc, const Calculation& calc, const PrintOptions& options,
+                          CheckChapterRefs* refs = nullptr);
 
 }  // namespace kv

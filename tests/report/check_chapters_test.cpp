@@ -304,6 +304,32 @@ TEST(CheckChapters, ChapterOrderWithEveryCheckOn) {
   EXPECT_NE(doc.out.find(". Brandschutznachweis╬r"), std::string::npos);
 }
 
+// The purlin chapters refer to the check chapters by number: each noted
+// number is the one printed in front of that chapter's own heading.
+TEST(CheckChapters, NotedChapterNumbersAreThoseOfTheHeadings) {
+  ProgramState p;
+  Run_Roof(p, STANDARD_EUROCODE);
+  OliDocument doc;
+  CheckChapterRefs refs;
+  Write_Check_Chapters(doc, p.calc, Options(true, false, false), &refs);
+  const std::pair<std::string, std::string> cases[] = {
+      {refs.main_check, "Hauptnachweis"},
+      {refs.special_check, "Sondernachweis \"Norddeutsche Tiefebene\""},
+      {refs.fire_check, "Brandschutznachweis"},
+      {refs.limits, "Grenzwerte"},
+      {refs.serviceability[0], "Bemessungssituation w╬\\inst╬r"},
+      {refs.serviceability[2], "Bemessungssituation w╬\\net,fin╬r"}};
+  for (const auto& [number, title] : cases) {
+    ASSERT_FALSE(number.empty()) << title;
+    EXPECT_NE(doc.out.find(number + " " + title), std::string::npos) << number << " " << title;
+  }
+  // Without descriptions nothing is noted: the purlin chapters say "nicht ausgewiesen".
+  OliDocument bare;
+  CheckChapterRefs none;
+  Write_Check_Chapters(bare, p.calc, Options(false, true, true), &none);
+  EXPECT_TRUE(none.main_check.empty() && none.limits.empty());
+}
+
 TEST(CheckChapters, ASectionThatBurnsAwaySaysWhyTheFireCheckIsMissing) {
   ProgramState p;
   static kv_test::TempDir dram;
