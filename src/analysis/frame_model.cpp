@@ -232,11 +232,27 @@ void Clear_Frame(WorkingData& work) {
   work.field_element = No_Field_Elements();
 }
 
+// Every member the roof type uses must have its segments derived
+// (Validate_System): a roof that was never validated has none, and the walk
+// would read before the first segment.
+bool Segments_Derived(const RoofSystem& roof) {
+  const int members = Is_Mono_Pitch(roof) ? 1 : Has_Collar_Beam(roof) ? 3 : 2;
+  for (int m = 0; m < members; ++m) {
+    const int count = roof.members[static_cast<std::size_t>(m)].segment_count;
+    if (count < 1 || count > N_SEGMENTS) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Build_Frame(const RoofSystem& roof, double E, WorkingData& work, const Logger& log) {
   Clear_Frame(work);
   if (!(E > 0) || !std::isfinite(E)) return false;
+  if (!Segments_Derived(roof)) {
+    Log_Line(log, "Build_Frame: system without segments (not validated)");
+    return false;
+  }
   int element_count = 0, node_count = 0;
   Count_Frame(roof, element_count, node_count);
   work.elements.resize(static_cast<std::size_t>(element_count));

@@ -168,3 +168,19 @@ TEST(FrameModel, MaterialOutsideItsTableBuildsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A roof whose segments were never derived (no Validate_System) is refused,
+// for every roof type, instead of being walked past its first segment.
+TEST(FrameModel, RoofWithoutDerivedSegmentsIsRefused) {
+  for (int type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
+    Frame f;
+    Set_System_Defaults(f.s.roof);
+    f.s.roof.roof_type = type;
+    EXPECT_FALSE(f.Build()) << type;
+    EXPECT_TRUE(f.s.calc.work.elements.empty()) << type;
+  }
+}
+
+}  // namespace
