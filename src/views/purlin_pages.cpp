@@ -51,7 +51,7 @@ SheetItem Position_Sketch(const RoofSystem& roof, int index) {
   auto X = [&](double v) { return 10 + (v - xmin) * s; };
   auto Y = [&](double v) { return 10 + (v - zmin) * s; };
   for (const Member& m : roof.members)
-    if (m.segment_count > 0) it.shapes.push_back(Line_Shape(X(m.x1), Y(m.z1), X(m.x2), Y(m.z2), "rgb(170,170,170)", 4));
+    if (m.segment_count > 0) it.shapes.push_back(Sketch_Line(X(m.x1), Y(m.z1), X(m.x2), Y(m.z2), "rgb(170,170,170)", 4));
   const auto supports = Collect_Supports(roof);
   for (std::size_t i = 0; i < supports.size(); ++i) {
     const double x = X(supports[i].x), y = Y(supports[i].z);
@@ -127,8 +127,8 @@ SheetItem Purlin_Sketch(const Purlin& p, int index, int y) {
   const int spans = Purlin_Span_Count(p);
   const double total = std::max(Purlin_Span_Sum(p), 0.01);
   const double x0 = 10, width = 570, beam = 30;
-  it.shapes.push_back(Line_Shape(x0, beam - 2, x0 + width, beam - 2, "#000000", 1.5));
-  it.shapes.push_back(Line_Shape(x0, beam + 2, x0 + width, beam + 2, "#000000", 1.5));
+  it.shapes.push_back(Sketch_Line(x0, beam - 2, x0 + width, beam - 2, "#000000", 1.5));
+  it.shapes.push_back(Sketch_Line(x0, beam + 2, x0 + width, beam + 2, "#000000", 1.5));
   std::vector<double> xs{x0};
   for (int k = 0; k < spans; ++k) xs.push_back(xs.back() + width * p.span_lengths[static_cast<std::size_t>(k)] / total);
   int number = 1;
@@ -144,13 +144,13 @@ SheetItem Purlin_Sketch(const Purlin& p, int index, int y) {
   char buf[32];
   for (int k = 0; k < spans && spans > 1; ++k) {
     const double a = xs[static_cast<std::size_t>(k)], b = xs[static_cast<std::size_t>(k + 1)];
-    it.shapes.push_back(Line_Shape(a, 58, b, 58, "#52606d", 0.8));
-    it.shapes.push_back(Line_Shape(a, 54, a, 62, "#52606d", 0.8));
+    it.shapes.push_back(Sketch_Line(a, 58, b, 58, "#52606d", 0.8));
+    it.shapes.push_back(Sketch_Line(a, 54, a, 62, "#52606d", 0.8));
     std::snprintf(buf, sizeof buf, "%.2f", p.span_lengths[static_cast<std::size_t>(k)]);
     it.shapes.push_back(Text_Shape((a + b) / 2, 54, buf, 0, "#52606d"));
     it.shapes.push_back(Text_Shape((a + b) / 2, 70, "(" + std::to_string(k + 1) + ")", 0, "rgb(0,128,255)"));
   }
-  it.shapes.push_back(Line_Shape(x0, 84, x0 + width, 84, "#52606d", 0.8));
+  it.shapes.push_back(Sketch_Line(x0, 84, x0 + width, 84, "#52606d", 0.8));
   std::snprintf(buf, sizeof buf, "%.2f", Purlin_Span_Sum(p));
   it.shapes.push_back(Text_Shape(x0 + width / 2, 96, std::string(buf) + (spans == 1 ? " (1)" : ""), 0, "#52606d"));
   return it;

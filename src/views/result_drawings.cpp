@@ -72,7 +72,7 @@ void Add_Skeleton(const WorkingData& work, const Map& m, double width, std::vect
   for (const FrameElement& e : work.elements) {
     const FrameNode& a = work.nodes[static_cast<std::size_t>(e.node_start)];
     const FrameNode& b = work.nodes[static_cast<std::size_t>(e.node_end)];
-    out.push_back(Line_Shape(m.X(a.x), m.Y(a.z), m.X(b.x), m.Y(b.z), MEMBER, width));
+    out.push_back(Sketch_Line(m.X(a.x), m.Y(a.z), m.X(b.x), m.Y(b.z), MEMBER, width));
   }
   for (const FrameNode& n : work.nodes) {
     if (!n.fix_x && !n.fix_z) continue;
@@ -101,10 +101,10 @@ void Add_Curve(const WorkingData& work, const Map& m, double k,
       const double C0x = X0 + v0 * k * nx, C0y = Y0 + v0 * k * nz, C1x = X1 + v1 * k * nx, C1y = Y1 + v1 * k * nz;
       const bool pos = v0 + v1 > 0;
       out.push_back(Polygon_Shape({X0, Y0, X1, Y1, C1x, C1y, C0x, C0y}, "none", pos ? POS_FILL : NEG_FILL));
-      out.push_back(Line_Shape(C0x, C0y, C1x, C1y, pos ? POS_LINE : NEG_LINE, 1));
+      out.push_back(Sketch_Line(C0x, C0y, C1x, C1y, pos ? POS_LINE : NEG_LINE, 1));
       const bool double_point = e.positions[static_cast<std::size_t>(p + 1)] - e.positions[static_cast<std::size_t>(p)] < 0.001;
-      if (p + 2 == e.point_count || double_point) out.push_back(Line_Shape(X1, Y1, C1x, C1y, pos ? POS_LINE : NEG_LINE, 1));
-      if (p == 0) out.push_back(Line_Shape(X0, Y0, C0x, C0y, pos ? POS_LINE : NEG_LINE, 1));
+      if (p + 2 == e.point_count || double_point) out.push_back(Sketch_Line(X1, Y1, C1x, C1y, pos ? POS_LINE : NEG_LINE, 1));
+      if (p == 0) out.push_back(Sketch_Line(X0, Y0, C0x, C0y, pos ? POS_LINE : NEG_LINE, 1));
     }
   }
 }
@@ -129,15 +129,6 @@ Shape Text_Shape(double x, double y, const std::string& text, int anchor, const 
   s.anchor = anchor;
   s.stroke = "none";
   s.fill = colour;
-  return s;
-}
-
-Shape Line_Shape(double x1, double y1, double x2, double y2, const char* colour, double width) {
-  Shape s;
-  s.kind = Shape::Kind::Line;
-  s.points = {x1, y1, x2, y2};
-  s.stroke = colour;
-  s.width = width;
   return s;
 }
 
@@ -177,7 +168,7 @@ SheetItem Load_Picture_Drawing(const WorkingData& work, int lc, const Frame& f, 
         Axis_Point(work, e, p, x, z);
         const double nx = -e.sin, nz = e.cos, len = 20 * std::fabs(P) / top * (P > 0 ? 1 : -1);
         const double X = m.X(x), Y = m.Y(z);
-        it.shapes.push_back(Line_Shape(X - nx * len, Y - nz * len, X, Y, LOAD_ARROW, 1.5));
+        it.shapes.push_back(Sketch_Line(X - nx * len, Y - nz * len, X, Y, LOAD_ARROW, 1.5));
         it.shapes.push_back(Polygon_Shape({X, Y, X - nx * 6 * (P > 0 ? 1 : -1) - nz * 3, Y - nz * 6 * (P > 0 ? 1 : -1) + nx * 3,
                                            X - nx * 6 * (P > 0 ? 1 : -1) + nz * 3, Y - nz * 6 * (P > 0 ? 1 : -1) - nx * 3},
                                           LOAD_ARROW, LOAD_ARROW));

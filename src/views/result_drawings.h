@@ -9,6 +9,7 @@
 
 #include "analysis/working_data.h"
 #include "host/sheet.h"
+#include "views/roof_sketch.h"
 
 namespace kv {
 
@@ -45,7 +46,6 @@ SheetItem Force_Table_Box(const WorkingData& work, int lc, int member_type, cons
 
 // Shape helpers shared by the viewer's drawings.
 Shape Text_Shape(double x, double y, const std::string& text, int anchor = -1, const char* colour = "#1f2933");
-Shape Line_Shape(double x1, double y1, double x2, double y2, const char* colour, double width);
 Shape Polygon_Shape(std::vector<double> points, const char* stroke, const char* fill);
 
 }  // namespace kv

@@ -94,10 +94,10 @@ SheetItem Utilisation_Diagram(const Calculation& calc, int kind, int x, int y, i
       const bool over = u1 > 1.0;
       if ((u0 > 0) == (u1 > 0))
         it.shapes.push_back(Polygon_Shape({X0, Y0, X1, Y1, C1x, C1y, C0x, C0y}, "none", over ? RED_FILL : GREY_FILL));
-      it.shapes.push_back(Line_Shape(C0x, C0y, C1x, C1y, over ? RED_LINE : GREY_LINE, 1.5));
+      it.shapes.push_back(Sketch_Line(C0x, C0y, C1x, C1y, over ? RED_LINE : GREY_LINE, 1.5));
     }
     const FrameNode& b = work.nodes[static_cast<std::size_t>(e.node_end)];
-    it.shapes.push_back(Line_Shape(X(a.x), Y(a.z), X(b.x), Y(b.z), "#1f2933", 2));
+    it.shapes.push_back(Sketch_Line(X(a.x), Y(a.z), X(b.x), Y(b.z), "#1f2933", 2));
   }
   // The member maxima.
   const double bx = w - 210;
@@ -126,7 +126,7 @@ void Add_Bar(double u, double x, double y, std::vector<Shape>& out) {
     return;
   }
   out.push_back(Polygon_Shape({x, y, x + 100, y, x + 100, y + 10, x, y + 10}, "#9aa5b1", "#ffffff"));
-  for (int k = 0; k < 10 && pct > 0; ++k) out.push_back(Line_Shape(x, y + 0.5 + k, x + pct, y + 0.5 + k, kGreens[k], 1));
+  for (int k = 0; k < 10 && pct > 0; ++k) out.push_back(Sketch_Line(x, y + 0.5 + k, x + pct, y + 0.5 + k, kGreens[k], 1));
   out.push_back(Text_Shape(x + 108, y + 10, std::to_string(pct) + "%", -1, "#2e7d32"));
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "views/result_drawings.h"
+
 namespace kv {
 namespace {
 
@@ -34,17 +36,6 @@ std::string Governing_Purlin_Check(const PurlinResult& r) {
   return "";
 }
 
-Shape Text_At(double x, double y, const std::string& text, int anchor, const char* colour) {
-  Shape s;
-  s.kind = Shape::Kind::Text;
-  s.points = {x, y};
-  s.text = text;
-  s.anchor = anchor;
-  s.stroke = "none";
-  s.fill = colour;
-  return s;
-}
-
 Shape Box(double x, double y, double w, double h, const char* stroke, const char* fill) {
   Shape s;
   s.kind = Shape::Kind::Polygon;
@@ -64,7 +55,7 @@ std::string Value_Text(double u) {
 // clickable part and names the governing check.
 void Add_Bar(const StripEntry& e, double x, std::vector<Shape>& out) {
   const bool bad = e.failed || e.utilisation > 1.0;
-  out.push_back(Text_At(x, 19, e.name, -1, "#1f2933"));
+  out.push_back(Text_Shape(x, 19, e.name, -1, "#1f2933"));
   const double bx = x + LABEL_W;
   out.push_back(Box(bx, 8, BAR_W, 14, "#9aa5b1", "#ffffff"));
   const double filled = e.failed ? BAR_W : BAR_W * std::clamp(e.utilisation, 0.0, 1.0);
@@ -74,7 +65,7 @@ void Add_Bar(const StripEntry& e, double x, std::vector<Shape>& out) {
   hit.tooltip = e.name + ": " + (e.failed ? std::string("nicht berechenbar")
                                           : Value_Text(e.utilisation) + (e.governing.empty() ? "" : ", maßgebend: " + e.governing));
   out.push_back(hit);
-  out.push_back(Text_At(bx + BAR_W + VALUE_W, 19, e.failed ? "n. b." : Value_Text(e.utilisation), 1, bad ? BAD : GOOD));
+  out.push_back(Text_Shape(bx + BAR_W + VALUE_W, 19, e.failed ? "n. b." : Value_Text(e.utilisation), 1, bad ? BAD : GOOD));
 }
 
 }  // namespace
@@ -103,7 +94,7 @@ SheetItem Utilisation_Strip_Item(const Calculation& calc, int width) {
   it.w = width;
   it.h = STRIP_H;
   if (calc.results_invalid) {
-    it.shapes.push_back(Text_At(8, 19, "Berechnung fehlgeschlagen: " +
+    it.shapes.push_back(Text_Shape(8, 19, "Berechnung fehlgeschlagen: " +
                                            (calc.failure.empty() ? std::string("keine Ergebnisse") : calc.failure),
                                 -1, BAD));
     return it;
