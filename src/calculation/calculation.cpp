@@ -4,6 +4,7 @@
 #include "calculation/calculation.h"
 
 #include <new>
+#include <utility>
 
 #include "analysis/action_extremes.h"
 #include "analysis/equation_system.h"
@@ -107,6 +108,7 @@ void Run_Connections_And_Purlins(const CalculationInput& in, Calculation& calc) 
 // cannot be computed is counted in purlins_unsolvable; the rafter results
 // stay valid.
 void Run_Purlins(const CalculationInput& in, Calculation& calc) {
+  std::swap(calc.purlins, calc.purlin_arrays);  // Calc_Pfetten reuses the arrays of what it is given
   Calc_Pfetten({calc.roof, calc.actions, calc.checks, calc.work, Active_Crack_Rule(calc.roof, in.nad)},
                calc.purlins);
   for (const PurlinResult& p : calc.purlins.purlins) calc.purlins_unsolvable += p.status != PURLIN_SOLVED;
@@ -154,6 +156,7 @@ void Free_All_Working_Data(Calculation& calc) {
   calc.results = CheckResults{};
   calc.connection_table = {};
   calc.connection_results = {};
+  if (!calc.purlins.purlins.empty()) calc.purlin_arrays = std::move(calc.purlins);
   calc.purlins = PurlinResults{};
   calc.purlins_unsolvable = 0;
   for (Action& a : calc.actions.action) a.load_case_count = 0;

@@ -55,6 +55,9 @@ struct Calculation {
   ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group
   ConnectionResults connection_results{};   // what the connection program gave back per joint
   int purlins_unsolvable = 0;  // designed purlins marked "nicht berechenbar" in the last run
+  // The purlin results of an earlier run, kept only so that the next run
+  // reuses their arrays instead of allocating them anew; never read.
+  PurlinResults purlin_arrays;
 };
 
 // Brings every derived value of the inputs up to date from the primary
@@ -75,7 +78,8 @@ void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSetting
 [[nodiscard]] bool Calculate_Results(const CalculationInput& in, Calculation& out);
 
 // Releases the working data and check results of the last run and sets
-// every action's load-case count to 0. Cannot fail.
+// every action's load-case count to 0; the purlin results move to
+// `purlin_arrays` for their memory. Cannot fail.
 void Free_All_Working_Data(Calculation& calc);
 
 }  // namespace kv

@@ -101,10 +101,11 @@ void Apply_Supports(Band& b, std::vector<double>& r, const std::vector<int>& sup
   }
 }
 
-// Reactions against the loads at the supported points.
-std::vector<double> Reactions(const std::vector<double>& x, const std::vector<int>& support, double EI,
-                              const BeamCaseLoad& load, const double* d) {
-  std::vector<double> force(x.size(), 0.0);  // sum of element end forces on the w of each point
+// Reactions against the loads at the supported points, into `out`;
+// `force` is scratch space (its previous content does not matter).
+void Reactions(const std::vector<double>& x, const std::vector<int>& support, double EI, const BeamCaseLoad& load,
+               const double* d, std::vector<double>& force, std::vector<double>& out) {
+  force.assign(x.size(), 0.0);  // sum of element end forces on the w of each point
   for (std::size_t e = 0; e + 1 < x.size(); ++e) {
     const double L = x[e + 1] - x[e];
     const Element4 ke = Element_Stiffness(EI, L);
@@ -115,10 +116,9 @@ std::vector<double> Reactions(const std::vector<double>& x, const std::vector<in
       force[e + r / 2] += s;
     }
   }
-  std::vector<double> out;
+  out.clear();
   for (std::size_t p = 0; p < x.size(); ++p)
     if (support[p]) out.push_back((p < load.point_P.size() ? load.point_P[p] : 0.0) - force[p]);
-  return out;
 }
 
 // Hermite shape values of one sample: the functions and their second and
@@ -183,12 +183,17 @@ BeamSamples Sample_Beam(const std::vector<double>& x) {
 bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& support, double EI,
                            const std::vector<BeamCaseLoad>& cases, const BeamSamples& samples,
                            std::vector<BeamCaseResult>& out) {
-  out.clear();
-  if (x.size() < 2 || !(EI > 0)) return false;
+  if (x.size() < 2 || !(EI > 0)) {
+    out.clear();
+    return false;
+  }
   Band b = Assemble(x, EI);
   std::vector<double> r = Load_Vectors(x, cases);
   Apply_Supports(b, r, support, cases.size());
-  if (!Eliminate(b, r, cases.size())) return false;
+  if (!Eliminate(b, r, cases.size())) {
+    out.clear();
+    return false;
+  }
   const std::size_t n = 2 * x.size();
   const std::size_t m = samples.x.size();
   std::vector<SampleShape> shapes(m);
@@ -197,10 +202,11 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     shapes[k] = Shape_At(x[e + 1] - x[e], samples.x[k] - x[e]);
   }
   out.resize(cases.size());
+  std::vector<double> force;
   for (std::size_t c = 0; c < cases.size(); ++c) {
     const double* d = &r[c * n];
     BeamCaseResult& res = out[c];
-    res.reactions = Reactions(x, support, EI, cases[c], d);
+    Reactions(x, support, EI, cases[c], d, force, res.reactions);
     res.w.resize(m);
     res.M.resize(m);
     res.V.resize(m);

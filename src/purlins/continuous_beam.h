@@ -36,7 +36,9 @@ BeamSamples Sample_Beam(const std::vector<double>& x);
 // supported point) and stiffness EI for every case. Returns true and fills
 // `out` (one result per case), or false when a diagonal of the elimination falls
 // below 0.0001 (the beam is a mechanism, e.g. fewer than two supports);
-// `out` is then empty.
+// `out` is then empty. The arrays `out` holds on entry are overwritten, not
+// read: a caller may pass the arrays of an earlier solution to reuse their
+// memory.
 [[nodiscard]] bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>& support,
                                          double EI, const std::vector<BeamCaseLoad>& cases,
                                          const BeamSamples& samples,

@@ -24,8 +24,9 @@ void Zone_Bounds(const PurlinLoadCase& c, int k, double L, double& a, double& b)
   b = ends[k];
 }
 
-BeamCaseLoad Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, double L) {
-  BeamCaseLoad load;
+// The loads of case `c` in direction `dir` on the beam's elements and points,
+// into `load` (its arrays are reused).
+void Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, double L, BeamCaseLoad& load) {
   const std::size_t n = r.points.size();
   load.element_q.assign(n > 0 ? n - 1 : 0, 0.0);
   load.point_P.assign(n, 0.0);
@@ -33,7 +34,7 @@ BeamCaseLoad Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, 
     if (dir == PURLIN_DIR_V)
       for (std::size_t p = 0; p < n; ++p)
         if (std::abs(r.points[p].x - c.x1) < kTol) load.point_P[p] += c.point_load;
-    return load;
+    return;
   }
   const auto& q = dir == PURLIN_DIR_H ? c.h_loads : c.v_loads;
   for (int k = 0; k < c.zone_count; ++k) {
@@ -42,7 +43,6 @@ BeamCaseLoad Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, 
     for (std::size_t e = 0; e + 1 < n; ++e)
       if (r.points[e].x >= a - kTol && r.points[e + 1].x <= b + kTol) load.element_q[e] += q[static_cast<std::size_t>(k)];
   }
-  return load;
 }
 
 // Extremes over the samples of (lower, upper) arrays, starting at 0.
@@ -75,7 +75,11 @@ double Bending_Stiffness(const RoofSystem& roof, const Purlin& p, int family, in
   return dir == PURLIN_DIR_V ? E * b * h * h * h / 12 * 1e-8 : E * h * b * b * b / 12 * 1e-8;
 }
 
-bool Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const BeamSamples& s, PurlinResult& r) {
+// Solves direction `dir` for every load case; the beam's results are
+// written into the arrays the cases hold (reused, see Adopt_Arrays).
+// `loads` is scratch space for the beam loads.
+bool Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const BeamSamples& s,
+                     std::vector<BeamCaseLoad>& loads, PurlinResult& r) {
   const double L = Purlin_Span_Sum(p);
   std::vector<double> x;
   std::vector<int> sup;
@@ -83,18 +87,25 @@ bool Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const Bea
     x.push_back(pt.x);
     sup.push_back(pt.support);
   }
-  std::vector<BeamCaseLoad> loads;
-  for (const PurlinLoadCase& c : r.load_cases) loads.push_back(Beam_Load(r, c, dir, L));
+  loads.resize(r.load_cases.size());
+  for (std::size_t c = 0; c < loads.size(); ++c) Beam_Load(r, r.load_cases[c], dir, L, loads[c]);
   const double EI = Bending_Stiffness(roof, p, r.material_family, r.grade, dir);
   r.EI[static_cast<std::size_t>(dir)] = EI;
-  std::vector<BeamCaseResult> res;
+  const auto d_of = [&](std::size_t c) -> PurlinCaseDirection& { return r.load_cases[c].dir[static_cast<std::size_t>(dir)]; };
+  std::vector<BeamCaseResult> res(r.load_cases.size());
+  for (std::size_t c = 0; c < res.size(); ++c) {
+    res[c].reactions.swap(d_of(c).reactions);
+    res[c].w.swap(d_of(c).w);
+    res[c].M.swap(d_of(c).M);
+    res[c].V.swap(d_of(c).V);
+  }
   if (!Solve_Continuous_Beam(x, sup, EI, loads, s, res)) return false;
   for (std::size_t c = 0; c < res.size(); ++c) {
-    PurlinCaseDirection& d = r.load_cases[c].dir[static_cast<std::size_t>(dir)];
-    d.reactions = std::move(res[c].reactions);
-    d.w = std::move(res[c].w);
-    d.M = std::move(res[c].M);
-    d.V = std::move(res[c].V);
+    PurlinCaseDirection& d = d_of(c);
+    d.reactions.swap(res[c].reactions);
+    d.w.swap(res[c].w);
+    d.M.swap(res[c].M);
+    d.V.swap(res[c].V);
     Case_Extremes(d);
   }
   return true;
@@ -174,7 +185,33 @@ const FrameNode* Purlin_Node(const WorkingData& work, int i) {
   return nullptr;
 }
 
-void Analyse_One(const PurlinInputs& in, int i, const Purlin& input, PurlinResult& r) {
+// Hands the per-sample arrays of an earlier result `spare` (the big ones:
+// the case results per direction, the envelopes, the utilisations, the
+// bearing rows) to the new result `r`, emptied: `r` only reuses their
+// memory, nothing of their values. Called once r's load cases are built.
+void Adopt_Arrays(PurlinResult& spare, PurlinResult& r) {
+  for (std::size_t c = 0; c < r.load_cases.size() && c < spare.load_cases.size(); ++c)
+    for (std::size_t dir = 0; dir < 2; ++dir) {
+      PurlinCaseDirection& from = spare.load_cases[c].dir[dir];
+      PurlinCaseDirection& to = r.load_cases[c].dir[dir];
+      for (auto [a, b] : {std::pair{&from.reactions, &to.reactions}, std::pair{&from.w, &to.w},
+                          std::pair{&from.M, &to.M}, std::pair{&from.V, &to.V}}) {
+        a->swap(*b);
+        b->clear();
+      }
+    }
+  r.extremes.swap(spare.extremes);  // every field is written anew by Build_Purlin_Extremes
+  for (std::size_t k = 0; k < r.checks.size(); ++k) {
+    r.checks[k].util.swap(spare.checks[k].util);
+    r.checks[k].util.clear();
+  }
+  r.bearing.swap(spare.bearing);
+  r.bearing.clear();
+}
+
+// The analysis of purlin i into `r` (default-constructed), reusing the
+// arrays of `spare` when given.
+void Analyse_One(const PurlinInputs& in, int i, const Purlin& input, PurlinResult* spare, PurlinResult& r) {
   Purlin p = input;
   r.index = i;
   Build_Purlin_Points(in.roof, p, r);
@@ -191,6 +228,7 @@ void Analyse_One(const PurlinInputs& in, int i, const Purlin& input, PurlinResul
   r.material_family = p.material_family;
   r.grade = p.grade;
   Build_Purlin_Load_Cases(in.roof, p, in.work, *node, r);
+  if (spare) Adopt_Arrays(*spare, r);
   if (!Analyse_Purlin_Beam(in.roof, p, r)) return;
   Run_Purlin_Checks(in.actions, in.checks, in.roof, p, in.crack_rule, r);
   Check_Bearing_Pressure(in.roof.design_standard, in.actions, in.checks.gamma_m, p, r);
@@ -207,9 +245,10 @@ int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r
   r.samples = s.x;
   r.sample_span = Sample_Spans(p, r, s);
   r.status = PURLIN_SOLVED;
+  std::vector<BeamCaseLoad> loads;
   for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V}) {
     if (!(r.direction_mask & (1 << dir))) continue;
-    if (!Solve_Direction(roof, p, dir, s, r)) {
+    if (!Solve_Direction(roof, p, dir, s, loads, r)) {
       r.status = PURLIN_UNSOLVABLE;
       for (PurlinLoadCase& c : r.load_cases) c.dir = {};
       return 0;
@@ -220,15 +259,19 @@ int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r
 }
 
 void Build_Purlin_Extremes(PurlinResult& r) {
-  r.extremes.clear();
+  std::size_t n = 0;  // the extremes filled so far; the arrays of any others are reused
   for (int kind = ACTION_M; kind <= ACTION_S; ++kind) {
     if (r.cases_per_action[static_cast<std::size_t>(kind)] == 0) continue;
-    PurlinActionExtremes x;
+    if (n == r.extremes.size()) r.extremes.emplace_back();
+    PurlinActionExtremes& x = r.extremes[n++];
     x.action_kind = kind;
     x.name = Extremes_Name(kind);
     for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V}) {
-      if (!(r.direction_mask & (1 << dir))) continue;
       PurlinEnvelope& env = x.dir[static_cast<std::size_t>(dir)];
+      if (!(r.direction_mask & (1 << dir))) {
+        env = PurlinEnvelope{};
+        continue;
+      }
       Fill_Envelope(r, kind, dir, env);
       if (kind != ACTION_W && kind != ACTION_S) continue;
       for (PurlinLoadCase& c : r.load_cases) {
@@ -236,19 +279,21 @@ void Build_Purlin_Extremes(PurlinResult& r) {
         if (c.action_kind == kind && d.relevant) d.relevant = Reaches_Envelope(d, env);
       }
     }
-    r.extremes.push_back(std::move(x));
   }
+  r.extremes.resize(n);
 }
 
 int Calc_Pfetten(const PurlinInputs& in, PurlinResults& out) {
+  PurlinResults spare = std::move(out);
   out = PurlinResults{};
+  std::size_t reused = 0;
   out.position_count = static_cast<int>(Collect_Purlin_Positions(in.roof).size());
   out.supports_without_purlin = Supports_Without_Purlin(in.roof);
   for (int i = 0; i < out.position_count; ++i) {
     const Purlin& p = in.roof.purlins.purlin[static_cast<std::size_t>(i)];
     if (p.action_mode != PURLIN_DESIGNED) continue;
     PurlinResult r;
-    Analyse_One(in, i, p, r);
+    Analyse_One(in, i, p, reused < spare.purlins.size() ? &spare.purlins[reused++] : nullptr, r);
     out.purlins.push_back(std::move(r));
   }
   return out.position_count;

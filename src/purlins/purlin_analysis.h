@@ -26,6 +26,8 @@ struct PurlinInputs {
 
 // Rebuilds `out` for every designed purlin. Returns the number of purlin
 // positions. Cannot fail; see PurlinStatus for purlins without results.
+// The arrays of the results `out` holds on entry are reused for the new
+// ones (no allocation in a steady run); none of their values is kept.
 int Calc_Pfetten(const PurlinInputs& in, PurlinResults& out);
 
 // The analysis of one purlin up to its action extremes (used by
