@@ -46,13 +46,17 @@ bool Fail(Calculation& calc, const char* step, const std::string& what) {
   return false;
 }
 
+// How a step's output is scanned for non-finite numbers.
+using FrameScan = std::string (*)(const RoofSystem&, const WorkingData&);
+
 // A step's outcome: a failed step, or one that left a non-finite number in
 // the frame's results, stops the run under the step's name. The trace line
-// uses `trace` when given (the solution keeps its "!" mark there).
+// uses `trace` when given (the solution keeps its "!" mark there). `scan`
+// looks at the frame's results (all of them unless the step names a part).
 bool Step_Done(Calculation& calc, const Logger& log, const char* step, bool ok,
-               const char* trace = nullptr) {
+               const char* trace = nullptr, FrameScan scan = Find_Non_Finite_Frame_Result) {
   if (!ok) return Fail(calc, step, "fehlgeschlagen");
-  const std::string fault = Find_Non_Finite_Frame_Result(calc.roof, calc.work);
+  const std::string fault = scan(calc.roof, calc.work);
   if (!fault.empty()) return Fail(calc, step, fault);
   Log_Step(log, trace ? trace : step, true);
   return true;
@@ -78,7 +82,10 @@ bool Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
   if (!Step_Done(calc, log, "Calc_Local_Results", Calc_Local_Results(work))) return false;
   if (!Step_Done(calc, log, "Prepare_Internal_Results", Prepare_Internal_Results(work))) return false;
   if (!Step_Done(calc, log, "Fill_Internal_Results", Fill_Internal_Results(work))) return false;
-  return Step_Done(calc, log, "Build_Extremes_of_Einwirk", Build_Extremes_of_Einwirk(calc.actions, work));
+  // The envelopes are all this step writes; the rest was found finite after
+  // the step that wrote it, so only they are scanned.
+  return Step_Done(calc, log, "Build_Extremes_of_Einwirk", Build_Extremes_of_Einwirk(calc.actions, work), nullptr,
+                   Find_Non_Finite_Envelope);
 }
 
 // The design checks (checks/timber_checks.h).

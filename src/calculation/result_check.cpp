@@ -43,14 +43,19 @@ bool Extremes_Finite(const ActionExtremes& x) {
   return Finite(x.w_min) && Finite(x.w_max);
 }
 
+const char* Non_Finite_Envelope_Value(const FrameElement& e) {
+  for (const auto& action : e.extremes)
+    for (const ActionExtremes& x : action)
+      if (!Extremes_Finite(x)) return "Extremwerte der Einwirkungen";
+  return nullptr;
+}
+
 const char* Non_Finite_Element_Value(const FrameElement& e) {
   for (const Vector6& v : e.end_values)
     if (!All_Finite(v)) return "Stabendwerte";
   for (const ResultPoint& p : e.results)
     if (const char* what = Non_Finite_Point_Value(p)) return what;
-  for (const auto& action : e.extremes)
-    for (const ActionExtremes& x : action)
-      if (!Extremes_Finite(x)) return "Extremwerte der Einwirkungen";
+  if (const char* what = Non_Finite_Envelope_Value(e)) return what;
   if (!Finite(e.kc) || !Finite(e.kc_fire)) return "Knickbeiwert";
   return nullptr;
 }
@@ -91,6 +96,13 @@ std::string Find_Non_Finite_Frame_Result(const RoofSystem& roof, const WorkingDa
   if (!reaction.empty()) return reaction;
   for (const FrameElement& e : work.elements)
     if (const char* what = Non_Finite_Element_Value(e))
+      return Describe(Name_Of_Element(roof, e), what, "nicht endlich");
+  return "";
+}
+
+std::string Find_Non_Finite_Envelope(const RoofSystem& roof, const WorkingData& work) {
+  for (const FrameElement& e : work.elements)
+    if (const char* what = Non_Finite_Envelope_Value(e))
       return Describe(Name_Of_Element(roof, e), what, "nicht endlich");
   return "";
 }

@@ -22,6 +22,11 @@ constexpr double kMaxPlausibleUtilisation = 1000.0;
 // quantity, e.g. "Sparren links: Biegemoment M nicht endlich".
 std::string Find_Non_Finite_Frame_Result(const RoofSystem& roof, const WorkingData& work);
 
+// The part of Find_Non_Finite_Frame_Result that looks at the envelopes of
+// the elements only, with the same descriptions: for the step that builds
+// them when everything else was found finite before.
+std::string Find_Non_Finite_Envelope(const RoofSystem& roof, const WorkingData& work);
+
 // Returns "" when every buckling factor, utilisation and maximum of the checks
 // is finite and every utilisation within [0, kMaxPlausibleUtilisation];
 // otherwise the description of the first offending value and its member.

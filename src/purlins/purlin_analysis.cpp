@@ -144,8 +144,9 @@ void Fill_Envelope(const PurlinResult& r, int kind, int dir, PurlinEnvelope& env
     for (const auto& [src, dst] : parts)
       for (std::size_t k = 0; k < m; ++k) {
         const double v = (*src)[k];
-        if (additive) {
-          (v < 0 ? (*dst.first)[k] : (*dst.second)[k]) += v;
+        if (additive) {  // the other side adds -0.0: unchanged, without a branch
+          (*dst.first)[k] += v < 0 ? v : -0.0;
+          (*dst.second)[k] += v < 0 ? -0.0 : v;
         } else {
           (*dst.first)[k] = std::min((*dst.first)[k], v);
           (*dst.second)[k] = std::max((*dst.second)[k], v);
@@ -200,7 +201,7 @@ void Adopt_Arrays(PurlinResult& spare, PurlinResult& r) {
         b->clear();
       }
     }
-  r.extremes.swap(spare.extremes);  // every field is written anew by Build_Purlin_Extremes
+  r.extremes.swap(spare.extremes);  // written anew by Build_Purlin_Extremes, emptied when unsolvable
   for (std::size_t k = 0; k < r.checks.size(); ++k) {
     r.checks[k].util.swap(spare.checks[k].util);
     r.checks[k].util.clear();
@@ -251,6 +252,7 @@ int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r
     if (!Solve_Direction(roof, p, dir, s, loads, r)) {
       r.status = PURLIN_UNSOLVABLE;
       for (PurlinLoadCase& c : r.load_cases) c.dir = {};
+      r.extremes.clear();  // may hold adopted arrays (Adopt_Arrays)
       return 0;
     }
   }

@@ -66,19 +66,37 @@ std::vector<Term> Combination_Terms(const ActionTable& actions, const PurlinResu
   return terms;
 }
 
-// The design envelope at sample k: the permanent case times the smaller and
-// the larger partial factor, plus each term's unfavourable part.
-Design Combine(const PurlinCaseDirection& g, const Factors& fg, const std::vector<Term>& terms, std::size_t k) {
-  Design d{std::min(fg.sup * g.M[k], fg.inf * g.M[k]), std::max(fg.sup * g.M[k], fg.inf * g.M[k]),
-           std::min(fg.sup * g.V[k], fg.inf * g.V[k]), std::max(fg.sup * g.V[k], fg.inf * g.V[k])};
+// The design envelope of one direction at every sample, one array per value.
+struct DesignArrays {
+  std::vector<double> M_min, M_max, V_min, V_max;
+  Design At(std::size_t k) const { return {M_min[k], M_max[k], V_min[k], V_max[k]}; }
+};
+
+// The design envelope at every sample: the permanent case times the smaller
+// and the larger partial factor, plus each term's unfavourable part (the
+// terms added in their order, sample by sample, as simple loops over the
+// samples). The arrays of `d` are reused.
+void Combine(const PurlinCaseDirection& g, const Factors& fg, const std::vector<Term>& terms, std::size_t m,
+             DesignArrays& d) {
+  for (auto* v : {&d.M_min, &d.M_max, &d.V_min, &d.V_max}) v->resize(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    d.M_min[k] = std::min(fg.sup * g.M[k], fg.inf * g.M[k]);
+    d.M_max[k] = std::max(fg.sup * g.M[k], fg.inf * g.M[k]);
+    d.V_min[k] = std::min(fg.sup * g.V[k], fg.inf * g.V[k]);
+    d.V_max[k] = std::max(fg.sup * g.V[k], fg.inf * g.V[k]);
+  }
+  // A favourable part adds -0.0, which leaves every value as it is (also
+  // the sign of a zero): the same result as not adding, without a branch.
   for (const Term& t : terms) {
     const PurlinEnvelope& e = *t.env;
-    if (e.M_min[k] < 0) d.M_min += t.factor * e.M_min[k];
-    if (e.M_max[k] > 0) d.M_max += t.factor * e.M_max[k];
-    if (e.V_min[k] < 0) d.V_min += t.factor * e.V_min[k];
-    if (e.V_max[k] > 0) d.V_max += t.factor * e.V_max[k];
+    const double f = t.factor;
+    for (std::size_t k = 0; k < m; ++k) {
+      d.M_min[k] += e.M_min[k] < 0 ? f * e.M_min[k] : -0.0;
+      d.M_max[k] += e.M_max[k] > 0 ? f * e.M_max[k] : -0.0;
+      d.V_min[k] += e.V_min[k] < 0 ? f * e.V_min[k] : -0.0;
+      d.V_max[k] += e.V_max[k] > 0 ? f * e.V_max[k] : -0.0;
+    }
   }
-  return d;
 }
 
 struct Section {
@@ -141,6 +159,7 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
   const PurlinCaseDirection& gh = r.load_cases[0].dir[PURLIN_DIR_H];
   const PurlinCaseDirection& gv = r.load_cases[0].dir[PURLIN_DIR_V];
   const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
+  DesignArrays dh, dv;
   for (std::size_t g = 0; g < levels.size(); ++g) {
     const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
     std::vector<int> leadings = admitted;
@@ -150,9 +169,11 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
                                         : std::vector<Term>{};
       const std::vector<Term> tv = v_on ? Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_V)
                                         : std::vector<Term>{};
+      if (h_on) Combine(gh, fg, th, m, dh);
+      if (v_on) Combine(gv, fg, tv, m, dv);
       for (std::size_t k = 0; k < m; ++k) {
-        const Design h = h_on ? Combine(gh, fg, th, k) : Design{};
-        const Design v = v_on ? Combine(gv, fg, tv, k) : Design{};
+        const Design h = h_on ? dh.At(k) : Design{};
+        const Design v = v_on ? dv.At(k) : Design{};
         const double u = State_Utilisation(r.direction_mask, sec, h, v, strengths[g].first, strengths[g].second,
                                            with_shear, out.util[k]);
         out.util[k] = std::max(out.util[k], u);
@@ -223,12 +244,22 @@ std::vector<Term> Deflection_Terms(const ActionTable& actions, const CheckSettin
   return terms;
 }
 
+// The lower and upper deflection at every sample: the permanent case times
+// its factor plus every term's envelope times its factor, in the terms'
+// order. The arrays are reused.
 void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const std::vector<Term>& terms,
-                         std::size_t k, double& lo, double& hi) {
-  lo = hi = w_g[k] * g_factor;
+                         std::size_t m, std::vector<double>& lo, std::vector<double>& hi) {
+  lo.resize(m);
+  hi.resize(m);
+  for (std::size_t k = 0; k < m; ++k) lo[k] = hi[k] = w_g[k] * g_factor;
   for (const Term& t : terms) {
-    lo += t.factor * t.env->w_min[k];
-    hi += t.factor * t.env->w_max[k];
+    const double f = t.factor;
+    const std::vector<double>& e_lo = t.env->w_min;
+    const std::vector<double>& e_hi = t.env->w_max;
+    for (std::size_t k = 0; k < m; ++k) {
+      lo[k] += f * e_lo[k];
+      hi[k] += f * e_hi[k];
+    }
   }
 }
 
@@ -257,15 +288,28 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
     terms.push_back({r.direction_mask & 1 ? Deflection_Terms(actions, s, r, rule, PURLIN_DIR_H, leading) : std::vector<Term>{},
                      r.direction_mask & 2 ? Deflection_Terms(actions, s, r, rule, PURLIN_DIR_V, leading) : std::vector<Term>{}});
   out.util.assign(m, 0.0);
-  for (std::size_t k = 0; k < m; ++k) {
-    const double limit = Deflection_Limit(s, p, r, rule, k);
-    for (const auto& t : terms) {
+  std::vector<double> limit(m);
+  for (std::size_t k = 0; k < m; ++k) limit[k] = Deflection_Limit(s, p, r, rule, k);
+  // Per leading action the envelopes of both directions at every sample,
+  // then the largest resultant per sample; every sample still takes the
+  // leading actions in their order.
+  std::vector<double> h_lo, h_hi, v_lo, v_hi;
+  for (const auto& t : terms) {
+    if (r.direction_mask & 1) Deflection_Envelope(wg_h, g_factor, t[PURLIN_DIR_H], m, h_lo, h_hi);
+    if (r.direction_mask & 2) Deflection_Envelope(wg_v, g_factor, t[PURLIN_DIR_V], m, v_lo, v_hi);
+    for (std::size_t k = 0; k < m; ++k) {
       double wh[2] = {0, 0}, wv[2] = {0, 0};
-      if (r.direction_mask & 1) Deflection_Envelope(wg_h, g_factor, t[PURLIN_DIR_H], k, wh[0], wh[1]);
-      if (r.direction_mask & 2) Deflection_Envelope(wg_v, g_factor, t[PURLIN_DIR_V], k, wv[0], wv[1]);
+      if (r.direction_mask & 1) {
+        wh[0] = h_lo[k];
+        wh[1] = h_hi[k];
+      }
+      if (r.direction_mask & 2) {
+        wv[0] = v_lo[k];
+        wv[1] = v_hi[k];
+      }
       // A pairing whose bound |w_h| + |w_v| cannot beat the largest value
       // so far is skipped (see State_Utilisation).
-      const double floor = limit > 0 ? out.util[k] * limit : 0.0;
+      const double floor = limit[k] > 0 ? out.util[k] * limit[k] : 0.0;
       const double bound = std::max(std::abs(wh[0]), std::abs(wh[1])) + std::max(std::abs(wv[0]), std::abs(wv[1]));
       if (bound * (1 + 1e-9) < floor * (1 - 1e-9)) continue;  // no pairing can govern
       double w = 0;
@@ -274,7 +318,7 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
           if ((std::abs(h) + std::abs(v)) * (1 + 1e-9) < std::max(w, floor) * (1 - 1e-9)) continue;
           w = std::max(w, std::hypot(h, v));
         }
-      out.util[k] = std::max(out.util[k], limit > 0 ? w / limit : 0.0);
+      out.util[k] = std::max(out.util[k], limit[k] > 0 ? w / limit[k] : 0.0);
     }
   }
   Finish(out);
