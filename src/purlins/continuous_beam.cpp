@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace kv {
 namespace {
@@ -150,15 +151,24 @@ SampleShape Shape_At(double L, double t) {
   return sh;
 }
 
+// The third derivative of the Hermite part, sum N3 d: the same at every
+// sample of an element (N3 depends on L only), so formed once per element
+// and case.
+double Third_Derivative(const SampleShape& sh, const double* d) {
+  double h3 = 0;
+  for (int k = 0; k < 4; ++k) h3 += sh.N3[k] * d[k];
+  return h3;
+}
+
 // w, M and V at a sample of an element (Hermite shape plus the particular
-// solution of the uniform load q).
-void Element_State(double EI, const SampleShape& sh, double q, const double* d, double& w, double& M, double& V) {
+// solution of the uniform load q); h3 from Third_Derivative.
+void Element_State(double EI, const SampleShape& sh, double q, const double* d, double h3, double& w, double& M,
+                   double& V) {
   const double L = sh.L, t = sh.t;
-  double h = 0, h2 = 0, h3 = 0;
+  double h = 0, h2 = 0;
   for (int k = 0; k < 4; ++k) {
     h += sh.N[k] * d[k];
     h2 += sh.N2[k] * d[k];
-    h3 += sh.N3[k] * d[k];
   }
   w = h + q * t * t * (L - t) * (L - t) / (24 * EI);
   M = -EI * h2 - q * sh.m_shape / 12;
@@ -210,10 +220,16 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     res.w.resize(m);
     res.M.resize(m);
     res.V.resize(m);
+    std::size_t e_h3 = SIZE_MAX;  // the element h3 belongs to
+    double h3 = 0;
     for (std::size_t k = 0; k < m; ++k) {
       const std::size_t e = static_cast<std::size_t>(samples.element[k]);
       const double q = e < cases[c].element_q.size() ? cases[c].element_q[e] : 0.0;
-      Element_State(EI, shapes[k], q, d + 2 * e, res.w[k], res.M[k], res.V[k]);
+      if (e != e_h3) {
+        h3 = Third_Derivative(shapes[k], d + 2 * e);
+        e_h3 = e;
+      }
+      Element_State(EI, shapes[k], q, d + 2 * e, h3, res.w[k], res.M[k], res.V[k]);
     }
   }
   return true;

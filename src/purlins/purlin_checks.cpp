@@ -72,12 +72,10 @@ struct DesignArrays {
   Design At(std::size_t k) const { return {M_min[k], M_max[k], V_min[k], V_max[k]}; }
 };
 
-// The design envelope at every sample: the permanent case times the smaller
-// and the larger partial factor, plus each term's unfavourable part (the
-// terms added in their order, sample by sample, as simple loops over the
-// samples). The arrays of `d` are reused.
-void Combine(const PurlinCaseDirection& g, const Factors& fg, const std::vector<Term>& terms, std::size_t m,
-             DesignArrays& d) {
+// The permanent case's part of the design envelope at every sample: the
+// case times the smaller and the larger partial factor. The same for every
+// k_mod level and leading action, so it is formed once per situation.
+void Permanent_Part(const PurlinCaseDirection& g, const Factors& fg, std::size_t m, DesignArrays& d) {
   for (auto* v : {&d.M_min, &d.M_max, &d.V_min, &d.V_max}) v->resize(m);
   for (std::size_t k = 0; k < m; ++k) {
     d.M_min[k] = std::min(fg.sup * g.M[k], fg.inf * g.M[k]);
@@ -85,6 +83,13 @@ void Combine(const PurlinCaseDirection& g, const Factors& fg, const std::vector<
     d.V_min[k] = std::min(fg.sup * g.V[k], fg.inf * g.V[k]);
     d.V_max[k] = std::max(fg.sup * g.V[k], fg.inf * g.V[k]);
   }
+}
+
+// The design envelope at every sample: the permanent part plus each term's
+// unfavourable part (the terms added in their order, sample by sample, as
+// simple loops over the samples). The arrays of `d` are reused.
+void Combine(const DesignArrays& permanent, const std::vector<Term>& terms, std::size_t m, DesignArrays& d) {
+  d = permanent;
   // A favourable part adds -0.0, which leaves every value as it is (also
   // the sign of a zero): the same result as not adding, without a branch.
   for (const Term& t : terms) {
@@ -159,7 +164,9 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
   const PurlinCaseDirection& gh = r.load_cases[0].dir[PURLIN_DIR_H];
   const PurlinCaseDirection& gv = r.load_cases[0].dir[PURLIN_DIR_V];
   const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
-  DesignArrays dh, dv;
+  DesignArrays gh_part, gv_part, dh, dv;
+  if (h_on) Permanent_Part(gh, fg, m, gh_part);
+  if (v_on) Permanent_Part(gv, fg, m, gv_part);
   for (std::size_t g = 0; g < levels.size(); ++g) {
     const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
     std::vector<int> leadings = admitted;
@@ -169,8 +176,8 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
                                         : std::vector<Term>{};
       const std::vector<Term> tv = v_on ? Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_V)
                                         : std::vector<Term>{};
-      if (h_on) Combine(gh, fg, th, m, dh);
-      if (v_on) Combine(gv, fg, tv, m, dv);
+      if (h_on) Combine(gh_part, th, m, dh);
+      if (v_on) Combine(gv_part, tv, m, dv);
       for (std::size_t k = 0; k < m; ++k) {
         const Design h = h_on ? dh.At(k) : Design{};
         const Design v = v_on ? dv.At(k) : Design{};
