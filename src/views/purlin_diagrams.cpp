@@ -128,32 +128,33 @@ SheetItem Purlin_Load_Drawing(const PurlinResult& r, const PurlinLoadCase& c, in
 
 namespace {
 
-// Labels at the extremes (first) and at the supports, beyond the curve.
+// Labels at the extremes (first) and at the supports, beyond the curve; at
+// a support the larger of the envelope's two values on each side.
 void Add_Value_Labels(const PurlinResult& r, const std::vector<double>& lo, const std::vector<double>& hi,
                       const Axis& a, double k, std::vector<Shape>& out) {
   const std::size_t n = std::min({r.samples.size(), lo.size(), hi.size()});
-  std::vector<std::size_t> at;
+  std::vector<std::pair<std::size_t, double>> at;  // sample and value
   if (n > 0) {
-    at.push_back(static_cast<std::size_t>(std::max_element(hi.begin(), hi.begin() + static_cast<long>(n)) - hi.begin()));
-    at.push_back(static_cast<std::size_t>(std::min_element(lo.begin(), lo.begin() + static_cast<long>(n)) - lo.begin()));
+    const auto i_max = static_cast<std::size_t>(std::max_element(hi.begin(), hi.begin() + static_cast<long>(n)) - hi.begin());
+    const auto i_min = static_cast<std::size_t>(std::min_element(lo.begin(), lo.begin() + static_cast<long>(n)) - lo.begin());
+    at.emplace_back(i_max, hi[i_max]);
+    at.emplace_back(i_min, lo[i_min]);
   }
   for (const PurlinPoint& p : r.points)
     for (std::size_t i = 0; p.support && i < n; ++i)
-      if (std::fabs(r.samples[i] - p.x) < 0.001) at.push_back(i);
+      if (std::fabs(r.samples[i] - p.x) < 0.001) at.emplace_back(i, std::fabs(hi[i]) >= std::fabs(lo[i]) ? hi[i] : lo[i]);
   std::vector<PendingLabel> labels;
   std::vector<std::pair<double, std::string>> done;  // x and text of the labels so far
-  for (std::size_t i : at)
-    for (const double v : {hi[i], lo[i]}) {
-      const std::string text = Fmt("%.2f", v);
-      if (Printed(v) == 0) continue;
-      const double x = a.X(r.samples[i]);
-      if (std::any_of(done.begin(), done.end(),
-                      [&](const auto& d) { return d.second == text && std::fabs(d.first - x) < 40; }))
-        continue;
-      done.emplace_back(x, text);
-      const double ny = v > 0 ? 1 : -1;
-      labels.push_back({x, a.y + v * k + (v > 0 ? 14 : -4), 0, ny, text});
-    }
+  for (const auto& [i, v] : at) {
+    const std::string text = Fmt("%.2f", v);
+    const double x = a.X(r.samples[i]);
+    if (Printed(v) == 0 || std::any_of(done.begin(), done.end(), [&](const auto& d) {
+          return d.second == text && std::fabs(d.first - x) < 40;
+        }))
+      continue;
+    done.emplace_back(x, text);
+    labels.push_back({x, a.y + v * k + (v > 0 ? 14 : -4), 0, v > 0 ? 1.0 : -1.0, text});
+  }
   Place_Labels(labels, out);
 }
 

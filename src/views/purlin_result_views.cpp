@@ -189,7 +189,8 @@ void Load_Case_View(const Calculation& calc, const PurlinResult& r, const Purlin
     const PurlinLoadCase& lc = r.load_cases[k];
     if (lc.action_kind != listed) continue;
     const bool open = s.open_case == static_cast<int>(k);
-    Add_Entry(page, PURLIN_VIEW_CASE + static_cast<int>(k), lc.name + "  " + lc.description, open);
+    const bool described = !lc.description.empty() && lc.description != lc.name;
+    Add_Entry(page, PURLIN_VIEW_CASE + static_cast<int>(k), described ? lc.name + "  " + lc.description : lc.name, open);
     if (!open) continue;
     page.y += 6;
     for (int d : {PURLIN_DIR_V, PURLIN_DIR_H})

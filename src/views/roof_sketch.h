@@ -45,7 +45,7 @@ double Label_Width(const std::string& text);
 // (on the lower side with `below`), and it moves further along that normal
 // when it overlaps another label.
 PendingLabel Label_Beside(double x1, double y1, double x2, double y2, const std::string& text, bool below,
-                          double gap = 3);
+                          double gap = 5);
 
 // Places the labels in order, each where it overlaps none placed before
 // (boxes of Label_Width x 14 px with 2 px air), and appends them as texts.
