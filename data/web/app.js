@@ -76,8 +76,13 @@ function place(node, it) {
   return node;
 }
 
+// A field of a table row has no visible caption (the column heading names it);
+// its tooltip names it for screen readers and tests instead.
 function captionFor(it, input) {
-  if (!it.text) return null;
+  if (!it.text) {
+    if (it.tooltip) input.setAttribute('aria-label', it.tooltip);
+    return null;
+  }
   const id = 'f' + it.id;
   input.id = id;
   return el('label', { class: 'caption', for: id }, it.text);

@@ -88,7 +88,7 @@ void Add_Stability_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
     const Field& f = Field_Of(v.roof, rows[r].field);
     items.push_back(Page_Text(std::to_string(row + 1), cols[0], y + 2, 40));
     items.push_back(Check_Box(Check_Id(2, COL_CHECK + row), "", f.buckling_check, cols[1], y));
-    items.back().text = "Knicknachweis Feld " + std::to_string(row + 1);
+    items.back().tooltip = "Knicknachweis Feld " + std::to_string(row + 1);
     items.back().w = 24;
     items.push_back(Check_Number(Check_Id(2, COL_SECOND + row), "", f.length, "%.2f", cols[2], y, false));
     if (!f.buckling_check) {
@@ -96,7 +96,7 @@ void Add_Stability_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
       continue;
     }
     items.push_back(Check_Number(Check_Id(2, COL_THIRD + row), "", f.buckling_coefficient, "%4.2f", cols[3], y, true));
-    items.back().text = "β Feld " + std::to_string(row + 1);
+    items.back().tooltip = "β Feld " + std::to_string(row + 1);
     items.push_back(Check_Number(0, "", f.effective_length, "%.2f", cols[4], y, false));
     items.push_back(Check_Number(0, "", f.kc, "%.4f", cols[5], y, false));
   }
@@ -125,7 +125,7 @@ void Add_Reference_Length_Sheet(const CheckTabView& v, std::vector<SheetItem>& i
                                 : Field_Of(roof, s.field).ref_length;
     items.push_back(Page_Text(std::to_string(row + 1), cols[0], y + 2, 40));
     items.push_back(Check_Box(Check_Id(6, COL_CHECK + row), "", checked, cols[1], y));
-    items.back().text = "Durchbiegungsnachweis " + std::to_string(row + 1);
+    items.back().tooltip = "Durchbiegungsnachweis " + std::to_string(row + 1);
     items.back().w = 24;
     if (!checked) {
       Kein_Nachweis(items, cols[2], y);
@@ -133,10 +133,10 @@ void Add_Reference_Length_Sheet(const CheckTabView& v, std::vector<SheetItem>& i
     }
     items.push_back(Check_Number(0, "", length, "%.2f", cols[2], y, false));
     items.push_back(Check_Box(Check_Id(6, COL_SECOND + row), "", automatic, cols[3], y));
-    items.back().text = "Vergleichslänge automatisch " + std::to_string(row + 1);
+    items.back().tooltip = "Vergleichslänge automatisch " + std::to_string(row + 1);
     items.back().w = 24;
     items.push_back(Check_Number(Check_Id(6, COL_THIRD + row), "", ref, "%5.2f", cols[4], y, !automatic));
-    items.back().text = "Vergleichslänge " + std::to_string(row + 1);
+    items.back().tooltip = "Vergleichslänge " + std::to_string(row + 1);
   }
   y += 16;
   items.push_back(Check_Box(Check_Id(6, TAB_LIMITS_STD), "Grenzwerte nach Norm", c.deflection_limits_standard, 16, y));
