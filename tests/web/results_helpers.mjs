@@ -58,3 +58,22 @@ export async function endAndExport(page, run, id) {
 export async function drawingTexts(page, id) {
   return page.$$eval(`main [data-id="${id}"] text`, (ts) => ts.map((t) => t.textContent));
 }
+
+// Chooses view `index` in the result list (id 103) and waits for the
+// program's redraw (the page area is a new element after every redraw).
+export async function chooseView(page, index) {
+  const sel = '.strip-bar [data-id="103"] select';
+  if ((await page.locator(sel).inputValue()) === String(index)) return;
+  await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
+  await page.selectOption(sel, String(index));
+  await page.waitForSelector('section.page:not([data-old])');
+  const chosen = await page.locator(sel).inputValue();
+  if (chosen !== String(index)) throw new Error(`view ${index} chosen, ${chosen} shown`);
+}
+
+// A reaction of the export as the reaction box shows it: the force on the
+// support, "%+.2f" without a negative zero.
+export function shownReaction(v) {
+  const t = (-v).toFixed(2);
+  return t === '-0.00' ? '+0.00' : (-v >= 0 ? '+' : '') + t;
+}
