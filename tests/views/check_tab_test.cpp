@@ -8,9 +8,9 @@
 #include "calculation/calculation.h"
 #include "host/headless_host.h"
 #include "host/sheet_edit.h"
-#include "model/input_ranges.h"
 #include "views/check_items.h"
 #include "views/sheet_items.h"
+#include "range_expectations.h"
 
 namespace kv {
 namespace {
@@ -207,21 +207,12 @@ TEST(CheckTab, EveryNumberFieldCarriesTheRangeOfItsInput) {
   Open_Every_Field(t);
   for (int sheet = CHECK_MAIN; sheet <= CHECK_REF_LENGTHS; ++sheet) {
     t.sheet = sheet;
-    for (const SheetItem& it : t.Current().items) {
-      if (it.kind == ItemKind::NumberField) {
-        EXPECT_TRUE(it.range.has_value()) << "sheet " << sheet << " item " << it.id;
-      }
-    }
+    EXPECT_EQ(kv_test::Unranged_Fields(t.Current()), "") << "sheet " << sheet;
   }
   for (const RangedCheckField& f : CHECK_FIELDS) {
     t.sheet = f.sheet;
-    const Sheet s = t.Current();
-    const SheetItem* it = t.Item(s, f.id);
-    ASSERT_NE(it, nullptr) << f.id;
-    EXPECT_EQ(it->kind, ItemKind::NumberField) << f.id;
-    ASSERT_TRUE(it->range.has_value()) << f.id;
-    EXPECT_EQ(it->range->min, f.range->min) << f.id;
-    EXPECT_EQ(it->range->max, f.range->max) << f.id;
+    Sheet s = t.Current();
+    kv_test::Expect_Ranged_Field(s, f.id, *f.range);
   }
 }
 
@@ -233,22 +224,18 @@ TEST(CheckTab, PlausibleValueIsTakenAndOneBeyondTheRangeRefusedKeepingTheInput) 
     Sheet s = t.Current();
     ASSERT_NE(t.Item(s, f.id), nullptr) << f.id;
     const std::string shown = t.Item(s, f.id)->value, format = t.Item(s, f.id)->format;
-    for (const std::string& text : {Format_Number("%.6g", f.range->max * 1.5 + 1.0),
-                                   Format_Number("%.6g", f.range->min - 1.0), std::string("abc")}) {
-      Sheet edited = s;
-      std::string why;
-      ASSERT_EQ(Apply_Edits(edited, {{f.id, text}}, why), EditVerdict::Refused) << f.id << " " << text;
-      EXPECT_EQ(t.Item(edited, f.id)->value, shown);
-      EXPECT_FALSE(t.Item(edited, f.id)->error.empty());
-      if (text != "abc") {
-        EXPECT_NE(why.find(Format_Number("%g", f.range->max)), std::string::npos) << "names the range: " << why;
-      }
+    for (const std::string& text : kv_test::Beyond(*f.range)) {
+      kv_test::Expect_Refused(s, f.id, text, *f.range);
       // A value that reaches the sheet unchecked keeps the input too.
       t.Edit(f.id, text);
       EXPECT_EQ(t.Item(t.Current(), f.id)->value, shown) << f.id << " " << text;
     }
-    const std::string typed = Format_Number("%g", f.inside);
+    // A text that is no number is refused with its own reason.
+    Sheet edited = s;
     std::string why;
+    ASSERT_EQ(Apply_Edits(edited, {{f.id, "abc"}}, why), EditVerdict::Refused) << f.id;
+    EXPECT_EQ(t.Item(edited, f.id)->error, "keine gültige Zahl");
+    const std::string typed = Format_Number("%g", f.inside);
     ASSERT_EQ(Apply_Edits(s, {{f.id, typed}}, why), EditVerdict::Applied) << f.id << " " << why;
     EXPECT_EQ(t.Edit(f.id, typed), 1);
     EXPECT_EQ(t.Item(t.Current(), f.id)->value, Format_Number(format.c_str(), f.inside)) << f.id;

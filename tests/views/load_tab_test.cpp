@@ -9,14 +9,13 @@
 #include <cmath>
 
 #include "host/headless_host.h"
-#include "host/sheet_edit.h"
-#include "model/input_ranges.h"
 #include "model/roof_load_library.h"
 #include "../loads/wind_test_support.h"
 #include "../test_support.h"
 #include "views/load_library.h"
 #include "views/section_sketch.h"
 #include "views/sheet_items.h"
+#include "range_expectations.h"
 
 namespace kv {
 namespace {
@@ -339,20 +338,12 @@ TEST(LoadTab, EveryNumberFieldCarriesTheRangeOfItsInput) {
   Open_Every_Field(t);
   for (int node = 1; node <= N_LOAD_NODES; ++node) {
     t.view.node = node;
-    for (const SheetItem& it : t.Current().items) {
-      if (it.kind == ItemKind::NumberField) {
-        EXPECT_TRUE(it.range.has_value()) << "node " << node << " item " << it.id;
-      }
-    }
+    EXPECT_EQ(kv_test::Unranged_Fields(t.Current()), "") << "node " << node;
   }
   for (const RangedLoadField& f : LOAD_FIELDS) {
     t.view.node = f.node;
     Sheet s = t.Current();
-    const SheetItem* it = Find_Item(s, f.id);
-    ASSERT_NE(it, nullptr) << f.id;
-    ASSERT_TRUE(it->range.has_value()) << f.id;
-    EXPECT_EQ(it->range->min, f.range->min) << f.id;
-    EXPECT_EQ(it->range->max, f.range->max) << f.id;
+    kv_test::Expect_Ranged_Field(s, f.id, *f.range);
   }
 }
 
@@ -366,13 +357,8 @@ TEST(LoadTab, PlausibleValueIsTakenAndOneBeyondTheRangeRefusedKeepingTheInput) {
     ASSERT_NE(it, nullptr) << f.id;
     ASSERT_TRUE(it->active) << f.id;
     const std::string shown = it->value, format = it->format;
-    for (const std::string& text : {Format_Number("%.6g", f.range->max * 1.5 + 1.0),
-                                   Format_Number("%.6g", f.range->min - 1.0), std::string("1e308")}) {
-      Sheet edited = s;
-      std::string why;
-      ASSERT_EQ(Apply_Edits(edited, {{f.id, text}}, why), EditVerdict::Refused) << f.id << " " << text;
-      EXPECT_EQ(Find_Item(edited, f.id)->value, shown);
-      EXPECT_NE(why.find(Format_Number("%g", f.range->max)), std::string::npos) << "names the range: " << why;
+    for (const std::string& text : kv_test::Beyond(*f.range)) {
+      kv_test::Expect_Refused(s, f.id, text, *f.range);
       // A value that reaches the page unchecked keeps the input too.
       t.Edit(f.id, text);
       EXPECT_EQ(Shown(t, f.id), shown) << f.id << " " << text;

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { withProgram } from './harness.mjs';
-import { readStrip, openTab, clickLeaf, endAndExport, drawingTexts, chooseView, shownReaction } from './results_helpers.mjs';
+import { readStrip, openTab, clickLeaf, endAndExport, drawingTexts, chooseView, assertReactionRows } from './results_helpers.mjs';
 
 const PURLIN_ACTION = 40000, RESULT_LIST = 103;
 
@@ -84,12 +84,6 @@ test('every result view renders, and the reactions match the export', { timeout:
     assert.deepEqual(errors, []);
 
     const exported = await endAndExport(page, run, 'RES');
-    const held = exported.nodes.filter((n) => n.fix_x || n.fix_z);
-    assert.equal(rows.length, 3 * held.length);
-    held.forEach((n, i) => {
-      assert.equal(rows[3 * i], String.fromCharCode(65 + n.support_number));
-      if (n.fix_x) assert.equal(rows[3 * i + 1], shownReaction(n.reactions_x[0]), `H ${rows[3 * i]}`);
-      if (n.fix_z) assert.equal(rows[3 * i + 2], shownReaction(n.reactions_z[0]), `V ${rows[3 * i]}`);
-    });
+    assertReactionRows(rows, exported);
   });
 });

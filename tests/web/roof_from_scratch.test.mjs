@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { withProgram, setNumber } from './harness.mjs';
-import { readStrip, openTab, clickLeaf, endAndExport, drawingTexts, chooseView, shownReaction } from './results_helpers.mjs';
+import { readStrip, openTab, clickLeaf, endAndExport, drawingTexts, chooseView, assertReactionRows } from './results_helpers.mjs';
 
 const ROOF_TYPE = 310, SPAN_LEFT = 320, PITCH_LEFT = 322;
 const LAYER_ON = 2139, LAYER_VALUE = 2141;  // the fourth layer of the outer skin
@@ -77,7 +77,7 @@ test('a roof built from scratch gives in the browser what the batch run of its f
     const inp = readFileSync(path.join(run.work, 'NEU.INP'), 'latin1');
     assert.match(inp, /^ 5\.500000 [0-9.]+ 38\.000000 /m, 'span and pitch');
     assert.match(inp, / 1 0\.600000 /, 'the skin layer');
-    assert.match(inp, /#NACHWEISE[\s\S]*?\r\n \d \d 1\.500000 /, 'gamma_M');
+    assert.match(inp, /#NACHWEISE\r\n(?: \d){14} 1\.500000 /, 'gamma_M');
     const names = exported.load_cases.map((c) => c.name);
     assert.ok(!names.includes('Verwehung rechts') && names.includes('Verwehung links'), names.join());
     // ... and the batch run gives the numbers shown, at the shown precision.
@@ -86,13 +86,7 @@ test('a roof built from scratch gives in the browser what the batch run of its f
     assert.equal(strip.Kehlbalken, member(2));
     const purlin = exported.purlins.purlins ? exported.purlins.purlins[0] : exported.purlins[0];
     assert.equal(strip['Pfette A'], purlin.max_util.overall.toFixed(2));
-    const held = exported.nodes.filter((n) => n.fix_x || n.fix_z);
-    assert.equal(rows.length, 3 * held.length);
-    held.forEach((n, i) => {
-      assert.equal(rows[3 * i], String.fromCharCode(65 + n.support_number));
-      if (n.fix_x) assert.equal(rows[3 * i + 1], shownReaction(n.reactions_x[0]), `H ${rows[3 * i]}`);
-      if (n.fix_z) assert.equal(rows[3 * i + 2], shownReaction(n.reactions_z[0]), `V ${rows[3 * i]}`);
-    });
+    assertReactionRows(rows, exported);
     await opened.context.close();
   });
 });
