@@ -43,7 +43,7 @@ void Add_Overview(const RoofSystem& roof, std::vector<SheetItem>& items) {
   items.push_back(Page_Picture_Strip(SL_MODEL, "Gebäudemodell", gable ? "building_gable_" : "building_mono_",
                                      models, model, 16, 132, 64));
   items.push_back(Page_Text(Building_Model_Text(model), 16, 236, 300));
-  int y = 260;
+  int y = 270;
   items.push_back(Page_Text("zu untersuchende Lastfälle:", 16, y, 300));
   items.push_back(Page_Check(SL_FULL, "Schnee voll", roof.switches[SW_SNOW_FULL], 16, y += 28, 200));
   if (type > 0) {
