@@ -15,11 +15,13 @@ async function refused(page, id, typed) {
   const old = await input.inputValue();
   await input.fill(typed);
   await input.press('Enter');
-  const reason = page.locator(`main [data-id="${id}"] [role="alert"]`);
-  await reason.waitFor();
+  // The sheet shown again: the old value back in the field, the reason beside it.
+  await page.waitForFunction(([field, shown]) => {
+    const e = document.querySelector(`main [data-id="${field}"] input`);
+    return e && e.value === shown && document.querySelector(`main [data-id="${field}"] [role="alert"]`);
+  }, [id, old]);
   assert.equal(await page.locator(`main [data-id="${id}"] input`).getAttribute('aria-invalid'), 'true');
-  assert.equal(await page.locator(`main [data-id="${id}"] input`).inputValue(), old, 'the old value stays');
-  return reason.textContent();
+  return page.locator(`main [data-id="${id}"] [role="alert"]`).textContent();
 }
 
 test('values beyond the plausible range are refused at the load and check fields', { timeout: 60000 }, async () => {
