@@ -47,6 +47,10 @@ inline constexpr ValueRange kRangeWindFactor{"Höhenfaktor", 0.0, 10.0, ""};
 inline constexpr ValueRange kRangeBuildingSize{"Gebäudemaß", 0.0, 500.0, "m"};
 inline constexpr ValueRange kRangeSnowLoad{"Schneelast", 0.0, 50.0, "kN/m2"};
 
+// Purlins: span lengths in m, effective bearing areas in cm2 (up to 1 m2).
+inline constexpr ValueRange kRangePurlinSpan{"Pfettenfeldlänge", 0.0, 50.0, "m"};
+inline constexpr ValueRange kRangeBearingArea{"Lagerfläche", 0.0, 10000.0, "cm2"};
+
 // Check settings and partial factors.
 inline constexpr ValueRange kRangeGammaM{"Teilsicherheitsbeiwert gamma_M", 0.0, 10.0, ""};
 inline constexpr ValueRange kRangeKdef{"k_def", 0.0, 10.0, ""};

@@ -64,18 +64,19 @@ bool Read_Record(SectionFile& file, Purlin& p) {
   Read_Int(file, p.grade);
   Read_Int_In_Range(file, p.hardwood_type, 0, 1);
   Read_Int_In_Range(file, p.auto_unit_weight, 0, 1);
-  for (double* v : {&p.height_cm, &p.width_cm, &p.unit_weight, &p.extra_load, &p.total_length})
-    Read_Real(file, *v);
+  Read_Reals_In_Range(file, {{&p.height_cm, &kRangeSection}, {&p.width_cm, &kRangeSection},
+                             {&p.unit_weight, &kRangeUnitWeight}, {&p.extra_load, &kRangeLineLoad},
+                             {&p.total_length, &kRangeLength}});
   Read_Int_In_Range(file, p.left_end, 0, 1);
   Read_Int_In_Range(file, p.right_end, 0, 1);
   Read_Int_In_Range(file, p.field_count_index, 0, N_PURLIN_SPANS - 1);
-  for (double& l : p.span_lengths) Read_Real(file, l);
+  for (double& l : p.span_lengths) Read_Real_In_Range(file, l, kRangePurlinSpan);
   if (file.stopped) return false;
   if (p.action_mode == PURLIN_DESCRIBED && !Read_Text_Block(file, p.explanation)) return false;
   int flag = 0;
   if (!Read_Int(file, flag)) return false;
   if (flag != 0) {
-    for (double& a : p.bearing_areas) Read_Real(file, a);
+    for (double& a : p.bearing_areas) Read_Real_In_Range(file, a, kRangeBearingArea);
     int ignored = 0;
     Read_Int(file, ignored);
   }

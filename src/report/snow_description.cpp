@@ -11,17 +11,18 @@
 #include "report/load_case_roles.h"
 
 namespace kv {
-namespace {
-
-const char* Zone_Text(int zone) {
-  constexpr const char* kZones[N_SNOW_ZONES] = {" 1", " 1a", " 2", " 2a", " 3"};
-  return zone >= 0 && zone < N_SNOW_ZONES ? kZones[zone] : "";
-}
 
 const char* Building_Model_Text(int drift_type) {
   constexpr const char* kModels[4] = {"freistehend", "Reihenendhaus links", "Reihenhaus mitte",
                                       "Reihenendhaus rechts"};
   return drift_type >= 0 && drift_type < 4 ? kModels[drift_type] : "";
+}
+
+namespace {
+
+const char* Zone_Text(int zone) {
+  constexpr const char* kZones[N_SNOW_ZONES] = {" 1", " 1a", " 2", " 2a", " 3"};
+  return zone >= 0 && zone < N_SNOW_ZONES ? kZones[zone] : "";
 }
 
 // A graphic text "  2 x y «text»" in centimetres.

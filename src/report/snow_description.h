@@ -9,6 +9,10 @@
 
 namespace kv {
 
+// The building model of drift type 0..3 ("freistehend", "Reihenendhaus
+// links", "Reihenhaus mitte", "Reihenendhaus rechts"); "" for another value.
+const char* Building_Model_Text(int drift_type);
+
 void Write_Snow_Description(OliDocument& doc, const LoadChapterData& d);
 
 // kind 1 "Schnee voll", 2 "Verwehung links", 3 "Verwehung rechts", 4 "Schneeverwehung".

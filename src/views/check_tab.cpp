@@ -70,6 +70,9 @@ constexpr FactorBlock ACC_BLOCK{&Action::acc_gamma_sup, &Action::acc_gamma_inf, 
 constexpr FactorBlock FIRE_BLOCK{&Action::fire_gamma_sup, &Action::fire_gamma_inf, &Action::fire_psi_dom,
                                  &Action::fire_psi_sub};
 
+// Columns 0, 1 of a factor row are partial factors, 2, 3 combination factors.
+const ValueRange& Factor_Range(int column) { return column < 2 ? kRangePartialFactor : kRangeCombinationFactor; }
+
 int Add_Factor_Rows(const CheckTabView& v, int sheet, const FactorBlock& b, bool standard, bool with_kled, int y,
                     std::vector<SheetItem>& items) {
   const char* heads[] = {"γ,sup", "γ,inf", "ψ,dom", "ψ,sub"};
@@ -85,8 +88,9 @@ int Add_Factor_Rows(const CheckTabView& v, int sheet, const FactorBlock& b, bool
     items.push_back(Page_Text(act.name, 16, y + 2, 180));
     const double Action::*fields[] = {b.gamma_sup, b.gamma_inf, b.psi_dom, b.psi_sub};
     for (int c = 0; c < (a == ACTION_G ? 2 : 4); ++c)
-      items.push_back(Check_Number(Row_Id(sheet, a, c), std::string(heads[c]) + " " + Action_Letter(a),
-                                   act.*fields[c], "%5.2f", 200 + 80 * c, y, !standard));
+      items.push_back(Within(Check_Number(Row_Id(sheet, a, c), std::string(heads[c]) + " " + Action_Letter(a),
+                                          act.*fields[c], "%5.2f", 200 + 80 * c, y, !standard),
+                             Factor_Range(c)));
     for (SheetItem& it : items)
       if (it.id >= Row_Id(sheet, a, 0) && it.id <= Row_Id(sheet, a, 3)) it.text.clear();  // captions are the heads
     if (with_kled) {
@@ -104,7 +108,8 @@ int Add_Factor_Rows(const CheckTabView& v, int sheet, const FactorBlock& b, bool
 void Add_Main_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
   const CheckSettings& c = v.checks;
   items.push_back(Check_Box(Check_Id(1, MAIN_GAMMA_STD), "γM nach Norm", c.gamma_m_standard, 16, 16));
-  items.push_back(Check_Number(Check_Id(1, MAIN_GAMMA), "γM =", c.gamma_m, "%5.2f", 220, 16, !c.gamma_m_standard));
+  items.push_back(Within(Check_Number(Check_Id(1, MAIN_GAMMA), "γM =", c.gamma_m, "%5.2f", 220, 16, !c.gamma_m_standard),
+                         kRangeGammaM));
   items.push_back(Page_Choice(Check_Id(1, MAIN_SERVICE_CLASS), "Nutzungsklasse", {" 1", " 2", " 3"},
                               v.roof.service_class, 420, 16, 60));
   if (v.roof.design_standard == STANDARD_EUROCODE) {
@@ -193,13 +198,15 @@ void Add_Fire_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
     items.push_back(Page_Text("Brandbeanspruchung des Kehlbalkens: stets allseitig", 16, y + 28, 420));
     y += 64;
   }
-  items.push_back(Check_Number(Check_Id(4, FIRE_DURATION), "Feuerwiderstandsdauer", c.fire_duration, "%4.0f", 16, y,
-                               true));
+  items.push_back(Within(Check_Number(Check_Id(4, FIRE_DURATION), "Feuerwiderstandsdauer", c.fire_duration, "%4.0f",
+                                      16, y, true),
+                         kRangeFireDuration));
   items.back().unit = "min";
   y += 36;
   items.push_back(Check_Box(Check_Id(4, FIRE_CHAR_STD), "Abbrandtiefe nach Norm", c.charring_standard, 16, y));
-  items.push_back(Check_Number(Check_Id(4, FIRE_CHAR), "dchar =", c.charring_depth, "%5.2f", 260, y,
-                               !c.charring_standard));
+  items.push_back(Within(Check_Number(Check_Id(4, FIRE_CHAR), "dchar =", c.charring_depth, "%5.2f", 260, y,
+                                      !c.charring_standard),
+                         kRangeCharringDepth));
   items.back().unit = "cm";
   y += 36;
   const std::vector<std::string> methods =
@@ -239,15 +246,18 @@ void Add_Sls_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
     if (!Action_Has_Loads(v.roof, a)) continue;
     const Action& act = v.actions.action[static_cast<std::size_t>(a)];
     items.push_back(Page_Text(act.name, 16, y + 2, 180));
-    items.push_back(Check_Number(Row_Id(5, a, 0), "", act.sls_psi0, "%5.2f", 200, y, !c.sls_psi_standard));
-    items.push_back(Check_Number(Row_Id(5, a, 1), "", act.sls_psi2, "%5.2f", 280, y, !c.sls_psi_standard));
+    items.push_back(Within(Check_Number(Row_Id(5, a, 0), "", act.sls_psi0, "%5.2f", 200, y, !c.sls_psi_standard),
+                           kRangeCombinationFactor));
+    items.push_back(Within(Check_Number(Row_Id(5, a, 1), "", act.sls_psi2, "%5.2f", 280, y, !c.sls_psi_standard),
+                           kRangeCombinationFactor));
     y += 30;
   }
   y += 16;
   items.push_back(Page_Choice(Check_Id(5, SLS_SERVICE_CLASS), "Nutzungsklasse", {" 1", " 2", " 3"},
                               v.roof.service_class, 16, y, 60));
   items.push_back(Check_Box(Check_Id(5, SLS_KDEF_STD), "kdef nach Norm", c.kdef_standard, 16, y + 40));
-  items.push_back(Check_Number(Check_Id(5, SLS_KDEF), "kdef =", c.kdef, "%4.2f", 220, y + 40, !c.kdef_standard));
+  items.push_back(
+      Within(Check_Number(Check_Id(5, SLS_KDEF), "kdef =", c.kdef, "%4.2f", 220, y + 40, !c.kdef_standard), kRangeKdef));
 }
 
 }  // namespace
@@ -275,7 +285,6 @@ namespace {
 
 bool Box_Value(const Sheet& sheet, int id, bool old) { return Item_Index(sheet, id, old ? 1 : 0) != 0; }
 
-double Positive(const Sheet& sheet, int id, double old) { return std::max(0.0, Item_Number(sheet, id, old)); }
 
 void Handle_Row(CheckTabContext& ctx, const Sheet& sheet, int page, int item, int event) {
   const int a = (item - ROW_BASE) / 10, c = (item - ROW_BASE) % 10;
@@ -283,7 +292,7 @@ void Handle_Row(CheckTabContext& ctx, const Sheet& sheet, int page, int item, in
   Action& act = ctx.actions.action[static_cast<std::size_t>(a)];
   if (page == CHECK_SLS) {
     double& v = c == 0 ? act.sls_psi0 : act.sls_psi2;
-    if (c <= 1) v = Positive(sheet, event, v);
+    if (c <= 1) v = Item_Number_Within(sheet, event, v, kRangeCombinationFactor);
     return;
   }
   if (page == CHECK_MAIN && c == ROW_KLED) {
@@ -293,14 +302,14 @@ void Handle_Row(CheckTabContext& ctx, const Sheet& sheet, int page, int item, in
   }
   const FactorBlock& b = page == CHECK_MAIN ? MAIN_BLOCK : page == CHECK_SPECIAL ? ACC_BLOCK : FIRE_BLOCK;
   double Action::*fields[] = {b.gamma_sup, b.gamma_inf, b.psi_dom, b.psi_sub};
-  if (c >= 0 && c < 4) act.*fields[c] = Positive(sheet, event, act.*fields[c]);
+  if (c >= 0 && c < 4) act.*fields[c] = Item_Number_Within(sheet, event, act.*fields[c], Factor_Range(c));
 }
 
 void Handle_Main(CheckTabContext& ctx, const Sheet& sheet, int item, int event) {
   CheckSettings& c = ctx.checks;
   switch (item) {
     case MAIN_GAMMA_STD: c.gamma_m_standard = Box_Value(sheet, event, c.gamma_m_standard); break;
-    case MAIN_GAMMA: c.gamma_m = std::max(0.01, Item_Number(sheet, event, c.gamma_m)); break;
+    case MAIN_GAMMA: c.gamma_m = std::max(0.01, Item_Number_Within(sheet, event, c.gamma_m, kRangeGammaM)); break;
     case MAIN_SERVICE_CLASS: ctx.roof.service_class = std::clamp(Item_Index(sheet, event, 0), 0, 2); break;
     case MAIN_RULE: c.combination_rule = Item_Index(sheet, event, 0) == 1 ? 2 : 1; break;
     case MAIN_COEFF_STD: c.main_coefficients_standard = Box_Value(sheet, event, c.main_coefficients_standard); break;
@@ -323,9 +332,9 @@ void Handle_Fire(CheckTabContext& ctx, const Sheet& sheet, int item, int event) 
     case FIRE_ON: c.fire_check = Box_Value(sheet, event, c.fire_check); break;
     case FIRE_EXPOSURE: c.fire_exposure = std::clamp(Item_Index(sheet, event, 0), 0, 1); break;
     case FIRE_PARTS: c.collar_beam_parts = Item_Index(sheet, event, 0) == 1 ? 2 : 1; break;
-    case FIRE_DURATION: c.fire_duration = Positive(sheet, event, c.fire_duration); break;
+    case FIRE_DURATION: c.fire_duration = Item_Number_Within(sheet, event, c.fire_duration, kRangeFireDuration); break;
     case FIRE_CHAR_STD: c.charring_standard = Box_Value(sheet, event, c.charring_standard); break;
-    case FIRE_CHAR: c.charring_depth = Positive(sheet, event, c.charring_depth); break;
+    case FIRE_CHAR: c.charring_depth = Item_Number_Within(sheet, event, c.charring_depth, kRangeCharringDepth); break;
     case FIRE_METHOD: c.fire_method = std::clamp(Item_Index(sheet, event, 0), 0, 1); break;
     case FIRE_COEFF_STD: c.fire_coefficients_standard = Box_Value(sheet, event, c.fire_coefficients_standard); break;
     default: break;
@@ -341,7 +350,7 @@ void Handle_Sls(CheckTabContext& ctx, const Sheet& sheet, int item, int event) {
     case SLS_PSI_STD: c.sls_psi_standard = Box_Value(sheet, event, c.sls_psi_standard); break;
     case SLS_SERVICE_CLASS: ctx.roof.service_class = std::clamp(Item_Index(sheet, event, 0), 0, 2); break;
     case SLS_KDEF_STD: c.kdef_standard = Box_Value(sheet, event, c.kdef_standard); break;
-    case SLS_KDEF: c.kdef = Positive(sheet, event, c.kdef); break;
+    case SLS_KDEF: c.kdef = Item_Number_Within(sheet, event, c.kdef, kRangeKdef); break;
     default: break;
   }
 }

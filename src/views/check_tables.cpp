@@ -95,7 +95,9 @@ void Add_Stability_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
       Kein_Nachweis(items, cols[3], y);
       continue;
     }
-    items.push_back(Check_Number(Check_Id(2, COL_THIRD + row), "", f.buckling_coefficient, "%4.2f", cols[3], y, true));
+    items.push_back(Within(Check_Number(Check_Id(2, COL_THIRD + row), "", f.buckling_coefficient, "%4.2f", cols[3], y,
+                                        true),
+                           kRangeBucklingCoefficient));
     items.back().tooltip = "β Feld " + std::to_string(row + 1);
     items.push_back(Check_Number(0, "", f.effective_length, "%.2f", cols[4], y, false));
     items.push_back(Check_Number(0, "", f.kc, "%.4f", cols[5], y, false));
@@ -135,7 +137,8 @@ void Add_Reference_Length_Sheet(const CheckTabView& v, std::vector<SheetItem>& i
     items.push_back(Check_Box(Check_Id(6, COL_SECOND + row), "", automatic, cols[3], y));
     items.back().tooltip = "Vergleichslänge automatisch " + std::to_string(row + 1);
     items.back().w = 24;
-    items.push_back(Check_Number(Check_Id(6, COL_THIRD + row), "", ref, "%5.2f", cols[4], y, !automatic));
+    items.push_back(
+        Within(Check_Number(Check_Id(6, COL_THIRD + row), "", ref, "%5.2f", cols[4], y, !automatic), kRangeRefLength));
     items.back().tooltip = "Vergleichslänge " + std::to_string(row + 1);
   }
   y += 16;
@@ -145,8 +148,9 @@ void Add_Reference_Length_Sheet(const CheckTabView& v, std::vector<SheetItem>& i
                            c.limit_net_fin, c.limit_net_fin_cantilever};
   const char* names[] = {"winst: l /", "Kragarm l /", "wfin: l /", "Kragarm l /", "wnet,fin: l /", "Kragarm l /"};
   for (int k = 0; k < 6; ++k)
-    items.push_back(Check_Number(Check_Id(6, TAB_LIMIT_FIRST + k), names[k], limits[k], "%3.0f", 16 + 220 * (k % 2),
-                                 y + 36 * (k / 2), !c.deflection_limits_standard));
+    items.push_back(Within(Check_Number(Check_Id(6, TAB_LIMIT_FIRST + k), names[k], limits[k], "%3.0f",
+                                        16 + 220 * (k % 2), y + 36 * (k / 2), !c.deflection_limits_standard),
+                           kRangeDeflectionDivisor));
 }
 
 namespace {
@@ -160,7 +164,8 @@ void Handle_Stability(RoofSystem& roof, CheckSettings& c, const Sheet& sheet, in
     Field& f = Field_Of(roof, fields[static_cast<std::size_t>(row)]);
     if (item / 100 * 100 == COL_CHECK) f.buckling_check = Item_Index(sheet, event, 1) != 0;
     if (item / 100 * 100 == COL_THIRD)
-      f.buckling_coefficient = std::max(0.01, Item_Number(sheet, event, f.buckling_coefficient));
+      f.buckling_coefficient =
+          std::max(0.01, Item_Number_Within(sheet, event, f.buckling_coefficient, kRangeBucklingCoefficient));
   }
 }
 
@@ -172,13 +177,14 @@ void Handle_Deflection_Row(RoofSystem& roof, CheckSettings& c, const Section& s,
     if (column == COL_CHECK) (left ? roof.overhang_check_left : roof.overhang_check_right) = on;
     if (column == COL_SECOND) (left ? c.ref_length_standard_1 : c.ref_length_standard_2) = on;
     double& ref = left ? roof.overhang_ref_length_left : roof.overhang_ref_length_right;
-    if (column == COL_THIRD) ref = std::max(0.01, Item_Number(sheet, event, ref));
+    if (column == COL_THIRD) ref = std::max(0.01, Item_Number_Within(sheet, event, ref, kRangeRefLength));
     return;
   }
   Field& f = Field_Of(roof, s.field);
   if (column == COL_CHECK) f.deflection_check = on;
   if (column == COL_SECOND) f.ref_length_auto = on;
-  if (column == COL_THIRD) f.ref_length = std::max(0.01, Item_Number(sheet, event, f.ref_length));
+  if (column == COL_THIRD)
+    f.ref_length = std::max(0.01, Item_Number_Within(sheet, event, f.ref_length, kRangeRefLength));
 }
 
 void Handle_Deflection(RoofSystem& roof, CheckSettings& c, const Sheet& sheet, int item, int event) {
@@ -190,7 +196,7 @@ void Handle_Deflection(RoofSystem& roof, CheckSettings& c, const Sheet& sheet, i
     double* limits[] = {&c.limit_inst, &c.limit_inst_cantilever, &c.limit_fin, &c.limit_fin_cantilever,
                         &c.limit_net_fin, &c.limit_net_fin_cantilever};
     double& v = *limits[item - TAB_LIMIT_FIRST];
-    v = std::max(1.0, Item_Number(sheet, event, v));
+    v = Item_Number_Within(sheet, event, v, kRangeDeflectionDivisor);
     return;
   }
   const auto rows = Deflection_Sections(roof);

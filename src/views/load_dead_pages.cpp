@@ -56,7 +56,8 @@ void Add_Unit_Weight(const RoofSystem& roof, std::vector<SheetItem>& items) {
   const DeadLoadInput& d = roof.dead_loads;
   items.push_back(Page_Text("Eigengewicht der tragenden Konstruktion", 16, 16, 400));
   items.push_back(Page_Check(DL_UNIT_AUTO, "Wichte nach Material", d.unit_weight_auto, 16, 52));
-  SheetItem w = Page_Number(DL_UNIT_WEIGHT, "Wichte γ =", d.unit_weight, "%5.2f", "kN/m³", 16, 88);
+  SheetItem w = Within(Page_Number(DL_UNIT_WEIGHT, "Wichte γ =", d.unit_weight, "%5.2f", "kN/m³", 16, 88),
+                       kRangeUnitWeight);
   w.active = d.unit_weight_auto == 0;
   items.push_back(w);
 }
@@ -93,7 +94,7 @@ void Add_Layer_Editor(const RoofSystem& roof, const LayerGroup& g, int y, std::v
     text.area = PAGE_AREA;
     text.x = 48; text.y = y; text.w = 420; text.h = 24;
     items.push_back(text);
-    SheetItem value = Page_Number(id + 2, "", l.value, "%6.3f", "kN/m²", 488, y, 72);
+    SheetItem value = Within(Page_Number(id + 2, "", l.value, "%6.3f", "kN/m²", 488, y, 72), kRangeSurfaceLoad);
     value.tooltip = "Flächenlast der Schicht " + std::to_string(i + 1);
     items.push_back(value);
     y += 34;
@@ -142,7 +143,7 @@ void Take_Layer_Edit(LayerGroup& g, const Sheet& sheet, int event) {
   if (row < 0 || row >= N_LAYERS) return;
   Layer& l = g.layers[static_cast<std::size_t>(row)];
   if (column == 0) l.active = Item_Flag(sheet, event, l.active);
-  else if (column == 2) l.value = Item_Number(sheet, event, l.value);
+  else if (column == 2) l.value = Item_Number_Within(sheet, event, l.value, kRangeSurfaceLoad);
   else
     for (const SheetItem& it : sheet.items)
       if (it.id == event) l.text = Utf8_Prefix(it.value, LAYER_TEXT_MAX);
@@ -165,7 +166,7 @@ bool Handle_Dead_Event(LoadTabContext& ctx, Host& host, const Sheet& sheet, int 
     case DL_SKIN: roof.switches[SW_OUTER_SKIN] = Item_Flag(sheet, event, roof.switches[SW_OUTER_SKIN]); break;
     case DL_LININGS: Set_Lining_Count(roof, Item_Index(sheet, event, Lining_Count(roof))); break;
     case DL_UNIT_AUTO: d.unit_weight_auto = Item_Flag(sheet, event, d.unit_weight_auto); break;
-    case DL_UNIT_WEIGHT: d.unit_weight = Item_Number(sheet, event, d.unit_weight); break;
+    case DL_UNIT_WEIGHT: d.unit_weight = Item_Number_Within(sheet, event, d.unit_weight, kRangeUnitWeight); break;
     case DL_LIBRARY:
       if (group) static_cast<void>(Library_Dialog(*group, ctx.library_file, host));  // sums follow on drawing
       break;

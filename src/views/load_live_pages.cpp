@@ -39,7 +39,7 @@ void Add_Man_Load(const RoofSystem& roof, std::vector<SheetItem>& items) {
   items.push_back(Page_Text("Mannlast auf der Außenhaut", 16, 16, 400));
   items.push_back(Page_Check(LL_MAN_STANDARD, "Normwert nach DIN 1055-3 Abs. 6.2 / Tab. 2", l.man_load_standard,
                              16, 48, 400));
-  SheetItem q = Page_Number(LL_MAN_LOAD, "Mannlast Q =", l.man_load, "%5.2f", "kN", 16, 84);
+  SheetItem q = Within(Page_Number(LL_MAN_LOAD, "Mannlast Q =", l.man_load, "%5.2f", "kN", 16, 84), kRangePointLoad);
   q.active = l.man_load_standard == 0;
   items.push_back(q);
   items.push_back(Page_Text("Klicken Sie einen Balkenabschnitt an, um die zugehörige Mannlast zu (de)aktivieren!",
@@ -53,11 +53,14 @@ void Add_Collar_Load(const RoofSystem& roof, std::vector<SheetItem>& items) {
   items.push_back(Page_Text("Nutzlast auf dem Kehlbalken", 16, 16, 400));
   items.push_back(Page_Choice(LL_CATEGORY, "Nutzungsart:", {"Spitzboden", "Aufenthaltsraum", "benutzerdefiniert"},
                               l.collar_category, 16, 48));
-  SheetItem p = Page_Number(LL_COLLAR_LOAD, "Nutzlast p =", l.collar_live_load, "%5.2f", "kN/m²", 16, 88);
+  SheetItem p = Within(Page_Number(LL_COLLAR_LOAD, "Nutzlast p =", l.collar_live_load, "%5.2f", "kN/m²", 16, 88),
+                       kRangeSurfaceLoad);
   p.active = l.collar_category == COLLAR_USER;
   items.push_back(p);
-  items.push_back(Page_Number(LL_FREE_START, "unbelastet am Anfang:", l.collar_free_start, "%5.2f", "m", 16, 122));
-  items.push_back(Page_Number(LL_FREE_END, "unbelastet am Ende:", l.collar_free_end, "%5.2f", "m", 16, 156));
+  items.push_back(Within(Page_Number(LL_FREE_START, "unbelastet am Anfang:", l.collar_free_start, "%5.2f", "m", 16, 122),
+                         kRangeLength));
+  items.push_back(Within(Page_Number(LL_FREE_END, "unbelastet am Ende:", l.collar_free_end, "%5.2f", "m", 16, 156),
+                         kRangeLength));
   const double loaded = std::max(length - l.collar_free_start - l.collar_free_end, 0.0);
   items.push_back(Page_Value("belastete Länge:", loaded, "%.3f", "m", 16, 196, 72));
   items.push_back(Page_Value("Streckenlast p * e =", l.collar_live_load * roof.rafter_spacing, "%.3f", "kN/m",
@@ -103,14 +106,18 @@ bool Handle_Live_Event(RoofSystem& roof, const Sheet& sheet, int event) {
       roof.switches[SW_COLLAR_LIVE_LOAD] = Item_Flag(sheet, event, roof.switches[SW_COLLAR_LIVE_LOAD]);
       break;
     case LL_MAN_STANDARD: l.man_load_standard = Item_Flag(sheet, event, l.man_load_standard); break;
-    case LL_MAN_LOAD: l.man_load = Item_Number(sheet, event, l.man_load); break;
+    case LL_MAN_LOAD: l.man_load = Item_Number_Within(sheet, event, l.man_load, kRangePointLoad); break;
     case LL_MAN_SKETCH:
       static_cast<void>(Toggle_Section_Flag(roof, SECTION_MAN_LOAD, Item_Index(sheet, event, -1)));  // a miss changes nothing
       break;
     case LL_CATEGORY: l.collar_category = std::clamp(Item_Index(sheet, event, l.collar_category), 0, 2); break;
-    case LL_COLLAR_LOAD: l.collar_live_load = Item_Number(sheet, event, l.collar_live_load); break;
-    case LL_FREE_START: l.collar_free_start = std::max(0.0, Item_Number(sheet, event, l.collar_free_start)); break;
-    case LL_FREE_END: l.collar_free_end = std::max(0.0, Item_Number(sheet, event, l.collar_free_end)); break;
+    case LL_COLLAR_LOAD:
+      l.collar_live_load = Item_Number_Within(sheet, event, l.collar_live_load, kRangeSurfaceLoad);
+      break;
+    case LL_FREE_START:
+      l.collar_free_start = Item_Number_Within(sheet, event, l.collar_free_start, kRangeLength);
+      break;
+    case LL_FREE_END: l.collar_free_end = Item_Number_Within(sheet, event, l.collar_free_end, kRangeLength); break;
     default: return false;
   }
   // The page shows the input as the generator takes it (standard man load,

@@ -28,24 +28,22 @@ void Add_Overview(const RoofSystem& roof, std::vector<SheetItem>& items) {
   const bool gable = !Is_Mono_Pitch(roof);
   const int type = roof.switches[SW_DRIFT_TYPE];
   items.push_back(Page_Choice(SL_ZONE, "Schneelastzone:", {" 1", " 1a", " 2", " 2a", " 3"}, s.zone, 16, 16, 80));
-  items.push_back(Page_Number(SL_ALTITUDE, "Geländehöhe über NN:", roof.site_altitude, "%5.0f", "m", 16, 52, 72));
+  items.push_back(Within(Page_Number(SL_ALTITUDE, "Geländehöhe über NN:", roof.site_altitude, "%5.0f", "m", 16, 52, 72),
+                         kRangeAltitude));
   SheetItem automatic = Page_Check(SL_SK_AUTO, "", s.sk_auto, 300, 90, 24);
   automatic.tooltip = "automatisch";
   items.push_back(automatic);
-  SheetItem sk = Page_Number(SL_SK, "s_k =", s.sk, "%5.2f", "kN/m²", 16, 88, 72);
+  SheetItem sk = Within(Page_Number(SL_SK, "s_k =", s.sk, "%5.2f", "kN/m²", 16, 88, 72), kRangeSnowLoad);
   sk.active = s.sk_auto == 0;
   items.push_back(sk);
-  SheetItem model;
-  model.id = SL_MODEL;
-  model.kind = ItemKind::RadioGroup;
-  model.text = "Gebäudemodell";
-  model.choices = {"freistehend", "Reihenendhaus links", "Reihenhaus mitte", "Reihenendhaus rechts"};
-  if (!gable) model.choices.resize(2);
-  model.value = std::to_string(std::clamp(type, 0, static_cast<int>(model.choices.size()) - 1));
-  model.area = PAGE_AREA;
-  model.x = 16; model.y = 132; model.w = 560; model.h = 24;
-  items.push_back(model);
-  int y = 196;
+  // The building model as a picture strip: a mono-pitch roof offers the
+  // freestanding house and the one with a neighbour, a gable roof all four.
+  const int models = gable ? 4 : 2;
+  const int model = std::clamp(type, 0, models - 1);
+  items.push_back(Page_Picture_Strip(SL_MODEL, "Gebäudemodell", gable ? "building_gable_" : "building_mono_",
+                                     models, model, 16, 132, 64));
+  items.push_back(Page_Text(Building_Model_Text(model), 16, 236, 300));
+  int y = 270;
   items.push_back(Page_Text("zu untersuchende Lastfälle:", 16, y, 300));
   items.push_back(Page_Check(SL_FULL, "Schnee voll", roof.switches[SW_SNOW_FULL], 16, y += 28, 200));
   if (type > 0) {
@@ -167,9 +165,9 @@ LoadTabResult Handle_Snow_Event(RoofSystem& roof, Host& host, const Sheet& sheet
   auto flag = [&](int& value) { value = Item_Flag(sheet, event, value); };
   switch (event) {
     case SL_ZONE: s.zone = std::clamp(Item_Index(sheet, event, s.zone), 0, N_SNOW_ZONES - 1); break;
-    case SL_ALTITUDE: roof.site_altitude = Item_Number(sheet, event, roof.site_altitude); break;
+    case SL_ALTITUDE: roof.site_altitude = Item_Number_Within(sheet, event, roof.site_altitude, kRangeAltitude); break;
     case SL_SK_AUTO: flag(s.sk_auto); break;
-    case SL_SK: s.sk = Item_Number(sheet, event, s.sk); break;
+    case SL_SK: s.sk = Item_Number_Within(sheet, event, s.sk, kRangeSnowLoad); break;
     case SL_MODEL:
       roof.switches[SW_DRIFT_TYPE] = std::clamp(Item_Index(sheet, event, roof.switches[SW_DRIFT_TYPE]), 0,
                                                 Is_Mono_Pitch(roof) ? 1 : 3);

@@ -26,11 +26,12 @@ std::string Zone_Text(double c, double q) {
 }
 
 void Add_Auto_Row(int check_id, int field_id, int automatic, const std::string& label, double value,
-                  const char* format, const char* unit, int y, std::vector<SheetItem>& items) {
+                  const char* format, const char* unit, const ValueRange& range, int y,
+                  std::vector<SheetItem>& items) {
   SheetItem c = Page_Check(check_id, "", automatic, 300, y + 2, 24);
   c.tooltip = "automatisch";
   items.push_back(c);
-  SheetItem f = Page_Number(field_id, label, value, format, unit, 16, y, 72);
+  SheetItem f = Within(Page_Number(field_id, label, value, format, unit, 16, y, 72), range);
   f.active = automatic == 0;
   items.push_back(f);
 }
@@ -47,15 +48,21 @@ void Add_Overview(const RoofSystem& roof, std::vector<SheetItem>& items) {
                                "Geländekategorie III", "Geländekategorie IV"},
                               w.terrain, 200, 140, 200));
   int y = 200;
-  Add_Auto_Row(WL_QB_AUTO, WL_QB, w.qb_auto, "q_b =", w.qb, "%5.2f", "kN/m²", y, items);
-  items.push_back(Page_Number(WL_ALTITUDE, "Geländehöhe über NN:", roof.site_altitude, "%5.0f", "m", 16, y += 36, 72));
+  Add_Auto_Row(WL_QB_AUTO, WL_QB, w.qb_auto, "q_b =", w.qb, "%5.2f", "kN/m²", kRangeVelocityPressure, y, items);
+  items.push_back(Within(Page_Number(WL_ALTITUDE, "Geländehöhe über NN:", roof.site_altitude, "%5.0f", "m", 16,
+                                     y += 36, 72),
+                         kRangeAltitude));
   Add_Auto_Row(WL_ALTITUDE_AUTO, WL_ALTITUDE_FACTOR, w.altitude_factor_auto, "Höhenfaktor:", w.altitude_factor,
-               "%5.3f", "", y += 36, items);
-  Add_Auto_Row(WL_QB_EFF_AUTO, WL_QB_EFF, w.qb_eff_auto, "q_b,eff =", w.qb_eff, "%5.2f", "kN/m²", y += 36, items);
-  items.push_back(Page_Number(WL_H, "Gebäudehöhe h =", w.h, "%7.2f", "m", 16, y += 36, 72));
-  items.push_back(Page_Number(WL_WIDTH, "Gebäudebreite b =", w.width, "%7.2f", "m", 16, y += 36, 72));
-  items.push_back(Page_Number(WL_LENGTH, "Gebäudelänge l =", w.length, "%7.2f", "m", 16, y += 36, 72));
-  Add_Auto_Row(WL_QH_AUTO, WL_QH, w.qh_auto, "q(h) =", w.qh, "%5.2f", "kN/m²", y += 36, items);
+               "%5.3f", "", kRangeWindFactor, y += 36, items);
+  Add_Auto_Row(WL_QB_EFF_AUTO, WL_QB_EFF, w.qb_eff_auto, "q_b,eff =", w.qb_eff, "%5.2f", "kN/m²",
+               kRangeVelocityPressure, y += 36, items);
+  items.push_back(Within(Page_Number(WL_H, "Gebäudehöhe h =", w.h, "%7.2f", "m", 16, y += 36, 72), kRangeBuildingSize));
+  items.push_back(
+      Within(Page_Number(WL_WIDTH, "Gebäudebreite b =", w.width, "%7.2f", "m", 16, y += 36, 72), kRangeBuildingSize));
+  items.push_back(
+      Within(Page_Number(WL_LENGTH, "Gebäudelänge l =", w.length, "%7.2f", "m", 16, y += 36, 72), kRangeBuildingSize));
+  Add_Auto_Row(WL_QH_AUTO, WL_QH, w.qh_auto, "q(h) =", w.qh, "%5.2f", "kN/m²", kRangeVelocityPressure, y += 36,
+               items);
   items.push_back(Page_Button(WL_TOOL, "KV-VENIX", "Wind- und Schneelasten mit KV-VENIX ermitteln", 420, 200, 160));
   items.push_back(Page_Button(WL_INFO, "Information", "Hinweise zur Windlast", 420, 240, 160));
 }
@@ -153,7 +160,9 @@ void Add_Wind_Page(const RoofSystem& roof, const WindSnowBlock& block, int node,
 
 LoadTabResult Handle_Wind_Event(RoofSystem& roof, Host& host, const Sheet& sheet, int event, int node) {
   WindInput& w = roof.wind;
-  auto number = [&](double& value) { value = Item_Number(sheet, event, value); };
+  auto number = [&](double& value, const ValueRange& range) {
+    value = Item_Number_Within(sheet, event, value, range);
+  };
   auto flag = [&](int& value) { value = Item_Flag(sheet, event, value); };
   switch (event) {
     case WL_LEFT: case WL_RIGHT: case WL_GABLE: flag(Switch_Of(roof, event)); break;
@@ -163,14 +172,14 @@ LoadTabResult Handle_Wind_Event(RoofSystem& roof, Host& host, const Sheet& sheet
     case WL_ALTITUDE_AUTO: flag(w.altitude_factor_auto); break;
     case WL_QB_EFF_AUTO: flag(w.qb_eff_auto); break;
     case WL_QH_AUTO: flag(w.qh_auto); break;
-    case WL_QB: number(w.qb); break;
-    case WL_ALTITUDE: number(roof.site_altitude); break;
-    case WL_ALTITUDE_FACTOR: number(w.altitude_factor); break;
-    case WL_QB_EFF: number(w.qb_eff); break;
-    case WL_H: number(w.h); break;
-    case WL_WIDTH: number(w.width); break;
-    case WL_LENGTH: number(w.length); break;
-    case WL_QH: number(w.qh); break;
+    case WL_QB: number(w.qb, kRangeVelocityPressure); break;
+    case WL_ALTITUDE: number(roof.site_altitude, kRangeAltitude); break;
+    case WL_ALTITUDE_FACTOR: number(w.altitude_factor, kRangeWindFactor); break;
+    case WL_QB_EFF: number(w.qb_eff, kRangeVelocityPressure); break;
+    case WL_H: number(w.h, kRangeBuildingSize); break;
+    case WL_WIDTH: number(w.width, kRangeBuildingSize); break;
+    case WL_LENGTH: number(w.length, kRangeBuildingSize); break;
+    case WL_QH: number(w.qh, kRangeVelocityPressure); break;
     case WL_TOOL: return LoadTabResult::StartWindSnowTool;
     case WL_INFO: host.Show_Message(Wind_Info_Message()); break;
     default: {

@@ -14,7 +14,8 @@ enum DialogId { DLG_CANCEL = 1, DLG_OK = 2, DLG_VALUE = 10 };
 constexpr double DEFAULT_SPAN = 1.6;  // [m] shown for a span length that is not positive
 
 Sheet Value_Dialog(const std::string& title, int width, const std::vector<std::string>& head,
-                   const std::vector<std::string>& labels, const double* values, const char* format, const char* unit) {
+                   const std::vector<std::string>& labels, const double* values, const char* format, const char* unit,
+                   const ValueRange& range) {
   Sheet s;
   s.title = title;
   s.w = width;
@@ -42,7 +43,8 @@ Sheet Value_Dialog(const std::string& title, int width, const std::vector<std::s
     y += 20;
   }
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    SheetItem n = Page_Number(DLG_VALUE + static_cast<int>(i), labels[i], values[i], format, unit, 0, y + 8);
+    SheetItem n = Within(Page_Number(DLG_VALUE + static_cast<int>(i), labels[i], values[i], format, unit, 0, y + 8),
+                         range);
     n.area = 0;
     s.items.push_back(n);
     y += 30;
@@ -55,12 +57,12 @@ Sheet Value_Dialog(const std::string& title, int width, const std::vector<std::s
 template <std::size_t N>
 bool Run_Value_Dialog(const std::string& title, int width, const std::vector<std::string>& head,
                       const std::vector<std::string>& labels, std::array<double, N>& work, const char* format,
-                      const char* unit, double least, Host& host) {
+                      const char* unit, const ValueRange& range, double least, Host& host) {
   for (;;) {
-    Sheet s = Value_Dialog(title, width, head, labels, work.data(), format, unit);
+    Sheet s = Value_Dialog(title, width, head, labels, work.data(), format, unit, range);
     const int event = host.Run_Sheet(s);
     for (std::size_t i = 0; i < labels.size() && i < N; ++i)
-      work[i] = std::max(least, Item_Number(s, DLG_VALUE + static_cast<int>(i), work[i]));
+      work[i] = std::max(least, Item_Number_Within(s, DLG_VALUE + static_cast<int>(i), work[i], range));
     if (event == DLG_OK) return true;
     if (event < DLG_VALUE) return false;  // "abbrechen", the close button or nobody to answer
   }
@@ -76,7 +78,7 @@ bool Edit_Span_Lengths(int count, std::array<double, N_PURLIN_SPANS>& lengths, H
   std::vector<std::string> labels;
   for (int k = 1; k <= count; ++k) labels.push_back("Feld " + std::to_string(k));
   if (!Run_Value_Dialog("Einzellängen", 200, {"Felder werden von", "links nach rechts", "durchnummeriert."}, labels,
-                        work, "%6.2f", "m", 0.01, host))
+                        work, "%6.2f", "m", kRangePurlinSpan, 0.01, host))
     return false;
   lengths = work;
   return true;
@@ -88,7 +90,7 @@ bool Edit_Bearing_Areas(int count, std::array<double, N_PURLIN_SUPPORTS>& areas,
   std::vector<std::string> labels;
   for (int k = 1; k <= count; ++k) labels.push_back(std::string("Lager ") + Purlin_Letter(index) + std::to_string(k));
   if (!Run_Value_Dialog("effektive Lagerflächen", 210, {"effektive Lagerflächen", "Aef gemäß EC5 - 6.1.5"}, labels,
-                        work, "%6.0f", "cm²", 0.0, host))
+                        work, "%6.0f", "cm²", kRangeBearingArea, 0.0, host))
     return false;
   areas = work;
   return true;

@@ -76,8 +76,8 @@ std::string Support_Text(const RoofSystem& roof, int index) {
 
 void Add_Material(const Purlin& p, int kind, std::vector<SheetItem>& items) {
   items.push_back(Section_Sketch(p));
-  items.push_back(Page_Number(PP_HEIGHT, "h =", p.height_cm, "%4.1f", "cm", 200, 103));
-  items.push_back(Page_Number(PP_WIDTH, "b =", p.width_cm, "%4.1f", "cm", 290, 24));
+  items.push_back(Within(Page_Number(PP_HEIGHT, "h =", p.height_cm, "%4.1f", "cm", 200, 103), kRangeSection));
+  items.push_back(Within(Page_Number(PP_WIDTH, "b =", p.width_cm, "%4.1f", "cm", 290, 24), kRangeSection));
   auto families = Texts(-1);
   families.resize(static_cast<std::size_t>(std::min<int>(Offered_Families(kind), static_cast<int>(families.size()))));
   items.push_back(Page_Choice(PP_FAMILY, "Material:", families, p.material_family, 380, 64, 180));
@@ -97,10 +97,12 @@ void Add_Design_Inputs(const RoofSystem& roof, const Purlin& p, int index, int k
   autow.area = PAGE_AREA;
   autow.x = 380; autow.y = 160; autow.w = 160; autow.h = 24;
   items.push_back(autow);
-  SheetItem weight = Page_Number(PP_UNIT_WEIGHT, "Wichte γ", p.unit_weight, "%5.2f", "kN/m³", 560, 160);
+  SheetItem weight =
+      Within(Page_Number(PP_UNIT_WEIGHT, "Wichte γ", p.unit_weight, "%5.2f", "kN/m³", 560, 160), kRangeUnitWeight);
   weight.active = p.auto_unit_weight == 0;
   items.push_back(weight);
-  items.push_back(Page_Number(PP_EXTRA_LOAD, "Zusatzlast", p.extra_load, "%5.2f", "kN/m", 560, 192));
+  items.push_back(
+      Within(Page_Number(PP_EXTRA_LOAD, "Zusatzlast", p.extra_load, "%5.2f", "kN/m", 560, 192), kRangeLineLoad));
   int y = 230;
   if (kind == 2 || kind == 3) {
     Add_System(p, index, y, items);
@@ -211,11 +213,13 @@ int Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Shee
   Purlin& p = roof.purlins.purlin[static_cast<std::size_t>(index)];
   const int kind = Position_Kind(roof, index);
   auto choice = [&](int fallback, int lo, int hi) { return std::clamp(Item_Index(sheet, event, fallback), lo, hi); };
-  auto number = [&](double old, double least) { return std::max(least, Item_Number(sheet, event, old)); };
+  auto number = [&](double old, double least, const ValueRange& range) {
+    return std::max(least, Item_Number_Within(sheet, event, old, range));
+  };
   switch (event) {
     case PP_ACTION: p.action_mode = choice(p.action_mode, 0, 2); break;
-    case PP_HEIGHT: p.height_cm = number(p.height_cm, 1.0); break;
-    case PP_WIDTH: p.width_cm = number(p.width_cm, 1.0); break;
+    case PP_HEIGHT: p.height_cm = number(p.height_cm, 1.0, kRangeSection); break;
+    case PP_WIDTH: p.width_cm = number(p.width_cm, 1.0, kRangeSection); break;
     case PP_FAMILY: p.material_family = choice(p.material_family, 0, Offered_Families(kind) - 1); break;
     case PP_GRADE: p.grade = choice(p.grade, 0, std::max(0, Grade_Count(p.material_family) - 1)); break;
     case PP_HARDWOOD: p.hardwood_type = choice(p.hardwood_type, 0, 1); break;
@@ -224,8 +228,8 @@ int Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Shee
         if (it.id == PP_EXPLANATION) p.explanation = it.value;
       break;
     case PP_AUTO_WEIGHT: p.auto_unit_weight = choice(p.auto_unit_weight, 0, 1); break;
-    case PP_UNIT_WEIGHT: p.unit_weight = number(p.unit_weight, 0.01); break;
-    case PP_EXTRA_LOAD: p.extra_load = number(p.extra_load, 0.0); break;
+    case PP_UNIT_WEIGHT: p.unit_weight = number(p.unit_weight, 0.01, kRangeUnitWeight); break;
+    case PP_EXTRA_LOAD: p.extra_load = number(p.extra_load, 0.0, kRangeLineLoad); break;
     case PP_LEFT_END: p.left_end = choice(p.left_end, 0, 1); break;
     case PP_SPANS: p.field_count_index = choice(p.field_count_index, 0, N_PURLIN_SPANS - 1); break;
     case PP_RIGHT_END: p.right_end = choice(p.right_end, 0, 1); break;

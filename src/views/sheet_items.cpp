@@ -86,6 +86,11 @@ double Item_Number(const Sheet& sheet, int id, double fallback) {
   return fallback;
 }
 
+double Item_Number_Within(const Sheet& sheet, int id, double old, const ValueRange& range) {
+  const double typed = Item_Number(sheet, id, old);
+  return In_Range(typed, range) ? typed : old;
+}
+
 int Item_Index(const Sheet& sheet, int id, int fallback) {
   for (const SheetItem& it : sheet.items) {
     if (it.id != id) continue;

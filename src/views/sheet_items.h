@@ -32,6 +32,9 @@ SheetItem Page_Choice(int id, const std::string& label, const std::vector<std::s
 
 // The value of item `id` as a number; `fallback` when it is missing or unreadable.
 double Item_Number(const Sheet& sheet, int id, double fallback);
+// The value of item `id` when it reads and lies within `range`; `old`
+// otherwise, so a value that reaches a page unchecked keeps the input.
+double Item_Number_Within(const Sheet& sheet, int id, double old, const ValueRange& range);
 // The value of item `id` as an index; `fallback` when it is missing or unreadable.
 int Item_Index(const Sheet& sheet, int id, int fallback);
 

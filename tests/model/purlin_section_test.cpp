@@ -100,6 +100,36 @@ TEST(PurlinSection, DescribedPurlinKeepsItsTextAndBadLengthsStopTheSection) {
   }
 }
 
+TEST(PurlinSection, ValuesBeyondTheirRangeAreReportedAndTheDefaultsKept) {
+  struct Case {
+    double Purlin::*field;  // null: the first span or the first bearing area
+    bool span;
+    double bad;
+  };
+  const Case cases[] = {{&Purlin::height_cm, false, 250.0},  {&Purlin::width_cm, false, -2.0},
+                        {&Purlin::unit_weight, false, 80.0}, {&Purlin::extra_load, false, 1e6},
+                        {nullptr, true, 75.0},               {nullptr, false, 20000.0}};
+  for (const Case& c : cases) {
+    PurlinInput out;
+    Purlin& p = out.purlin[0];
+    p.action_mode = PURLIN_DESIGNED;
+    p.auto_unit_weight = 0;
+    if (c.field) p.*c.field = c.bad;
+    else if (c.span) p.span_lengths[0] = c.bad;
+    else p.bearing_areas[0] = c.bad;  // an effective bearing area beyond 1 m2
+    std::string text;
+    Write_Purlins(text, out);
+    SectionFile f;
+    const Purlin in = Read_Back(text, f).purlin[0];
+    EXPECT_EQ(f.damage.size(), 1u) << c.bad;
+    const Purlin defaults;
+    const double kept = c.field ? in.*c.field : c.span ? in.span_lengths[0] : in.bearing_areas[0];
+    const double before = c.field ? defaults.*c.field : c.span ? defaults.span_lengths[0] : defaults.bearing_areas[0];
+    EXPECT_EQ(kept, before) << c.bad;
+    EXPECT_EQ(in.span_lengths[1], 4.0) << "the values after it are read";
+  }
+}
+
 TEST(PurlinSection, UnitWeightRule) {
   struct Case { int family, grade, automatic; double stored, expected; } cases[] = {
       {1, 0, 1, 0, 7.0}, {1, 3, 1, 0, 8.0}, {1, 4, 1, 0, 9.0}, {1, 7, 1, 0, 11.0},

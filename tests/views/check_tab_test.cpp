@@ -7,7 +7,10 @@
 
 #include "calculation/calculation.h"
 #include "host/headless_host.h"
+#include "host/sheet_edit.h"
 #include "views/check_items.h"
+#include "views/sheet_items.h"
+#include "range_expectations.h"
 
 namespace kv {
 namespace {
@@ -156,6 +159,87 @@ TEST(CheckTab, StabilityTableHasOneRowPerFieldAndBetaOnlyWhenChecked) {
   const Field& f = Field_Of(t.roof, fields[0]);
   EXPECT_DOUBLE_EQ(f.buckling_coefficient, 0.8);
   EXPECT_NEAR(f.effective_length, 0.8 * f.length, 1e-9);  // the refresh ran: l_ef = beta x l
+}
+
+
+constexpr int Row(int sheet, int action, int column) { return Check_Id(sheet, 100 + 10 * action + column); }
+
+// Every kind of number field of the check sheets with the range its input is
+// held to in the component file, and a plausible value the sheet takes as typed.
+struct RangedCheckField {
+  int sheet;
+  int id;
+  const ValueRange* range;
+  double inside;
+};
+const RangedCheckField CHECK_FIELDS[] = {
+    {CHECK_MAIN, GAMMA, &kRangeGammaM, 1.3},
+    {CHECK_MAIN, Row(1, ACTION_G, 0), &kRangePartialFactor, 1.4},
+    {CHECK_MAIN, Row(1, ACTION_S, 3), &kRangeCombinationFactor, 0.7},
+    {CHECK_STABILITY, Check_Id(2, 300), &kRangeBucklingCoefficient, 0.8},
+    {CHECK_SPECIAL, Row(3, ACTION_S, 0), &kRangePartialFactor, 1.1},
+    {CHECK_FIRE, Check_Id(4, 4), &kRangeFireDuration, 60},
+    {CHECK_FIRE, Check_Id(4, 6), &kRangeCharringDepth, 2.5},
+    {CHECK_FIRE, Row(4, ACTION_S, 2), &kRangeCombinationFactor, 0.2},
+    {CHECK_SLS, Row(5, ACTION_S, 0), &kRangeCombinationFactor, 0.5},
+    {CHECK_SLS, Check_Id(5, 7), &kRangeKdef, 0.8},
+    {CHECK_REF_LENGTHS, Check_Id(6, 300), &kRangeRefLength, 4.5},
+    {CHECK_REF_LENGTHS, Check_Id(6, 11), &kRangeDeflectionDivisor, 250},
+    {CHECK_REF_LENGTHS, Check_Id(6, 16), &kRangeDeflectionDivisor, 150},
+};
+
+// Every sheet with every field editable: the checks on, the standard values off.
+void Open_Every_Field(Tab& t) {
+  CheckSettings& c = t.checks;
+  c.gamma_m_standard = c.main_coefficients_standard = c.special_coefficients_standard = false;
+  c.fire_coefficients_standard = c.charring_standard = c.sls_psi_standard = c.kdef_standard = false;
+  c.deflection_limits_standard = c.ref_length_standard_1 = c.ref_length_standard_2 = false;
+  c.stability_check = c.special_check = c.fire_check = c.sls_check_1 = true;
+  Field& first = t.roof.members[0].segments[0].fields[0];
+  first.buckling_check = first.deflection_check = true;
+  first.ref_length_auto = false;
+  CheckTabContext ctx{t.roof, t.actions, t.checks, t.nad, t.sheet};
+  Refresh_Check_Inputs(ctx);
+}
+
+TEST(CheckTab, EveryNumberFieldCarriesTheRangeOfItsInput) {
+  Tab t;
+  Open_Every_Field(t);
+  for (int sheet = CHECK_MAIN; sheet <= CHECK_REF_LENGTHS; ++sheet) {
+    t.sheet = sheet;
+    EXPECT_EQ(kv_test::Unranged_Fields(t.Current()), "") << "sheet " << sheet;
+  }
+  for (const RangedCheckField& f : CHECK_FIELDS) {
+    t.sheet = f.sheet;
+    Sheet s = t.Current();
+    kv_test::Expect_Ranged_Field(s, f.id, *f.range);
+  }
+}
+
+TEST(CheckTab, PlausibleValueIsTakenAndOneBeyondTheRangeRefusedKeepingTheInput) {
+  for (const RangedCheckField& f : CHECK_FIELDS) {
+    Tab t;
+    Open_Every_Field(t);
+    t.sheet = f.sheet;
+    Sheet s = t.Current();
+    ASSERT_NE(t.Item(s, f.id), nullptr) << f.id;
+    const std::string shown = t.Item(s, f.id)->value, format = t.Item(s, f.id)->format;
+    for (const std::string& text : kv_test::Beyond(*f.range)) {
+      kv_test::Expect_Refused(s, f.id, text, *f.range);
+      // A value that reaches the sheet unchecked keeps the input too.
+      t.Edit(f.id, text);
+      EXPECT_EQ(t.Item(t.Current(), f.id)->value, shown) << f.id << " " << text;
+    }
+    // A text that is no number is refused with its own reason.
+    Sheet edited = s;
+    std::string why;
+    ASSERT_EQ(Apply_Edits(edited, {{f.id, "abc"}}, why), EditVerdict::Refused) << f.id;
+    EXPECT_EQ(t.Item(edited, f.id)->error, "keine gültige Zahl");
+    const std::string typed = Format_Number("%g", f.inside);
+    ASSERT_EQ(Apply_Edits(s, {{f.id, typed}}, why), EditVerdict::Applied) << f.id << " " << why;
+    EXPECT_EQ(t.Edit(f.id, typed), 1);
+    EXPECT_EQ(t.Item(t.Current(), f.id)->value, Format_Number(format.c_str(), f.inside)) << f.id;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "../test_support.h"
 #include "views/load_library.h"
 #include "views/section_sketch.h"
+#include "views/sheet_items.h"
+#include "range_expectations.h"
 
 namespace kv {
 namespace {
@@ -243,6 +245,129 @@ TEST(LoadTab, EveryNodeDrawsItsPage) {
       for (const SheetItem& it : s.items) page_items += it.area == 102;
       EXPECT_GT(page_items, 2) << type << " node " << node;
     }
+  }
+}
+
+// The value item `id` of the current page shows ("" when it is missing).
+std::string Shown(Tab& t, int id) {
+  Sheet s = t.Current();
+  const SheetItem* it = Find_Item(s, id);
+  return it ? it->value : std::string();
+}
+
+TEST(LoadTab, BuildingModelIsAPictureStripBoundToTheDriftType) {
+  struct Case {
+    int roof_type;
+    std::vector<std::string> pictures;
+  };
+  const Case cases[] = {
+      {ROOF_MONO_PITCH, {"building_mono_0", "building_mono_1"}},
+      {ROOF_GABLE, {"building_gable_0", "building_gable_1", "building_gable_2", "building_gable_3"}},
+  };
+  for (const Case& c : cases) {
+    Tab t(c.roof_type);
+    t.Open(NODE_SNOW);
+    Sheet s = t.Current();
+    const SheetItem* strip = Find_Item(s, SL_MODEL);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->kind, ItemKind::PictureStrip);
+    EXPECT_EQ(strip->choices, c.pictures);
+    EXPECT_EQ(strip->value, "0");
+    // A model beyond the roof's list is no choice of the page.
+    std::string why;
+    Sheet beyond = s;
+    EXPECT_EQ(Apply_Edits(beyond, {{SL_MODEL, std::to_string(c.pictures.size())}}, why), EditVerdict::Malformed);
+    // The last model: the drift case replaces the one-sided ones in the tree.
+    const std::string last = std::to_string(c.pictures.size() - 1);
+    ASSERT_EQ(Apply_Edits(s, {{SL_MODEL, last}}, why), EditVerdict::Applied) << why;
+    t.Edit(SL_MODEL, last);
+    EXPECT_EQ(t.roof.switches[SW_DRIFT_TYPE], static_cast<int>(c.pictures.size()) - 1);
+    EXPECT_EQ(Shown(t, SL_MODEL), last);
+    const auto tree = t.Tree();
+    EXPECT_NE(std::find(tree.begin(), tree.end(), "Schneeverwehung"), tree.end());
+    EXPECT_EQ(std::find(tree.begin(), tree.end(), "Verwehung links"), tree.end());
+    bool named = false;
+    for (const SheetItem& it : t.Current().items)
+      named |= it.text == (c.roof_type == ROOF_GABLE ? "Reihenendhaus rechts" : "Reihenendhaus links");
+    EXPECT_TRUE(named) << "the page names the chosen model";
+  }
+}
+
+// Every number field of the load pages with the range its input is held to
+// in the component file, and a plausible value the page takes as typed.
+struct RangedLoadField {
+  int node;
+  int id;
+  const ValueRange* range;
+  double inside;
+};
+const RangedLoadField LOAD_FIELDS[] = {
+    {NODE_UNIT_WEIGHT, DL_UNIT_WEIGHT, &kRangeUnitWeight, 4.2},
+    {NODE_SKIN, DL_LAYER + 2, &kRangeSurfaceLoad, 0.55},
+    {NODE_LINING_1, DL_LAYER + 3 * 3 + 2, &kRangeSurfaceLoad, 0.3},
+    {NODE_MAN, LL_MAN_LOAD, &kRangePointLoad, 1.5},
+    {NODE_COLLAR, LL_COLLAR_LOAD, &kRangeSurfaceLoad, 2.5},
+    {NODE_COLLAR, LL_FREE_START, &kRangeLength, 0.5},
+    {NODE_COLLAR, LL_FREE_END, &kRangeLength, 0.4},
+    {NODE_WIND, WL_QB, &kRangeVelocityPressure, 0.39},
+    {NODE_WIND, WL_ALTITUDE, &kRangeAltitude, 450},
+    {NODE_WIND, WL_ALTITUDE_FACTOR, &kRangeWindFactor, 1.1},
+    {NODE_WIND, WL_QB_EFF, &kRangeVelocityPressure, 0.45},
+    {NODE_WIND, WL_H, &kRangeBuildingSize, 9.5},
+    {NODE_WIND, WL_WIDTH, &kRangeBuildingSize, 11},
+    {NODE_WIND, WL_LENGTH, &kRangeBuildingSize, 14},
+    {NODE_WIND, WL_QH, &kRangeVelocityPressure, 0.65},
+    {NODE_SNOW, SL_ALTITUDE, &kRangeAltitude, -20},
+    {NODE_SNOW, SL_SK, &kRangeSnowLoad, 1.1},
+};
+
+// Every page with every field editable: automatic values and standard loads off.
+void Open_Every_Field(Tab& t) {
+  auto& sw = t.roof.switches;
+  sw[SW_LINING_1] = sw[SW_MAN_LOAD] = sw[SW_COLLAR_LIVE_LOAD] = 1;
+  t.roof.dead_loads.unit_weight_auto = 0;
+  t.roof.live_loads.man_load_standard = 0;
+  t.roof.live_loads.collar_category = COLLAR_USER;
+  WindInput& w = t.roof.wind;
+  w.qb_auto = w.altitude_factor_auto = w.qb_eff_auto = w.qh_auto = 0;
+  t.roof.snow.sk_auto = 0;
+}
+
+TEST(LoadTab, EveryNumberFieldCarriesTheRangeOfItsInput) {
+  Tab t;
+  Open_Every_Field(t);
+  for (int node = 1; node <= N_LOAD_NODES; ++node) {
+    t.view.node = node;
+    EXPECT_EQ(kv_test::Unranged_Fields(t.Current()), "") << "node " << node;
+  }
+  for (const RangedLoadField& f : LOAD_FIELDS) {
+    t.view.node = f.node;
+    Sheet s = t.Current();
+    kv_test::Expect_Ranged_Field(s, f.id, *f.range);
+  }
+}
+
+TEST(LoadTab, PlausibleValueIsTakenAndOneBeyondTheRangeRefusedKeepingTheInput) {
+  for (const RangedLoadField& f : LOAD_FIELDS) {
+    Tab t;
+    Open_Every_Field(t);
+    t.view.node = f.node;
+    Sheet s = t.Current();
+    const SheetItem* it = Find_Item(s, f.id);
+    ASSERT_NE(it, nullptr) << f.id;
+    ASSERT_TRUE(it->active) << f.id;
+    const std::string shown = it->value, format = it->format;
+    for (const std::string& text : kv_test::Beyond(*f.range)) {
+      kv_test::Expect_Refused(s, f.id, text, *f.range);
+      // A value that reaches the page unchecked keeps the input too.
+      t.Edit(f.id, text);
+      EXPECT_EQ(Shown(t, f.id), shown) << f.id << " " << text;
+    }
+    const std::string typed = Format_Number("%g", f.inside);
+    std::string why;
+    ASSERT_EQ(Apply_Edits(s, {{f.id, typed}}, why), EditVerdict::Applied) << f.id << " " << why;
+    EXPECT_EQ(t.Edit(f.id, typed), LoadTabResult::Done);
+    EXPECT_EQ(Shown(t, f.id), Format_Number(format.c_str(), f.inside)) << f.id;
   }
 }
 

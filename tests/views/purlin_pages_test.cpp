@@ -7,6 +7,7 @@
 #include "design/material.h"
 #include "host/headless_host.h"
 #include "model/purlin_positions.h"
+#include "range_expectations.h"
 
 namespace kv {
 namespace {
@@ -125,6 +126,56 @@ TEST(PurlinPage, FamilyOutsideTheOfferedEntriesFallsBackToTheFirst) {
   EXPECT_EQ(pg.P().material_family, 0);
   for (const SheetItem& it : pg.Items())
     if (it.id == FAMILY) EXPECT_EQ(it.choices.size(), 4u);
+}
+
+// Every number field of the designed purlin's page with the range its input
+// is held to in the component file.
+TEST(PurlinPage, NumberFieldsCarryTheRangesOfTheirInputs) {
+  Page pg;
+  pg.P().action_mode = PURLIN_DESIGNED;
+  pg.P().auto_unit_weight = 0;
+  Sheet s;
+  s.items = pg.Items();
+  EXPECT_EQ(kv_test::Unranged_Fields(s), "");
+  const std::pair<int, const ValueRange*> fields[] = {{PURLIN_PAGE_ID_FIRST + 1, &kRangeSection},
+                                                      {PURLIN_PAGE_ID_FIRST + 2, &kRangeSection},
+                                                      {UNIT_WEIGHT, &kRangeUnitWeight},
+                                                      {UNIT_WEIGHT + 1, &kRangeLineLoad}};
+  for (const auto& [id, range] : fields) {
+    kv_test::Expect_Ranged_Field(s, id, *range);
+    for (const std::string& text : kv_test::Beyond(*range)) {
+      kv_test::Expect_Refused(s, id, text, *range);
+      const Purlin before = pg.P();
+      EXPECT_EQ(pg.Edit(id, text), 1);  // reaching the page unchecked, it keeps the input
+      EXPECT_EQ(pg.P().height_cm, before.height_cm);
+      EXPECT_EQ(pg.P().width_cm, before.width_cm);
+      EXPECT_EQ(pg.P().unit_weight, before.unit_weight);
+      EXPECT_EQ(pg.P().extra_load, before.extra_load);
+    }
+  }
+}
+
+TEST(PurlinDialogs, SpanOrAreaBeyondItsRangeIsRefusedAndTheOthersTaken) {
+  HeadlessHost host;
+  // A span of 60 m is refused (the dialog stays, the old value kept); then 5.5 m is taken.
+  host.sheet_script.push_back(Event(2, {{10, "60"}}));
+  host.sheet_script.push_back(Event(2, {{10, "5,5"}}));
+  std::array<double, N_PURLIN_SPANS> spans{};
+  spans.fill(4.0);
+  EXPECT_TRUE(Edit_Span_Lengths(3, spans, host));
+  EXPECT_DOUBLE_EQ(spans[0], 5.5);
+  ASSERT_EQ(host.refused_edits.size(), 1u);
+  EXPECT_NE(host.refused_edits[0].find("0 bis 50 m"), std::string::npos) << host.refused_edits[0];
+
+  HeadlessHost areas_host;
+  areas_host.sheet_script.push_back(Event(2, {{10, "20000"}}));
+  areas_host.sheet_script.push_back(Event(2, {{10, "750"}}));
+  std::array<double, N_PURLIN_SUPPORTS> areas{};
+  areas.fill(500);
+  EXPECT_TRUE(Edit_Bearing_Areas(2, areas, 0, areas_host));
+  EXPECT_DOUBLE_EQ(areas[0], 750);
+  ASSERT_EQ(areas_host.refused_edits.size(), 1u);
+  EXPECT_NE(areas_host.refused_edits[0].find("0 bis 10000"), std::string::npos) << areas_host.refused_edits[0];
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/input_ranges.h"
 #include "views/geometry_pages.h"
 #include "views/sheet_items.h"
+#include "range_expectations.h"
 
 namespace kv {
 namespace {
@@ -138,34 +139,24 @@ TEST(SystemTab, EveryNumberFieldCarriesTheRangeOfItsInput) {
   Make_Collar_Roof(t);
   for (int page : {PAGE_SYSTEM, PAGE_GEOMETRY, PAGE_MATERIAL, PAGE_NOTCHES}) {
     t.page = page;
-    for (const SheetItem& it : t.Current().items)
-      if (it.kind == ItemKind::NumberField) EXPECT_TRUE(it.range.has_value()) << "page " << page << " item " << it.id;
+    EXPECT_EQ(kv_test::Unranged_Fields(t.Current()), "") << "page " << page;
   }
   for (const RangedField& f : RANGED_FIELDS) {
     t.page = f.page;
     Sheet s = t.Current();
-    const SheetItem* it = Find_Item(s, f.id);
-    ASSERT_NE(it, nullptr) << f.id;
-    ASSERT_TRUE(it->range.has_value()) << f.id;
-    EXPECT_EQ(it->range->min, f.range->min) << f.id;
-    EXPECT_EQ(it->range->max, f.range->max) << f.id;
+    kv_test::Expect_Ranged_Field(s, f.id, *f.range);
   }
 }
 
 TEST(SystemTab, ValueBeyondTheRangeIsRefusedAndTheRoofKeepsItsInput) {
   for (const RangedField& f : RANGED_FIELDS) {
-    for (double typed : {f.range->max * 1.5 + 1.0, f.range->min - 1.0, 1e308}) {
+    for (const std::string& text : kv_test::Beyond(*f.range)) {
       Tab t;
       Make_Collar_Roof(t);
       t.page = f.page;
       Sheet s = t.Current();
       const std::string shown = Find_Item(s, f.id)->value;
-      const std::string text = Format_Number("%.6g", typed);
-      std::string why;
-      ASSERT_EQ(Apply_Edits(s, {{f.id, text}}, why), EditVerdict::Refused) << f.id << " " << text;
-      EXPECT_EQ(Find_Item(s, f.id)->value, shown);
-      EXPECT_NE(Find_Item(s, f.id)->error.find(Format_Number("%g", f.range->max)), std::string::npos)
-          << "the reason names the range: " << why;
+      kv_test::Expect_Refused(s, f.id, text, *f.range);
       // A value that reaches the page unchecked keeps the input too.
       t.Edit(f.id, text);
       Sheet after = t.Current();

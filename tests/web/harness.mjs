@@ -12,14 +12,15 @@ export const buildDir = path.resolve(process.env.KV_BUILD || path.join(here, '..
 export const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--no-first-run'];
 
-// Runs "kv-tolp2 --no-browser ID" and resolves once it printed its address.
-export function startProgram(id, dir) {
+// Runs "kv-tolp2 --no-browser ID" and resolves once it printed its address;
+// `exec` is the installation tree (EXEC), the build's by default.
+export function startProgram(id, dir, exec = path.join(buildDir, 'exec')) {
   const work = dir || mkdtempSync(path.join(tmpdir(), 'kvweb-'));
   const dram = path.join(work, 'dram');
   mkdirSync(dram, { recursive: true });
   const child = spawn(path.join(buildDir, 'kv-tolp2'), ['--no-browser', id], {
     cwd: work,
-    env: { ...process.env, EXEC: path.join(buildDir, 'exec'), DRAM: dram, TEMP: work, DISPLAY: '' },
+    env: { ...process.env, EXEC: exec, DRAM: dram, TEMP: work, DISPLAY: '' },
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   let stderr = '';
@@ -64,4 +65,25 @@ export async function setNumber(page, scope, id, typed, shown) {
     const e = document.querySelector(sel);
     return e && e.value === want;
   }, [`${scope} [data-id="${id}"] input`, shown]);
+}
+
+// Runs `body(page, opened, run)` on a fresh run for component `id` (`opened`
+// as from openPage); a failure keeps a screenshot of the page in the run's
+// directory. `exec` as for startProgram.
+export async function withProgram(id, body, exec) {
+  const run = startProgram(id, undefined, exec);
+  const browser = await launchBrowser();
+  let page;
+  try {
+    const opened = await openPage(browser, await run.address);
+    page = opened.page;
+    await body(page, opened, run);
+  } catch (e) {
+    if (page) await page.screenshot({ path: path.join(run.work, 'failure.png') }).catch(() => {});
+    console.error('failure screenshot: ' + path.join(run.work, 'failure.png'));
+    throw e;
+  } finally {
+    await browser.close();
+    run.child.kill();
+  }
 }

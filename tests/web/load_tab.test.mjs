@@ -65,7 +65,8 @@ test('load tab edits reach the component and its load cases', { timeout: 120000 
     // Snow: a row-end house has the drift case instead of the one-sided cases.
     await treeNode(page, 'Schneelasten');
     assert.ok((await treeNames(page)).includes('Verwehung links'));
-    await page.click('main [data-id="2404"] input[value="1"]');
+    assert.equal(await page.locator('main [data-id="2404"] button.pick').count(), 4, 'four building models on a gable roof');
+    await page.click('main [data-id="2404"] button[data-option="1"]');
     await page.waitForFunction(() => [...document.querySelectorAll('section.nav .leaf')].some((b) => b.textContent === 'Schneeverwehung'));
     assert.ok(!(await treeNames(page)).includes('Verwehung links'));
     // Wind: no wind on the gable.

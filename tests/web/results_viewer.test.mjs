@@ -3,43 +3,13 @@
 // those of the results export of the saved component.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { startProgram, launchBrowser, openPage } from './harness.mjs';
-import { readStrip, openTab, clickLeaf, endAndExport, drawingTexts } from './results_helpers.mjs';
+import { withProgram } from './harness.mjs';
+import { readStrip, openTab, clickLeaf, endAndExport, drawingTexts, chooseView, assertReactionRows } from './results_helpers.mjs';
 
 const PURLIN_ACTION = 40000, RESULT_LIST = 103;
 
-// Chooses a view in the result list and waits for the program's redraw
-// (the page area is a new element after every redraw).
-async function chooseView(page, index) {
-  const sel = `.strip-bar [data-id="${RESULT_LIST}"] select`;
-  if ((await page.locator(sel).inputValue()) === String(index)) return;
-  await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
-  await page.selectOption(sel, String(index));
-  await page.waitForSelector('section.page:not([data-old])');
-  assert.equal(await page.locator(sel).inputValue(), String(index));
-}
-
-async function withProgram(id, body) {
-  const run = startProgram(id);
-  const browser = await launchBrowser();
-  let page;
-  try {
-    const opened = await openPage(browser, await run.address);
-    page = opened.page;
-    await body(page, opened.errors, run);
-  } catch (e) {
-    if (page) await page.screenshot({ path: path.join(run.work, 'failure.png') }).catch(() => {});
-    console.error('failure screenshot: ' + path.join(run.work, 'failure.png'));
-    throw e;
-  } finally {
-    await browser.close();
-    run.child.kill();
-  }
-}
-
 test('a designed purlin shows its results in the strip and the viewer', { timeout: 120000 }, async () => {
-  await withProgram('PUR', async (page, errors, run) => {
+  await withProgram('PUR', async (page, { errors }, run) => {
     await clickLeaf(page, 'Pfette A');
     await page.selectOption(`main [data-id="${PURLIN_ACTION}"] select`, '2');
     await page.waitForSelector('main .leaf, main [data-id="40013"]');
@@ -75,7 +45,7 @@ test('a designed purlin shows its results in the strip and the viewer', { timeou
 });
 
 test('every result view renders, and the reactions match the export', { timeout: 180000 }, async () => {
-  await withProgram('RES', async (page, errors, run) => {
+  await withProgram('RES', async (page, { errors }, run) => {
     await openTab(page, 'Ergebnisse');
     // Open every action, then visit every leaf in every view of its list.
     for (let i = 0; i < 10; ++i) {
@@ -114,13 +84,6 @@ test('every result view renders, and the reactions match the export', { timeout:
     assert.deepEqual(errors, []);
 
     const exported = await endAndExport(page, run, 'RES');
-    const held = exported.nodes.filter((n) => n.fix_x || n.fix_z);
-    assert.equal(rows.length, 3 * held.length);
-    const shown = (v) => { const t = (-v).toFixed(2); return (t === '-0.00' ? '+0.00' : (-v >= 0 ? '+' : '') + t); };
-    held.forEach((n, i) => {
-      assert.equal(rows[3 * i], String.fromCharCode(65 + n.support_number));
-      if (n.fix_x) assert.equal(rows[3 * i + 1], shown(n.reactions_x[0]), `H ${rows[3 * i]}`);
-      if (n.fix_z) assert.equal(rows[3 * i + 2], shown(n.reactions_z[0]), `V ${rows[3 * i]}`);
-    });
+    assertReactionRows(rows, exported);
   });
 });
