@@ -71,6 +71,8 @@ function place(node, it) {
   node.style.left = it.x + 'px';
   node.style.top = it.y + 'px';
   node.dataset.id = it.id;
+  node.dataset.x = it.x;
+  node.dataset.y = it.y;
   return node;
 }
 
@@ -210,7 +212,8 @@ function shapeNode(s) {
 }
 
 function drawing(it) {
-  const root = svg('svg', { class: 'drawing', width: it.w, height: it.h, viewBox: `0 0 ${it.w} ${it.h}`, role: 'img' });
+  const root = svg('svg', { class: 'drawing', width: it.w, height: it.h, viewBox: `0 0 ${it.w} ${it.h}`, role: 'img',
+                            'data-w': it.w, 'data-h': it.h });
   for (const s of it.shapes || []) {
     const node = shapeNode(s);
     node.classList.add('vis');
@@ -291,6 +294,8 @@ function fillArea(container, items, sheet) {
   }
   inner.style.height = bottom + 'px';
   inner.style.minWidth = right + 'px';
+  inner.dataset.w = right;
+  inner.dataset.h = bottom;
   container.append(inner);
 }
 
@@ -326,7 +331,7 @@ function renderMenu(sheet, frameTitle) {
       strip.append(list);
     } else if (it.kind === 'area') {
       areas.append(el('section', { class: 'area ' + (it.id === 101 ? 'nav' : 'page'), 'data-area': it.id,
-                                   'aria-label': it.id === 101 ? 'Navigation' : 'Seite' }));
+                                   'aria-label': it.id === 101 ? 'Navigation' : 'Seite', 'data-fit': it.fit_width ? '1' : null }));
     }
   }
   const close = el('button', { class: 'tool close', type: 'button', title: 'Fenster schließen', 'aria-label': 'Fenster schließen' }, '×');
@@ -337,7 +342,34 @@ function renderMenu(sheet, frameTitle) {
   app.append(header);
   if (strip.children.length) app.append(strip);
   app.append(areas);
+  fitAreas();
 }
+
+// An area laid out for a narrow window (its items' extent) grows with the
+// width shown: positions and drawings are scaled by one factor, kept so the
+// area's first 560 pixels fit its height and at most 2.5; the drawings'
+// texts grow by at most a quarter so they stay readable without crowding.
+function fitAreas() {
+  for (const section of document.querySelectorAll('section.area[data-fit]')) {
+    const inner = section.querySelector('.area-inner');
+    if (!inner) continue;
+    const w = Number(inner.dataset.w), h = Number(inner.dataset.h);
+    const f = Math.max(1, Math.min(section.clientWidth / w, section.clientHeight / Math.min(h, 560), 2.5));
+    for (const node of inner.children) {
+      node.style.left = Number(node.dataset.x) * f + 'px';
+      node.style.top = Number(node.dataset.y) * f + 'px';
+      const svg = node.matches('svg.drawing') ? node : node.querySelector(':scope > svg.drawing');
+      if (!svg) continue;
+      svg.setAttribute('width', Number(svg.dataset.w) * f);
+      svg.setAttribute('height', Number(svg.dataset.h) * f);
+      svg.style.setProperty('--drawing-text', 12 * Math.min(f, 1.25) / f + 'px');
+    }
+    inner.style.height = h * f + 'px';
+    inner.style.minWidth = w * f + 'px';
+  }
+}
+
+window.addEventListener('resize', fitAreas);
 
 function renderDialog(sheet) {
   const d = document.getElementById('sheet-dialog');

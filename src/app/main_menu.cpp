@@ -192,6 +192,7 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
   s.items.push_back(results);
   s.items.push_back(Area(EV_NAV_AREA, 12, 47, 193, h - 60));
   s.items.push_back(Area(EV_PAGE_AREA, 211, 47, w - 241, h - 60));
+  s.items.back().fit_width = state.current_tab == 4;  // the result drawings grow with the window
   s.items.push_back(Utilisation_Strip_Item(state.calc, w - 40));
   Add_Tab_Items(state, s.items);
   return s;

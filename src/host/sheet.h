@@ -74,6 +74,7 @@ struct SheetItem {
   std::vector<Shape> shapes;         // the elements of a Drawing
   std::string error;                 // why the last edit of this item was refused
   std::optional<NumberRange> range;  // number fields: the values accepted (none: any finite number)
+  bool fit_width = false;            // Area: its items are laid out for w and scaled to the width shown
 };
 
 struct Sheet {

@@ -65,6 +65,7 @@ json Item_To_Json(const SheetItem& it) {
   if (it.max_length) j["max_length"] = it.max_length;
   if (it.level) j["level"] = it.level;
   if (!it.error.empty()) j["error"] = it.error;
+  if (it.fit_width) j["fit_width"] = true;
   if (it.range) {
     j["min"] = it.range->min;
     j["max"] = it.range->max;

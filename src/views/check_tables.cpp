@@ -6,6 +6,8 @@
 
 #include "host/angles.h"
 #include "views/check_items.h"
+#include "views/result_drawings.h"
+#include "views/roof_sketch.h"
 #include "views/sheet_items.h"
 
 namespace kv {
@@ -36,15 +38,6 @@ double Overhang_Length(const RoofSystem& roof, int side) {
                    : roof.overhang_right / std::cos(roof.pitch_right * kDegToRad);
 }
 
-Shape Sketch_Line(double x1, double y1, double x2, double y2, const char* colour, double w) {
-  Shape s;
-  s.kind = Shape::Kind::Line;
-  s.points = {x1, y1, x2, y2};
-  s.stroke = colour;
-  s.width = w;
-  return s;
-}
-
 // The system with the number of every row at the middle of its field.
 SheetItem Sketch(const RoofSystem& roof, const std::vector<Section>& rows, int x, int y) {
   SheetItem it;
@@ -52,18 +45,8 @@ SheetItem Sketch(const RoofSystem& roof, const std::vector<Section>& rows, int x
   it.text = "Systemskizze";
   it.area = PAGE_AREA;
   it.x = x; it.y = y; it.w = 320; it.h = 180;
-  double xmin = 1e9, xmax = -1e9, zmin = 1e9, zmax = -1e9;
-  for (const Member& m : roof.members) {
-    if (m.segment_count == 0) continue;
-    xmin = std::min({xmin, m.x1, m.x2}); xmax = std::max({xmax, m.x1, m.x2});
-    zmin = std::min({zmin, m.z1, m.z2}); zmax = std::max({zmax, m.z1, m.z2});
-  }
-  if (xmin > xmax) return it;
-  const double s = std::min(280 / std::max(xmax - xmin, 0.1), 140 / std::max(zmax - zmin, 0.1));
-  auto X = [&](double v) { return 20 + (v - xmin) * s; };
-  auto Y = [&](double v) { return 20 + (v - zmin) * s; };
-  for (const Member& m : roof.members)
-    if (m.segment_count > 0) it.shapes.push_back(Sketch_Line(X(m.x1), Y(m.z1), X(m.x2), Y(m.z2), "#1f2933", 3));
+  const View v = Fit(roof, it.w, it.h, 20);
+  Draw_Members(roof, v, it.shapes);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     double mx = 0, mz = 0;
     if (rows[r].overhang < 0) {
@@ -74,13 +57,7 @@ SheetItem Sketch(const RoofSystem& roof, const std::vector<Section>& rows, int x
       mx = rows[r].overhang == 0 ? m.x1 : m.x2;
       mz = rows[r].overhang == 0 ? m.z1 : m.z2;
     }
-    Shape t;
-    t.kind = Shape::Kind::Text;
-    t.points = {X(mx), Y(mz) - 6};
-    t.text = std::to_string(r + 1);
-    t.stroke = "none";
-    t.fill = "#0080ff";
-    it.shapes.push_back(t);
+    it.shapes.push_back(Text_Shape(v.X(mx), v.Y(mz) - 6, std::to_string(r + 1), 0, "#0080ff"));
   }
   return it;
 }

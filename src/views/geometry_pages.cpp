@@ -125,11 +125,11 @@ void Add_Supports_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
         field.hit = Field_Hit(m, s, k);
         field.tooltip = "neues Lager erzeugen";
         shapes.push_back(field);
-        // The field length above the field's middle, moved up (the collar beam:
-        // down) where it would cover the text of a neighbouring field.
-        const double mx = (v.X(f.x1) + v.X(f.x2)) / 2, my = (v.Y(f.z1) + v.Y(f.z2)) / 2;
-        const bool below = m == MEMBER_COLLAR_BEAM;
-        lengths.push_back({mx, below ? my + 20 : my - 10, 0, below ? 1.0 : -1.0, Format_Number("%.3f", f.dx)});
+        // The field length beside the field's middle, clear of the member: above
+        // it (the collar beam: below), moved further out where it would cover
+        // the text of a neighbouring field.
+        lengths.push_back(Label_Beside(v.X(f.x1), v.Y(f.z1), v.X(f.x2), v.Y(f.z2), Format_Number("%.3f", f.dx),
+                                       m == MEMBER_COLLAR_BEAM));
         if (f.support_flags != 0)
           Support_Symbol(shapes, v.X(f.x1), v.Y(f.z1), f.support_flags, k > 0 ? SUPPORT_HIT + Field_Hit(m, s, k) : -1);
       }

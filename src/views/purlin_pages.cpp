@@ -40,21 +40,13 @@ SheetItem Drawing_At(int id, const std::string& name, int x, int y, int w, int h
 // The roof with a box at every support; the box of this purlin filled.
 SheetItem Position_Sketch(const RoofSystem& roof, int index) {
   SheetItem it = Drawing_At(0, "Lage der Pfette", 25, 35, 200, 110);
-  double xmin = 1e9, xmax = -1e9, zmin = 1e9, zmax = -1e9;
-  for (const Member& m : roof.members) {
-    if (m.segment_count == 0) continue;
-    xmin = std::min({xmin, m.x1, m.x2}); xmax = std::max({xmax, m.x1, m.x2});
-    zmin = std::min({zmin, m.z1, m.z2}); zmax = std::max({zmax, m.z1, m.z2});
-  }
-  if (xmin > xmax) return it;
-  const double s = std::min(180 / std::max(xmax - xmin, 0.1), 90 / std::max(zmax - zmin, 0.1));
-  auto X = [&](double v) { return 10 + (v - xmin) * s; };
-  auto Y = [&](double v) { return 10 + (v - zmin) * s; };
+  // The support boxes hang 8 px below the support: room for them in the margin.
+  const View v = Fit(roof, it.w, it.h, 12);
   for (const Member& m : roof.members)
-    if (m.segment_count > 0) it.shapes.push_back(Sketch_Line(X(m.x1), Y(m.z1), X(m.x2), Y(m.z2), "rgb(170,170,170)", 4));
+    if (m.segment_count > 0) it.shapes.push_back(Sketch_Line(v.X(m.x1), v.Y(m.z1), v.X(m.x2), v.Y(m.z2), "rgb(170,170,170)", 4));
   const auto supports = Collect_Supports(roof);
   for (std::size_t i = 0; i < supports.size(); ++i) {
-    const double x = X(supports[i].x), y = Y(supports[i].z);
+    const double x = v.X(supports[i].x), y = v.Y(supports[i].z);
     const bool own = static_cast<int>(i) == index;
     it.shapes.push_back(Polygon_Shape({x - 3, y, x + 3, y, x + 3, y + 8, x - 3, y + 8}, own ? "#000000" : "#808080",
                                       own ? "rgb(240,207,170)" : "rgb(240,240,240)"));

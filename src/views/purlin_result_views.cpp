@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "views/purlin_diagrams.h"
 #include "views/result_drawings.h"
 #include "views/result_panels.h"
+#include "views/sheet_items.h"
 
 namespace kv {
 namespace {
@@ -44,59 +46,180 @@ const char* Direction_Title(int d) { return d == PURLIN_DIR_V ? "Vertikale Laste
 
 bool Direction_Held(const PurlinResult& r, int d) { return (r.direction_mask & (d == PURLIN_DIR_V ? 2 : 1)) != 0; }
 
-void Extreme_Row(Rows& rows, const PurlinExtremeValues& e) {
-  rows.Text(40, "M: " + Fmt("%.2f", e.M_min) + " / " + Fmt("%.2f", e.M_max) + " kNm");
-  rows.Text(260, "V: " + Fmt("%.2f", e.V_min) + " / " + Fmt("%.2f", e.V_max) + " kN");
-  rows.Text(460, "w: " + Fmt("%.2f", e.w_min) + " / " + Fmt("%.2f", e.w_max) + " mm");
-  rows.Next();
+bool Direction_Shown(const PurlinResult& r, const PurlinViewState& s, int d) {
+  return Direction_Held(r, d) && (d == PURLIN_DIR_V ? s.vertical : s.horizontal);
 }
 
-void Load_Case_View(const PurlinResult& r, const ActionTable& actions, int id, int w, std::vector<SheetItem>& items) {
-  Rows rows(id, "Lastfallergebnisse", w);
+// The page below the heading: items placed one under the other.
+struct Page {
+  std::vector<SheetItem>& items;
+  int w = 0;
+  int id = 0;  // next id of an item that takes no events
+  int y = 40;
+  void Add(SheetItem it, int gap = 8) {
+    it.area = PAGE_AREA;
+    y = it.y + it.h + gap;
+    items.push_back(std::move(it));
+  }
+};
+
+void Add_Switches(const PurlinResult& r, const PurlinViewState& s, Page& page) {
+  int x = 16;
+  for (int d : {PURLIN_DIR_V, PURLIN_DIR_H}) {
+    if (!Direction_Held(r, d)) continue;
+    SheetItem c;
+    c.id = d == PURLIN_DIR_V ? PURLIN_VIEW_VERTICAL : PURLIN_VIEW_HORIZONTAL;
+    c.kind = ItemKind::CheckBox;
+    c.text = d == PURLIN_DIR_V ? "vertikal" : "horizontal";
+    c.value = (d == PURLIN_DIR_V ? s.vertical : s.horizontal) ? "1" : "0";
+    c.x = x; c.y = page.y; c.w = 120; c.h = 24;
+    page.items.push_back(c);
+    page.items.back().area = PAGE_AREA;
+    x += 128;
+  }
+  page.y += 32;
+}
+
+// An entry that opens (a tree leaf of the page) with its open/close mark.
+void Add_Entry(Page& page, int id, const std::string& text, bool open) {
+  SheetItem it;
+  it.id = id;
+  it.kind = ItemKind::TreeLeaf;
+  it.text = (open ? "▾ " : "▸ ") + text;
+  it.selected = open;
+  it.x = 16; it.y = page.y; it.w = page.w; it.h = 22;
+  page.Add(it, 2);
+}
+
+// The heading of one direction of a case or an envelope.
+void Add_Direction_Title(Page& page, int d, bool relevant) {
+  Rows rows(page.id++, Direction_Title(d), page.w);
+  rows.item.y = page.y;
+  rows.y = 16;
+  rows.Text(8, Direction_Title(d));
+  if (!relevant) rows.Text(150, "(nicht relevant)", MUTED);
+  rows.Next(6);
+  page.Add(rows.Done(), 0);
+}
+
+void Add_Zero_Note(Page& page) {
+  Rows rows(page.id++, "alle Werte = 0", page.w);
+  rows.item.y = page.y;
+  rows.y = 14;
+  rows.Text(24, "alle Werte = 0", MUTED);
+  rows.Next(4);
+  page.Add(rows.Done());
+}
+
+std::string Rafter_Case_Name(const Calculation& calc, int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < calc.work.load_cases.size())
+    return calc.work.load_cases[static_cast<std::size_t>(index)].name;
+  return std::to_string(index + 1);
+}
+
+// Where the loads of a case come from: the rafter reactions over the rafter
+// spacing, the purlin's own weight and extra load, or the man load.
+std::vector<PurlinLoadLine> Load_Lines(const Calculation& calc, const PurlinResult& r, const PurlinLoadCase& c, int d) {
+  const double spacing = calc.roof.rafter_spacing;
+  const std::string support = std::string("(Lager ") + Purlin_Letter(r.index) + ") in Sparrenlastfall ";
+  auto per_rafter = [&](double R) { return Fmt("%6.3f kN / ", R) + Fmt("%.3f m", spacing); };
+  std::vector<PurlinLoadLine> lines;
+  if (c.action_kind == ACTION_G) {
+    const auto& R = d == PURLIN_DIR_H ? r.permanent_h : r.permanent_v;
+    int n = 0;
+    for (std::size_t k = 0; k < 5; ++k)
+      if (r.permanent_case[k] >= 0)
+        lines.push_back({"q" + std::to_string(++n) + " aus Lagerkraft " + support +
+                             Rafter_Case_Name(calc, r.permanent_case[k]),
+                         per_rafter(R[k]), Fmt("%.3f kN/m", spacing > 0 ? R[k] / spacing : 0.0)});
+    if (d == PURLIN_DIR_V) {
+      const Purlin& p = calc.roof.purlins.purlin[static_cast<std::size_t>(r.index)];
+      lines.push_back({"Eigengewicht Pfette", "", Fmt("%.3f kN/m", r.self_weight)});
+      lines.push_back({"Zusatzlast auf Pfette", "", Fmt("%.3f kN/m", p.extra_load)});
+    }
+    lines.push_back({"Summe ständige Lasten", "",
+                     Fmt("%.3f kN/m", d == PURLIN_DIR_H ? r.permanent_line_load_h : r.permanent_line_load_v)});
+  } else if (c.zone_count == 0) {
+    lines.push_back({"Mannlast", "bei x = " + Fmt("%.3f m", c.x1), Fmt("P = %.3f kN", c.point_load)});
+  } else {
+    const auto& q = d == PURLIN_DIR_H ? c.h_loads : c.v_loads;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(std::min(c.zone_count, 3)); ++k)
+      lines.push_back({"aus Lagerkraft " + support + Rafter_Case_Name(calc, c.rafter_case[k]), per_rafter(q[k] * spacing),
+                       Fmt("%.3f kN/m", q[k])});
+  }
+  return lines;
+}
+
+void Add_Case_Direction(const Calculation& calc, const PurlinResult& r, const PurlinLoadCase& c, int d, Page& page) {
+  const PurlinCaseDirection& cd = c.dir[static_cast<std::size_t>(d)];
+  Add_Direction_Title(page, d, cd.relevant != 0);
+  if (cd.no_effect) {
+    Add_Zero_Note(page);
+    return;
+  }
+  page.Add(Purlin_Load_Drawing(r, c, d, Load_Lines(calc, r, c, d), page.y, page.w, page.id++));
+  page.Add(Purlin_Result_Drawing(r, cd.w, cd.w, "Durchbiegungen", "mm", page.y, page.w, page.id++));
+  page.Add(Purlin_Result_Drawing(r, cd.M, cd.M, "Biegemomente", "kNm", page.y, page.w, page.id++));
+  page.Add(Purlin_Result_Drawing(r, cd.V, cd.V, "Querkräfte", "kN", page.y, page.w, page.id++), 16);
+}
+
+void Load_Case_View(const Calculation& calc, const PurlinResult& r, const PurlinViewState& s, Page& page) {
+  const int listed = Listed_Purlin_Action(r, s);
+  SheetItem buttons;
+  buttons.id = PURLIN_VIEW_ACTION;
+  buttons.kind = ItemKind::RadioGroup;
+  buttons.text = "Einwirkung";
   for (int a = 0; a < N_ACTIONS; ++a) {
-    const int n = r.cases_per_action[static_cast<std::size_t>(a)];
-    if (n <= 0) continue;
-    rows.Text(8, std::string(actions.action[static_cast<std::size_t>(a)].name) + ": " +
-                     (n == 1 ? std::string("1 Lastfall") : std::to_string(n) + " Lastfälle"));
-    rows.Next(22);
-    for (const PurlinLoadCase& lc : r.load_cases) {
-      if (lc.action_kind != a) continue;
-      rows.Text(24, lc.name + "  " + lc.description);
-      rows.Next();
-      for (int d : {PURLIN_DIR_V, PURLIN_DIR_H}) {
-        if (!Direction_Held(r, d) || (d == PURLIN_DIR_H && a == ACTION_M)) continue;
-        const PurlinCaseDirection& cd = lc.dir[static_cast<std::size_t>(d)];
-        rows.Text(40, Direction_Title(d));
-        if (!cd.relevant) rows.Text(180, "(nicht relevant)", MUTED);
-        rows.Next();
-        if (cd.no_effect) {
-          rows.Text(40, "alle Werte = 0", MUTED);
-          rows.Next();
-        } else {
-          Extreme_Row(rows, cd.ext);
-        }
+    if (r.cases_per_action[static_cast<std::size_t>(a)] <= 0) continue;
+    if (a == listed) buttons.value = std::to_string(buttons.choices.size());
+    buttons.choices.push_back(calc.actions.action[static_cast<std::size_t>(a)].name);
+  }
+  buttons.x = 16; buttons.y = page.y; buttons.w = page.w; buttons.h = 24;
+  page.Add(buttons);
+  Add_Switches(r, s, page);
+  if (listed < 0) return;
+  const int n = r.cases_per_action[static_cast<std::size_t>(listed)];
+  Rows count(page.id++, "Lastfälle", page.w);
+  count.item.y = page.y;
+  count.y = 14;
+  count.Text(8, n == 1 ? std::string("1 Lastfall") : std::to_string(n) + " Lastfälle");
+  count.Next(4);
+  page.Add(count.Done(), 4);
+  for (std::size_t k = 0; k < r.load_cases.size() && k < 800; ++k) {
+    const PurlinLoadCase& lc = r.load_cases[k];
+    if (lc.action_kind != listed) continue;
+    const bool open = s.open_case == static_cast<int>(k);
+    const bool described = !lc.description.empty() && lc.description != lc.name;
+    Add_Entry(page, PURLIN_VIEW_CASE + static_cast<int>(k), described ? lc.name + "  " + lc.description : lc.name, open);
+    if (!open) continue;
+    page.y += 6;
+    for (int d : {PURLIN_DIR_V, PURLIN_DIR_H})
+      if (Direction_Shown(r, s, d) && !(d == PURLIN_DIR_H && lc.action_kind == ACTION_M))
+        Add_Case_Direction(calc, r, lc, d, page);
+  }
+}
+
+void Extremes_View(const PurlinResult& r, const PurlinViewState& s, Page& page) {
+  Add_Switches(r, s, page);
+  for (const PurlinActionExtremes& a : r.extremes) {
+    const bool open = s.open_action == a.action_kind;
+    Add_Entry(page, PURLIN_VIEW_EXTREMES + a.action_kind, a.name, open);
+    if (!open) continue;
+    page.y += 6;
+    for (int d : {PURLIN_DIR_V, PURLIN_DIR_H}) {
+      if (!Direction_Shown(r, s, d)) continue;
+      const PurlinEnvelope& env = a.dir[static_cast<std::size_t>(d)];
+      Add_Direction_Title(page, d, true);
+      if (env.no_effect) {
+        Add_Zero_Note(page);
+        continue;
       }
+      page.Add(Purlin_Result_Drawing(r, env.w_min, env.w_max, "extremale Verformungen", "mm", page.y, page.w, page.id++));
+      page.Add(Purlin_Result_Drawing(r, env.M_min, env.M_max, "extremale Momente", "kNm", page.y, page.w, page.id++));
+      page.Add(Purlin_Result_Drawing(r, env.V_min, env.V_max, "extremale Querkräfte", "kN", page.y, page.w, page.id++),
+               16);
     }
   }
-  items.push_back(rows.Done());
-}
-
-void Extremes_View(const PurlinResult& r, int id, int w, std::vector<SheetItem>& items) {
-  Rows rows(id, "Extremale der Einwirkungen", w);
-  for (const PurlinActionExtremes& a : r.extremes)
-    for (int d : {PURLIN_DIR_V, PURLIN_DIR_H}) {
-      if (!Direction_Held(r, d)) continue;
-      const PurlinEnvelope& env = a.dir[static_cast<std::size_t>(d)];
-      rows.Text(8, a.name + " - " + Direction_Title(d));
-      rows.Next();
-      if (env.no_effect) {
-        rows.Text(40, "alle Werte = 0", MUTED);
-        rows.Next();
-      } else {
-        Extreme_Row(rows, env.ext);
-      }
-    }
-  items.push_back(rows.Done());
 }
 
 void Checks_View(const PurlinResult& r, int id, int w, std::vector<SheetItem>& items) {
@@ -173,8 +296,16 @@ void Bearing_View(const PurlinResult& r, int id, int w, std::vector<SheetItem>& 
 
 }  // namespace
 
-void Add_Purlin_Result_View(const PurlinResult& r, const ActionTable& actions, int view, int page_width, int first_id,
-                            std::vector<SheetItem>& items) {
+int Listed_Purlin_Action(const PurlinResult& r, const PurlinViewState& s) {
+  if (s.action >= 0 && s.action < N_ACTIONS && r.cases_per_action[static_cast<std::size_t>(s.action)] > 0)
+    return s.action;
+  for (int a = 0; a < N_ACTIONS; ++a)
+    if (r.cases_per_action[static_cast<std::size_t>(a)] > 0) return a;
+  return -1;
+}
+
+void Add_Purlin_Result_View(const Calculation& calc, const PurlinResult& r, const PurlinViewState& s, int view,
+                            int page_width, int first_id, std::vector<SheetItem>& items) {
   const int w = std::max(600, page_width - 32);
   if (r.status != PURLIN_SOLVED) {
     Rows rows(first_id, "nicht berechenbar", w);
@@ -183,13 +314,38 @@ void Add_Purlin_Result_View(const PurlinResult& r, const ActionTable& actions, i
     items.push_back(rows.Done());
     return;
   }
+  Page page{items, w, first_id};
   switch (view) {
-    case 0: Load_Case_View(r, actions, first_id, w, items); break;
-    case 1: Extremes_View(r, first_id, w, items); break;
+    case 0: Load_Case_View(calc, r, s, page); break;
+    case 1: Extremes_View(r, s, page); break;
     case 2: Checks_View(r, first_id, w, items); break;
     case 3: Reactions_View(r, first_id, w, items); break;
     default: Bearing_View(r, first_id, w, items); break;
   }
+}
+
+bool Handle_Purlin_View_Event(PurlinViewState& s, const PurlinResult* r, const Sheet& sheet, int event) {
+  if (event < PURLIN_VIEW_ACTION || event > PURLIN_VIEW_LAST) return false;
+  if (event == PURLIN_VIEW_ACTION && r) {
+    // The radio group lists the actions that have load cases, in action order.
+    int pick = Item_Index(sheet, event, -1);
+    for (int a = 0; a < N_ACTIONS; ++a)
+      if (r->cases_per_action[static_cast<std::size_t>(a)] > 0 && pick-- == 0) {
+        if (s.action != a) s.open_case = -1;
+        s.action = a;
+      }
+  } else if (event == PURLIN_VIEW_VERTICAL) {
+    s.vertical = Item_Index(sheet, event, s.vertical ? 1 : 0) != 0;
+  } else if (event == PURLIN_VIEW_HORIZONTAL) {
+    s.horizontal = Item_Index(sheet, event, s.horizontal ? 1 : 0) != 0;
+  } else if (event >= PURLIN_VIEW_CASE && event < PURLIN_VIEW_EXTREMES) {
+    const int k = event - PURLIN_VIEW_CASE;
+    s.open_case = s.open_case == k ? -1 : k;
+  } else if (event >= PURLIN_VIEW_EXTREMES) {
+    const int a = event - PURLIN_VIEW_EXTREMES;
+    s.open_action = s.open_action == a ? -1 : a;
+  }
+  return true;
 }
 
 }  // namespace kv

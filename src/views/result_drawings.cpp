@@ -84,28 +84,24 @@ void Add_Skeleton(const WorkingData& work, const Map& m, double width, std::vect
 }
 
 // A curve perpendicular to every element: `value(e, p)` scaled by `k`,
-// filled between axis and curve where consecutive values share a sign.
+// filled between axis and curve where consecutive values share a sign; the
+// closing ordinate at the element's ends and at the first point of a double
+// point.
 void Add_Curve(const WorkingData& work, const Map& m, double k,
                const std::function<double(const FrameElement&, int)>& value, const std::function<bool(double)>& keep,
                double side, std::vector<Shape>& out) {
+  std::vector<DiagramPoint> points;
   for (const FrameElement& e : work.elements) {
     if (e.point_count <= 0) continue;
-    const double nx = -e.sin * side, nz = e.cos * side;
-    for (int p = 0; p + 1 < e.point_count; ++p) {
-      const double v0 = value(e, p), v1 = value(e, p + 1);
-      if (!keep(v0) || !keep(v1) || (v0 > 0) != (v1 > 0)) continue;
-      double x0, z0, x1, z1;
-      Axis_Point(work, e, p, x0, z0);
-      Axis_Point(work, e, p + 1, x1, z1);
-      const double X0 = m.X(x0), Y0 = m.Y(z0), X1 = m.X(x1), Y1 = m.Y(z1);
-      const double C0x = X0 + v0 * k * nx, C0y = Y0 + v0 * k * nz, C1x = X1 + v1 * k * nx, C1y = Y1 + v1 * k * nz;
-      const bool pos = v0 + v1 > 0;
-      out.push_back(Polygon_Shape({X0, Y0, X1, Y1, C1x, C1y, C0x, C0y}, "none", pos ? POS_FILL : NEG_FILL));
-      out.push_back(Sketch_Line(C0x, C0y, C1x, C1y, pos ? POS_LINE : NEG_LINE, 1));
-      const bool double_point = e.positions[static_cast<std::size_t>(p + 1)] - e.positions[static_cast<std::size_t>(p)] < 0.001;
-      if (p + 2 == e.point_count || double_point) out.push_back(Sketch_Line(X1, Y1, C1x, C1y, pos ? POS_LINE : NEG_LINE, 1));
-      if (p == 0) out.push_back(Sketch_Line(X0, Y0, C0x, C0y, pos ? POS_LINE : NEG_LINE, 1));
+    points.clear();
+    for (int p = 0; p < e.point_count; ++p) {
+      double x, z;
+      Axis_Point(work, e, p, x, z);
+      const bool double_point =
+          p > 0 && e.positions[static_cast<std::size_t>(p)] - e.positions[static_cast<std::size_t>(p - 1)] < 0.001;
+      points.push_back({m.X(x), m.Y(z), -e.sin * side, e.cos * side, value(e, p), double_point});
     }
+    Add_Diagram_Band(points, k, keep, out);
   }
 }
 
@@ -140,6 +136,25 @@ Shape Polygon_Shape(std::vector<double> points, const char* stroke, const char* 
   s.fill = fill;
   s.width = 1;
   return s;
+}
+
+void Add_Diagram_Band(const std::vector<DiagramPoint>& points, double k, const std::function<bool(double)>& keep,
+                      std::vector<Shape>& out) {
+  const std::size_t n = points.size();
+  auto ordinate_at = [&](std::size_t i) { return i == 0 || i + 1 == n || points[i].ordinate; };
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const DiagramPoint& a = points[i];
+    const DiagramPoint& b = points[i + 1];
+    if (!keep(a.v) || !keep(b.v) || (a.v > 0) != (b.v > 0)) continue;
+    const double A2x = a.x + a.v * k * a.nx, A2y = a.y + a.v * k * a.ny;
+    const double B2x = b.x + b.v * k * b.nx, B2y = b.y + b.v * k * b.ny;
+    const bool pos = a.v + b.v > 0;
+    const char* line = pos ? POS_LINE : NEG_LINE;
+    out.push_back(Polygon_Shape({a.x, a.y, b.x, b.y, B2x, B2y, A2x, A2y}, "none", pos ? POS_FILL : NEG_FILL));
+    out.push_back(Sketch_Line(A2x, A2y, B2x, B2y, line, 1));
+    if (ordinate_at(i)) out.push_back(Sketch_Line(a.x, a.y, A2x, A2y, line, 1));
+    if (ordinate_at(i + 1)) out.push_back(Sketch_Line(b.x, b.y, B2x, B2y, line, 1));
+  }
 }
 
 Frame Page_Frame(int page_width, double fx0, double fx1, double fy0, double fy1) {

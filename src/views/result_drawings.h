@@ -4,6 +4,7 @@
 // boxes of support reactions and of the force table. Every drawing is a
 // sheet item of kind Drawing in the page area; its frame is given in pixels.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ SheetItem Extreme_Reaction_Box(const WorkingData& work, int action, int x, int y
 // beam): x, M, V, N "%6.2f" at each element's ends and the inner moment extrema.
 SheetItem Force_Table_Box(const WorkingData& work, int lc, int member_type, const std::string& title, int x, int y,
                           int id);
+
+// One point of a diagram drawn along an axis: the axis point and the unit
+// normal in pixels, the value, and whether an ordinate closes the band here
+// (a jump of the curve). The first and the last point always close it.
+struct DiagramPoint {
+  double x = 0, y = 0, nx = 0, ny = 0, v = 0;
+  bool ordinate = false;
+};
+
+// The band between axis and curve (value x `k` along the normal) between
+// consecutive points whose values share a sign and pass `keep`: light blue
+// with a blue outline for positive values, light red with a red outline
+// otherwise.
+void Add_Diagram_Band(const std::vector<DiagramPoint>& points, double k, const std::function<bool(double)>& keep,
+                      std::vector<Shape>& out);
 
 // Shape helpers shared by the viewer's drawings.
 Shape Text_Shape(double x, double y, const std::string& text, int anchor = -1, const char* colour = "#1f2933");

@@ -151,6 +151,7 @@ int List_Kind_Of(int node) {
 // Selecting a node refills the list only when its kind changes; an action
 // shows at most view 1.
 void Select(ResultViewerState& v, int node, int index) {
+  if (node == NODE_PURLIN && (v.node != NODE_PURLIN || v.index != index)) v.purlin.open_case = -1;
   v.node = node;
   v.index = index;
   const int kind = List_Kind_Of(node);
@@ -205,7 +206,7 @@ void Add_Result_Viewer_Items(const Calculation& calc, const ActionTable& actions
     case NODE_PURLIN:
       if (const PurlinResult* r = Find_Purlin_Result(calc.purlins, v.index)) {
         Add_Heading(std::string("Pfette ") + Purlin_Letter(r->index), items);
-        Add_Purlin_Result_View(*r, calc.actions, std::min(view, 4), page_width, RES_PAGE + 1, items);
+        Add_Purlin_Result_View(calc, *r, v.purlin, std::min(view, 4), page_width, RES_PAGE + 1, items);
       }
       break;
     default: break;
@@ -221,6 +222,9 @@ int Handle_Result_Viewer_Event(ResultViewerState& v, ActionTable& actions, const
     return 1;
   }
   if (event < RESULT_FIRST || event > RESULT_LAST) return 0;
+  if (Handle_Purlin_View_Event(v.purlin, v.node == NODE_PURLIN ? Find_Purlin_Result(calc.purlins, v.index) : nullptr,
+                               sheet, event))
+    return 1;
   if (event == RES_CASES_HEADING) v.cases_open = !v.cases_open;
   else if (event == RES_CHECKS_HEADING) v.checks_open = !v.checks_open;
   else if (event >= RES_ACTION && event < RES_ACTION + N_ACTIONS) {

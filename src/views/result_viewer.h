@@ -11,6 +11,7 @@
 #include "calculation/calculation.h"
 #include "host/sheet.h"
 #include "model/action_table.h"
+#include "views/purlin_result_views.h"
 
 namespace kv {
 
@@ -25,6 +26,7 @@ struct ResultViewerState {
   int view_list_kind = LIST_NONE; // which entries the list holds
   bool cases_open = true;         // "Lastfallergebnisse"
   bool checks_open = true;        // "Nachweisergebnisse"
+  PurlinViewState purlin;         // what the purlin views show
 };
 
 // Event ids of the tab.

@@ -54,6 +54,22 @@ double Label_Width(const std::string& text) {
   return 7.0 * n;
 }
 
+PendingLabel Label_Beside(double x1, double y1, double x2, double y2, const std::string& text, bool below,
+                          double gap) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  double nx = 0, ny = -1;  // a point: straight up
+  if (len > 0) {
+    nx = (y2 - y1) / len;
+    ny = -(x2 - x1) / len;
+  }
+  if ((ny > 0) != below || (ny == 0 && nx > 0)) nx = -nx, ny = -ny;
+  // Distance of the box's middle from the line that keeps every corner off it.
+  constexpr double kHalfHeight = 7;
+  const double d = Label_Width(text) / 2 * std::fabs(nx) + kHalfHeight * std::fabs(ny) + gap;
+  const double cx = (x1 + x2) / 2 + nx * d, cy = (y1 + y2) / 2 + ny * d;
+  return {cx, cy + kHalfHeight, nx, ny, text};  // the baseline lies half a box below the middle
+}
+
 void Place_Labels(const std::vector<PendingLabel>& labels, std::vector<Shape>& out) {
   struct Box {
     double x1, y1, x2, y2;

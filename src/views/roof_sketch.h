@@ -40,6 +40,13 @@ struct PendingLabel {
 // Approximate width of a label in the drawings' 12 px sans-serif font [px].
 double Label_Width(const std::string& text);
 
+// A label for the line (x1, y1)-(x2, y2) [px] at its middle, clear of it:
+// its box (Label_Width x 14 px) lies `gap` px off the line on the upper side
+// (on the lower side with `below`), and it moves further along that normal
+// when it overlaps another label.
+PendingLabel Label_Beside(double x1, double y1, double x2, double y2, const std::string& text, bool below,
+                          double gap = 5);
+
 // Places the labels in order, each where it overlaps none placed before
 // (boxes of Label_Width x 14 px with 2 px air), and appends them as texts.
 void Place_Labels(const std::vector<PendingLabel>& labels, std::vector<Shape>& out);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kv {
 namespace {
 
@@ -42,6 +44,32 @@ TEST(RoofSketch, LabelsWithRoomStayInPlace) {
   ASSERT_EQ(out.size(), 2u);
   EXPECT_DOUBLE_EQ(out[1].points[1], 50.0);
   EXPECT_DOUBLE_EQ(Label_Width("Außenhaut"), 63.0) << "characters, not bytes";
+}
+
+TEST(RoofSketch, FieldLengthStaysClearOfItsMember) {
+  // A 200 px member through (300, 200) at several slopes, the label
+  // "3.600" (35 x 14 px) above it (below for the collar beam): every corner
+  // of the text's box lies on the asked side of the member's line, at least
+  // the gap away (distance = cross product / length).
+  struct Case { double degrees; bool below; };
+  const Case cases[] = {{0, false}, {30, false}, {45, false}, {-45, false}, {70, false}, {-85, false},
+                        {0, true},  {20, true},  {-60, true}};
+  for (const Case& c : cases) {
+    const double a = c.degrees * 3.14159265358979 / 180;
+    const double x1 = 300 - 100 * std::cos(a), y1 = 200 + 100 * std::sin(a);
+    const double x2 = 300 + 100 * std::cos(a), y2 = 200 - 100 * std::sin(a);
+    const PendingLabel l = Label_Beside(x1, y1, x2, y2, "3.600", c.below, 3);
+    std::vector<Shape> out;
+    Place_Labels({l}, out);
+    const Box b = Box_Of(out.at(0));
+    const double corners[4][2] = {{b.x1, b.y1}, {b.x2, b.y1}, {b.x1, b.y2}, {b.x2, b.y2}};
+    for (const auto& p : corners) {
+      // Positive below the line in screen coordinates (y grows downward).
+      const double side = ((x2 - x1) * (p[1] - y1) - (y2 - y1) * (p[0] - x1)) / 200.0;
+      if (c.below) EXPECT_GE(side, 3 - 1e-9) << c.degrees;
+      else EXPECT_LE(side, -3 + 1e-9) << c.degrees;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Takes a screenshot of every page of the browser front end at 1366x768 and
-// 1920x1080 into docs/screenshots/. Usage: node tests/web/screenshots.mjs
+// 1920x1080 (the result views also at 1280x800) into docs/screenshots/. Usage: node tests/web/screenshots.mjs
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { startProgram, launchBrowser, openPage } from './harness.mjs';
@@ -7,9 +7,8 @@ import { startProgram, launchBrowser, openPage } from './harness.mjs';
 const out = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../docs/screenshots');
 mkdirSync(out, { recursive: true });
 
-// The check tab's sheets, the purlin page with its span dialog, and every
-// kind of result view (load case, action, the four check panels, purlin).
-async function shotsOfChecksPurlinsAndResults(page, shot) {
+// Steps on the main menu that wait for the program's redraw.
+function pageSteps(page) {
   // Every click waits for the program's redraw (a new page area).
   const redrawn = async (click) => {
     await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
@@ -30,6 +29,13 @@ async function shotsOfChecksPurlinsAndResults(page, shot) {
     await page.selectOption('.strip-bar [data-id="103"] select', String(index));
     await page.waitForSelector('section.page:not([data-old])');
   };
+  return { redrawn, leaf, tab, view };
+}
+
+// The check tab's sheets, the purlin page with its span dialog, and every
+// kind of result view (load case, action, the four check panels, purlin).
+async function shotsOfChecksPurlinsAndResults(page, shot) {
+  const { redrawn, leaf, tab, view } = pageSteps(page);
   await tab('System');
   await leaf('Pfette A');
   if ((await page.locator('main [data-id="40000"] select').inputValue()) !== '2') {
@@ -49,6 +55,14 @@ async function shotsOfChecksPurlinsAndResults(page, shot) {
     await leaf(name);
     await shot(file);
   }
+  await shotsOfResults(page, shot);
+  await tab('System');
+}
+
+// Every kind of result view (load case, action, the four check panels,
+// purlin with an open load case and open extremes).
+async function shotsOfResults(page, shot) {
+  const { redrawn, leaf, tab, view } = pageSteps(page);
   await tab('Ergebnisse');
   if (!(await page.locator('section.nav .leaf[data-id="31000"]').count())) {
     await page.click('section.nav .leaf[data-id="30010"]');  // open the permanent action
@@ -76,8 +90,13 @@ async function shotsOfChecksPurlinsAndResults(page, shot) {
   for (let index = 0; index < 5; ++index) {
     await view(index);
     await shot('result_purlin_' + index);
+    // The load cases and the extremes of the actions are entries that open.
+    const entry = page.locator(`section.page [data-id="${index === 0 ? 33100 : 33901}"]`);
+    if (index < 2 && await entry.count()) {
+      await redrawn(() => entry.click());
+      await shot('result_purlin_' + index + '_open');
+    }
   }
-  await tab('System');
 }
 
 const run = startProgram('SHOT');
@@ -142,6 +161,12 @@ try {
     await page.click('[data-id="310"] button[data-option="0"]');
     await page.waitForSelector('[data-id="310"] button[data-option="0"][aria-pressed="true"]');
     await shotsOfChecksPurlinsAndResults(page, shot);
+    await context.close();
+  }
+  // The result views once more in a narrower window: their drawings follow the width.
+  {
+    const { page, context } = await openPage(browser, address, { width: 1280, height: 800 });
+    await shotsOfResults(page, (name) => page.screenshot({ path: path.join(out, `${name}_1280x800.png`) }));
     await context.close();
   }
   const { page, context } = await openPage(browser, address);
