@@ -77,7 +77,6 @@ FrameElement* Add_Element(FrameWalk& w, int type, int start, int end) {
 
 void Take_Field_Checks(FrameElement& el, const Field& f) {
   el.kc = f.buckling_check ? f.kc : 0.0;
-  el.kc_fire = f.buckling_check ? f.kc_fire : 0.0;
   el.ref_length = f.deflection_check ? f.ref_length : 0.0;
 }
 

@@ -2,6 +2,7 @@
 #include "app/component.h"
 
 #include "calculation/calculation.h"
+#include "calculation/load_case_counts.h"
 #include "model/nachweise_section.h"
 #include "model/print_props_section.h"
 #include "host/text_file.h"
@@ -204,6 +205,7 @@ bool Load_Component(ProgramState& state, Host& host) {
 void Update_Derived_Inputs(ProgramState& state) {
   Validate_System(state.roof);  // the clamps apply to what is saved
   Refresh_Derived_Inputs(state.roof, state.actions, state.checks, state.nad);
+  Refresh_Load_Case_Counts(state.roof, state.nad, state.actions);
 }
 
 bool Save_Component(ProgramState& state, Host& host, int confirm) {

@@ -38,9 +38,10 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state);
 // the functions the calculation runs on its copies: the clamps and geometry
 // of the system (Validate_System), then Refresh_Derived_Inputs (factors,
 // buckling factors, reference lengths, deflection limits, number of
-// serviceability situations, velocity pressure). The saved file then holds
-// what the calculation uses, and saving an unchanged component twice writes
-// the same bytes. Cannot fail.
+// serviceability situations, velocity pressure), and the load-case count of
+// every action from the load cases the inputs generate now. The saved file
+// then holds what the calculation uses, and saving an unchanged component
+// twice writes the same bytes. Cannot fail.
 void Update_Derived_Inputs(ProgramState& state);
 
 // Writes ID.INP atomically after Update_Derived_Inputs. With `confirm` the

@@ -22,7 +22,7 @@
 namespace kv {
 namespace {
 
-// The refresh of the fire sections and kc_fire of the roof material.
+// The refresh of the fire sections and their strengths for the roof material.
 void Refresh_Fire_Values(RoofSystem& roof, CheckSettings& s, NadStore& nad) {
   if (!s.fire_check) return;
   StrengthValues fk;
@@ -68,6 +68,7 @@ bool Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
   WorkingData& work = calc.work;
   if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log)))
     return false;
+  Fire_Buckling_Factors(roof, calc.checks, work);
   const bool loads = Create_Load_Pictures(roof, nad, log, work);
   // the wind chapter shows the coefficients of the same tables
   if (work.load_case_count[ACTION_W] > 0) Wind_Table_Block(nad, roof.design_standard, calc.wind_tables);

@@ -66,7 +66,7 @@ struct Calculation {
 // gamma_M, buckling factors, reference lengths, deflection limits, number of
 // serviceability situations), the derived load inputs (Update_Load_Inputs)
 // and, with the fire check on, the fire step (charring depth, residual
-// sections, kc_fire). The calculation runs it on its copies; the save runs
+// sections and their strengths). The calculation runs it on its copies; the save runs
 // it on the inputs, so the file holds what the calculation used. Cannot
 // fail.
 void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSettings& checks,

@@ -22,20 +22,6 @@ double Time_Factor(int design_standard, double t_min) {
   return 1.0;
 }
 
-// kc_fire of the member's fields with the residual height and fire values.
-void Fire_Buckling_Factors(Member& m, const FireSection& sec, double beta_c) {
-  for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s) {
-    Segment& seg = m.segments[static_cast<std::size_t>(s)];
-    for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) {
-      Field& f = seg.fields[static_cast<std::size_t>(k)];
-      if (!f.buckling_check) continue;
-      const double beta = f.buckling_coefficient > 0 ? f.buckling_coefficient : 1.0;
-      const double lambda = Relative_Slenderness(sec.f_c0, sec.E05, beta * f.length, sec.h);
-      f.kc_fire = std::min(Buckling_Factor(lambda, beta_c), f.kc);
-    }
-  }
-}
-
 }  // namespace
 
 double Charring_Rate(int material_family, int beech) {
@@ -89,7 +75,30 @@ bool Fire_Strengths(int design_standard, int method, double t_min, double kfi,
   return sec.f_m > 0 && sec.f_c0 > 0 && sec.f_t0 > 0 && sec.E05 > 0;
 }
 
-void Fire_Step(CheckSettings& s, RoofSystem& roof, const StrengthValues& fk, double E0_05) {
+double Fire_Buckling_Factor(const Field& f, const FireSection& sec, double beta_c) {
+  if (!f.buckling_check) return 0.0;
+  const double beta = f.buckling_coefficient > 0 ? f.buckling_coefficient : 1.0;
+  const double lambda = Relative_Slenderness(sec.f_c0, sec.E05, beta * f.length, sec.h);
+  return std::min(Buckling_Factor(lambda, beta_c), f.kc);
+}
+
+void Fire_Buckling_Factors(const RoofSystem& roof, const CheckSettings& s, WorkingData& work) {
+  if (!s.fire_check || s.fire_status != FIRE_OK) return;
+  const double beta_c = Straightness_Factor(roof.material_family);
+  for (int i = 0; i < N_MEMBERS; ++i) {
+    if (!Member_Is_Present(roof, i)) continue;
+    const Member& m = roof.members[static_cast<std::size_t>(i)];
+    const FireSection& sec = s.fire_sections[static_cast<std::size_t>(i)];
+    for (int sg = 0; sg < m.segment_count && sg < N_SEGMENTS; ++sg) {
+      const Segment& seg = m.segments[static_cast<std::size_t>(sg)];
+      for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k)
+        if (FrameElement* el = Field_Element(work, i, sg, k))
+          el->kc_fire = Fire_Buckling_Factor(seg.fields[static_cast<std::size_t>(k)], sec, beta_c);
+    }
+  }
+}
+
+void Fire_Step(CheckSettings& s, const RoofSystem& roof, const StrengthValues& fk, double E0_05) {
   s.fire_status = FIRE_OK;
   s.fire_sections = {};
   if (s.fire_duration < 0) s.fire_duration = 0;
@@ -98,10 +107,9 @@ void Fire_Step(CheckSettings& s, RoofSystem& roof, const StrengthValues& fk, dou
   const double d = std::max(s.charring_depth, 0.0);
   const double dz = Zero_Strength_Layer(roof.design_standard, t);
   const double kfi = Fire_Kfi(roof.material_family);
-  const double beta_c = Straightness_Factor(roof.material_family);
   for (int i = 0; i < N_MEMBERS; ++i) {
     if (!Member_Is_Present(roof, i)) continue;
-    Member& m = roof.members[static_cast<std::size_t>(i)];
+    const Member& m = roof.members[static_cast<std::size_t>(i)];
     FireSection& sec = s.fire_sections[static_cast<std::size_t>(i)];
     if (!Residual_Section(s, m.h, m.b, d, dz, i == 2, sec)) {
       s.fire_status = FIRE_BURNT_AWAY;
@@ -111,7 +119,6 @@ void Fire_Step(CheckSettings& s, RoofSystem& roof, const StrengthValues& fk, dou
       s.fire_status = FIRE_NO_RESERVE;
       return;
     }
-    Fire_Buckling_Factors(m, sec, beta_c);
   }
 }
 

@@ -10,6 +10,7 @@
 // Units: charring depth and sections in cm, time in minutes, strengths in
 // kN/m2.
 #pragma once
+#include "analysis/working_data.h"
 #include "model/check_settings.h"
 #include "design/material.h"
 
@@ -57,9 +58,21 @@ double Zero_Strength_Layer(int design_standard, double t_min);
 // The fire step of the refresh: fire_status, the charring depth (from
 // duration x charring rate when charring_standard is set; a negative
 // duration becomes 0), the residual sections and strengths of every
-// existing member, and kc_fire of every field with its buckling check (never
-// above the field's ambient kc). Stops at the first member whose section
-// burns away (status 1) or has no reserve (status 2). Cannot fail otherwise.
-void Fire_Step(CheckSettings& s, RoofSystem& roof, const StrengthValues& fk, double E0_05);
+// existing member. Stops at the first member whose section burns away
+// (status 1) or has no reserve (status 2). Cannot fail otherwise.
+void Fire_Step(CheckSettings& s, const RoofSystem& roof, const StrengthValues& fk, double E0_05);
+
+// Buckling factor kc_fire of a field in fire: the factor of the member's
+// residual section `sec` (its fire strength f_c0 and stiffness E05) over the
+// buckling length beta x length, never above the field's ambient kc; 0
+// without buckling check.
+// Source: EN 1995-1-2, 4.3.1 (with EN 1995-1-1, 6.3.2)
+double Fire_Buckling_Factor(const Field& f, const FireSection& sec, double beta_c);
+
+// kc_fire of the element of every field (a result of the calculation, not
+// an input): Fire_Buckling_Factor with the member's residual section from
+// the fire step. Does nothing unless the fire check is on and the fire step
+// found every section (fire_status FIRE_OK); overhang elements keep 0.
+void Fire_Buckling_Factors(const RoofSystem& roof, const CheckSettings& s, WorkingData& work);
 
 }  // namespace kv

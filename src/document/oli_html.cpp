@@ -22,6 +22,19 @@ namespace kv {
 namespace {
 
 constexpr double kMaxOffsetCm = 18.0;  // left margins and cell positions are clamped to the text width
+// Table font: 8 pt monospaced, one character 0.602 em wide (DejaVu Sans
+// Mono; Liberation Mono 0.600). A table in a cell of a row that would run
+// into the next cell is set smaller, down to kTableMinPt, so that its
+// (columns + 0.6) characters and kCellGapCm fit the cell.
+constexpr double kTablePt = 8.0;
+constexpr double kTableMinPt = 6.0;
+constexpr double kCharEm = 0.602;
+constexpr double kPtCm = 2.54 / 72.0;
+constexpr double kCellGapCm = 0.2;
+// A table (or a row of blocks) leaves 0.4 cm below its last line; a block
+// moved up ("#SETYPOS 257 -0.60") closes that gap only down to 0.1 cm, so
+// it never runs into the block above.
+constexpr double kMaxMoveUpCm = 0.3;
 
 struct TocEntry {
   int level = 1;        // outline depth, 1 = chapter
@@ -33,7 +46,16 @@ struct TocEntry {
 struct RowCell {
   double x_cm = 0;      // left edge of the cell [cm]
   std::string html;
+  double table_ch = 0;  // widest table of the cell [characters]
 };
+
+// The table font size [pt] that lets a table of `ch` characters fit a cell
+// `width_cm` wide: 8 pt when it fits, else smaller, never below 6 pt.
+double Table_Pt_For(double ch, double width_cm) {
+  const double need_cm = ch * kCharEm * kTablePt * kPtCm;
+  if (ch <= 0 || need_cm + kCellGapCm <= width_cm) return kTablePt;
+  return std::max((width_cm - kCellGapCm) / (ch * kCharEm * kPtCm), kTableMinPt);
+}
 
 class Renderer {
  public:
@@ -65,12 +87,13 @@ class Renderer {
   void Set_YPos(const std::vector<double>& v);
   void Bookmark(const OliCommand& c);
   void Page_Header(const std::string& title);
-  void Place(const std::string& html, bool heading);
+  void Place(const std::string& html, bool heading, double table_ch = 0);
   void Close_Row();
   void Open_Section(const std::string& title);
   void Close_Section();
   std::string Paragraph(const OliParagraph& p, bool& heading);
   std::string Table(const OliTable& t);
+  static double Table_Width_Ch(const OliTable& t);
   std::string Graphic(const OliGraphic& g);
   std::string Stripes(const OliStripeGraphic& s);
   std::string Front_Matter() const;
@@ -215,15 +238,22 @@ void Grid_Line(std::string& out, std::string_view text) {
   out += "</span></div>\n";
 }
 
-std::string Renderer::Table(const OliTable& t) {
-  std::string out = t.caption_only ? "<div class=\"table caponly\">\n" : "<div class=\"table\">\n";
-  Caption_Html(out, t.caption);
-  if (t.caption_only) return out + "</div>\n";
+// Width of a table's grid in characters: its widest line or rule, plus 0.6.
+double Renderer::Table_Width_Ch(const OliTable& t) {
+  if (t.caption_only) return 0;
   double width = 0;
   for (const auto* lines : {&t.headings, &t.units, &t.rows}) {
     for (const std::string& l : *lines) width = std::max(width, static_cast<double>(Markup_Columns(Parse_Markup(l))));
   }
   for (double r : t.rules) width = std::max(width, r + 1);
+  return width + 0.6;
+}
+
+std::string Renderer::Table(const OliTable& t) {
+  std::string out = t.caption_only ? "<div class=\"table caponly\">\n" : "<div class=\"table\">\n";
+  Caption_Html(out, t.caption);
+  if (t.caption_only) return out + "</div>\n";
+  const double width = Table_Width_Ch(t) - 0.6;
   const bool plain = t.headings.empty() && t.units.empty() && t.rules.empty();
   out += plain ? "<div class=\"grid plain\" style=\"width:" : "<div class=\"grid\" style=\"width:";
   Num_Cm(out, width + 0.6);
@@ -256,7 +286,7 @@ std::string Renderer::Stripes(const OliStripeGraphic& s) {
 // --- placement ----------------------------------------------------------------------
 
 // Places a block with the pending space, anchors, reserve and margin.
-void Renderer::Place(const std::string& html, bool heading) {
+void Renderer::Place(const std::string& html, bool heading, double table_ch) {
   std::string out;
   for (const std::string& a : pending_anchors_) out += "<a class=\"anchor\" id=\"" + a + "\"></a>";
   pending_anchors_.clear();
@@ -294,8 +324,9 @@ void Renderer::Place(const std::string& html, bool heading) {
   pending_space_cm_ = pending_reserve_cm_ = 0;
   pending_layout_ = 0;
   if (row_open_) {
-    if (cells_.empty()) cells_.push_back(RowCell{margin_cm_, {}});
+    if (cells_.empty()) cells_.push_back(RowCell{margin_cm_, {}, 0});
     cells_.back().html += out;
+    cells_.back().table_ch = std::max(cells_.back().table_ch, table_ch);
   } else {
     if (!section_open_) Open_Section("");
     body_ += out;
@@ -328,7 +359,14 @@ void Renderer::Close_Row() {
     body_ += "cm";
   }
   body_ += "\">\n";
-  for (const RowCell& c : cells) body_ += "<div class=\"cell\">\n" + c.html + "</div>\n";
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const double pt = i + 1 < cells.size()
+                          ? Table_Pt_For(cells[i].table_ch, cells[i + 1].x_cm - cells[i].x_cm)
+                          : kTablePt;
+    body_ += "<div class=\"cell\"";
+    if (pt < kTablePt) Out_Printf(body_, " style=\"--grid-pt:%.2fpt\"", pt);
+    body_ += ">\n" + cells[i].html + "</div>\n";
+  }
   body_ += "</div>\n";
 }
 
@@ -356,15 +394,15 @@ void Renderer::Set_YPos(const std::vector<double>& v) {
   const double value = v.size() > 1 ? std::clamp(v[1], -30.0, 30.0) : 0.0;
   if (mode & 0x400) {
     if (!row_open_) row_open_ = true;
-    cells_.push_back(RowCell{margin_cm_, {}});
+    cells_.push_back(RowCell{margin_cm_, {}, 0});
   } else if (mode & 0x4) {
     Close_Row();
   } else if (mode & 0x200) {
     Close_Row();
     row_open_ = true;
-    cells_.push_back(RowCell{margin_cm_, {}});
+    cells_.push_back(RowCell{margin_cm_, {}, 0});
   } else if (mode & 0x1) {
-    pending_space_cm_ += value;
+    pending_space_cm_ = std::max(pending_space_cm_ + value, -kMaxMoveUpCm);
   }
 }
 
@@ -432,7 +470,7 @@ void Renderer::Item(const OliItem& item) {
     const std::string html = Paragraph(*p, heading);
     return Place(html, heading);
   }
-  if (const auto* t = std::get_if<OliTable>(&item.block)) return Place(Table(*t), false);
+  if (const auto* t = std::get_if<OliTable>(&item.block)) return Place(Table(*t), false, Table_Width_Ch(*t));
   if (const auto* g = std::get_if<OliGraphic>(&item.block)) return Place(Graphic(*g), false);
   if (const auto* s = std::get_if<OliStripeGraphic>(&item.block)) return Place(Stripes(*s), false);
 }

@@ -43,7 +43,7 @@ h4.h { font-size: 9pt; font-style: italic; }
 .cap { font-size: 8.5pt; }
 .cap .cn { color: #333; }
 .grid { position: relative; margin-top: 0.08cm; border: 0.6pt solid var(--rule);
-  font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", monospace; font-size: 8pt; line-height: 1.5; }
+  font-family: "DejaVu Sans Mono", "Liberation Mono", "Courier New", monospace; font-size: var(--grid-pt, 8pt); line-height: 1.5; }
 .grid.plain { border: none; }
 .grid .ln { position: relative; white-space: pre; height: 1.5em; }
 .grid .head { background: var(--shade); border-bottom: 0.6pt solid var(--rule); }

@@ -39,7 +39,7 @@ ElementDesign Design_Of(const FrameExport& in, int e) {
     d.field = Field{};
     d.field.ref_length_auto = left ? in.checks.ref_length_standard_1 : in.checks.ref_length_standard_2;
     d.field.deflection_check = left ? in.roof.overhang_check_left : in.roof.overhang_check_right;
-    d.field.buckling_coefficient = d.field.effective_length = d.field.kc = d.field.kc_fire = 1.0;
+    d.field.buckling_coefficient = d.field.effective_length = d.field.kc = 1.0;
     d.field.ref_length = left ? in.roof.overhang_ref_length_left : in.roof.overhang_ref_length_right;
   }
   const Member& m = in.roof.members[static_cast<std::size_t>(el.member_type)];

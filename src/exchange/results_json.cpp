@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-json Field_Json(const Field& f) {
+// kc_fire is the calculation's: the value of the field's element.
+json Field_Json(const Field& f, double kc_fire) {
   return {{"support_flags", f.support_flags}, {"lining", f.lining}, {"man_load", File_Flag(f.man_load)},
           {"buckling_check", File_Flag(f.buckling_check)},
           {"ref_length_auto", File_Flag(f.ref_length_auto)},
@@ -21,21 +22,24 @@ json Field_Json(const Field& f) {
           {"z2", f.z2}, {"dx", f.dx}, {"dz", f.dz}, {"length", f.length},
           {"notch_depth", f.notch_depth}, {"buckling_coefficient", f.buckling_coefficient},
           {"effective_length", f.effective_length}, {"kc", f.kc}, {"ref_length", f.ref_length},
-          {"kc_fire", f.kc_fire}};
+          {"kc_fire", kc_fire}};
 }
 
-json Segment_Json(const Segment& s) {
+json Segment_Json(const Segment& s, int member, int segment, const WorkingData& work) {
   json fields = json::array();
-  for (int k = 0; k < s.field_count && k < N_FIELDS; ++k)
-    fields.push_back(Field_Json(s.fields[static_cast<std::size_t>(k)]));
+  for (int k = 0; k < s.field_count && k < N_FIELDS; ++k) {
+    const int e = Field_Element_Index(work, member, segment, k);
+    const double kc_fire = e < 0 ? 0.0 : work.elements[static_cast<std::size_t>(e)].kc_fire;
+    fields.push_back(Field_Json(s.fields[static_cast<std::size_t>(k)], kc_fire));
+  }
   return {{"field_count", s.field_count}, {"x1", s.x1}, {"z1", s.z1}, {"x2", s.x2},
           {"z2", s.z2}, {"dx", s.dx}, {"dz", s.dz}, {"length", s.length}, {"fields", fields}};
 }
 
-json Member_Json(const Member& m, int index) {
+json Member_Json(const Member& m, int index, const WorkingData& work) {
   json segments = json::array();
   for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s)
-    segments.push_back(Segment_Json(m.segments[static_cast<std::size_t>(s)]));
+    segments.push_back(Segment_Json(m.segments[static_cast<std::size_t>(s)], index, s, work));
   return {{"index", index}, {"segment_count", m.segment_count},
           {"lining_on_overhang", m.lining_on_overhang},
           {"man_load_on_overhang", File_Flag(m.man_load_on_overhang)}, {"x1", m.x1}, {"z1", m.z1},
@@ -43,9 +47,10 @@ json Member_Json(const Member& m, int index) {
           {"overhang", m.overhang}, {"h", m.h}, {"b", m.b}, {"segments", segments}};
 }
 
-json Roof_Json(const RoofSystem& r) {
+json Roof_Json(const RoofSystem& r, const WorkingData& work) {
   json members = json::array();
-  for (int i = 0; i < N_MEMBERS; ++i) members.push_back(Member_Json(r.members[static_cast<std::size_t>(i)], i));
+  for (int i = 0; i < N_MEMBERS; ++i)
+    members.push_back(Member_Json(r.members[static_cast<std::size_t>(i)], i, work));
   return {{"roof_type", r.roof_type}, {"design_standard", r.design_standard},
           {"has_collar_beam", File_Flag(r.has_collar_beam)}, {"ridge_joint", r.ridge_joint},
           {"eaves_left", r.eaves_left}, {"eaves_right", r.eaves_right},
@@ -188,7 +193,7 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
   json doc = {{"format", "kv-tolp2-results"}, {"version", RESULTS_JSON_VERSION},
               {"component", component_id}, {"results_invalid", !valid},
               {"failure", calc.failure},
-              {"design_standard", calc.roof.design_standard}, {"roof", Roof_Json(calc.roof)}};
+              {"design_standard", calc.roof.design_standard}, {"roof", Roof_Json(calc.roof, calc.work)}};
   json actions = json::array();
   for (const Action& a : calc.actions.action) actions.push_back(Action_Json(a));
   doc["actions"] = actions;

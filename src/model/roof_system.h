@@ -91,7 +91,6 @@ struct Field {
   double effective_length = 0;            // beta x length [m]
   double kc = 0;                          // buckling factor [-]
   double ref_length = 0;                  // deflection reference length [m]
-  double kc_fire = 0;                     // buckling factor of the fire cross-section [-]; not stored
 };
 
 struct Segment {

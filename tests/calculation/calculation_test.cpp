@@ -144,7 +144,10 @@ TEST(Pipeline, InputRecordsStayAsGiven) {
   ASSERT_EQ(Calculate_Results(s), 1);
   EXPECT_EQ(Stored_Inputs(s), before);
   EXPECT_EQ(s.roof.eaves_right, 2);
-  EXPECT_EQ(s.roof.members[0].segments[0].fields[0].kc_fire, 0);
+  // kc_fire is a result of the run: on the elements, between 0 and kc.
+  const FrameElement& el = s.calc.work.elements[static_cast<std::size_t>(Field_Element_Index(s.calc.work, 0, 0, 0))];
+  EXPECT_GT(el.kc_fire, 0);
+  EXPECT_LE(el.kc_fire, el.kc);
   // The calculation's own copies carry the refreshed values.
   EXPECT_DOUBLE_EQ(s.calc.checks.gamma_m, 1.3);
   EXPECT_EQ(s.calc.roof.switches[SW_SLS_SITUATIONS], 3);

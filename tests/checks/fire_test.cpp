@@ -148,12 +148,14 @@ TEST(Fire, FireBucklingFactorNeverExceedsTheAmbientOne) {
   s.fire_check = true;
   Fire_Step(s, roof, C24(), kE005);
   ASSERT_EQ(s.fire_status, FIRE_OK);
-  EXPECT_DOUBLE_EQ(f.kc_fire, 0.05);
+  const FireSection& sec = s.fire_sections[0];
+  EXPECT_DOUBLE_EQ(Fire_Buckling_Factor(f, sec, 0.2), 0.05);
   // With the ambient factor of the full section, the fire factor is smaller:
   // h_fi = 16 - 2 x 3.1 = 9.8 cm and 1.25 f / 1.25 E give a larger slenderness.
   Refresh_Buckling_Factors(roof, 21000, kE005);
-  Fire_Step(s, roof, C24(), kE005);
   const double lambda = Relative_Slenderness(21000, kE005, f.length, 9.8);
-  EXPECT_NEAR(f.kc_fire, Buckling_Factor(lambda, 0.2), 1e-12);
-  EXPECT_LT(f.kc_fire, f.kc);
+  EXPECT_NEAR(Fire_Buckling_Factor(f, sec, 0.2), Buckling_Factor(lambda, 0.2), 1e-12);
+  EXPECT_LT(Fire_Buckling_Factor(f, sec, 0.2), f.kc);
+  f.buckling_check = false;
+  EXPECT_EQ(Fire_Buckling_Factor(f, sec, 0.2), 0.0);
 }

@@ -143,8 +143,31 @@ TEST(OliHtml, SideBySideRowsAndVerticalMoves) {
   EXPECT_TRUE(Has(html, "<div class=\"row\" style=\"grid-template-columns:8.00cm auto\">"));
   EXPECT_EQ(Count(html, "<div class=\"cell\">"), 2u);
   EXPECT_TRUE(Has(html, "<div class=\"blk layout2\"><div class=\"table\">"));
-  EXPECT_TRUE(Has(html, "<div class=\"blk\" style=\"margin-top:-0.60cm;\"><div class=\"table caponly\">"));
+  // Moved up by 0.6 cm, but only by the 0.3 cm the row leaves free below it.
+  EXPECT_TRUE(Has(html, "<div class=\"blk\" style=\"margin-top:-0.30cm;\"><div class=\"table caponly\">"));
   EXPECT_TRUE(Has(html, "<div class=\"blk\" style=\"margin-left:5.00cm;\">"));
+}
+
+// A table wider than its cell of a row is set in a smaller font so that it
+// ends kCellGap before the next cell: 8 pt monospaced characters are
+// 0.602 em = 0.602 x 8 x 2.54 / 72 cm = 0.1699 cm wide.
+TEST(OliHtml, ATableWiderThanItsCellIsSetSmallerToEndBeforeTheNextCell) {
+  const auto row = [](int chars) {
+    const std::string line = " " + std::string(static_cast<std::size_t>(chars), 'x');
+    return Render("#SETYPOS\n768 1\n#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 20.0\n" + line + "\n" + line +
+                  "\n#END_OF_TEXT\n#SETMARGINS\n257 11.000000 0\n#SETYPOS\n1024 1\n"
+                  "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0 0 6.0 3.1\n0\n#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n");
+  };
+  // 62.6 characters (62 + 0.6) need 10.63 cm: with 0.2 cm to spare they fit 11 cm.
+  EXPECT_EQ(Count(row(62), "<div class=\"cell\">"), 2u);
+  // 72.6 characters need 12.33 cm; in 10.8 cm the characters are
+  // 10.8 / 72.6 = 0.14876 cm = 7.00 pt x 0.602 x 2.54 / 72 wide.
+  const std::string wide = row(72);
+  EXPECT_TRUE(Has(wide, "<div class=\"row\" style=\"grid-template-columns:11.00cm auto\">"));
+  EXPECT_TRUE(Has(wide, "<div class=\"cell\" style=\"--grid-pt:7.00pt\">"));
+  EXPECT_EQ(Count(wide, "<div class=\"cell\">"), 1u);  // the sketch's cell keeps the normal size
+  // Never below 6 pt: 200 characters run on.
+  EXPECT_TRUE(Has(row(200), "--grid-pt:6.00pt"));
 }
 
 // Whatever a document holds reaches the page only as text: no element,

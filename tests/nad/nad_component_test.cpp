@@ -41,8 +41,10 @@ TEST(NadComponent, SetThatNoLongerExistsFallsBackToGermanyWithTheWarning) {
   EXPECT_NE(run.saved.find("\n\nACTIV_NADNAME\n«Deutschland»\n"), std::string::npos);
   // The action table was read and is written back (G expanded). Its gamma_sup
   // follows the standard, as the calculation used it, while the switch of
-  // the standard's values is on.
-  EXPECT_NE(run.saved.find("\n#EINWIRKUNGEN\n 0 0 -1 1 1.35"), std::string::npos);
+  // the standard's values is on. Its load-case count is that of the default
+  // mono-pitch roof: self weight, outer skin and lining 1 (lining 2 loads
+  // only a collar beam).
+  EXPECT_NE(run.saved.find("\n#EINWIRKUNGEN\n 3 0 -1 1 1.35"), std::string::npos);
 }
 
 TEST(NadComponent, ComponentWithoutTheEntryTakesGermanySilently) {

@@ -58,14 +58,16 @@ PrintOptions Options(bool o11, bool o12, bool o13) {
   return o;
 }
 
-// The graphic texts of one block, line by line (grouped by their y).
+// The graphic texts of one block by line (their y) and column (their x).
+using SheetCells = std::map<double, std::map<double, std::string>>;
+// The same, texts only, left to right.
 using SheetLines = std::map<double, std::vector<std::string>>;
 
 // The sheets of the formal chapter whose heading starts at `start`.
-std::vector<SheetLines> Formal_Sheets(const std::string& doc, std::size_t start) {
-  std::vector<SheetLines> sheets;
+std::vector<SheetCells> Formal_Sheet_Cells(const std::string& doc, std::size_t start) {
+  std::vector<SheetCells> sheets;
   std::istringstream in(doc.substr(start));
-  SheetLines cur;
+  SheetCells cur;
   bool in_block = false;
   for (std::string line; std::getline(in, line);) {
     if (line == "#SHOWGRAFIC") { in_block = true; cur.clear(); continue; }
@@ -83,7 +85,17 @@ std::vector<SheetLines> Formal_Sheets(const std::string& doc, std::size_t start)
     const auto open = line.find("\u00AB");
     if (line.rfind("2 ", 0) == 0 && std::sscanf(line.c_str(), "2 %lf %lf", &x, &y) == 2 &&
         open != std::string::npos)
-      cur[y].push_back(line.substr(open + 2, line.rfind("\u00BB") - open - 2));
+      cur[y][x] = line.substr(open + 2, line.rfind("\u00BB") - open - 2);
+  }
+  return sheets;
+}
+
+std::vector<SheetLines> Formal_Sheets(const std::string& doc, std::size_t start) {
+  std::vector<SheetLines> sheets;
+  for (const SheetCells& cells : Formal_Sheet_Cells(doc, start)) {
+    SheetLines& s = sheets.emplace_back();
+    for (const auto& [y, row] : cells)
+      for (const auto& [x, text] : row) s[y].push_back(text);
   }
   return sheets;
 }
@@ -373,6 +385,8 @@ TEST(CheckChapters, FormalDeflectionSheetsAddUpToTheCheckedUtilisation) {
       search = doc.out.find("#SHOWGRAFIC", text);
       const auto sheets = Formal_Sheets(doc.out, doc.out.rfind("#BOOKMARK", text));
       ASSERT_EQ(sheets.size(), 3u);
+      // The DIN rare situation has three deflection columns (next test).
+      if (standard == STANDARD_DIN && check == 0) continue;
       for (int m = 0; m < 3; ++m) {
         const std::string where = "standard " + std::to_string(standard) + " check " +
                                   std::to_string(check) + " member " + std::to_string(m);
@@ -402,6 +416,85 @@ TEST(CheckChapters, FormalDeflectionSheetsAddUpToTheCheckedUtilisation) {
       }
     }
   }
+}
+
+// DIN 1052:2008, 9.2 in the rare situation: w_Q,inst <= l / 300 and
+// w_fin - w_G,inst <= l / 200 (overhangs l / 150 and l / 100), with
+//   w_G,inst = w_G,k
+//   w_Q,inst = w_Q1,k + sum psi_0,i w_Qi,k
+//   w_fin    = w_G,inst (1 + k_def) + w_Q1,k (1 + psi_2,1 k_def)
+//              + sum w_Qi,k (psi_0,i + psi_2,i k_def)
+// (k_def = 0.6 for solid timber in service class 1, Table F.2). Each printed
+// column is rebuilt from the printed characteristic deflections by that
+// rule, the sums from the columns, and the utilisation from the sums.
+TEST(CheckChapters, DinRareDeflectionSheetShowsInstantaneousAndFinalColumns) {
+  ProgramState p;
+  Run_Roof(p, STANDARD_DIN);
+  const double kdef = 0.6;
+  ASSERT_EQ(p.calc.checks.kdef, kdef);
+  OliDocument doc;
+  Write_Check_Chapters(doc, p.calc, Options(false, false, true));
+  // The fourth formal chapter: main, special, fire, then the rare situation.
+  std::size_t text = 0;
+  for (int i = 0; i < 4; ++i)
+    text = doc.out.find("formale Nachweise der maximalen Ausnutzung", i == 0 ? 0 : doc.out.find("#SHOWGRAFIC", text));
+  ASSERT_NE(text, std::string::npos);
+  const auto sheets = Formal_Sheet_Cells(doc.out, doc.out.rfind("#BOOKMARK", text));
+  ASSERT_EQ(sheets.size(), 3u);
+  int accompanying = 0;
+  for (int m = 0; m < 3; ++m) {
+    const std::string where = "member " + std::to_string(m);
+    std::map<std::string, double> col;  // heading -> x
+    std::string leading;
+    double l = NAN, d_inst = NAN, d_fin = NAN, U_printed = NAN;
+    std::array<double, 3> sum{}, printed_sum{NAN, NAN, NAN};  // G,inst, Q,inst, fin [mm]
+    const auto cell = [&](const std::map<double, std::string>& row, const char* heading) {
+      const auto at = row.find(col[heading]);
+      return at == row.end() ? 0.0 : std::atof(at->second.c_str());
+    };
+    for (const auto& [y, row] : sheets[static_cast<std::size_t>(m)]) {
+      const std::string& first = row.begin()->second;
+      if (first == "Einwirkung")
+        for (const auto& [x, t] : row) col[t] = x;
+      if (first.rfind("führende Verkehrseinwirkung: ", 0) == 0) leading = first.substr(first.find(": ") + 2);
+      if (first.rfind("maßgebende Vergleichslänge: ", 0) == 0) l = Number_After(first, ": ");
+      const std::string last = row.rbegin()->second;
+      if (first == "w╬\\Q,inst╬r:") d_inst = Number_After(last, "l╬\\v╬r / ");
+      if (first == "w╬\\fin╬r - w╬\\G,inst╬r:") d_fin = Number_After(last, "l╬\\v╬r / ");
+      if (first.find("maßgebende max Ausnutzung U =") != std::string::npos) U_printed = std::atof(last.c_str());
+      if (first == "Summe") {
+        printed_sum = {cell(row, "w╬\\G,inst╬r"), cell(row, "w╬\\Q,inst╬r"), cell(row, "w╬\\fin╬r")};
+        continue;
+      }
+      int f = -1;
+      for (int a = 0; a < N_ACTIONS; ++a)
+        if (first == p.calc.actions.action[static_cast<std::size_t>(a)].name) f = a;
+      if (f < 0) continue;
+      const Action& a = p.calc.actions.action[static_cast<std::size_t>(f)];
+      const double wk = cell(row, "w╬\\k╬r");
+      std::array<double, 3> w{};
+      if (f == ACTION_G) w = {wk, 0, wk * (1 + kdef)};
+      else if (first == leading) w = {0, wk, wk * (1 + a.sls_psi2 * kdef)};
+      else w = {0, a.sls_psi0 * wk, wk * (a.sls_psi0 + a.sls_psi2 * kdef)};
+      accompanying += f != ACTION_G && first != leading;
+      const std::array<double, 3> printed = {cell(row, "w╬\\G,inst╬r"), cell(row, "w╬\\Q,inst╬r"),
+                                             cell(row, "w╬\\fin╬r")};
+      for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(printed[i], w[i], 0.006 + 0.005 * (1 + kdef)) << where << " " << first << " " << i;
+        sum[i] += printed[i];
+      }
+    }
+    ASSERT_EQ(col.size(), 7u) << where;  // Einwirkung, psi, factor, w_k and the three columns
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(printed_sum[i], sum[i], 0.02) << where << " " << i;
+    const bool span = d_inst == 300 && d_fin == 200, overhang = d_inst == 150 && d_fin == 100;
+    EXPECT_TRUE(span || overhang) << where << " " << d_inst << " " << d_fin;
+    const double U = std::max(std::fabs(printed_sum[1]) * d_inst, std::fabs(printed_sum[2] - printed_sum[0]) * d_fin) /
+                     (l * 1000);
+    const double checked = p.calc.results.members[static_cast<std::size_t>(m)].max_util[UTIL_SLS_1];
+    EXPECT_NEAR(U, checked, 0.01 + 0.005 * checked) << where;
+    EXPECT_NEAR(U_printed, checked, 0.005) << where;
+  }
+  EXPECT_GT(accompanying, 0);  // at least one sheet shows an accompanying action
 }
 
 TEST(CheckChapters, CombinationLineNamesTheLeadingActionOrTheCombinationOfRuleTwo) {
