@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/material.h"
+#include "host/parallel_for.h"
 #include "model/purlin_positions.h"
 #include "purlins/bearing_pressure.h"
 #include "purlins/continuous_beam.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr double kTol = 0.01;
 constexpr double kNoShear = 0.0005;
+constexpr std::size_t kPurlinThreads = 8;  // more gains nothing on 20 purlins
 
 // Start and end of zone k (0..2) of a load case along a purlin of length L.
 void Zone_Bounds(const PurlinLoadCase& c, int k, double L, double& a, double& b) {
@@ -288,16 +290,22 @@ void Build_Purlin_Extremes(PurlinResult& r) {
 int Calc_Pfetten(const PurlinInputs& in, PurlinResults& out) {
   PurlinResults spare = std::move(out);
   out = PurlinResults{};
-  std::size_t reused = 0;
   out.position_count = static_cast<int>(Collect_Purlin_Positions(in.roof).size());
   out.supports_without_purlin = Supports_Without_Purlin(in.roof);
-  for (int i = 0; i < out.position_count; ++i) {
-    const Purlin& p = in.roof.purlins.purlin[static_cast<std::size_t>(i)];
-    if (p.action_mode != PURLIN_DESIGNED) continue;
-    PurlinResult r;
-    Analyse_One(in, i, p, reused < spare.purlins.size() ? &spare.purlins[reused++] : nullptr, r);
-    out.purlins.push_back(std::move(r));
-  }
+  std::vector<int> designed;  // the positions to design, in position order
+  for (int i = 0; i < out.position_count; ++i)
+    if (in.roof.purlins.purlin[static_cast<std::size_t>(i)].action_mode == PURLIN_DESIGNED) designed.push_back(i);
+  // The purlins are independent of each other: each reads the const inputs
+  // and the solved rafter frame and writes only its own result (reusing the
+  // arrays of the result at its place in the previous run), so they are
+  // designed side by side. Results and their order are those of a
+  // sequential run.
+  out.purlins.resize(designed.size());
+  Parallel_For(designed.size(), kPurlinThreads, [&](std::size_t k) {
+    const int i = designed[k];
+    Analyse_One(in, i, in.roof.purlins.purlin[static_cast<std::size_t>(i)],
+                k < spare.purlins.size() ? &spare.purlins[k] : nullptr, out.purlins[k]);
+  });
   return out.position_count;
 }
 
