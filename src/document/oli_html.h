@@ -21,8 +21,8 @@
 namespace kv {
 
 // Bounds of the memory a rendering takes. A calculation document is a few
-// hundred kilobytes to some ten megabytes (long purlins with every print
-// option add about 2 MB each); rendering reads at most the first
+// hundred kilobytes to some ten megabytes (a purlin of ten 5 m spans with
+// every print option adds about 5 MB); rendering reads at most the first
 // MAX_DOCUMENT_BYTES of a file, which already fill the page to its limit.
 constexpr std::uintmax_t MAX_DOCUMENT_BYTES = 16u << 20;  // only the beginning of a larger document is read
 constexpr std::size_t MAX_HTML_BODY_BYTES = 32u << 20;   // the page stops growing here
