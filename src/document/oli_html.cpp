@@ -564,23 +564,22 @@ std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec) {
 bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
                           const std::filesystem::path& picture_dir, std::string* error,
                           std::vector<std::string>* notices) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(oli, ec);
-  if (!ec && size > MAX_DOCUMENT_BYTES) {  // refused before it is read into memory
-    if (error) {
-      *error = "document " + oli.string() + " too large: " + std::to_string(size) + " bytes (at most " +
-               std::to_string(MAX_DOCUMENT_BYTES) + ")";
-    }
-    return false;
-  }
   std::string text;
-  const FileStatus st = Read_Text_File(oli, text);
+  const FileStatus st = Read_Text_File_Start(oli, MAX_DOCUMENT_BYTES, text);
   if (st != FileStatus::Ok) {
     if (error) *error = (st == FileStatus::Missing ? "no document " : "cannot read ") + oli.string();
     return false;
   }
   std::vector<std::string> own;
   std::vector<std::string>& said = notices ? *notices : own;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(oli, ec);
+  if (!ec && size > MAX_DOCUMENT_BYTES) {  // only the beginning was read
+    std::string cut;
+    Out_Printf(cut, "Das Dokument ist mit %ju Bytes zu umfangreich: dargestellt wird sein Anfang (%ju Bytes).",
+               size, static_cast<std::uintmax_t>(MAX_DOCUMENT_BYTES));
+    said.push_back(cut);
+  }
   if (!std::filesystem::is_directory(picture_dir, ec))
     said.push_back("Bildverzeichnis " + picture_dir.string() + " fehlt: die Bilder erscheinen als Platzhalter.");
   const PictureLibrary lib = Load_Picture_Library(picture_dir);

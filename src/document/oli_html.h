@@ -20,9 +20,11 @@
 
 namespace kv {
 
-// Bounds of the memory a rendering takes. A real calculation document is a
-// few hundred kilobytes; one far beyond is generated or damaged.
-constexpr std::uintmax_t MAX_DOCUMENT_BYTES = 8u << 20;  // larger documents are refused
+// Bounds of the memory a rendering takes. A calculation document is a few
+// hundred kilobytes to some ten megabytes (a purlin of ten 5 m spans with
+// every print option adds about 5 MB); rendering reads at most the first
+// MAX_DOCUMENT_BYTES of a file, which already fill the page to its limit.
+constexpr std::uintmax_t MAX_DOCUMENT_BYTES = 16u << 20;  // only the beginning of a larger document is read
 constexpr std::size_t MAX_HTML_BODY_BYTES = 32u << 20;   // the page stops growing here
 
 struct HtmlOptions {
@@ -47,11 +49,12 @@ std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec);
 
 // Reads the document `oli` (CP850), renders it and writes Html_Path_For(oli)
 // atomically (UTF-8). Returns true when the HTML file is written. Returns false and
-// leaves any existing HTML file untouched when the document cannot be read,
-// is larger than MAX_DOCUMENT_BYTES or the HTML cannot be written; `error`
-// then names the cause. What the page lacks is listed in `notices` (when
-// given) and at the top of the page: a missing picture directory (the
-// pictures are drawn as placeholders) and a document cut at the page limit.
+// leaves any existing HTML file untouched when the document cannot be read
+// or the HTML cannot be written; `error` then names the cause. What the page
+// lacks is listed in `notices` (when given) and at the top of the page: a
+// missing picture directory (the pictures are drawn as placeholders), a
+// document larger than MAX_DOCUMENT_BYTES (only its beginning is read) and a
+// document cut at the page limit.
 [[nodiscard]] bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& options,
                                         const std::filesystem::path& picture_dir, std::string* error,
                                         std::vector<std::string>* notices = nullptr);

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -34,17 +36,20 @@ std::string Decode_From_Disk(std::string_view bytes) {
   return Cp850_To_Utf8(lf);
 }
 
-FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) {
+namespace {
+
+// Reads at most `max_bytes` of the file into `bytes`; false on an I/O error.
+FileStatus Read_Bytes(const std::filesystem::path& path, std::uintmax_t max_bytes, std::string& bytes) {
   std::error_code ec;
   const auto st = std::filesystem::status(path, ec);
   if (st.type() == std::filesystem::file_type::not_found) return FileStatus::Missing;
   if (ec || st.type() != std::filesystem::file_type::regular) return FileStatus::Unreadable;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileStatus::Unreadable;
-  std::string bytes;
   char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+  while (bytes.size() < max_bytes) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof buf, max_bytes - bytes.size()));
+    const ssize_t n = ::read(fd, buf, want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {  // an I/O error halfway: never hand on a truncated text
       ::close(fd);
@@ -54,6 +59,26 @@ FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) 
     bytes.append(buf, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  return FileStatus::Ok;
+}
+
+}  // namespace
+
+FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) {
+  std::string bytes;
+  const FileStatus st = Read_Bytes(path, UINTMAX_MAX, bytes);
+  if (st == FileStatus::Ok) utf8 = Decode_From_Disk(bytes);
+  return st;
+}
+
+FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_t max_bytes, std::string& utf8) {
+  std::string bytes;
+  const FileStatus st = Read_Bytes(path, max_bytes, bytes);
+  if (st != FileStatus::Ok) return st;
+  if (bytes.size() >= max_bytes) {  // possibly cut inside a line: keep the complete lines
+    const std::size_t lf = bytes.rfind('\n');
+    bytes.erase(lf == std::string::npos ? 0 : lf + 1);
+  }
   utf8 = Decode_From_Disk(bytes);
   return FileStatus::Ok;
 }

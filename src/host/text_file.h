@@ -5,6 +5,7 @@
 // synced, then renamed over the old one).
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ enum class FileStatus {
 // Reads a CP850 text file into UTF-8 with LF line ends (CR LF and LF both
 // accepted). Returns Ok and fills `utf8`; otherwise leaves `utf8` unchanged.
 FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8);
+
+// The same for the first `max_bytes` of the file at most: a longer file is
+// cut after the last complete line within them. Memory stays bounded by
+// `max_bytes` whatever the file's size.
+FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_t max_bytes, std::string& utf8);
 
 // Writes UTF-8 text with LF line ends as CP850 with CR LF, atomically.
 // Returns true when the file is completely written and in place. Returns false and

@@ -249,6 +249,11 @@ int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r
   r.sample_span = Sample_Spans(p, r, s);
   r.status = PURLIN_SOLVED;
   std::vector<BeamCaseLoad> loads;
+  // EI belongs to the section: known for every analysed direction even when
+  // an earlier direction turns out to be a mechanism.
+  for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V})
+    if (r.direction_mask & (1 << dir))
+      r.EI[static_cast<std::size_t>(dir)] = Bending_Stiffness(roof, p, r.material_family, r.grade, dir);
   for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V}) {
     if (!(r.direction_mask & (1 << dir))) continue;
     if (!Solve_Direction(roof, p, dir, s, loads, r)) {

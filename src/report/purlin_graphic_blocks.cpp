@@ -45,12 +45,12 @@ void Text(OliDocument& doc, double x, double y, const std::string& text) {
   Oli_Printf(doc, "2 %f %f «%s»\n", x, y, text.c_str());
 }
 
-// EI of the vertical direction [kN·m²]: the analysed value of a designed
-// purlin, otherwise from the purlin's grade.
-double Vertical_EI(int standard, const Purlin& p, const PurlinResult* r) {
-  if (r) return r->EI[PURLIN_DIR_V] * 1000;
+// EI of the vertical direction [kN·m²] from the grade (as analysed for a
+// designed purlin): a property of the section, shown also for a purlin that
+// is held horizontally only or whose beam cannot be solved.
+double Vertical_EI(int standard, const Purlin& p, int family, int grade) {
   StiffnessValues ek;
-  if (!Get_Stiffness_Values(standard, p.material_family, p.grade, ek)) return 0;
+  if (!Get_Stiffness_Values(standard, family, grade, ek)) return 0;
   return ek.e0_mean / 1000 * p.width_cm * p.height_cm * p.height_cm * p.height_cm / 12 * 1e-8 * 1000;
 }
 
@@ -64,7 +64,7 @@ void Write_Values(OliDocument& doc, const RoofSystem& roof, const Purlin& p, con
   std::string q, k1, k2;
   Out_Printf(q, "b = %.1f cm, h = %.1f cm", p.width_cm, p.height_cm);
   Out_Printf(k1, "fm,k = %.1f N/mm², fv,k = %.1f N/mm²", fk.fm_k / 1000, fk.fv_k / 1000);
-  Out_Printf(k2, "EI = %.0f kN/m², W = %.1f cm·, └ = %.2f kN/m·", Vertical_EI(roof.design_standard, p, r), W,
+  Out_Printf(k2, "EI = %.0f kN/m², W = %.1f cm·, └ = %.2f kN/m·", Vertical_EI(roof.design_standard, p, family, grade), W,
              p.unit_weight);
   const double xl = 5.0, xv = 7.3;
   Oli_Line(doc, "7 3");

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "document/oli_html.h"
 #include "host/headless_host.h"
+#include "host/text_file.h"
 #include "../test_support.h"
 
 using namespace kv;
@@ -81,16 +82,29 @@ TEST(OliHtmlBounds, LongDocumentIsCutAtThePageLimitWithANotice) {
   }
 }
 
-TEST(OliHtmlBounds, DocumentBeyondTheSizeLimitIsRefusedUnread) {
+// A document beyond the size limit (a roof with many long purlins reaches
+// it) renders its beginning: only MAX_DOCUMENT_BYTES are read, so a text
+// placed after them never reaches the page, and a notice names the size.
+TEST(OliHtmlBounds, DocumentBeyondTheSizeLimitRendersItsBeginningOnly) {
   kv_test::TempDir dir;
   const std::filesystem::path oli = dir.path / "H1_DOC.OLI";
   std::string doc = Paragraphs(1);
-  doc.resize(MAX_DOCUMENT_BYTES + 1, ' ');
+  doc.resize(MAX_DOCUMENT_BYTES + 1000, ' ');
+  doc += "\n" + Paragraphs(1);
+  doc.replace(doc.rfind("Absatz 0"), 8, "Jenseits der Grenze");
   kv_test::Write_Bytes(oli, doc);
   std::string error;
-  EXPECT_FALSE(Render_Document_Html(oli, HtmlOptions{"H1"}, dir.path, &error));
-  EXPECT_NE(error.find("too large"), std::string::npos) << error;
-  EXPECT_FALSE(std::filesystem::exists(Html_Path_For(oli)));
+  std::vector<std::string> notices;
+  ASSERT_TRUE(Render_Document_Html(oli, HtmlOptions{"H1"}, dir.path, &error, &notices)) << error;
+  std::string html;
+  ASSERT_EQ(Read_Text_File(Html_Path_For(oli), html), FileStatus::Ok);
+  EXPECT_NE(html.find("Absatz 0 mit"), std::string::npos) << "the beginning is there";
+  EXPECT_EQ(html.find("Jenseits der Grenze"), std::string::npos) << "the end was not read";
+  const std::string size = std::to_string(doc.size()) + " Bytes zu umfangreich";
+  bool named = false;
+  for (const std::string& n : notices) named = named || n.find(size) != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_NE(html.find(std::to_string(doc.size()) + " Bytes zu umfangreich"), std::string::npos);
 }
 
 }  // namespace

@@ -68,5 +68,31 @@ TEST(PurlinsJson, DesignedAndUnsolvablePurlins) {
   EXPECT_NE(oli.out.find("Die Pfette ist nicht berechenbar"), std::string::npos);
 }
 
+// A purlin that cannot be solved still has a section: its EI in every
+// analysed direction is E0,mean of C24 (11000 N/mm²) times the second
+// moment of area, b h³ / 12 = 20·30³/12 cm⁴ vertically and h b³ / 12 =
+// 30·20³/12 cm⁴ horizontally, i.e. 4.95 and 2.2 MN·m²; the document's
+// values block shows the vertical one in kN·m².
+TEST(PurlinsJson, UnsolvablePurlinKeepsTheStiffnessOfItsSection) {
+  Fixture f;
+  ASSERT_EQ(Calculate_Results(f.s), 1);
+  const PurlinResult* r = Find_Purlin_Result(f.s.calc.purlins, 1);
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->status, PURLIN_UNSOLVABLE);
+  ASSERT_EQ(r->direction_mask, 3);
+  const nlohmann::json doc = Results_Json(f.s.calc, "X");
+  const auto& b = doc.at("purlins")[1];
+  EXPECT_NEAR(b.at("EI").at("vertical").get<double>(), 11000.0 * 20 * 30 * 30 * 30 / 12 * 1e-8, 1e-12);
+  EXPECT_NEAR(b.at("EI").at("horizontal").get<double>(), 11000.0 * 30 * 20 * 20 * 20 / 12 * 1e-8, 1e-12);
+
+  OliDocument oli;
+  const PrintOptions options;
+  Write_Document(oli, PrintListInput{f.s.calc, options, "", {}, {}});
+  const std::size_t chapter_b = oli.out.find("Pfette B");
+  ASSERT_NE(chapter_b, std::string::npos);
+  EXPECT_NE(oli.out.find("EI = 4950 kN/m", chapter_b), std::string::npos);
+  EXPECT_EQ(oli.out.find("EI = 0 kN/m", chapter_b), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv
