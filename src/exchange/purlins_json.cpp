@@ -85,6 +85,7 @@ void Add_Purlins_Json(json& doc, const Calculation& calc) {
     list.push_back(Designed_Json(*r, o));
   }
   doc["purlins"] = list;
+  doc["supports_without_purlin"] = calc.purlins.supports_without_purlin;  // supports beyond the 20th
 }
 
 }  // namespace kv

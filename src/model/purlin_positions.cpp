@@ -20,4 +20,11 @@ int Supports_Without_Purlin(const RoofSystem& roof) {
   return n > N_PURLINS ? n - N_PURLINS : 0;
 }
 
+std::string Supports_Without_Purlin_Text(int support_count) {
+  if (support_count <= N_PURLINS) return "";
+  std::string text = "Lager " + std::to_string(N_PURLINS + 1);
+  if (support_count > N_PURLINS + 1) text += "-" + std::to_string(support_count);
+  return text + " ohne Pfette";
+}
+
 }  // namespace kv

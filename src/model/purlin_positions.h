@@ -3,6 +3,7 @@
 // purlin record; further supports have none. Recomputed at every use, so a
 // purlin record belongs to a position by its index only.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "model/roof_system.h"
@@ -20,5 +21,9 @@ std::vector<PurlinPosition> Collect_Purlin_Positions(const RoofSystem& roof);
 // Number of supports of the roof that have no purlin record (beyond the
 // 20th). Cannot fail.
 int Supports_Without_Purlin(const RoofSystem& roof);
+
+// "Lager 21 ohne Pfette" or "Lager 21-25 ohne Pfette" for a roof of
+// `support_count` supports; empty when every support has a purlin record.
+std::string Supports_Without_Purlin_Text(int support_count);
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 #include "design/material.h"
 #include "model/purlin_input.h"
+#include "model/purlin_positions.h"
 #include "host/out_printf.h"
 #include "purlins/bearing_pressure.h"
 #include "report/purlin_graphic_blocks.h"
@@ -226,6 +227,7 @@ void Write_Bearing_Pressure_Table(OliDocument& doc, const PurlinResult& r) {
 
 void Write_Purlin_Chapters(OliDocument& doc, const RoofSystem& roof, const WorkingData& work,
                            const PurlinResults& purlins, const PrintOptions& options, const CheckChapterRefs& refs) {
+  bool written = false;  // a purlin chapter
   for (int i = 0; i < purlins.position_count && i < N_PURLINS; ++i) {
     const Purlin& p = roof.purlins.purlin[static_cast<std::size_t>(i)];
     if (p.action_mode == PURLIN_IGNORE) continue;
@@ -235,6 +237,15 @@ void Write_Purlin_Chapters(OliDocument& doc, const RoofSystem& roof, const Worki
     const PurlinResult* r = p.action_mode == PURLIN_DESIGNED ? Find_Purlin_Result(purlins, i) : nullptr;
     if (options[PO_PURLIN_SYSTEM]) Write_System_Block(doc, roof, work, p, i, r);
     if (p.action_mode == PURLIN_DESIGNED && r) Write_Designed(doc, {roof, p, *r, i, refs}, options);
+    written = true;
+  }
+  // Supports beyond the 20th carry no purlin: said once after the purlins.
+  if (written && purlins.supports_without_purlin > 0) {
+    const std::string none = Supports_Without_Purlin_Text(N_PURLINS + purlins.supports_without_purlin);
+    Oli_Line(doc, "#SHOWTABLE");
+    Oli_Line(doc, " 0 1 0");
+    Oli_Printf(doc, " %s: es gibt höchstens %d Pfetten, weitere Auflager erhalten keine.\n", none.c_str(), N_PURLINS);
+    Oli_Line(doc, " 0 0 0 0 0");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "checks/overall_utilisation.h"
+#include "model/purlin_positions.h"
 #include "report/connection_summary.h"
 
 namespace kv {
@@ -42,6 +43,9 @@ void Write_Purlin_Lines(std::ostream& out, const Calculation& calc) {
     }
     out << '\n';
   }
+  if (calc.purlins.supports_without_purlin > 0)
+    out << Supports_Without_Purlin_Text(N_PURLINS + calc.purlins.supports_without_purlin)
+        << " (höchstens " << N_PURLINS << " Pfetten)\n";
 }
 
 }  // namespace

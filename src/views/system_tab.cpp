@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "design/material.h"
+#include "model/purlin_positions.h"
 #include "views/geometry_pages.h"
 #include "views/purlin_pages.h"
 #include "views/sheet_items.h"
@@ -38,11 +39,16 @@ void Add_Tree(const RoofSystem& roof, int page, std::vector<SheetItem>& items) {
   add(ItemKind::TreeLeaf, SYS_TREE + PAGE_MATERIAL, "Material", 1);
   add(ItemKind::TreeLeaf, SYS_TREE + PAGE_NOTCHES, "Einkerbungen", 1);
   add(ItemKind::TreeGroup, 0, "Pfetten", 0);
-  const int supports = std::min<int>(static_cast<int>(Collect_Supports(roof).size()), 20);
-  for (int i = 0; i < supports; ++i) {
+  const int supports = static_cast<int>(Collect_Supports(roof).size());
+  for (int i = 0; i < std::min(supports, N_PURLINS); ++i) {
     items.push_back(Tree_Entry(ItemKind::TreeLeaf, SYS_TREE + 6 + i,
                                std::string("Pfette ") + static_cast<char>('A' + i), 1, y, page == 6 + i));
     y += 24;
+  }
+  if (supports > N_PURLINS) {  // only the first 20 supports carry a purlin record
+    SheetItem none = Tree_Entry(ItemKind::TreeLeaf, 0, Supports_Without_Purlin_Text(supports), 1, y, false);
+    none.active = false;
+    items.push_back(none);
   }
 }
 
@@ -195,7 +201,7 @@ int Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, in
 }  // namespace
 
 int Shown_System_Page(const RoofSystem& roof, int page) {
-  const int last = 5 + static_cast<int>(Collect_Supports(roof).size());
+  const int last = 5 + std::min(static_cast<int>(Collect_Supports(roof).size()), N_PURLINS);
   return page < 1 || page > last ? 1 : page;
 }
 

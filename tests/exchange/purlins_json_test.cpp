@@ -10,6 +10,8 @@
 #include "exchange/results_json.h"
 #include "report/print_list.h"
 #include "report/utilisation_summary.h"
+#include "views/purlin_pages.h"
+#include "views/system_tab.h"
 
 namespace kv {
 namespace {
@@ -92,6 +94,49 @@ TEST(PurlinsJson, UnsolvablePurlinKeepsTheStiffnessOfItsSection) {
   ASSERT_NE(chapter_b, std::string::npos);
   EXPECT_NE(oli.out.find("EI = 4950 kN/m", chapter_b), std::string::npos);
   EXPECT_EQ(oli.out.find("EI = 0 kN/m", chapter_b), std::string::npos);
+}
+
+
+// A roof of more supports than purlin records: supports 21 and on carry no
+// purlin, and each place that lists the purlins says so: the page tree (a
+// greyed entry, no page beyond the 20th), the export, the batch summary and
+// the document.
+TEST(PurlinsJson, SupportsBeyondTheTwentiethSayTheyHaveNoPurlin) {
+  Fixture f;
+  f.s.roof.purlins.purlin[1].action_mode = PURLIN_IGNORE;
+  for (Member& m : f.s.roof.members)
+    for (int g = 0; g < m.segment_count; ++g)
+      for (int k = 0; k < 9; ++k) ASSERT_EQ(Insert_Support(m.segments[static_cast<std::size_t>(g)], 0, 0.2, 0.2), 1);
+  Validate_System(f.s.roof);
+  const int n = static_cast<int>(Collect_Supports(f.s.roof).size());
+  ASSERT_GT(n, N_PURLINS + 1);
+  const std::string none = "Lager 21-" + std::to_string(n) + " ohne Pfette";
+
+  Sheet tab;
+  Add_System_Tab_Items(f.s.roof, "Deutschland", PAGE_SYSTEM, tab.items);
+  int purlin_leaves = 0;
+  const SheetItem* greyed = nullptr;
+  for (const SheetItem& it : tab.items) {
+    if (it.kind == ItemKind::TreeLeaf && it.text.rfind("Pfette ", 0) == 0) ++purlin_leaves;
+    if (it.kind == ItemKind::TreeLeaf && it.text == none) greyed = &it;
+  }
+  EXPECT_EQ(purlin_leaves, N_PURLINS);
+  ASSERT_NE(greyed, nullptr);
+  EXPECT_FALSE(greyed->active);
+  EXPECT_EQ(Shown_System_Page(f.s.roof, PURLIN_PAGE_FIRST + N_PURLINS - 1), PURLIN_PAGE_FIRST + N_PURLINS - 1);
+  // A page number beyond the last purlin falls back like any unknown page.
+  EXPECT_EQ(Shown_System_Page(f.s.roof, PURLIN_PAGE_FIRST + N_PURLINS), Shown_System_Page(f.s.roof, -1));
+
+  ASSERT_EQ(Calculate_Results(f.s), 1) << f.s.calc.failure;
+  const nlohmann::json doc = Results_Json(f.s.calc, "X");
+  EXPECT_EQ(doc.at("supports_without_purlin"), n - N_PURLINS);
+  std::ostringstream summary;
+  Write_Utilisation_Summary(summary, f.s.calc);
+  EXPECT_NE(summary.str().find(none + " (höchstens 20 Pfetten)\n"), std::string::npos) << summary.str();
+  OliDocument oli;
+  const PrintOptions options;
+  Write_Document(oli, PrintListInput{f.s.calc, options, "", {}, {}});
+  EXPECT_NE(oli.out.find(none + ": es gibt höchstens 20 Pfetten"), std::string::npos);
 }
 
 }  // namespace
