@@ -85,6 +85,13 @@ bool Read_Record(SectionFile& file, Purlin& p) {
 
 }  // namespace
 
+std::string Without_Chunk_Marks(std::string text) {
+  for (const std::string_view mark : {kOpen, kClose})
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+      text.replace(at, mark.size(), "\"");
+  return text;
+}
+
 void Write_Text_Block(std::string& out, const std::optional<std::string>& text) {
   const int length = text ? Character_Count(*text) : 0;
   Out_Printf(out, "TXB%d\n", length);
@@ -96,7 +103,7 @@ void Write_Text_Block(std::string& out, const std::optional<std::string>& text) 
       ++end;
       while (end < text->size() && Is_Continuation(static_cast<unsigned char>((*text)[end]))) ++end;
     }
-    std::string chunk = text->substr(pos, end - pos);
+    std::string chunk = Without_Chunk_Marks(text->substr(pos, end - pos));
     for (char& c : chunk)
       if (c == '\n') c = '\x01';
     Out_Text(out, kOpen);

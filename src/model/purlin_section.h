@@ -9,7 +9,8 @@
 //
 // Text block: "TXB<length>" (characters; 0 for no text), then the text in
 // chunks of up to 100 characters, one per line, each between « and », with
-// every line feed written as the byte 0x01.
+// every line feed written as the byte 0x01. A « or » of the text itself
+// would end its chunk: both are written as ".
 #pragma once
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ void Write_Purlins(std::string& out, const PurlinInput& purlins);
 // is the sum of its counted spans. Returns true when the section exists,
 // false (all records unchanged) when it is missing.
 bool Read_Purlins(SectionFile& file, PurlinInput& purlins);
+
+// `text` with every « and » replaced by ", the marks that delimit the chunks
+// of a text block. Cannot fail.
+std::string Without_Chunk_Marks(std::string text);
 
 // Appends the text block of `text` (nothing but "TXB0" for no text).
 void Write_Text_Block(std::string& out, const std::optional<std::string>& text);

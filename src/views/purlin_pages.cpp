@@ -6,6 +6,7 @@
 
 #include "design/material.h"
 #include "model/purlin_positions.h"
+#include "model/purlin_section.h"
 #include "views/result_drawings.h"
 #include "views/sheet_items.h"
 
@@ -225,7 +226,7 @@ int Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Shee
     case PP_HARDWOOD: p.hardwood_type = choice(p.hardwood_type, 0, 1); break;
     case PP_EXPLANATION:
       for (const SheetItem& it : sheet.items)
-        if (it.id == PP_EXPLANATION) p.explanation = it.value;
+        if (it.id == PP_EXPLANATION) p.explanation = Without_Chunk_Marks(it.value);  // as the file keeps it
       break;
     case PP_AUTO_WEIGHT: p.auto_unit_weight = choice(p.auto_unit_weight, 0, 1); break;
     case PP_UNIT_WEIGHT: p.unit_weight = number(p.unit_weight, 0.01, kRangeUnitWeight); break;

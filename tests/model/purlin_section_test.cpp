@@ -100,6 +100,23 @@ TEST(PurlinSection, DescribedPurlinKeepsItsTextAndBadLengthsStopTheSection) {
   }
 }
 
+// The guillemets delimit the chunks: inside the text they would end a
+// chunk early and the next load would find the file damaged. They are
+// written as straight quotes, the rest of the record reads back unchanged.
+TEST(PurlinSection, GuillemetsInTheExplanationKeepTheFileReadable) {
+  PurlinInput out;
+  out.purlin[0].action_mode = PURLIN_DESCRIBED;
+  out.purlin[0].explanation = "Pfette aus \u00BBAltbestand\u00AB, \u00ABgepr\u00FCft\u00BB";
+  out.purlin[1].action_mode = PURLIN_DESIGNED;
+  std::string text;
+  Write_Purlins(text, out);
+  SectionFile f;
+  const PurlinInput in = Read_Back(text, f);
+  EXPECT_TRUE(f.damage.empty());
+  EXPECT_EQ(in.purlin[0].explanation, "Pfette aus \"Altbestand\", \"gepr\u00FCft\"");
+  EXPECT_EQ(in.purlin[1].action_mode, PURLIN_DESIGNED);  // the section went on after the text
+}
+
 TEST(PurlinSection, ValuesBeyondTheirRangeAreReportedAndTheDefaultsKept) {
   struct Case {
     double Purlin::*field;  // null: the first span or the first bearing area
