@@ -204,6 +204,11 @@ bool Load_Component(ProgramState& state, Host& host) {
 
 void Update_Derived_Inputs(ProgramState& state) {
   Validate_System(state.roof);  // the clamps apply to what is saved
+  // With an unusable parameter set the refresh would store what the
+  // built-in fallback gives (load-duration classes, k_mod of the actions)
+  // in place of the set's values: the stored values stay until the set
+  // reads again.
+  if (state.roof.design_standard == STANDARD_EUROCODE && !state.nad.set_problem.empty()) return;
   Refresh_Derived_Inputs(state.roof, state.actions, state.checks, state.nad);
   Refresh_Load_Case_Counts(state.roof, state.nad, state.actions);
 }

@@ -41,7 +41,9 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state);
 // serviceability situations, velocity pressure), and the load-case count of
 // every action from the load cases the inputs generate now. The saved file
 // then holds what the calculation uses, and saving an unchanged component
-// twice writes the same bytes. Cannot fail.
+// twice writes the same bytes. In the Eurocode mode with an unusable
+// parameter set (NadStore::set_problem) only the system is validated: the
+// derived values keep what the file had, not the fallback's. Cannot fail.
 void Update_Derived_Inputs(ProgramState& state);
 
 // Writes ID.INP atomically after Update_Derived_Inputs. With `confirm` the

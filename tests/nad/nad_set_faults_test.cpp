@@ -20,12 +20,19 @@ struct SetRun {
   std::string messages;
 };
 
+SetRun Run_With_Germany_Set_In(const kv_test::TempDir& dir, const std::string* bytes);
+
 // Runs --batch on the default roof (Eurocode) with a copy of the installed
 // tree in which "Deutschland.NAD" holds `bytes` (nullptr: the file is gone).
 SetRun Run_With_Germany_Set(const std::string* bytes) {
   kv_test::TempDir dir;
+  return Run_With_Germany_Set_In(dir, bytes);
+}
+
+// The same in `dir`, which may hold the component from an earlier run.
+SetRun Run_With_Germany_Set_In(const kv_test::TempDir& dir, const std::string* bytes) {
   namespace fs = std::filesystem;
-  fs::copy(KV_BINARY_DIR "/exec", dir.path / "exec", fs::copy_options::recursive);
+  if (!fs::exists(dir.path / "exec")) fs::copy(KV_BINARY_DIR "/exec", dir.path / "exec", fs::copy_options::recursive);
   const fs::path set = dir.path / "exec" / "KV-TOLP2" / "DATA" / "NAD" / "Deutschland.NAD";
   if (bytes) kv_test::Write_Bytes(set, *bytes);
   else fs::remove(set);
@@ -89,6 +96,23 @@ TEST(NadSetFaults, TheIntactSetRunsCleanAndIsNamedInTheSummary) {
   EXPECT_EQ(r.status, EXIT_OK) << r.messages;
   EXPECT_NE(r.out.find("Ergebnisse: g\u00FCltig"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Parametersatz: Deutschland\n"), std::string::npos) << r.out;
+}
+
+
+// A run with an unusable set must not store what the built-in fallback
+// derives in its place (load-duration classes and k_mod of the actions): the
+// component file that a run with the intact set saved stays byte for byte.
+TEST(NadSetFaults, AnUnusableSetLeavesTheSavedComponentAsItWas) {
+  const std::string good = Installed_Germany();
+  const std::string broken = With_Gamma_G("0.00");
+  kv_test::TempDir dir;
+  ASSERT_EQ(Run_With_Germany_Set_In(dir, &good).status, EXIT_OK);
+  const std::string saved = kv_test::Read_Bytes(dir.path / "E.INP");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(Run_With_Germany_Set_In(dir, &broken).status, EXIT_FAILED);
+  EXPECT_EQ(kv_test::Read_Bytes(dir.path / "E.INP"), saved);
+  EXPECT_EQ(Run_With_Germany_Set_In(dir, &good).status, EXIT_OK);
+  EXPECT_EQ(kv_test::Read_Bytes(dir.path / "E.INP"), saved);
 }
 
 }  // namespace
