@@ -198,7 +198,8 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
       << (r.design_standard == STANDARD_DIN ? "DIN" : "Eurocode") << '\n';
   out << "Ergebnisse: " << (state.calc.results_invalid ? "ungültig" : "gültig") << '\n';
   if (!state.calc.failure.empty()) out << "Fehler: " << state.calc.failure << '\n';
-  if (r.design_standard == STANDARD_EUROCODE) out << "Parametersatz: " << state.calc.nad_set << '\n';
+  if (r.design_standard == STANDARD_EUROCODE && !state.calc.nad_set.empty())  // none without a calculation
+    out << "Parametersatz: " << state.calc.nad_set << '\n';
   out << "Lastfälle: " << state.calc.work.load_cases.size() << '\n';
   out << "Bauteildatei: " << Component_Path(state, ".INP").string() << '\n';
   out << "Druckliste: " << (state.dirs.component / state.document_file).string() << '\n';
