@@ -2,6 +2,8 @@
 // rule, repeatability, and inputs that the calculation only reads.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sstream>
 
 #include "../installed_data.h"
@@ -96,11 +98,14 @@ TEST(Pipeline, FailuresSetResultsInvalid) {
     EXPECT_TRUE(s.calc.results.elements.empty());
   }
   {
-    ProgramState s;  // material outside its table
+    ProgramState s;  // material outside its table, named in the failure
     Collar_Roof(s);
-    s.roof.grade = 12;
-    EXPECT_EQ(Calculate_Results(s), 0);
-    EXPECT_TRUE(s.calc.results_invalid);
+    for (const int grade : {12, std::numeric_limits<int>::max()}) {
+      s.roof.grade = grade;
+      EXPECT_EQ(Calculate_Results(s), 0);
+      EXPECT_TRUE(s.calc.results_invalid);
+      EXPECT_NE(s.calc.failure.find("Sortierung " + std::to_string(grade)), std::string::npos) << s.calc.failure;
+    }
   }
   {
     ProgramState s;  // a failed run is cleared by the next good one
