@@ -14,6 +14,7 @@
 #include "document/oli_html.h"
 #include "report/print_list.h"
 #include "host/text_file.h"
+#include "model/roof_load_library.h"
 
 namespace kv {
 namespace {
@@ -64,9 +65,12 @@ void Start_Component(ProgramState& state, Host& host) {
   Register_Host_Callbacks(state, host);
   host.Set_Frame_Title("Bauteil: " + state.component_id);
   Set_System_Defaults(state.roof);
-  // Saves interrupted earlier (a kill, a power cut) left their temporary files.
-  for (const char* suffix : {".INP", "_DOC.OLI"})
+  // Saves interrupted earlier (a kill, a power cut) left their temporary
+  // files: those of the component's own files and of the per-user files.
+  for (const char* suffix : {".INP", "_DOC.OLI", "_DOC.html", ".GRB"})
     Remove_Stale_Temporary_Files(Component_Path(state, suffix), std::chrono::seconds(60));
+  for (const auto& file : {Options_Defaults_Path(state), Library_File(state.dirs.dram)})
+    Remove_Stale_Temporary_Files(file, std::chrono::seconds(60));
   Load_Options_Defaults(state);
   Load_Component(state, host);
   // The component's national-annex set (fallback "Deutschland" with a warning);

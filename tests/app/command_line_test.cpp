@@ -111,6 +111,29 @@ TEST(CommandLine, BatchRunOfTheDefaultRoofWritesComponentAndDocument) {
   EXPECT_TRUE(host.messages.empty()) << "a batch run asks nothing";
 }
 
+// Saves killed before their rename leave ".NAME.XXXXXX" files: at start the
+// program removes those of the component's files and of the per-user files
+// once they are older than a minute; a young one may be a save in progress.
+TEST(CommandLine, StartRemovesTheStaleTemporaryFilesOfInterruptedSaves) {
+  InTempDir tmp;
+  namespace fs = std::filesystem;
+  const fs::path dram = tmp.dir.path / "dram";
+  fs::create_directories(dram);
+  const std::vector<fs::path> stale = {".DEMO.INP.a1B2c3", ".DEMO_DOC.OLI.a1B2c3", ".DEMO_DOC.html.a1B2c3",
+                                       ".DEMO.GRB.a1B2c3", "dram/.KV-TOLP2.DEF.a1B2c3", "dram/.KV-TOLP.DAT.a1B2c3"};
+  const fs::path young = ".DEMO.INP.zzzzzz", foreign = ".OTHER.INP.a1B2c3";
+  const auto hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const fs::path& p : stale) kv_test::Write_Bytes(p, "x");
+  for (const fs::path& p : {young, foreign}) kv_test::Write_Bytes(p, "x");
+  for (const fs::path& p : stale) fs::last_write_time(p, hour_ago);
+  fs::last_write_time(foreign, hour_ago);
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  EXPECT_EQ(Main(host, {"--batch", "DEMO"}).status, EXIT_OK);
+  for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::exists(young));
+  EXPECT_TRUE(fs::exists(foreign));
+}
+
 TEST(CommandLine, AnExportFileIsReadWhenThereIsNoComponentFile) {
   InTempDir tmp;
   RoofSystem gable;
