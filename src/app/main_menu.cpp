@@ -72,6 +72,10 @@ int Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int ev
     LoadTabContext ctx{state.roof, state.load_tab, Library_File(state.dirs.dram)};
     const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, sheet, event);
     if (r == LoadTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
+    // The rules the tab applies when it is drawn (self weight back on, ...)
+    // apply before the live recalculation, so its results are those of the
+    // inputs the redrawn page shows.
+    if (r != LoadTabResult::NotMine) Prepare_Load_Tab(state.roof, state.nad, state.load_tab);
     return r != LoadTabResult::NotMine;
   }
   if (state.current_tab == 3) {
