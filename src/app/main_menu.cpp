@@ -234,6 +234,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
       shown_tab = state.current_tab;
     }
     if (state.current_tab == 2) Prepare_Load_Tab(state.roof, state.nad, state.load_tab);
+    if (state.current_tab == 1)
+      Prepare_Purlin_Page(state.roof, Shown_System_Page(state.roof, state.system_page) - PURLIN_PAGE_FIRST);
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved
