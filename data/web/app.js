@@ -39,8 +39,11 @@ async function postJson(path, body) {
 }
 
 // Reports an event of the running sheet with the edits that go with it.
+// While the previous event waits for its answer, the event is kept with its
+// edits (a number typed and committed meanwhile is not lost) and sent once
+// the redrawn sheet has arrived.
 async function sendEvent(id, edits) {
-  if (state.busy) { state.queued = { id, edits: [] }; return; }
+  if (state.busy) { state.queued = { id, edits: edits || [] }; return; }
   state.busy = true;
   try {
     const { status, reply } = await postJson('/api/event', { seq: state.seq, id, edits: edits || [] });

@@ -1,0 +1,37 @@
+// A value typed and committed while the page still waits for the program's
+// answer to the previous event is sent once the redrawn page arrives, with
+// the value typed: nothing the user entered is dropped.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { withProgram } from './harness.mjs';
+import { openTab, clickLeaf } from './results_helpers.mjs';
+
+const LAYER_ON = 2139, LAYER_VALUE = 2141;  // the fourth layer of the outer skin
+
+test('a number committed while an event is pending keeps its value', { timeout: 90000 }, async () => {
+  await withProgram('QUE', async (page, opened) => {
+    await openTab(page, 'Belastung');
+    await clickLeaf(page, 'Außenhaut');
+    // Hold the check box's event for a moment, so the number below is
+    // committed while the page still waits for the answer.
+    let held = false;
+    await page.route('**/api/event', async (route) => {
+      if (!held) {
+        held = true;
+        await new Promise((r) => setTimeout(r, 800));
+      }
+      await route.continue();
+    });
+    await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
+    const input = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
+    await input.fill('0,6');
+    await input.press('Enter');
+    // First the check box's redraw, then the one of the queued number.
+    await page.waitForFunction((sel) => {
+      const e = document.querySelector(sel);
+      return e && e.value === '0.600';
+    }, `main [data-id="${LAYER_VALUE}"] input`, { timeout: 15000 });
+    assert.ok(await page.locator(`main [data-id="${LAYER_ON}"] input:checked`).count(), 'the check box was taken too');
+    assert.deepEqual(opened.errors, []);
+  });
+});
