@@ -35,3 +35,31 @@ test('a number committed while an event is pending keeps its value', { timeout: 
     assert.deepEqual(opened.errors, []);
   });
 });
+
+test('a number committed after the redraw but before the answer arrived is sent too', { timeout: 90000 }, async () => {
+  await withProgram('QUF', async (page, opened) => {
+    await openTab(page, 'Belastung');
+    await clickLeaf(page, 'Außenhaut');
+    // The third layer's value: the program redraws at once, its answer to
+    // the post is held back for a moment.
+    let held = false;
+    await page.route('**/api/event', async (route) => {
+      if (held) return route.continue();
+      held = true;
+      const response = await route.fetch();
+      await new Promise((r) => setTimeout(r, 1500));
+      await route.fulfill({ response });
+    });
+    const third = page.locator(`main [data-id="${LAYER_VALUE - 3}"] input`);
+    await third.fill('0,1');
+    await third.press('Enter');
+    await page.waitForFunction((sel) => document.querySelector(sel)?.value === '0.100',
+      `main [data-id="${LAYER_VALUE - 3}"] input`);
+    const fourth = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
+    await fourth.fill('0,6');
+    await fourth.press('Enter');
+    await page.waitForFunction((sel) => document.querySelector(sel)?.value === '0.600',
+      `main [data-id="${LAYER_VALUE}"] input`, { timeout: 15000 });
+    assert.deepEqual(opened.errors, []);
+  });
+});
