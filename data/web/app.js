@@ -39,9 +39,13 @@ async function postJson(path, body) {
 }
 
 // Reports an event of the running sheet with the edits that go with it.
+// While the previous event waits for its answer, the event is kept with its
+// edits (a number typed and committed meanwhile is not lost) and sent once
+// the redrawn sheet has arrived.
 async function sendEvent(id, edits) {
-  if (state.busy) { state.queued = { id, edits: [] }; return; }
+  if (state.busy) { state.queued = { id, edits: edits || [] }; return; }
   state.busy = true;
+  const sentSeq = state.seq;
   try {
     const { status, reply } = await postJson('/api/event', { seq: state.seq, id, edits: edits || [] });
     if (status === 400) showStatus(reply.error || 'Eingabe abgelehnt');
@@ -50,6 +54,16 @@ async function sendEvent(id, edits) {
     showStatus('Verbindung zum Programm unterbrochen');
   }
   state.busy = false;
+  // The redrawn sheet may have arrived before this answer: then nothing
+  // else would send the event kept meanwhile.
+  if (state.queued && state.seq !== sentSeq && state.view && state.view.kind === 'sheet') sendQueued(state.view);
+}
+
+// Sends the kept event when the sheet `v` still offers its item.
+function sendQueued(v) {
+  const q = state.queued;
+  state.queued = null;
+  if (v && v.kind === 'sheet' && v.sheet.items.some((it) => it.id === q.id && it.active)) sendEvent(q.id, q.edits);
 }
 
 async function answer(yes) {
@@ -439,11 +453,7 @@ function render(v) {
     const again = document.querySelector(`[data-id="${CSS.escape(focusedId)}"] input, [data-id="${CSS.escape(focusedId)}"] select`);
     if (again) again.focus();
   }
-  if (state.queued && v.kind === 'sheet') {
-    const q = state.queued;
-    state.queued = null;
-    if (v.sheet.items.some((it) => it.id === q.id && it.active)) sendEvent(q.id, q.edits);
-  }
+  if (state.queued && v.kind === 'sheet' && !state.busy) sendQueued(v);
   return true;
 }
 

@@ -72,6 +72,10 @@ int Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int ev
     LoadTabContext ctx{state.roof, state.load_tab, Library_File(state.dirs.dram)};
     const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, sheet, event);
     if (r == LoadTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
+    // The rules the tab applies when it is drawn (self weight back on, ...)
+    // apply before the live recalculation, so its results are those of the
+    // inputs the redrawn page shows.
+    if (r != LoadTabResult::NotMine) Prepare_Load_Tab(state.roof, state.nad, state.load_tab);
     return r != LoadTabResult::NotMine;
   }
   if (state.current_tab == 3) {
@@ -230,6 +234,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
       shown_tab = state.current_tab;
     }
     if (state.current_tab == 2) Prepare_Load_Tab(state.roof, state.nad, state.load_tab);
+    if (state.current_tab == 1)
+      Prepare_Purlin_Page(state.roof, Shown_System_Page(state.roof, state.system_page) - PURLIN_PAGE_FIRST);
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved

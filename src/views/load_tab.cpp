@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "loads/dead_load.h"
 #include "loads/live_load.h"
-#include "loads/snow_load.h"
-#include "loads/wind_pressure.h"
+#include "loads/load_pictures.h"
 #include "loads/wind_table_set.h"
 #include "views/load_pages.h"
 #include "views/sheet_items.h"
@@ -78,11 +76,11 @@ bool Load_Node_Shown(const RoofSystem& roof, int node) {
 
 void Prepare_Load_Tab(RoofSystem& roof, NadStore& nad, LoadTabView& view) {
   if (view.node < 1 || view.node > 21) view.node = NODE_DEAD;
-  Update_Unit_Weight(roof.dead_loads, roof.material_family, roof.grade);
-  Update_Layer_Sums(roof.dead_loads, roof.rafter_spacing);
+  // The derived inputs the generators refresh too (unit weight, layer sums,
+  // snow load, velocity pressure, the gable sub-cases' existence), so the
+  // pages show what the calculation takes.
+  Update_Load_Inputs(roof);
   Update_Live_Load_Input(roof.live_loads, roof.members[MEMBER_COLLAR_BEAM].length);
-  Update_Velocity_Pressure(roof.wind, roof.site_altitude);
-  Update_Snow_Load(roof.snow, roof.site_altitude);
   roof.switches[SW_DEAD_WEIGHT] = 1;  // the self-weight is always a load case
   if (Is_Mono_Pitch(roof)) roof.switches[SW_DRIFT_LEFT] = roof.switches[SW_DRIFT_RIGHT] = 0;
   Wind_Table_Block(nad, roof.design_standard, view.wind_block);

@@ -52,7 +52,8 @@ struct LoadTabView {
 
 // The rules applied whenever the tab is drawn: a node outside 1..21 falls
 // back to 1; the page's derived inputs are brought up to date (unit weight,
-// layer sums, live loads, velocity pressure, snow load), the dead weight is
+// layer sums, live loads, velocity pressure, snow load, the gable wind
+// sub-cases marked as existing), the dead weight is
 // switched back on, a mono-pitch roof has no drift-left/right cases, and the
 // wind pages get the tables of the standard. Cannot fail.
 void Prepare_Load_Tab(RoofSystem& roof, NadStore& nad, LoadTabView& view);

@@ -99,9 +99,9 @@ void Add_Eaves_Page(const RoofSystem& roof, const WindTables& tables, bool from_
                                 Format_Number(",  h/d = %.2f", strips.h_d),
                             16, 44, 600));
   const std::string pitches = Is_Mono_Pitch(roof)
-                                  ? Format_Number("Dachneigung %.1f°", roof.pitch_left)
-                                  : Format_Number("Dachneigung links %.1f°", roof.pitch_left) +
-                                        Format_Number(", rechts %.1f°", roof.pitch_right);
+                                  ? Format_Number("Dachneigung %.0f°", roof.pitch_left)
+                                  : Format_Number("Dachneigung links %.0f°", roof.pitch_left) +
+                                        Format_Number(", rechts %.0f°", roof.pitch_right);
   items.push_back(Page_Text(pitches, 16, 68, 600));
   WindZoneValues v;
   const Logger quiet;
@@ -131,11 +131,11 @@ void Add_Gable_Page(const RoofSystem& roof, const WindTables& tables, std::vecto
     return;
   }
   if (Is_Mono_Pitch(roof)) {
-    items.push_back(Page_Text(Format_Number("Dachneigung %.1f°", roof.pitch_left), 16, 68, 600));
+    items.push_back(Page_Text(Format_Number("Dachneigung %.0f°", roof.pitch_left), 16, 68, 600));
     Add_Zone_Rows({{"F oben", g.F_up}, {"F unten", g.F_low}, {"G", g.G}, {"H", g.H}, {"I", g.I}}, 100, items);
   } else {
-    items.push_back(Page_Text(Format_Number("Dachneigung links %.1f°", roof.pitch_left) +
-                                  Format_Number(", rechts %.1f°", roof.pitch_right), 16, 68, 600));
+    items.push_back(Page_Text(Format_Number("Dachneigung links %.0f°", roof.pitch_left) +
+                                  Format_Number(", rechts %.0f°", roof.pitch_right), 16, 68, 600));
     Add_Zone_Rows({{"F links", g.side[0].F}, {"G links", g.side[0].G}, {"H links", g.side[0].H},
                    {"I links", g.side[0].I}, {"F rechts", g.side[1].F}, {"G rechts", g.side[1].G},
                    {"H rechts", g.side[1].H}, {"I rechts", g.side[1].I}}, 100, items);

@@ -180,13 +180,27 @@ int Position_Kind(const RoofSystem& roof, int index) {
   return index < static_cast<int>(positions.size()) ? positions[static_cast<std::size_t>(index)].kind : 0;
 }
 
+// The page's rules: a family outside the offered ones and a grade outside the
+// family's list fall back to the first entry; unit weight and total length follow.
+void Apply_Page_Rules(Purlin& p, int kind) {
+  if (p.material_family < 0 || p.material_family >= Offered_Families(kind)) p.material_family = 0;
+  if (p.grade < 0 || p.grade >= Grade_Count(p.material_family)) p.grade = 0;
+  Update_Purlin_Unit_Weight(p);
+  p.total_length = Purlin_Span_Sum(p);
+}
+
 }  // namespace
+
+void Prepare_Purlin_Page(RoofSystem& roof, int index) {
+  if (index < 0 || index >= N_PURLINS) return;
+  Apply_Page_Rules(roof.purlins.purlin[static_cast<std::size_t>(index)], Position_Kind(roof, index));
+}
 
 void Add_Purlin_Page(const RoofSystem& roof, int index, std::vector<SheetItem>& items) {
   if (index < 0 || index >= N_PURLINS) return;
   Purlin p = roof.purlins.purlin[static_cast<std::size_t>(index)];
-  Update_Purlin_Unit_Weight(p);
   const int kind = Position_Kind(roof, index);
+  Apply_Page_Rules(p, kind);  // shown as Prepare_Purlin_Page leaves the record
   items.push_back(Page_Text(std::string("Pfette ") + Purlin_Letter(index), 25, 8, 200));
   items.push_back(Position_Sketch(roof, index));
   items.push_back(Page_Text(Support_Text(roof, index), 240, 8, 560));
@@ -240,11 +254,7 @@ int Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Shee
       break;
     default: return 0;
   }
-  // A family outside the offered ones and a grade outside the family's list fall back to the first entry.
-  if (p.material_family >= Offered_Families(kind)) p.material_family = 0;
-  if (p.grade >= Grade_Count(p.material_family)) p.grade = 0;
-  Update_Purlin_Unit_Weight(p);
-  p.total_length = Purlin_Span_Sum(p);
+  Apply_Page_Rules(p, kind);
   return 1;
 }
 

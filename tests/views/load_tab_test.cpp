@@ -235,6 +235,37 @@ TEST(LoadTab, SnowAndWindSwitchesAndTheirButtons) {
   EXPECT_EQ(t.roof.wind.left_case_on[1], 1);
 }
 
+// The three gable sub-cases always exist (the generator creates each one
+// that is switched on), whatever existence flags an older file stored; the
+// direction pages give the pitches in whole degrees.
+TEST(LoadTab, WindDirectionPagesShowPitchesInDegreesAndEveryGableSubCase) {
+  Tab t(ROOF_GABLE);
+  t.roof.pitch_left = 37.6;
+  t.roof.pitch_right = 40.2;
+  Validate_System(t.roof);
+  t.roof.wind.gable_case_exists = {1, 0, 0};  // as read from an older file
+  t.Open(NODE_WIND_GABLE);
+  Sheet s = t.Current();
+  for (int k = 0; k < N_GABLE_SUBCASES; ++k) {
+    const SheetItem* sw = Find_Item(s, WL_CASE + k);
+    ASSERT_NE(sw, nullptr) << k;
+    EXPECT_TRUE(sw->active) << "sub-case " << k + 1 << " exists";
+  }
+  const auto shows = [](const Sheet& sheet, const std::string& text) {
+    return std::any_of(sheet.items.begin(), sheet.items.end(),
+                       [&](const SheetItem& it) { return it.text == text; });
+  };
+  // 37.6 and 40.2 degrees rounded to whole degrees: 38 and 40.
+  EXPECT_TRUE(shows(s, "Dachneigung links 38°, rechts 40°"));
+  t.Open(NODE_WIND_LEFT);
+  EXPECT_TRUE(shows(t.Current(), "Dachneigung links 38°, rechts 40°"));
+  Tab mono(ROOF_MONO_PITCH);
+  mono.roof.pitch_left = 12.4;
+  Validate_System(mono.roof);
+  mono.Open(NODE_WIND_GABLE);
+  EXPECT_TRUE(shows(mono.Current(), "Dachneigung 12°"));
+}
+
 TEST(LoadTab, EveryNodeDrawsItsPage) {
   for (int type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
     Tab t(type);

@@ -128,6 +128,33 @@ TEST(PurlinPage, FamilyOutsideTheOfferedEntriesFallsBackToTheFirst) {
     if (it.id == FAMILY) EXPECT_EQ(it.choices.size(), 4u);
 }
 
+// Drawing the page applies the same rules before any edit: the page never
+// shows an entry its list does not hold, and the record follows.
+TEST(PurlinPage, DrawingThePageAppliesTheMaterialRules) {
+  Page pg;
+  const auto positions = Collect_Purlin_Positions(pg.roof);
+  int both = -1;
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    if (positions[i].kind == 3) both = static_cast<int>(i);
+  if (both < 0) GTEST_SKIP() << "the default roof has no support held both ways";
+  pg.index = both;
+  pg.P().action_mode = PURLIN_DESIGNED;
+  pg.P().material_family = 5;
+  pg.P().grade = 99;
+  for (const SheetItem& it : pg.Items()) {
+    if (it.id == FAMILY) EXPECT_EQ(it.value, "0") << "family 5 is not among the four offered";
+    if (it.id == FAMILY + 1) EXPECT_EQ(it.value, "0") << "grade 99 is not in the family's list";
+  }
+  Prepare_Purlin_Page(pg.roof, both);
+  EXPECT_EQ(pg.P().material_family, 0);
+  EXPECT_EQ(pg.P().grade, 0);
+  pg.P().material_family = 2;  // offered: kept
+  pg.P().grade = 1;
+  Prepare_Purlin_Page(pg.roof, both);
+  EXPECT_EQ(pg.P().material_family, 2);
+  EXPECT_EQ(pg.P().grade, 1);
+}
+
 // Every number field of the designed purlin's page with the range its input
 // is held to in the component file.
 TEST(PurlinPage, NumberFieldsCarryTheRangesOfTheirInputs) {

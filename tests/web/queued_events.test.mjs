@@ -1,0 +1,65 @@
+// A value typed and committed while the page still waits for the program's
+// answer to the previous event is sent once the redrawn page arrives, with
+// the value typed: nothing the user entered is dropped.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { withProgram } from './harness.mjs';
+import { openTab, clickLeaf } from './results_helpers.mjs';
+
+const LAYER_ON = 2139, LAYER_VALUE = 2141;  // the fourth layer of the outer skin
+
+test('a number committed while an event is pending keeps its value', { timeout: 90000 }, async () => {
+  await withProgram('QUE', async (page, opened) => {
+    await openTab(page, 'Belastung');
+    await clickLeaf(page, 'Außenhaut');
+    // Hold the check box's event for a moment, so the number below is
+    // committed while the page still waits for the answer.
+    let held = false;
+    await page.route('**/api/event', async (route) => {
+      if (!held) {
+        held = true;
+        await new Promise((r) => setTimeout(r, 800));
+      }
+      await route.continue();
+    });
+    await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
+    const input = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
+    await input.fill('0,6');
+    await input.press('Enter');
+    // First the check box's redraw, then the one of the queued number.
+    await page.waitForFunction((sel) => {
+      const e = document.querySelector(sel);
+      return e && e.value === '0.600';
+    }, `main [data-id="${LAYER_VALUE}"] input`, { timeout: 15000 });
+    assert.ok(await page.locator(`main [data-id="${LAYER_ON}"] input:checked`).count(), 'the check box was taken too');
+    assert.deepEqual(opened.errors, []);
+  });
+});
+
+test('a number committed after the redraw but before the answer arrived is sent too', { timeout: 90000 }, async () => {
+  await withProgram('QUF', async (page, opened) => {
+    await openTab(page, 'Belastung');
+    await clickLeaf(page, 'Außenhaut');
+    // The third layer's value: the program redraws at once, its answer to
+    // the post is held back for a moment.
+    let held = false;
+    await page.route('**/api/event', async (route) => {
+      if (held) return route.continue();
+      held = true;
+      const response = await route.fetch();
+      await new Promise((r) => setTimeout(r, 1500));
+      await route.fulfill({ response });
+    });
+    const third = page.locator(`main [data-id="${LAYER_VALUE - 3}"] input`);
+    await third.fill('0,1');
+    await third.press('Enter');
+    await page.waitForFunction((sel) => document.querySelector(sel)?.value === '0.100',
+      `main [data-id="${LAYER_VALUE - 3}"] input`);
+    const fourth = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
+    await fourth.fill('0,6');
+    await fourth.press('Enter');
+    await page.waitForFunction((sel) => document.querySelector(sel)?.value === '0.600',
+      `main [data-id="${LAYER_VALUE}"] input`, { timeout: 15000 });
+    assert.deepEqual(opened.errors, []);
+  });
+});
