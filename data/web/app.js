@@ -3,7 +3,7 @@
 // Nothing received is ever inserted as HTML: texts go in as text nodes.
 'use strict';
 
-const state = { seq: -1, view: null, documents: null, busy: false, queued: null };
+const state = { seq: -1, view: null, documents: null, busy: false, queued: null, redrawing: false, waitingFor: null };
 const SVG = 'http://www.w3.org/2000/svg';
 
 function el(tag, attrs, ...children) {
@@ -39,24 +39,39 @@ async function postJson(path, body) {
 }
 
 // Reports an event of the running sheet with the edits that go with it.
-// While the previous event waits for its answer, the event is kept with its
-// edits (a number typed and committed meanwhile is not lost) and sent once
-// the redrawn sheet has arrived.
+// From the post until the program's redrawn view has arrived (a taken or
+// refused event always brings one), a further event is kept with its edits
+// (a number typed and committed meanwhile is not lost) and sent on the new
+// view: posted on the old one, the program would refuse it as stale.
 async function sendEvent(id, edits) {
   if (state.busy) { state.queued = { id, edits: edits || [] }; return; }
   state.busy = true;
   const sentSeq = state.seq;
+  let redraws = false;
   try {
     const { status, reply } = await postJson('/api/event', { seq: state.seq, id, edits: edits || [] });
     if (status === 400) showStatus(reply.error || 'Eingabe abgelehnt');
     else if (status === 200) showStatus('');
+    redraws = status === 200 || status === 422;
   } catch (e) {
     showStatus('Verbindung zum Programm unterbrochen');
+  }
+  if (redraws && state.seq === sentSeq) {
+    state.waitingFor = sentSeq;  // render() ends the wait
+    setTimeout(() => { if (state.waitingFor === sentSeq) endWait(); }, 5000);  // never wait for good
+    return;
   }
   state.busy = false;
   // The redrawn sheet may have arrived before this answer: then nothing
   // else would send the event kept meanwhile.
   if (state.queued && state.seq !== sentSeq && state.view && state.view.kind === 'sheet') sendQueued(state.view);
+}
+
+// The view answering the last event has come (or will not): events go out again.
+function endWait() {
+  state.waitingFor = null;
+  state.busy = false;
+  if (state.queued && state.view && state.view.kind === 'sheet') sendQueued(state.view);
 }
 
 // Sends the kept event when the sheet `v` still offers its item.
@@ -102,6 +117,24 @@ function captionFor(it, input) {
   return el('label', { class: 'caption', for: id }, it.text);
 }
 
+// Sends a field's value once it is committed: on its change event, or on
+// Enter or leaving the field while it differs from the value the program
+// drew (a value carried over a redraw raises no change event of its own).
+// A redraw removing the focused field commits nothing.
+function commitOnce(input, it) {
+  input.dataset.original = input.value;
+  let sent = false;
+  const commit = () => {
+    if (sent || state.redrawing || input.value === input.dataset.original) return;
+    sent = true;
+    input.dataset.committed = '1';  // no longer typing: a redraw shows the program's value
+    sendEvent(it.id, [[it.id, input.value]]);
+  };
+  input.addEventListener('change', commit);
+  input.addEventListener('blur', commit);
+  if (input.tagName === 'INPUT') input.addEventListener('keydown', (e) => { if (e.key === 'Enter') commit(); });
+}
+
 function numberField(it) {
   const input = el('input', { class: 'num', type: 'text', inputmode: 'decimal', disabled: !it.active,
                               'data-format': it.format, 'aria-invalid': it.error ? 'true' : null,
@@ -112,7 +145,7 @@ function numberField(it) {
   input.addEventListener('keydown', (e) => {
     if (e.key === 'Escape') { input.value = original; input.blur(); }
   });
-  input.addEventListener('change', () => sendEvent(it.id, [[it.id, input.value]]));
+  commitOnce(input, it);
   const wrap = el('div', {}, captionFor(it, input), input, it.unit ? el('span', { class: 'unit' }, it.unit) : null,
                   it.error ? el('span', { class: 'error', id: 'e' + it.id, role: 'alert' }, it.error) : null);
   return wrap;
@@ -124,7 +157,7 @@ function textField(it, multi) {
   input.value = it.value;
   input.disabled = !it.active;
   input.style.width = (it.w || 200) + 'px';
-  input.addEventListener('change', () => sendEvent(it.id, [[it.id, input.value]]));
+  commitOnce(input, it);
   return el('div', {}, captionFor(it, input), input);
 }
 
@@ -436,6 +469,22 @@ function render(v) {
   document.title = v.frame_title ? 'KV-TOLP2 – ' + v.frame_title : 'KV-TOLP2';
   const focusedId = document.activeElement && document.activeElement.closest('[data-id]') ?
     document.activeElement.closest('[data-id]').dataset.id : null;
+  const typed = typedText(document.activeElement);
+  state.redrawing = true;
+  let shown;
+  try { shown = renderView(v, focusedId, typed); } finally { state.redrawing = false; }
+  if (state.waitingFor !== null && state.seq !== state.waitingFor) endWait();
+  return shown;
+}
+
+// What the user has typed into the focused field and not yet committed.
+function typedText(a) {
+  if (!a || !a.dataset || a.dataset.original === undefined || a.dataset.committed ||
+      a.value === a.dataset.original) return null;
+  return { value: a.value, original: a.dataset.original, start: a.selectionStart, end: a.selectionEnd };
+}
+
+function renderView(v, focusedId, typed) {
   if (v.kind === 'ended') {
     closeDialog('sheet-dialog'); closeDialog('message-dialog');
     document.getElementById('app').replaceChildren(el('p', { class: 'ended' }, 'KV-TOLP2 wurde beendet. Dieses Fenster kann geschlossen werden.'));
@@ -450,8 +499,17 @@ function render(v) {
     renderMessage(v);
   }
   if (focusedId) {
-    const again = document.querySelector(`[data-id="${CSS.escape(focusedId)}"] input, [data-id="${CSS.escape(focusedId)}"] select`);
-    if (again) again.focus();
+    const at = `[data-id="${CSS.escape(focusedId)}"]`;
+    const again = document.querySelector(`${at} input, ${at} select, ${at} textarea`);
+    if (again) {
+      again.focus();
+      // Typing that a redraw overtook stays in the field, unless the program
+      // changed the field's value meanwhile.
+      if (typed && again.dataset.original === typed.original) {
+        again.value = typed.value;
+        again.setSelectionRange(typed.start, typed.end);
+      }
+    }
   }
   if (state.queued && v.kind === 'sheet' && !state.busy) sendQueued(v);
   return true;

@@ -56,15 +56,17 @@ export async function openPage(browser, address, viewport = { width: 1366, heigh
 }
 
 // Commits a number field the way a user does: type, then Enter; waits for
-// the program's redraw showing `shown`.
+// the program's redraw (the field replaced: typed text alike to `shown`
+// must not pass for it) showing `shown`.
 export async function setNumber(page, scope, id, typed, shown) {
   const input = page.locator(`${scope} [data-id="${id}"] input`);
   await input.fill(typed);
+  const typedInto = await input.elementHandle();
   await input.press('Enter');
-  await page.waitForFunction(([sel, want]) => {
+  await page.waitForFunction(([sel, want, old]) => {
     const e = document.querySelector(sel);
-    return e && e.value === want;
-  }, [`${scope} [data-id="${id}"] input`, shown]);
+    return e && e !== old && !old.isConnected && e.value === want;
+  }, [`${scope} [data-id="${id}"] input`, shown, typedInto]);
 }
 
 // Runs `body(page, opened, run)` on a fresh run for component `id` (`opened`

@@ -63,3 +63,30 @@ test('a number committed after the redraw but before the answer arrived is sent 
     assert.deepEqual(opened.errors, []);
   });
 });
+
+test('typing that a redraw overtakes stays in the field and is committed', { timeout: 90000 }, async () => {
+  await withProgram('QUG', async (page, opened) => {
+    await openTab(page, 'Belastung');
+    await clickLeaf(page, 'Außenhaut');
+    // The check box's event reaches the program late: its redraw arrives
+    // while the number below is being typed, not yet committed.
+    let held = false;
+    await page.route('**/api/event', async (route) => {
+      if (!held) {
+        held = true;
+        await new Promise((r) => setTimeout(r, 800));
+      }
+      await route.continue();
+    });
+    await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
+    const input = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
+    await input.fill('0,6');
+    const typedInto = await input.elementHandle();
+    await page.waitForFunction((e) => !e.isConnected, typedInto);  // the redraw replaced the field
+    assert.equal(await input.inputValue(), '0,6', 'the typed text survives the redraw');
+    await input.press('Enter');
+    await page.waitForFunction((sel) => document.querySelector(sel)?.value === '0.600',
+      `main [data-id="${LAYER_VALUE}"] input`, { timeout: 15000 });
+    assert.deepEqual(opened.errors, []);
+  });
+});
