@@ -359,6 +359,9 @@ void Handle_Sls(CheckTabContext& ctx, const Sheet& sheet, int item, int event) {
 
 void Refresh_Check_Inputs(CheckTabContext& ctx) {
   Validate_System(ctx.roof);
+  // The Eurocode combines after its own rule only: the sheet shows no choice,
+  // and the setting becomes rule 1.
+  if (ctx.roof.design_standard == STANDARD_EUROCODE) ctx.checks.combination_rule = 1;
   Refresh_Derived_Inputs(ctx.roof, ctx.actions, ctx.checks, ctx.nad);
 }
 

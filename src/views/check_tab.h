@@ -56,7 +56,8 @@ constexpr int CHECK_START_TOOL = 2;
 int Handle_Check_Tab_Event(CheckTabContext& ctx, Host& host, const Sheet& sheet, int event);
 
 // Refreshes what the check sheets show from the primary inputs (the same
-// refresh the calculation and the save run). Cannot fail.
+// refresh the calculation and the save run); in the Eurocode mode the
+// combination rule becomes 1. Cannot fail.
 void Refresh_Check_Inputs(CheckTabContext& ctx);
 
 }  // namespace kv

@@ -98,6 +98,9 @@ TEST(CheckTab, CombinationRuleRadioOnlyInDinMode) {
     const Sheet s = t.Current();
     EXPECT_EQ(t.Item(s, RULE) != nullptr, c.radio) << c.standard;
     EXPECT_EQ(Effective_Combination_Rule(t.checks, c.standard), c.radio ? 2 : 1);
+    CheckTabContext ctx{t.roof, t.actions, t.checks, t.nad, t.sheet};
+    Refresh_Check_Inputs(ctx);  // as before the tab is drawn: the Eurocode setting becomes rule 1
+    EXPECT_EQ(t.checks.combination_rule, c.radio ? 2 : 1);
   }
 }
 
