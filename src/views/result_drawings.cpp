@@ -115,6 +115,20 @@ double Case_Value(const ResultPoint& r, int quantity) {
   return quantity == DIAGRAM_M ? r.M : quantity == DIAGRAM_V ? r.V : quantity == DIAGRAM_N ? r.N : r.w;
 }
 
+// A concentrated load at (X, Y) as an arrow of its real direction: Pn along
+// the element's axis (cos, sin), Pq along its normal (-sin, cos), so an
+// inclined man load points the way it acts. Its length is 20 px at the
+// load case's largest intensity `top`.
+void Add_Load_Arrow(double X, double Y, const FrameElement& e, double Pn, double Pq, double top,
+                    std::vector<Shape>& out) {
+  const double P = std::hypot(Pn, Pq);
+  const double ux = (Pn * e.cos - Pq * e.sin) / P, uy = (Pn * e.sin + Pq * e.cos) / P;  // unit direction
+  const double len = 20 * P / top;
+  out.push_back(Sketch_Line(X - ux * len, Y - uy * len, X, Y, LOAD_ARROW, 1.5));
+  out.push_back(Polygon_Shape({X, Y, X - ux * 6 - uy * 3, Y - uy * 6 + ux * 3, X - ux * 6 + uy * 3, Y - uy * 6 - ux * 3},
+                              LOAD_ARROW, LOAD_ARROW));
+}
+
 }  // namespace
 
 Shape Text_Shape(double x, double y, const std::string& text, int anchor, const char* colour) {
@@ -177,16 +191,11 @@ SheetItem Load_Picture_Drawing(const WorkingData& work, int lc, const Frame& f, 
     for (const FrameElement& e : work.elements) {
       if (!Has_Case(e, lc)) continue;
       for (int p = 0; p < e.point_count; ++p) {
-        const double P = Point_At(e, lc, p).Pq;
-        if (P == 0) continue;
+        const ResultPoint& r = Point_At(e, lc, p);
+        if (r.Pn == 0 && r.Pq == 0) continue;
         double x, z;
         Axis_Point(work, e, p, x, z);
-        const double nx = -e.sin, nz = e.cos, len = 20 * std::fabs(P) / top * (P > 0 ? 1 : -1);
-        const double X = m.X(x), Y = m.Y(z);
-        it.shapes.push_back(Sketch_Line(X - nx * len, Y - nz * len, X, Y, LOAD_ARROW, 1.5));
-        it.shapes.push_back(Polygon_Shape({X, Y, X - nx * 6 * (P > 0 ? 1 : -1) - nz * 3, Y - nz * 6 * (P > 0 ? 1 : -1) + nx * 3,
-                                           X - nx * 6 * (P > 0 ? 1 : -1) + nz * 3, Y - nz * 6 * (P > 0 ? 1 : -1) - nx * 3},
-                                          LOAD_ARROW, LOAD_ARROW));
+        Add_Load_Arrow(m.X(x), m.Y(z), e, r.Pn, r.Pq, top, it.shapes);
       }
     }
   }

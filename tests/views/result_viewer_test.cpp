@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "../installed_data.h"
+#include "calculation/calculation.h"
+#include "views/result_drawings.h"
 #include "views/result_panels.h"
 #include "views/utilisation_strip.h"
 
@@ -121,6 +126,32 @@ TEST(ResultViewer, ListKindSurvivesMovingBetweenNodesOfTheSameKindAndActionsShow
   EXPECT_EQ(v.view_list_kind, LIST_ACTION);
   EXPECT_EQ(v.result_view, 1);
   EXPECT_EQ(actions.action[ACTION_G].expanded, 1);  // the action's open mark toggles
+}
+
+
+// A man load acts vertically; on the pitched rafter the frame holds it as
+// Pn = F sin(alpha) along and Pq = F cos(alpha) across the axis. The load
+// picture draws it as one arrow of the real direction: straight down.
+TEST(ResultViewer, LoadPictureDrawsAManLoadOnThePitchedRafterStraightDown) {
+  ProgramState s;
+  Set_System_Defaults(s.roof);
+  Validate_System(s.roof);
+  kv_test::Use_Installed_Data(s);
+  ASSERT_EQ(Calculate_Results(s), 1) << s.calc.failure;
+  int lc = -1;
+  for (std::size_t i = 0; i < s.calc.work.load_cases.size(); ++i)
+    if (s.calc.work.load_cases[i].name == "Mannlast(1)") lc = static_cast<int>(i);
+  ASSERT_GE(lc, 0);
+  const SheetItem it = Load_Picture_Drawing(s.calc.work, lc, Frame{0, 0, 600, 300}, 1);
+  int arrows = 0;
+  for (const Shape& sh : it.shapes) {
+    if (sh.kind != Shape::Kind::Line || sh.stroke != "rgb(0,0,128)") continue;
+    ++arrows;
+    const double dx = sh.points[2] - sh.points[0], dy = sh.points[3] - sh.points[1];
+    EXPECT_NEAR(dx, 0.0, 1e-9 * std::fabs(dy));
+    EXPECT_GT(dy, 0);  // towards the tip at the load point, down the page
+  }
+  EXPECT_EQ(arrows, 1);
 }
 
 }  // namespace
