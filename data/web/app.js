@@ -257,6 +257,7 @@ function shapeNode(s) {
       const t = svg('text', { x: p[0], y: p[1], 'text-anchor': s.anchor < 0 ? 'start' : s.anchor > 0 ? 'end' : 'middle' });
       t.textContent = s.text || '';
       if (s.fill && s.fill !== 'none') t.style.fill = s.fill;  // coloured texts (warnings, utilisations)
+      if (s.bold) t.style.fontWeight = 'bold';
       return t;
     }
   }
@@ -289,7 +290,7 @@ function drawing(it) {
 
 function itemNode(it, sheet) {
   switch (it.kind) {
-    case 'text': return el('span', {}, it.text);
+    case 'text': return el('span', { class: it.bold ? 'bold' : null }, it.text);
     case 'tree_group': {
       if (!it.id) return el('div', { class: 'tree-group' }, it.text);
       // A group with a page of its own: a bold entry that opens it.

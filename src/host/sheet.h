@@ -43,6 +43,7 @@ struct Shape {
   double width = 1.0;                // line width
   std::string text;                  // Text: the text (drawn as text, never as markup)
   int anchor = 0;                    // Text: -1 start, 0 middle, 1 end
+  bool bold = false;                 // Text: set in bold
   int hit = -1;                      // >= 0: clicking reports this value
   std::string tooltip;               // shown on hover of a clickable shape
 };
@@ -67,6 +68,7 @@ struct SheetItem {
   int x = 0, y = 0, w = 0, h = 0;    // position and size in pixels
   bool active = true;
   bool selected = false;             // the selected member of a register
+  bool bold = false;                 // a static text set in bold (titles)
   int area = 0;                      // containing area's id (0: the sheet itself)
   std::string unit;                  // unit shown after a number field ("m", "cm", "°")
   int max_length = 0;                // text fields: most characters (0: no limit)

@@ -46,6 +46,7 @@ json Shape_To_Json(const Shape& s) {
             {"fill", s.fill}, {"width", s.width}};
   if (!s.text.empty()) j["text"] = s.text;
   if (s.anchor) j["anchor"] = s.anchor;
+  if (s.bold) j["bold"] = true;
   if (s.hit >= 0) j["hit"] = s.hit;
   if (!s.tooltip.empty()) j["tooltip"] = s.tooltip;
   return j;
@@ -60,6 +61,7 @@ json Item_To_Json(const SheetItem& it) {
   if (!it.choices.empty()) j["choices"] = it.choices;
   if (!it.choice_pictures.empty()) j["choice_pictures"] = it.choice_pictures;
   if (it.selected) j["selected"] = true;
+  if (it.bold) j["bold"] = true;
   if (it.area) j["area"] = it.area;
   if (!it.unit.empty()) j["unit"] = it.unit;
   if (it.max_length) j["max_length"] = it.max_length;

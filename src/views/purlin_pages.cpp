@@ -153,6 +153,7 @@ SheetItem Purlin_Sketch(const Purlin& p, int index, int y) {
 
 void Add_System(const Purlin& p, int index, int y, std::vector<SheetItem>& items) {
   items.push_back(Page_Text("System:", 25, y, 100));
+  items.back().bold = true;
   items.push_back(Page_Choice(PP_LEFT_END, "links", {"Kragarm", "gelagert"}, p.left_end, 25, y + 28, 100));
   std::vector<std::string> counts;
   for (int k = 1; k <= N_PURLIN_SPANS; ++k) counts.push_back(k < 10 ? " " + std::to_string(k) : std::to_string(k));
@@ -202,6 +203,7 @@ void Add_Purlin_Page(const RoofSystem& roof, int index, std::vector<SheetItem>& 
   const int kind = Position_Kind(roof, index);
   Apply_Page_Rules(p, kind);  // shown as Prepare_Purlin_Page leaves the record
   items.push_back(Page_Text(std::string("Pfette ") + Purlin_Letter(index), 25, 8, 200));
+  items.back().bold = true;
   items.push_back(Position_Sketch(roof, index));
   items.push_back(Page_Text(Support_Text(roof, index), 240, 8, 560));
   items.push_back(Page_Choice(PP_ACTION, "Aktion:", {"ignorieren", "konstruktiv", "berechnen"}, p.action_mode, 25, 155, 140));

@@ -156,6 +156,7 @@ SheetItem Summary_Rows(const Calculation& calc, int x, int y, int w, int id) {
   for (const Row& r : rows) {
     const bool counts = Utilisation_Kind_Counts(calc, r.kind);
     it.shapes.push_back(Text_Shape(8, ty, r.text, -1, counts ? "#1f2933" : "#9aa5b1"));
+    it.shapes.back().bold = counts;  // the checks that count stand out
     if (counts) Add_Bar(Member_Max(calc, Max_Slot(r.kind)), w - 170, ty - 10, it.shapes);
     else it.shapes.push_back(Text_Shape(w - 170, ty, "nicht geführt", -1, "#9aa5b1"));
     ty += 24;

@@ -96,6 +96,10 @@ TEST(PurlinPage, WhatEachActionShows) {
   EXPECT_EQ(pg.Edit(ACTION, "2"), 1);  // "berechnen": the system with both dialogs
   EXPECT_TRUE(pg.Has(SPAN_DIALOG));
   EXPECT_TRUE(pg.Has(BEARING_DIALOG));
+  std::vector<std::string> bold;  // the page title and the system's caption
+  for (const SheetItem& it : pg.Items())
+    if (it.bold) bold.push_back(it.text);
+  EXPECT_EQ(bold, (std::vector<std::string>{std::string("Pfette ") + static_cast<char>('A' + pg.index), "System:"}));
 }
 
 TEST(PurlinPage, AutomaticUnitWeightIsReadOnlyAndFollowsTheRule) {

@@ -154,5 +154,25 @@ TEST(ResultViewer, LoadPictureDrawsAManLoadOnThePitchedRafterStraightDown) {
   EXPECT_EQ(arrows, 1);
 }
 
+
+// The summary rows of the checks that count are bold, the others grey and
+// plain: on a new component the main check counts, the special one does not.
+TEST(ResultViewer, SummaryRowsOfTheChecksThatCountAreBold) {
+  ProgramState s;
+  Set_System_Defaults(s.roof);
+  Validate_System(s.roof);
+  kv_test::Use_Installed_Data(s);
+  s.checks.special_check = 0;
+  ASSERT_EQ(Calculate_Results(s), 1) << s.calc.failure;
+  std::vector<SheetItem> items;
+  Add_Check_Panel(s.calc, PANEL_SUMMARY, 900, 1, items);
+  std::vector<std::pair<std::string, bool>> rows;  // (first word, bold) of the two rows
+  for (const SheetItem& it : items)
+    for (const Shape& sh : it.shapes)
+      for (const char* word : {"Hauptnachweis", "Sondernachweis"})
+        if (sh.text.rfind(word, 0) == 0) rows.emplace_back(word, sh.bold);
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, bool>>{{"Hauptnachweis", true}, {"Sondernachweis", false}}));
+}
+
 }  // namespace
 }  // namespace kv
