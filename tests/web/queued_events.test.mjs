@@ -8,23 +8,31 @@ import { openTab, clickLeaf } from './results_helpers.mjs';
 
 const LAYER_ON = 2139, LAYER_VALUE = 2141;  // the fourth layer of the outer skin
 
+// Ticks the fourth layer with its event held back 800 ms on the way to the
+// program, then types `typed` into the layer's value without committing it.
+// Returns the value field's locator.
+async function tickLayerLateThenType(page, typed) {
+  let held = false;
+  await page.route('**/api/event', async (route) => {
+    if (!held) {
+      held = true;
+      await new Promise((r) => setTimeout(r, 800));
+    }
+    await route.continue();
+  });
+  await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
+  const input = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
+  await input.fill(typed);
+  return input;
+}
+
 test('a number committed while an event is pending keeps its value', { timeout: 90000 }, async () => {
   await withProgram('QUE', async (page, opened) => {
     await openTab(page, 'Belastung');
     await clickLeaf(page, 'Außenhaut');
     // Hold the check box's event for a moment, so the number below is
     // committed while the page still waits for the answer.
-    let held = false;
-    await page.route('**/api/event', async (route) => {
-      if (!held) {
-        held = true;
-        await new Promise((r) => setTimeout(r, 800));
-      }
-      await route.continue();
-    });
-    await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
-    const input = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
-    await input.fill('0,6');
+    const input = await tickLayerLateThenType(page, '0,6');
     await input.press('Enter');
     // First the check box's redraw, then the one of the queued number.
     await page.waitForFunction((sel) => {
@@ -70,17 +78,7 @@ test('typing that a redraw overtakes stays in the field and is committed', { tim
     await clickLeaf(page, 'Außenhaut');
     // The check box's event reaches the program late: its redraw arrives
     // while the number below is being typed, not yet committed.
-    let held = false;
-    await page.route('**/api/event', async (route) => {
-      if (!held) {
-        held = true;
-        await new Promise((r) => setTimeout(r, 800));
-      }
-      await route.continue();
-    });
-    await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
-    const input = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
-    await input.fill('0,6');
+    const input = await tickLayerLateThenType(page, '0,6');
     const typedInto = await input.elementHandle();
     await page.waitForFunction((e) => !e.isConnected, typedInto);  // the redraw replaced the field
     assert.equal(await input.inputValue(), '0,6', 'the typed text survives the redraw');
