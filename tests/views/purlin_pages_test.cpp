@@ -65,6 +65,14 @@ struct Page {
     Add_Purlin_Page(roof, index, items);
     return items;
   }
+  // The last position held both ways, or -1.
+  int Held_Both_Ways() const {
+    const auto positions = Collect_Purlin_Positions(roof);
+    int both = -1;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+      if (positions[i].kind == 3) both = static_cast<int>(i);
+    return both;
+  }
   bool Has(int id) const {
     for (const SheetItem& it : Items())
       if (it.id == id) return true;
@@ -118,10 +126,7 @@ TEST(PurlinPage, AutomaticUnitWeightIsReadOnlyAndFollowsTheRule) {
 TEST(PurlinPage, FamilyOutsideTheOfferedEntriesFallsBackToTheFirst) {
   Page pg;
   pg.P().action_mode = PURLIN_DESIGNED;
-  const auto positions = Collect_Purlin_Positions(pg.roof);
-  int both = -1;
-  for (std::size_t i = 0; i < positions.size(); ++i)
-    if (positions[i].kind == 3) both = static_cast<int>(i);
+  const int both = pg.Held_Both_Ways();
   if (both < 0) GTEST_SKIP() << "the default roof has no support held both ways";
   pg.index = both;
   pg.P().action_mode = PURLIN_DESIGNED;
@@ -136,10 +141,7 @@ TEST(PurlinPage, FamilyOutsideTheOfferedEntriesFallsBackToTheFirst) {
 // shows an entry its list does not hold, and the record follows.
 TEST(PurlinPage, DrawingThePageAppliesTheMaterialRules) {
   Page pg;
-  const auto positions = Collect_Purlin_Positions(pg.roof);
-  int both = -1;
-  for (std::size_t i = 0; i < positions.size(); ++i)
-    if (positions[i].kind == 3) both = static_cast<int>(i);
+  const int both = pg.Held_Both_Ways();
   if (both < 0) GTEST_SKIP() << "the default roof has no support held both ways";
   pg.index = both;
   pg.P().action_mode = PURLIN_DESIGNED;
