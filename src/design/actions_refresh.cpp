@@ -159,7 +159,7 @@ void Refresh_Action_Coefficients(ActionTable& table, const ActionRefreshSwitches
 }
 
 void Refresh_Action_Coefficients(ActionTable& table, const ActionRefreshSwitches& switches,
-                                 const RoofSystem& roof, NadStore& store) {
+                                 const RoofSystem& roof, const NadStore& store) {
   const ActionSite site{roof.design_standard, roof.site_altitude, roof.service_class};
   if (roof.design_standard == STANDARD_DIN) {
     const Ec0Block ec0;  // not read in DIN mode
@@ -168,9 +168,9 @@ void Refresh_Action_Coefficients(ActionTable& table, const ActionRefreshSwitches
     Refresh_Action_Coefficients(table, switches, site, {ec0, ec5, wind_snow});
     return;
   }
-  const Ec0Block& ec0 = Nad_Get_Ec0(store);
-  const Ec5Block& ec5 = Nad_Get_Ec5(store);
-  const WindSnowBlock& wind_snow = Nad_Get_WindSnow(store);
+  const Ec0Block& ec0 = Nad_Ready_Ec0(store);
+  const Ec5Block& ec5 = Nad_Ready_Ec5(store);
+  const WindSnowBlock& wind_snow = Nad_Ready_WindSnow(store);
   Refresh_Action_Coefficients(table, switches, site, {ec0, ec5, wind_snow});
 }
 

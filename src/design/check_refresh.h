@@ -27,10 +27,10 @@ namespace kv {
 // tables leaves the buckling factors and fire values as they are (the
 // ultimate-limit-state step then stops the run). Cannot fail.
 void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, CheckSettings& s,
-                                       NadStore& nad);
+                                       const NadStore& nad);
 
 // The crack rule for f_v: the active national-annex set's in the Eurocode
 // mode, 1 in the DIN mode (the store is then not touched). Cannot fail.
-int Active_Crack_Rule(const RoofSystem& roof, NadStore& nad);
+int Active_Crack_Rule(const RoofSystem& roof, const NadStore& nad);
 
 }  // namespace kv

@@ -5,6 +5,8 @@
 #include "nad/nad_set_check.h"
 #include "nad/nad_store.h"
 
+#include "host/kv_assert.h"
+
 #include "host/text_file.h"
 #include "nad/nad_paths.h"
 #include "nad/nad_sheets.h"
@@ -179,6 +181,20 @@ const std::string& Nad_Active_Name(NadStore& store) {
   if (!store.activated) Activate(store, std::nullopt);
   return store.active_name;
 }
+
+void Nad_Make_Ready(NadStore& store) { Ensure_Ready(store); }
+
+namespace {
+const NadStore& Ready(const NadStore& store) {
+  KV_ASSERT(store.activated && !store.reset_pending, "the store is made ready before it is read const");
+  return store;
+}
+}  // namespace
+
+const Ec0Block& Nad_Ready_Ec0(const NadStore& store) { return Ready(store).ec0; }
+const Ec5Block& Nad_Ready_Ec5(const NadStore& store) { return Ready(store).ec5; }
+const WindSnowBlock& Nad_Ready_WindSnow(const NadStore& store) { return Ready(store).wind_snow; }
+const std::string& Nad_Ready_Name(const NadStore& store) { return Ready(store).active_name; }
 
 bool Nad_Load_Din_Wind_Tables(NadStore& store) {
   Ensure_Ready(store);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/main_menu.h"
 #include "app/program_state.h"
@@ -47,7 +48,7 @@ TEST(LiveRecalculation, SelfWeightSwitchedOffOnTheLoadTabStaysInTheResults) {
   const MenuResult r = Run_Main_Menu(state, host);
   EXPECT_EQ(r.ended, 0);
   EXPECT_TRUE(host.refused_edits.empty());
-  EXPECT_EQ(state.roof.switches[SW_DEAD_WEIGHT], 1) << "the page sets the switch back";
+  EXPECT_EQ(state.shown.roof.switches[SW_DEAD_WEIGHT], 1) << "the page shows the switch back on";
   ASSERT_FALSE(state.calc.results_invalid) << state.calc.failure;
   EXPECT_TRUE(Has_Load_Case(state.calc, "Eigengewicht")) << "the live results include the self weight";
 }

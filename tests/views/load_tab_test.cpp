@@ -1,6 +1,8 @@
 // The load tab: the tree follows the switches, each page's edit changes the
 // roof as the page says, the derived values shown follow the load rules,
 // and the roof-load library dialog saves and loads layer groups.
+#include "model/input_clamps.h"
+#include "calculation/derived_inputs.h"
 #include "views/load_tab.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,12 @@ struct Tab {
     Validate_System(roof);
   }
   Sheet Current() {
-    Prepare_Load_Tab(roof, nad, view);
+    // As the main menu draws the tab: the inputs as shown, the standard's tables.
+    Nad_Make_Ready(nad);
+    WindTableChoice wind;
+    static_cast<void>(Wind_Table_Block(nad, roof.design_standard, wind));
+    roof = Shown_Inputs(roof, ActionTable{}, Derive_Inputs(roof, ActionTable{}, CheckSettings{}, nad)).roof;
+    Prepare_Load_Tab(wind, view);
     Sheet s;
     Add_Load_Tab_Items(roof, view, s.items);
     return s;
