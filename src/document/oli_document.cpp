@@ -29,7 +29,8 @@ std::uint32_t Derived_Flags(const ParagraphFormat& f) {
   return flags;
 }
 
-// Step 2 of a paragraph block: the format lines.
+// The format lines of a paragraph run: flag word, then the lines its flags
+// announce (the caller closes them with "-1").
 void Write_Paragraph_Format(std::string& out, const ParagraphFormat& f) {
   const std::uint32_t flags = Derived_Flags(f);
   Out_Printf(out, "0x%x\n", flags);
@@ -66,7 +67,7 @@ void Start_Paragraph_State(ParagraphWriter& p) {
   ++p.serial;
 }
 
-// Step 3 of the free text: the next output line of a source line (no line
+// Wrapping of free text: the next output line of a source line (no line
 // feed inside). Returns its byte length; the caller continues behind it.
 std::size_t Next_Wrapped_Line(std::string_view rest, int wrap_width) {
   std::vector<std::size_t> starts;  // byte offset of every character

@@ -62,7 +62,7 @@ void Clamp_Pitches_And_Spans(RoofSystem& r) {
   r.span_right = std::max(r.span_right, 0.3);
 }
 
-// Step 4: an overhang leaves at least 0.15 m of the rafter's span. On a
+// An overhang leaves at least 0.15 m of the rafter's span. On a
 // mono-pitch roof both overhangs lie on the one rafter, so together they
 // leave that much.
 void Clamp_Overhangs(RoofSystem& r) {
@@ -87,7 +87,7 @@ double Pitch_For_Rise(double rise, double span, int eaves_type, double overhang)
   return std::atan(rise / (span - Overhang_In_Use(eaves_type, overhang))) / kDegToRad + 1e-9;
 }
 
-// Step 5: the collar beam lies at least 0.1 m below the ridge and at least
+// The collar beam lies at least 0.1 m below the ridge and at least
 // 0.1 m above the lower rafter end, so both rafter segments keep a length of
 // at least 0.1 m. A roof whose rafters rise less than 0.2 m cannot hold a
 // collar beam: its pitch is raised until they rise 0.2 m.
