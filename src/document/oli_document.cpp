@@ -168,17 +168,17 @@ void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level,
     return;
   }
   if (level < 1 || level > 4) return;
-  // 1. close the outline levels from this level up to the current depth
+  // Close the outline levels from this level up to the current depth.
   for (int l = level; l <= h.depth; ++l) OLI_setBookmark(doc, 17, nullptr);
-  // 2. count
+  // Count: this level up, the deeper levels back to 0.
   h.depth = level;
   h.counter[level] += 1;
   for (int l = level + 1; l <= 5; ++l) h.counter[l] = 0;
-  // 3. "╬@3.2. Schneelasten"
+  // The heading text, e.g. "╬@3.2. Schneelasten".
   std::string text = Get_Chapter_Number(doc, level);
   text += ' ';
   text.append(title);
-  // 4. space, outline entry, page header
+  // Space, outline entry, page header.
   OLI_reserveSpaceCM(doc, 6.0f);
   OLI_setYPositionCM(doc, 1, 0.3f);
   if (toc_title.empty()) {
@@ -188,7 +188,7 @@ void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level,
     OLI_setBookmark(doc, 16, entry.c_str());
   }
   if (level == 1) OLI_setPageHeaderString(doc, title);
-  // 5. the paragraph block
+  // The heading's paragraph block.
   Oli_Line(doc, "#SHOWPARA");
   Oli_Line(doc, "0x0");
   Oli_Line(doc, level <= 2 ? "5" : "4");
