@@ -74,7 +74,9 @@ bool Read_Values_For(NadStore& s, const std::filesystem::path& dir,
   return Read_Table_Values(text, name, s.wind_snow);
 }
 
-// Step 2 of the activation: returns true when the wanted set is in the list.
+// Activates a set: rebuilds the set list, falls back to "Deutschland" when
+// the wanted set is not in it, restores the defaults and reads the set file
+// and the set's table values. Returns true when the wanted set is in the list.
 bool Activate(NadStore& s, std::optional<std::string_view> name) {
   Nad_Build_List(s);
   const std::string wanted = !name || *name == NAD_LOCAL_NAME ? NAD_GERMANY_NAME

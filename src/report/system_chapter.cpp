@@ -25,7 +25,7 @@ Drawn Draw_Point(const SystemDrawingScale& sc, double x, double z) {
   return {sc.x0 + x * sc.s, z * sc.s + 1.5};
 }
 
-// The overhang dimensions over the tips (drawing step 5).
+// The overhang dimensions over the tips.
 void Write_Overhang_Dimensions(OliDocument& doc, const RoofSystem& roof,
                                const SystemDrawingScale& sc) {
   const Member& left = roof.members[0];
@@ -40,7 +40,7 @@ void Write_Overhang_Dimensions(OliDocument& doc, const RoofSystem& roof,
   }
 }
 
-// Field dimensions of every member (drawing step 6).
+// Field dimensions of every member.
 void Write_Field_Dimensions(OliDocument& doc, const RoofSystem& roof, const SystemDrawingScale& sc) {
   const bool vertical = !Is_Mono_Pitch(roof) || roof.pitch_left >= 10.0;
   for (int m = 0; m < N_MEMBERS; ++m) {
@@ -63,7 +63,7 @@ void Write_Field_Dimensions(OliDocument& doc, const RoofSystem& roof, const Syst
   }
 }
 
-// Support macros and letters (drawing step 7).
+// Support macros and letters.
 void Write_Supports(OliDocument& doc, const WorkingData& work, const SystemDrawingScale& sc) {
   for (const FrameNode& n : work.nodes) {
     if (!Is_Held(n)) continue;
