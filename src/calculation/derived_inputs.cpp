@@ -21,10 +21,15 @@ void Refresh_Fire_Values(const RoofSystem& roof, CheckSettings& s, const NadStor
     Fire_Step(s, roof, fk, ek.e0_05);
 }
 
-// The load groups the generators always or never take: the self-weight is
-// always a load case; a mono-pitch roof has no drift to one side.
-void Apply_Fixed_Load_Switches(RoofSystem& roof) {
-  roof.switches[SW_DEAD_WEIGHT] = 1;
+// The self-weight of the structure is always a load case, whatever an
+// older file or a script holds: a roof is never designed without it.
+void Apply_Fixed_Load_Switches(RoofSystem& roof) { roof.switches[SW_DEAD_WEIGHT] = 1; }
+
+// The load page of a mono-pitch roof has no drift to one side: its switches
+// are shown (and so stored) off; the generators of a mono-pitch roof do not
+// read them.
+void Apply_Shown_Load_Switches(RoofSystem& roof) {
+  Apply_Fixed_Load_Switches(roof);
   if (Is_Mono_Pitch(roof)) roof.switches[SW_DRIFT_LEFT] = roof.switches[SW_DRIFT_RIGHT] = 0;
 }
 
@@ -49,7 +54,7 @@ void Restore_Typed_Values(RoofSystem& shown, const RoofSystem& typed) {
   const int situations = shown.switches[SW_SLS_SITUATIONS];
   shown.switches = typed.switches;
   shown.switches[SW_SLS_SITUATIONS] = situations;
-  Apply_Fixed_Load_Switches(shown);  // shown as the generators take them
+  Apply_Shown_Load_Switches(shown);
 }
 
 }  // namespace
