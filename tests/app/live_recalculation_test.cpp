@@ -10,24 +10,17 @@
 #include "app/main_menu.h"
 #include "app/program_state.h"
 #include "host/headless_host.h"
+#include "menu_support.h"
 #include "views/load_tab.h"
 
 using namespace kv;
+using kv_test::Resize;
 
 namespace {
 
 bool Has_Load_Case(const Calculation& calc, const std::string& name) {
   return std::any_of(calc.work.load_cases.begin(), calc.work.load_cases.end(),
                      [&](const LoadCase& lc) { return lc.name == name; });
-}
-
-// A resize ends the headless menu without saving (the menu is rebuilt).
-SheetEvent Resize() {
-  SheetEvent e;
-  e.kind = SheetEvent::Kind::Resize;
-  e.width = 922;
-  e.height = 700;
-  return e;
 }
 
 }  // namespace
