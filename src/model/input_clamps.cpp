@@ -160,6 +160,27 @@ const InputClamp* Find_Clamp(const std::vector<InputClamp>& clamps, ClampedInput
   return nullptr;
 }
 
+std::string Clamped_Input_Label(const RoofSystem& roof, const InputClamp& c) {
+  const std::string member = c.member >= 0 ? Member_Name(roof, c.member) : "";
+  switch (c.input) {
+    case ClampedInput::SpanLeft: return Is_Mono_Pitch(roof) ? "Spannweite" : "Spannweite links";
+    case ClampedInput::SpanRight: return "Spannweite rechts";
+    case ClampedInput::PitchLeft: return Is_Mono_Pitch(roof) ? "Dachneigung" : "Dachneigung links";
+    case ClampedInput::PitchRight: return "Dachneigung rechts";
+    case ClampedInput::OverhangLeft: return "Dach\u00FCberstand links";
+    case ClampedInput::OverhangRight: return "Dach\u00FCberstand rechts";
+    case ClampedInput::CollarDepth: return "Kehlbalkenlage unter First";
+    case ClampedInput::RafterSpacing: return "Sparrenabstand";
+    case ClampedInput::SectionHeight: return "Querschnittsh\u00F6he " + member;
+    case ClampedInput::SectionWidth: return "Querschnittsbreite " + member;
+    case ClampedInput::NotchDepth:
+      return "Kerventiefe (" + member + ", Abschnitt " + std::to_string(c.segment + 1) + ", Feld " +
+             std::to_string(c.field + 1) + ")";
+    case ClampedInput::EndNotchDepth: return "Kerventiefe am Endauflager";
+  }
+  return "";
+}
+
 std::string Clamp_Note_Text(const InputClamp& clamp, const char* format, const char* unit) {
   char value[64];
   std::snprintf(value, sizeof value, format, clamp.used);

@@ -54,6 +54,10 @@ std::string Collar_Beam_Problem(const RoofSystem& roof);
 const InputClamp* Find_Clamp(const std::vector<InputClamp>& clamps, ClampedInput input, int member = -1,
                              int segment = -1, int field = -1);
 
+// The input in words: "Spannweite links", "Querschnittshöhe Kehlbalken",
+// "Kerventiefe (Sparren (links), Feld 2)" ...
+std::string Clamped_Input_Label(const RoofSystem& roof, const InputClamp& clamp);
+
 // "verwendet: 1.34 m, <reason>" for the page beside the field.
 std::string Clamp_Note_Text(const InputClamp& clamp, const char* format, const char* unit);
 

@@ -15,7 +15,7 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   const Calculation& calc = in.calc;
   Write_Document_Frame(doc);
   // "Systemangaben" with "Belastungsstruktur" as its sub-chapter.
-  Write_System_Chapter(doc, calc.roof, calc.work, in.options, in.annex_name);
+  Write_System_Chapter(doc, calc.roof, calc.work, in.options, in.annex_name, calc.clamps);
   if (in.options[PO_LOAD_STRUCTURE])
     Write_Load_Structure_Chapter(doc, calc.actions, calc.roof.site_altitude,
                                  Load_Case_Labels(calc.work));

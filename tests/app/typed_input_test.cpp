@@ -13,6 +13,7 @@
 #include "app/program_state.h"
 #include "host/headless_host.h"
 #include "menu_support.h"
+#include "report/system_chapter.h"
 #include "views/geometry_pages.h"
 #include "views/system_tab.h"
 
@@ -149,4 +150,25 @@ TEST(TypedInput, AnUnreadableWindTableFileFailsTheCalculationNamingIt) {
   EXPECT_NE(s.calc.failure.find(empty.path.string()), std::string::npos) << s.calc.failure;
   for (int sw : {SW_WIND_LEFT, SW_WIND_RIGHT, SW_WIND_GABLE}) s.roof.switches[static_cast<std::size_t>(sw)] = 0;
   EXPECT_TRUE(Calculate_Results(s)) << "a roof without wind needs no wind table: " << s.calc.failure;
+}
+
+// The system chapter prints the values the roof was calculated with and,
+// for every typed value limited, what was typed, what was used and why.
+TEST(TypedInput, TheSystemChapterNamesEveryLimitedValue) {
+  ProgramState s;
+  kv_test::Use_Installed_Data(s);
+  Set_System_Defaults(s.roof);
+  s.roof.roof_type = ROOF_GABLE;
+  s.roof.rafter_spacing = 0.1;  // below the smallest spacing of 0.25 m
+  ASSERT_TRUE(Calculate_Results(s)) << s.calc.failure;
+  OliDocument doc;
+  Write_System_Chapter(doc, s.calc.roof, s.calc.work, PrintOptions{}, "Deutschland", s.calc.clamps);
+  EXPECT_NE(doc.out.find("Begrenzte Eingabewerte"), std::string::npos);
+  EXPECT_NE(doc.out.find("Sparrenabstand: eingegeben 0.10 m, gerechnet mit 0.25 m"), std::string::npos);
+  EXPECT_NE(doc.out.find("0.250 m"), std::string::npos) << "the values row shows the spacing used";
+  OliDocument plain;
+  s.roof.rafter_spacing = 0.7;
+  ASSERT_TRUE(Calculate_Results(s));
+  Write_System_Chapter(plain, s.calc.roof, s.calc.work, PrintOptions{}, "Deutschland", s.calc.clamps);
+  EXPECT_EQ(plain.out.find("Begrenzte Eingabewerte"), std::string::npos);
 }
