@@ -48,7 +48,7 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
     return;
   }
   if (state.current_tab == 2) {
-    Add_Load_Tab_Items(shown.roof, state.load_tab, items);
+    Add_Load_Tab_Items(shown.roof, state.derived, state.load_tab, items);
     return;
   }
   if (state.current_tab == 3) {
@@ -242,7 +242,7 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
       shown_tab = state.current_tab;
     }
     Derive_Shown_Inputs(state);  // the pages show the inputs with their derived values
-    if (state.current_tab == 2) Prepare_Load_Tab(state.wind, state.load_tab);
+    if (state.current_tab == 2) Prepare_Load_Tab(state.wind, state.derived, state.load_tab);
     if (state.current_tab == 1)
       Prepare_Purlin_Page(state.roof, Shown_System_Page(state.roof, state.system_page) - PURLIN_PAGE_FIRST);
     Sheet sheet = Build_Main_Menu_Sheet(state);

@@ -63,9 +63,8 @@ bool Run_Analysis(const CalculationInput& in, Calculation& calc) {
   if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log)))
     return false;
   Fire_Buckling_Factors(roof, calc.checks, work);
-  const bool loads = Create_Load_Pictures(roof, in.wind.block, log, work);
-  // the wind chapter shows the coefficients of the same tables
-  if (work.load_case_count[ACTION_W] > 0) calc.wind_tables = in.wind.block;
+  // the wind chapter prints the zone values the wind load cases were made with
+  const bool loads = Create_Load_Pictures(roof, in.wind.block, log, work, &calc.wind_values);
   Publish_Load_Case_Counts(calc);
   if (!Step_Done(calc, log, "Create_Load_Pictures", loads)) return false;
   if (!Step_Done(calc, log, "Prepare_System_of_Equations", Prepare_System_of_Equations(work))) return false;
@@ -151,6 +150,7 @@ bool Run_Steps(const CalculationInput& in, Calculation& calc) {
 void Free_All_Working_Data(Calculation& calc) {
   calc.work = WorkingData{};
   calc.results = CheckResults{};
+  calc.wind_values = {};
   calc.connection_table = {};
   calc.connection_results = {};
   if (!calc.purlins.purlins.empty()) calc.purlin_arrays = std::move(calc.purlins);

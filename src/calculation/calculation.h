@@ -14,6 +14,7 @@
 #include "connections/connection_force_table.h"
 #include "connections/connection_program.h"
 #include "host/logger.h"
+#include "loads/wind_load_cases.h"
 #include "loads/wind_table_set.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
@@ -48,7 +49,8 @@ struct Calculation : DerivedInputs {
   PurlinResults purlins;    // the designed purlins (Calc_Pfetten)
   bool results_invalid = false;  // the last calculation failed
   std::string nad_set;      // the national-annex set the run used (Eurocode)
-  WindSnowBlock wind_tables;  // the coefficient tables the wind loads were taken from
+  WindLoadValues wind_values;  // per wind direction the zone sizes, coefficients and line
+                               // loads its load cases were made with
   std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
                             // Sparren: Biegemoment M nicht endlich"; "" when valid
   ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group
@@ -64,8 +66,8 @@ struct Calculation : DerivedInputs {
 // results_invalid otherwise.
 [[nodiscard]] bool Calculate_Results(const CalculationInput& in, Calculation& out);
 
-// Releases the working data and check results of the last run and sets
-// every action's load-case count to 0; the purlin results move to
+// Releases the working data, wind values and check results of the last run
+// and sets every action's load-case count to 0; the purlin results move to
 // `purlin_arrays` for their memory. Cannot fail.
 void Free_All_Working_Data(Calculation& calc);
 

@@ -70,7 +70,7 @@ InputsAsShown Shown_Inputs(const RoofSystem& roof, const ActionTable& actions, c
 
 DerivedInputs Derive_Inputs(const RoofSystem& roof, const ActionTable& actions, const CheckSettings& checks,
                             const NadStore& nad) {
-  DerivedInputs d{roof, actions, checks, {}, {}};
+  DerivedInputs d{roof, actions, checks, {}, {}, {}};
   Validate_System(d.roof, d.clamps);
   d.problem = Collar_Beam_Problem(d.roof);
   Apply_Fixed_Load_Switches(d.roof);
@@ -81,6 +81,7 @@ DerivedInputs Derive_Inputs(const RoofSystem& roof, const ActionTable& actions, 
   Update_Load_Inputs(d.roof);
   Update_Live_Load_Input(d.roof.live_loads, d.roof.members[MEMBER_COLLAR_BEAM].length);
   Refresh_Fire_Values(d.roof, d.checks, nad);
+  d.snow_values = Snow_Load_Values(d.roof);
   return d;
 }
 

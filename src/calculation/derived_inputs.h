@@ -5,14 +5,16 @@
 // element lengths, buckling factors, reference lengths, k_mod and the
 // coefficients of every action, deflection limits, the number of
 // serviceability situations, load sums, unit weight, snow load and
-// velocity pressure, fire sections. The calculation, the report chapters
-// and the input pages read it; the component file stores its derived values.
+// velocity pressure, fire sections, the values of the snow load cases. The
+// calculation, the report chapters and the input pages read it; the
+// component file stores its derived values.
 // Nothing here writes an input record:
 // model -> [derived record] -> frame -> loads -> solution -> checks.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "loads/snow_load_values.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
 #include "model/input_clamps.h"
@@ -28,6 +30,8 @@ struct DerivedInputs {
   CheckSettings checks;         // k_def, gamma_M, limits, serviceability situations, fire sections
   std::vector<InputClamp> clamps;  // every input used otherwise than typed, and why
   std::string problem;          // why these inputs cannot be calculated; "" when they can
+  SnowLoadValues snow_values;   // what the snow load cases are made with: mu_1, line loads,
+                                // overhanging snow per side, the drift factors
 };
 
 // The inputs as the pages show them and a save stores them: the values the

@@ -6,6 +6,7 @@
 #pragma once
 #include "analysis/working_data.h"
 #include "host/logger.h"
+#include "loads/wind_load_cases.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
 
@@ -19,8 +20,10 @@ void Update_Load_Inputs(RoofSystem& roof);
 // Runs the generators on the frame in `work` (built from `roof`) and
 // prepares the per-load-case arrays. Returns true; false when a wind
 // coefficient table of a switched-on direction is missing (no wind load case
-// is then created). No load case at all is not a failure here.
+// is then created). No load case at all is not a failure here. When
+// `wind_values` is given, it gets the zone values the wind load cases were
+// made with, per direction.
 [[nodiscard]] bool Create_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& wind_tables, const Logger& log,
-                                        WorkingData& work);
+                                        WorkingData& work, WindLoadValues* wind_values = nullptr);
 
 }  // namespace kv

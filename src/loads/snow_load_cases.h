@@ -13,17 +13,15 @@
 #include <vector>
 
 #include "analysis/working_data.h"
+#include "loads/snow_load_values.h"
 #include "loads/wind_snow_load_plan.h"
 #include "model/roof_system.h"
 
 namespace kv {
 
-constexpr double SNOW_OVERHANG_K = 0.4;       // k of the overhanging snow [m], German annex
-constexpr double SNOW_OVERHANG_GAMMA = 3.0;   // weight of the overhanging snow [kN/m³]
-constexpr double SNOW_DRIFT_GAMMA = 2.0;      // weight of drifted snow for the mu_2 limit [kN/m³]
-
 // The snow load cases of the roof with its present s_k (the caller runs
-// Update_Snow_Load first), in creation order. Cannot fail.
+// Update_Snow_Load first), in creation order, their loads from the roof's
+// snow values (Snow_Load_Values). Cannot fail.
 std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof);
 
 // The generator: creates the snow load cases with their loads on the frame,

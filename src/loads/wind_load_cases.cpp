@@ -163,29 +163,33 @@ PlannedLoadCase Gable_Case(const RoofSides& s, const WindGableValues& g, double 
 }
 
 // The sub-cases of wind from the left or from the right.
-bool Plan_Eaves(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
-                bool from_left, std::vector<PlannedLoadCase>& out) {
-  WindZoneValues v;
-  if (!Wind_Eaves_Values(r, t, from_left, v, log)) return false;
-  const double o = Eaves_Zone_Sizes(r.wind).strip;
+void Plan_Eaves(const RoofSystem& r, const RoofSides& s, const WindEavesLoadValues& values, bool from_left,
+                std::vector<PlannedLoadCase>& out) {
+  const WindZoneValues& v = values.zones;
   const auto& chosen = from_left ? r.wind.left_case_on : r.wind.right_case_on;
   const int n = s.gable ? N_EAVES_SUBCASES : N_MONO_SUBCASES;
   for (int k = 0; k < n; ++k)
     if (v.exists[static_cast<std::size_t>(k)] && chosen[static_cast<std::size_t>(k)])
-      out.push_back(Eaves_Case(s, v, o, from_left, k));
-  return true;
+      out.push_back(Eaves_Case(s, v, values.strips.strip, from_left, k));
 }
 
 // The three sub-cases of wind on the gable.
-bool Plan_Gable(const RoofSystem& r, const RoofSides& s, const WindTables& t, const Logger& log,
+void Plan_Gable(const RoofSystem& r, const RoofSides& s, const WindGableLoadValues& values,
                 std::vector<PlannedLoadCase>& out) {
-  WindGableValues g;
-  if (!Wind_Gable_Values(r, t, g, log)) return false;
-  const double u = Gable_Zone_Sizes(r.wind, !s.gable, s.left.L).strip;
   for (int k = 0; k < N_GABLE_SUBCASES; ++k)
     if (r.wind.gable_case_exists[static_cast<std::size_t>(k)] &&
         r.wind.gable_case_on[static_cast<std::size_t>(k)])
-      out.push_back(Gable_Case(s, g, u, k));
+      out.push_back(Gable_Case(s, values.zones, values.strips.strip, k));
+}
+
+// The values of every switched-on direction, in the order left, right,
+// gable; false at the first direction whose table is missing.
+bool Switched_On_Values(const RoofSystem& roof, const WindTables& tables, const Logger& log, WindLoadValues& out) {
+  constexpr int kSwitch[N_WIND_DIRECTIONS] = {SW_WIND_LEFT, SW_WIND_RIGHT, SW_WIND_GABLE};
+  for (int direction = 0; direction < N_WIND_DIRECTIONS; ++direction)
+    if (roof.switches[static_cast<std::size_t>(kSwitch[direction])] &&
+        !Wind_Direction_Values(roof, tables, direction, log, out))
+      return false;
   return true;
 }
 
@@ -212,25 +216,45 @@ bool Wind_Gable_Values(const RoofSystem& r, const WindTables& t, WindGableValues
                : Wind_Coefficients_Monopitch_Gable(t, q, g, log);
 }
 
+bool Wind_Direction_Values(const RoofSystem& roof, const WindTables& tables, int direction, const Logger& log,
+                           WindLoadValues& out) {
+  if (direction == WIND_ON_GABLE) {
+    WindGableLoadValues g;
+    g.strips = Gable_Zone_Sizes(roof.wind, Is_Mono_Pitch(roof), roof.members[MEMBER_LEFT_RAFTER].dx);
+    if (!Wind_Gable_Values(roof, tables, g.zones, log)) return false;
+    out.on_gable = g;
+    return true;
+  }
+  const bool from_left = direction == WIND_FROM_LEFT;
+  WindEavesLoadValues v;
+  v.strips = Eaves_Zone_Sizes(roof.wind);
+  if (!Wind_Eaves_Values(roof, tables, from_left, v.zones, log)) return false;
+  (from_left ? out.from_left : out.from_right) = v;
+  return true;
+}
+
 bool Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, const Logger& log,
-                         std::vector<PlannedLoadCase>& cases) {
+                          std::vector<PlannedLoadCase>& cases, WindLoadValues* values) {
   cases.clear();
+  if (values) *values = {};
+  WindLoadValues v;
+  if (!Switched_On_Values(roof, tables, log, v)) return false;
   const RoofSides s = Describe_Sides(roof);
-  std::vector<PlannedLoadCase> out;
-  if (roof.switches[SW_WIND_LEFT] && !Plan_Eaves(roof, s, tables, log, true, out)) return false;
-  if (roof.switches[SW_WIND_RIGHT] && !Plan_Eaves(roof, s, tables, log, false, out)) return false;
-  if (roof.switches[SW_WIND_GABLE] && !Plan_Gable(roof, s, tables, log, out)) return false;
-  cases = std::move(out);
+  if (v.from_left) Plan_Eaves(roof, s, *v.from_left, true, cases);
+  if (v.from_right) Plan_Eaves(roof, s, *v.from_right, false, cases);
+  if (v.on_gable) Plan_Gable(roof, s, *v.on_gable, cases);
+  if (values) *values = std::move(v);
   return true;
 }
 
 bool Create_Wind_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& block, const Logger& log,
-                               WorkingData& work) {
+                               WorkingData& work, WindLoadValues* values) {
+  if (values) *values = {};
   const bool any_direction =
       roof.switches[SW_WIND_LEFT] || roof.switches[SW_WIND_RIGHT] || roof.switches[SW_WIND_GABLE];
   if (!any_direction) return true;
   std::vector<PlannedLoadCase> cases;
-  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases)) return false;
+  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases, values)) return false;
   Apply_Load_Plan(roof, work, cases);
   return true;
 }

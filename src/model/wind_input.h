@@ -14,6 +14,8 @@ constexpr int N_WIND_ZONES = 4;        // list texts " 1" .. " 4"
 constexpr int N_TERRAINS = 6;          // "Nordseeinsel" .. "Geländekategorie IV"
 constexpr int N_EAVES_SUBCASES = 8;    // sub-cases of "Wind von links" / "Wind von rechts"
 constexpr int N_GABLE_SUBCASES = 3;    // sub-cases of "Wind auf Giebel"
+enum WindDirection { WIND_FROM_LEFT = 0, WIND_FROM_RIGHT = 1, WIND_ON_GABLE = 2 };
+constexpr int N_WIND_DIRECTIONS = 3;
 
 // Terrain indices (list order of the wind sheet).
 enum Terrain {

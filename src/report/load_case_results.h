@@ -9,6 +9,8 @@
 
 #include "analysis/working_data.h"
 #include "document/oli_document.h"
+#include "loads/snow_load_values.h"
+#include "loads/wind_load_cases.h"
 #include "model/action_table.h"
 #include "model/print_options.h"
 #include "model/roof_system.h"
@@ -36,7 +38,8 @@ struct LoadChapterData {
   const WorkingData& work;
   const PrintOptions& options;
   std::string annex_name;                       // the active national-annex set
-  const WindSnowBlock* wind_tables = nullptr;   // the block the wind loads were taken from
+  const SnowLoadValues& snow_values;            // what the snow load cases were made with
+  const WindLoadValues& wind_values;            // what the wind load cases were made with
 };
 
 // "#SETMARGINS" 257 x 0, "#SETYPOS" 768 1 / 1024 1 / 4 0, "#SETLAYOUT" 2:

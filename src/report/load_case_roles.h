@@ -16,8 +16,6 @@ namespace kv {
 
 enum SnowRole { SNOW_FULL = 0, SNOW_DRIFT_LEFT = 1, SNOW_DRIFT_RIGHT = 2, SNOW_DRIFT = 3 };
 constexpr int N_SNOW_ROLES = 4;
-enum WindDirection { WIND_FROM_LEFT = 0, WIND_FROM_RIGHT = 1, WIND_ON_GABLE = 2 };
-constexpr int N_WIND_DIRECTIONS = 3;
 
 struct LoadCaseRoles {
   int self_weight = -1;                    // index of the load case (number - 1); -1 none

@@ -20,7 +20,8 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
     Write_Load_Structure_Chapter(doc, calc.actions, calc.roof.site_altitude,
                                  Load_Case_Labels(calc.work));
   // The load chapters (dead, live, wind, snow).
-  Write_Load_Chapters(doc, {calc.roof, calc.actions, calc.work, in.options, in.annex_name, &calc.wind_tables});
+  Write_Load_Chapters(doc, {calc.roof, calc.actions, calc.work, in.options, in.annex_name, calc.snow_values,
+                            calc.wind_values});
   // "Nachweise" (options 11 to 13).
   CheckChapterRefs refs;  // the purlin checks refer to these chapters
   Write_Check_Chapters(doc, calc, in.options, &refs);

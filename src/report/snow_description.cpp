@@ -1,12 +1,6 @@
 // The snow description and the snow load-case pictures (see snow_description.h).
 #include "report/snow_description.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "host/angles.h"
-#include "loads/snow_load.h"
-#include "loads/snow_load_cases.h"
 #include "model/action_table.h"
 #include "report/load_case_roles.h"
 
@@ -84,41 +78,41 @@ void Write_Snow_Guard_Note(OliDocument& doc, const SnowInput& snow) {
 }
 
 // What the pictures show of the roof: pitches, mu_1 per side and the line
-// loads e mu_1 s_k per metre of horizontal projection.
+// loads e mu_1 s_k per metre of horizontal projection, as the snow load
+// cases were made with them.
 struct SnowSides {
   bool mono = true;
   double e = 0, sk = 0;
   double alpha_L = 0, alpha_R = 0, mu1_L = 0, mu1_R = 0, q_L = 0, q_R = 0;
   bool overhang_L = false, overhang_R = false;
+  double overhang_load_L = 0, overhang_load_R = 0;  // [kN]
 };
 
-SnowSides Describe_Sides(const RoofSystem& roof) {
+SnowSides Describe_Sides(const RoofSystem& roof, const SnowLoadValues& v) {
+  const SnowSideValues& left = v.side[0];
+  const SnowSideValues& right = v.side[1];
   SnowSides s;
   s.mono = Is_Mono_Pitch(roof);
-  s.e = roof.rafter_spacing;
-  s.sk = roof.snow.sk;
-  s.alpha_L = roof.pitch_left;
-  s.alpha_R = s.mono ? roof.pitch_left : roof.pitch_right;
-  s.mu1_L = Side_Mu1(s.alpha_L, roof.snow.pitch_shape_left);
-  s.mu1_R = Side_Mu1(s.alpha_R, roof.snow.pitch_shape_right);
-  s.q_L = s.e * s.mu1_L * s.sk;
-  s.q_R = s.e * s.mu1_R * s.sk;
-  s.overhang_L = Eaves_Has_Overhang(roof.eaves_left) && roof.overhang_left > 0;
-  s.overhang_R = Eaves_Has_Overhang(roof.eaves_right) && roof.overhang_right > 0;
+  s.e = v.e;
+  s.sk = v.sk;
+  s.alpha_L = left.pitch;
+  s.alpha_R = right.pitch;
+  s.mu1_L = left.mu1;
+  s.mu1_R = right.mu1;
+  s.q_L = left.line_load;
+  s.q_R = right.line_load;
+  s.overhang_L = left.overhang;
+  s.overhang_R = right.overhang;
+  s.overhang_load_L = left.overhang_load;
+  s.overhang_load_R = right.overhang_load;
   return s;
 }
-
-// Point load of the snow overhanging an eave: k s² / gamma per rafter spacing.
-double Overhang_Load(const SnowSides& s, double q) {
-  return q * (q * SNOW_OVERHANG_K) / (s.e * SNOW_OVERHANG_GAMMA);
-}
-
 
 void Write_Full_Mono_Texts(OliDocument& doc, const SnowSides& s) {
   Oli_Printf(doc, "  2 340  43 «%.0f°»\n", s.alpha_L);
   Oli_Printf(doc, "  2 606 43 «%.2f»\n", s.mu1_L);
   Oli_Printf(doc, "  2 1060 43 «%.2f kN/m»\n", s.q_L);
-  if (s.overhang_L) Oli_Printf(doc, "  2 1060 120 «%.2f kN»\n", Overhang_Load(s, s.q_L));
+  if (s.overhang_L) Oli_Printf(doc, "  2 1060 120 «%.2f kN»\n", s.overhang_load_L);
 }
 
 void Write_Gable_Texts(OliDocument& doc, const SnowSides& s, int kind) {
@@ -129,9 +123,9 @@ void Write_Gable_Texts(OliDocument& doc, const SnowSides& s, int kind) {
   if (kind == 1) {
     Oli_Printf(doc, "  2 1110 55 «%.2f kN/m»\n", s.q_L);
     Oli_Printf(doc, "  2 1110 108 «%.2f kN/m»\n", s.q_R);
-    if (s.overhang_L) Oli_Printf(doc, "  2 1110 201 «%.2f kN»\n", Overhang_Load(s, s.q_L));
+    if (s.overhang_L) Oli_Printf(doc, "  2 1110 201 «%.2f kN»\n", s.overhang_load_L);
     else Oli_Printf(doc, "  2 1110 201 «--»\n");
-    if (s.overhang_R) Oli_Printf(doc, "  2 1110 253 «%.2f kN»\n", Overhang_Load(s, s.q_R));
+    if (s.overhang_R) Oli_Printf(doc, "  2 1110 253 «%.2f kN»\n", s.overhang_load_R);
     else Oli_Printf(doc, "  2 1110 253 «--»\n");
     return;
   }
@@ -139,8 +133,7 @@ void Write_Gable_Texts(OliDocument& doc, const SnowSides& s, int kind) {
   Oli_Printf(doc, "  2 1133 108 «%.2f kN/m»\n", kind == 3 ? 0.5 * s.q_R : s.q_R);
 }
 
-void Write_Drift_Texts(OliDocument& doc, const RoofSystem& roof, const SnowSides& s) {
-  const SnowDriftValues v = Snow_Drift_Values(roof);
+void Write_Drift_Texts(OliDocument& doc, const RoofSystem& roof, const SnowSides& s, const SnowDriftValues& v) {
   const int type = roof.switches[SW_DRIFT_TYPE];
   if (s.mono) Oli_Printf(doc, "  2 710 41 «%.0f°»\n", v.pitch);
   Oli_Printf(doc, "  2 339 41 «%.2f»\n", v.mu1);
@@ -174,22 +167,6 @@ CasePicture Case_Picture(bool mono, int kind, int drift_type) {
 
 }  // namespace
 
-SnowDriftValues Snow_Drift_Values(const RoofSystem& roof) {
-  const bool gable = !Is_Mono_Pitch(roof);
-  const double alpha_L = roof.pitch_left, alpha_R = gable ? roof.pitch_right : roof.pitch_left;
-  const double h_L = std::tan(alpha_L * kDegToRad) * roof.members[0].dx;
-  const double h_R = std::tan(alpha_R * kDegToRad) * roof.members[1].dx;
-  SnowDriftValues v;
-  v.h = gable ? std::max(h_L, h_R) : h_L;
-  v.pitch = gable ? 0.5 * (alpha_L + alpha_R) : alpha_L;
-  const ShapeCoefficients mu = Shape_Coefficients(v.pitch);
-  v.mu1 = mu.mu1;
-  v.mu2 = mu.mu2;
-  v.limit = SNOW_DRIFT_GAMMA * v.h / roof.snow.sk + mu.mu1;
-  v.mu2_used = std::min(v.mu2, v.limit);
-  return v;
-}
-
 void Write_Snow_Description(OliDocument& doc, const LoadChapterData& d) {
   Write_Chapter_Heading(doc, "Einwirkung der Schneelasten", 2);
   Set_YPos(doc, 768);
@@ -207,12 +184,12 @@ void Write_Snow_Case_Picture(OliDocument& doc, const LoadChapterData& d, const L
     Oli_Printf(doc, " %s\n 0 0 0 0 0\n", Sanitize_User_Text(c.description).c_str());
     return;
   }
-  const SnowSides s = Describe_Sides(d.roof);
+  const SnowSides s = Describe_Sides(d.roof, d.snow_values);
   const CasePicture picture = Case_Picture(s.mono, kind, d.roof.switches[SW_DRIFT_TYPE]);
   Write_Chapter_Heading(doc, " Lastfall " + std::to_string(c.number) + ": " + name, 2);
   Oli_Printf(doc, "#SHOWGRAFIC\n 0 0 0\n0 0 0\n-2\n%s\n", picture.frame);
   Oli_Printf(doc, "27 0 0 %%%%FONT%%%%\\%s.ocm\n  7 3\n", picture.name);
-  if (kind == 4) Write_Drift_Texts(doc, d.roof, s);
+  if (kind == 4) Write_Drift_Texts(doc, d.roof, s, d.snow_values.drift);
   else if (s.mono) Write_Full_Mono_Texts(doc, s);
   else Write_Gable_Texts(doc, s, kind);
   Oli_Printf(doc, " 0\n");

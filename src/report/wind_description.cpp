@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "loads/wind_load_cases.h"
-#include "loads/wind_table_set.h"
 #include "model/action_table.h"
 
 namespace kv {
@@ -148,24 +146,25 @@ void Write_Gable_Grid(OliDocument& doc, const RoofSystem& roof, const WindGableV
   }
 }
 
-void Write_Eaves_Header(OliDocument& doc, const RoofSystem& roof, bool from_left) {
-  const WindInput& w = roof.wind;
-  const double e = std::min(2 * w.h, w.length);
+// e and e/10 as the picture names them, and h/d of the wind direction.
+void Write_Eaves_Header(OliDocument& doc, const RoofSystem& roof, const WindStrips& strips, bool from_left) {
+  const double e = strips.e_w;
   Oli_Printf(doc, " 2 261 124 «%.2f»\n", e);
   Oli_Printf(doc, " 2 594 124 «%.2f»\n", e / 10);
   if (Is_Mono_Pitch(roof)) {
     Oli_Printf(doc, " 2 301 257 «║ = %.2f°»\n", roof.pitch_left);
-    Oli_Printf(doc, " 2 660 257 «h/b = %.2f»\n", w.h / w.width);
+    Oli_Printf(doc, " 2 660 257 «h/b = %.2f»\n", strips.h_d);
     return;
   }
   Oli_Printf(doc, " 2 301 257 «║ = %.2f°»\n", from_left ? roof.pitch_left : roof.pitch_right);
   Oli_Printf(doc, " 2 660 257 «║ = %.2f°»\n", from_left ? roof.pitch_right : roof.pitch_left);
-  Oli_Printf(doc, " 2 958 257 «h/b = %.2f»\n", w.h / w.width);
+  Oli_Printf(doc, " 2 958 257 «h/b = %.2f»\n", strips.h_d);
 }
 
-void Write_Gable_Header(OliDocument& doc, const RoofSystem& roof) {
-  const WindInput& w = roof.wind;
-  const double e = std::min(2 * w.h, w.width);
+// e and e/4 as the picture names them (on a mono-pitch roof the F strips
+// are held within half the rafter; the picture keeps e/4).
+void Write_Gable_Header(OliDocument& doc, const RoofSystem& roof, const WindStrips& strips) {
+  const double e = strips.e_w;
   if (Is_Mono_Pitch(roof)) {
     Oli_Printf(doc, " 2 261 124 «%.2f m»\n", e);
     Oli_Printf(doc, " 2 594 124 «%.2f m»\n", e / 4);
@@ -189,28 +188,24 @@ const char* Direction_Frame(int direction, bool mono) {
   return direction == WIND_ON_GABLE ? " 0 1996 437 0" : " 0 1938 602 0";
 }
 
-// The direction picture: zone sizes, pitches and the coefficient grid.
-// False when the coefficient tables are missing (no picture then).
+// The direction picture: zone sizes, pitches and the coefficient grid, from
+// the values the direction's load cases were made with. False when the
+// direction has none (no picture then).
 bool Write_Direction_Picture(OliDocument& doc, const LoadChapterData& d, int direction) {
-  if (!d.wind_tables) return false;
+  const WindLoadValues& w = d.wind_values;
+  const std::optional<WindEavesLoadValues>& eaves = direction == WIND_FROM_LEFT ? w.from_left : w.from_right;
+  if (direction == WIND_ON_GABLE ? !w.on_gable : !eaves) return false;
   const RoofSystem& roof = d.roof;
   const bool mono = Is_Mono_Pitch(roof);
-  const WindTables tables = Get_Wind_Tables(*d.wind_tables);
-  const Logger quiet;
-  WindZoneValues v;
-  WindGableValues g;
-  const bool ok = direction == WIND_ON_GABLE ? Wind_Gable_Values(roof, tables, g, quiet)
-                                             : Wind_Eaves_Values(roof, tables, direction == WIND_FROM_LEFT, v, quiet);
-  if (!ok) return false;
   Oli_Printf(doc, "#SHOWGRAFIC\n1 0 0\n %s\n0 0 0\n-2\n%s\n", Wind_Direction_Name(direction),
              Direction_Frame(direction, mono));
   Oli_Printf(doc, "27 0.0 0.0 %%%%FONT%%%%\\%s.ocm\n 7 4\n", Direction_Picture(direction, mono));
   if (direction == WIND_ON_GABLE) {
-    Write_Gable_Header(doc, roof);
-    Write_Gable_Grid(doc, roof, g);
+    Write_Gable_Header(doc, roof, w.on_gable->strips);
+    Write_Gable_Grid(doc, roof, w.on_gable->zones);
   } else {
-    Write_Eaves_Header(doc, roof, direction == WIND_FROM_LEFT);
-    Write_Eaves_Grid(doc, roof, v);
+    Write_Eaves_Header(doc, roof, eaves->strips, direction == WIND_FROM_LEFT);
+    Write_Eaves_Grid(doc, roof, eaves->zones);
   }
   Oli_Printf(doc, "0\n\n");
   return true;

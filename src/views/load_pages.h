@@ -27,12 +27,14 @@ bool Handle_Dead_Event(LoadTabContext& ctx, Host& host, const Sheet& sheet, int 
 void Add_Live_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items);
 bool Handle_Live_Event(RoofSystem& roof, const Sheet& sheet, int event);
 
-void Add_Wind_Page(const RoofSystem& roof, const WindSnowBlock& block, int node,
+// The wind pages; a direction page shows that direction's entry of `values`.
+void Add_Wind_Page(const RoofSystem& roof, const WindLoadValues& values, int node,
                    std::vector<SheetItem>& items);
 // `node` is the page shown (the sub-case switches belong to its direction).
 LoadTabResult Handle_Wind_Event(RoofSystem& roof, Host& host, const Sheet& sheet, int event, int node);
 
-void Add_Snow_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items);
+// The snow pages: `roof` as shown, the values of the snow cases from `derived`.
+void Add_Snow_Page(const RoofSystem& roof, const DerivedInputs& derived, int node, std::vector<SheetItem>& items);
 LoadTabResult Handle_Snow_Event(RoofSystem& roof, Host& host, const Sheet& sheet, int event);
 
 }  // namespace kv

@@ -2,10 +2,9 @@
 // the building model, the load-case switches and the sliding switches of
 // each side, and the display pages of the four snow load cases with the
 // values the snow generator takes (pitches, shape coefficients, line loads,
-// drift height, overhanging snow).
+// drift height, overhanging snow), read from the derived record.
 #include <algorithm>
 
-#include "loads/snow_load.h"
 #include "loads/snow_load_cases.h"
 #include "loads/wind_snow_info.h"
 #include "report/snow_description.h"
@@ -16,14 +15,14 @@
 namespace kv {
 namespace {
 
-void Add_Mu1(int id, const char* label, double pitch, int flag, int y,
+// The sliding switch of a side and the mu_1 the snow cases take there.
+void Add_Mu1(int id, const char* label, const SnowSideValues& side, int flag, int y,
              std::vector<SheetItem>& items) {
   items.push_back(Page_Check(id, label, flag, 16, y, 100));
-  const std::string mu = flag ? Format_Number("%.2f", Side_Mu1(pitch, flag)) : std::string("0.80");
-  items.push_back(Page_Text("μ1 = " + mu, 130, y + 2, 160));
+  items.push_back(Page_Text("μ1 = " + Format_Number("%.2f", side.mu1), 130, y + 2, 160));
 }
 
-void Add_Overview(const RoofSystem& roof, std::vector<SheetItem>& items) {
+void Add_Overview(const RoofSystem& roof, const SnowLoadValues& values, std::vector<SheetItem>& items) {
   const SnowInput& s = roof.snow;
   const bool gable = !Is_Mono_Pitch(roof);
   const int type = roof.switches[SW_DRIFT_TYPE];
@@ -53,8 +52,8 @@ void Add_Overview(const RoofSystem& roof, std::vector<SheetItem>& items) {
     items.push_back(Page_Check(SL_DRIFT_RIGHT, "Verwehung rechts", roof.switches[SW_DRIFT_RIGHT], 16, y += 28, 200));
   }
   items.push_back(Page_Text("Abrutschen des Schnees möglich:", 16, y += 40, 300));
-  Add_Mu1(SL_SHAPE_LEFT, "links", roof.pitch_left, s.pitch_shape_left, y += 28, items);
-  if (gable) Add_Mu1(SL_SHAPE_RIGHT, "rechts", roof.pitch_right, s.pitch_shape_right, y += 28, items);
+  Add_Mu1(SL_SHAPE_LEFT, "links", values.side[0], s.pitch_shape_left, y += 28, items);
+  if (gable) Add_Mu1(SL_SHAPE_RIGHT, "rechts", values.side[1], s.pitch_shape_right, y += 28, items);
   items.push_back(Page_Button(SL_TOOL, "KV-VENIX", "Wind- und Schneelasten mit KV-VENIX ermitteln", 420, 16, 160));
   items.push_back(Page_Button(SL_INFO, "Information", "Hinweise zur Schneelast", 420, 56, 160));
 }
@@ -68,7 +67,8 @@ const char* Case_Name(int node) {
   }
 }
 
-// The planned case of the page, whatever the switches say.
+// The planned case of the page on the roof as calculated, whatever the
+// switches say.
 PlannedLoadCase Case_Of(const RoofSystem& roof, int node) {
   RoofSystem copy = roof;
   const int sw = node == NODE_SNOW_FULL ? SW_SNOW_FULL : node == NODE_DRIFT_LEFT ? SW_DRIFT_LEFT
@@ -112,23 +112,26 @@ std::string Member_Side(const RoofSystem& roof, int member) {
   return member == MEMBER_LEFT_RAFTER ? "linker Sparren" : "rechter Sparren";
 }
 
-void Add_Case_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items) {
-  const PlannedLoadCase c = Case_Of(roof, node);
+// The values the snow generator takes; `roof` is the roof as shown, `derived`
+// the record of it as calculated.
+void Add_Case_Page(const RoofSystem& roof, const DerivedInputs& derived, int node, std::vector<SheetItem>& items) {
+  const PlannedLoadCase c = Case_Of(derived.roof, node);
+  const SnowLoadValues& v = derived.snow_values;
   const bool gable = !Is_Mono_Pitch(roof);
   items.push_back(Page_Text(Case_Name(node), 16, 16, 300));
-  items.push_back(Page_Text(Format_Number("s_k = %.2f kN/m²", roof.snow.sk), 16, 40, 300));
-  std::string pitch = Format_Number("α = %.0f°", roof.pitch_left);
-  if (gable) pitch += Format_Number("   /   %.0f°", roof.pitch_right);
+  items.push_back(Page_Text(Format_Number("s_k = %.2f kN/m²", v.sk), 16, 40, 300));
+  std::string pitch = Format_Number("α = %.0f°", v.side[0].pitch);
+  if (gable) pitch += Format_Number("   /   %.0f°", v.side[1].pitch);
   items.push_back(Page_Text(pitch, 16, 64, 300));
   int y = 88;
   if (node == NODE_DRIFT) {
-    const SnowDriftValues d = Snow_Drift_Values(roof);
+    const SnowDriftValues& d = v.drift;
     items.push_back(Page_Text(Format_Number("μ1 = %.2f", d.mu1) + Format_Number("   μ2 = %.2f", d.mu2_used) +
                                   Format_Number("   (mittlere Dachneigung %.0f°)", d.pitch), 16, y, 500));
     items.push_back(Page_Text(Format_Number("h = %.2f m", d.h), 16, y += 24, 300));
   } else {
-    std::string mu = Format_Number("μ1 = %.2f", Side_Mu1(roof.pitch_left, roof.snow.pitch_shape_left));
-    if (gable) mu += Format_Number("   /   %.2f", Side_Mu1(roof.pitch_right, roof.snow.pitch_shape_right));
+    std::string mu = Format_Number("μ1 = %.2f", v.side[0].mu1);
+    if (gable) mu += Format_Number("   /   %.2f", v.side[1].mu1);
     items.push_back(Page_Text(mu, 16, y, 400));
   }
   y += 32;
@@ -155,9 +158,9 @@ void Add_Case_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& ite
 
 }  // namespace
 
-void Add_Snow_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items) {
-  if (node == NODE_SNOW) Add_Overview(roof, items);
-  else Add_Case_Page(roof, node, items);
+void Add_Snow_Page(const RoofSystem& roof, const DerivedInputs& derived, int node, std::vector<SheetItem>& items) {
+  if (node == NODE_SNOW) Add_Overview(roof, derived.snow_values, items);
+  else Add_Case_Page(roof, derived, node, items);
 }
 
 LoadTabResult Handle_Snow_Event(RoofSystem& roof, Host& host, const Sheet& sheet, int event) {

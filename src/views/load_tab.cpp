@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "loads/live_load.h"
-#include "loads/load_pictures.h"
+#include "host/logger.h"
 #include "loads/wind_table_set.h"
 #include "views/load_pages.h"
 #include "views/sheet_items.h"
@@ -74,19 +73,26 @@ bool Load_Node_Shown(const RoofSystem& roof, int node) {
   }
 }
 
-void Prepare_Load_Tab(const WindTableChoice& wind, LoadTabView& view) {
+void Prepare_Load_Tab(const WindTableChoice& wind, const DerivedInputs& derived, LoadTabView& view) {
   if (view.node < 1 || view.node > 21) view.node = NODE_DEAD;
-  view.wind_block = wind.block;  // the tables the wind loads of the standard take
+  // The tables the wind loads of the standard take; a page without its
+  // table says so, it needs no log line.
+  const WindTables tables = Get_Wind_Tables(wind.block);
+  const Logger quiet;
+  view.wind_values = {};
+  for (int direction = 0; direction < N_WIND_DIRECTIONS; ++direction)
+    static_cast<void>(Wind_Direction_Values(derived.roof, tables, direction, quiet, view.wind_values));
 }
 
-void Add_Load_Tab_Items(const RoofSystem& roof, const LoadTabView& view, std::vector<SheetItem>& items) {
+void Add_Load_Tab_Items(const RoofSystem& roof, const DerivedInputs& derived, const LoadTabView& view,
+                        std::vector<SheetItem>& items) {
   // A node outside 1..18 (only 19..21 survive the preparation) shows the first page.
   const int node = view.node >= 1 && view.node <= N_LOAD_NODES ? view.node : NODE_DEAD;
   Add_Tree(roof, node, items);
   if (node < NODE_LIVE) Add_Dead_Page(roof, node, items);
   else if (node < NODE_WIND) Add_Live_Page(roof, node, items);
-  else if (node < NODE_SNOW) Add_Wind_Page(roof, view.wind_block, node, items);
-  else Add_Snow_Page(roof, node, items);
+  else if (node < NODE_SNOW) Add_Wind_Page(roof, view.wind_values, node, items);
+  else Add_Snow_Page(roof, derived, node, items);
 }
 
 LoadTabResult Handle_Load_Tab_Event(LoadTabContext& ctx, Host& host, const Sheet& sheet, int event) {

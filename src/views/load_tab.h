@@ -2,15 +2,18 @@
 // (four bold groups, each with the load cases switched on as leaves) and the
 // page of the selected node in the page area. The pages edit the dead,
 // live, wind and snow inputs and the load-case switches of the roof in
-// place, and show the values the load generators will use, computed by the
-// generators' own functions (model -> loads -> [input pages]). An event of
+// place, and show the values the load generators use: the snow values of
+// the derived record, the wind zone values taken by the generator's
+// function (model -> loads -> [input pages]). An event of
 // a page comes back to Handle_Load_Tab_Event, which changes the roof; the
 // menu then rebuilds the sheet.
 #pragma once
 #include <filesystem>
 #include <vector>
 
+#include "calculation/derived_inputs.h"
 #include "host/host.h"
+#include "loads/wind_load_cases.h"
 #include "loads/wind_table_set.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
@@ -44,26 +47,28 @@ enum LoadTabId {
   LOAD_LAST = 2999,
 };
 
-// What the tab keeps between drawings: the selected node and the wind
-// coefficient tables of the design standard (taken when the page is prepared).
+// What the tab keeps between drawings: the selected node and the wind zone
+// values of the roof as calculated (taken when the page is prepared).
 struct LoadTabView {
   int node = NODE_DEAD;            // current_load_node, 1..18; kept while the program runs
-  WindSnowBlock wind_block;        // tables for the wind direction pages
+  WindLoadValues wind_values;      // every direction's values, for the wind direction pages
 };
 
 // The rules applied whenever the tab is drawn: a node outside 1..21 falls
-// back to 1; the page's derived inputs are brought up to date (unit weight,
-// layer sums, live loads, velocity pressure, snow load, the gable wind
-// sub-cases marked as existing), the dead weight is
-// switched back on, a mono-pitch roof has no drift-left/right cases, and the
-// wind pages get the tables of the standard. Cannot fail.
-void Prepare_Load_Tab(const WindTableChoice& wind, LoadTabView& view);
+// back to 1, and the wind pages get the zone values of each direction,
+// switched on or not, taken by the wind generator's function from the roof
+// as calculated (`derived`) and the tables of the standard; a direction
+// whose table is missing has none. Cannot fail.
+void Prepare_Load_Tab(const WindTableChoice& wind, const DerivedInputs& derived, LoadTabView& view);
 
 // Whether tree node `node` is shown for this roof (groups always).
 bool Load_Node_Shown(const RoofSystem& roof, int node);
 
-// Appends the tree and the page's items to the main menu's sheet.
-void Add_Load_Tab_Items(const RoofSystem& roof, const LoadTabView& view, std::vector<SheetItem>& items);
+// Appends the tree and the page's items to the main menu's sheet: `roof` the
+// inputs as shown, `derived` their derived record (the snow pages print its
+// snow values).
+void Add_Load_Tab_Items(const RoofSystem& roof, const DerivedInputs& derived, const LoadTabView& view,
+                        std::vector<SheetItem>& items);
 
 // What an event of the tab asks of the menu.
 enum class LoadTabResult {

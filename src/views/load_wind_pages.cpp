@@ -1,16 +1,12 @@
 // The wind pages of the load tab: the overview with the directions, the
 // site and the velocity pressures with their automatic switches, and the
 // three direction pages with the zone sizes, the pressure coefficients and
-// line loads of each zone (as the wind generator takes them) and one switch
-// per sub-case.
+// line loads of each zone (the values the wind generator takes on the roof
+// as calculated, prepared with the tab) and one switch per sub-case.
 #include <algorithm>
 
-#include "host/logger.h"
-#include "loads/wind_coefficients.h"
 #include "loads/wind_load_cases.h"
-#include "loads/wind_pressure.h"
 #include "loads/wind_snow_info.h"
-#include "loads/wind_table_set.h"
 #include "views/load_pages.h"
 #include "views/roof_sketch.h"
 #include "views/sheet_items.h"
@@ -91,24 +87,29 @@ void Add_Subcase_Switches(const std::string& name, int count, const int* exists,
   }
 }
 
-void Add_Eaves_Page(const RoofSystem& roof, const WindTables& tables, bool from_left, std::vector<SheetItem>& items) {
+const char* const kNoValues = "Die Windlasten sind nicht ermittelbar: Beiwerttabelle fehlt.";
+
+// "e = 4.00 m,  Randstreifen e/10 = 0.40 m,  h/d = 0.50".
+std::string Strips_Text(const WindStrips& strips, const char* strip_name) {
+  return Format_Number("e = %.2f m", strips.e_w) + ",  Randstreifen " + strip_name +
+         Format_Number(" = %.2f m", strips.strip) + Format_Number(",  h/d = %.2f", strips.h_d);
+}
+
+void Add_Eaves_Page(const RoofSystem& roof, const std::optional<WindEavesLoadValues>& values, bool from_left,
+                    std::vector<SheetItem>& items) {
   const char* name = from_left ? "Wind von links" : "Wind von rechts";
-  const WindStrips strips = Eaves_Zone_Sizes(roof.wind);
   items.push_back(Page_Text(name, 16, 16, 300));
-  items.push_back(Page_Text(Format_Number("e = %.2f m", strips.e_w) + Format_Number(",  Randstreifen e/10 = %.2f m", strips.strip) +
-                                Format_Number(",  h/d = %.2f", strips.h_d),
-                            16, 44, 600));
+  if (values) items.push_back(Page_Text(Strips_Text(values->strips, "e/10"), 16, 44, 600));
   const std::string pitches = Is_Mono_Pitch(roof)
                                   ? Format_Number("Dachneigung %.0f°", roof.pitch_left)
                                   : Format_Number("Dachneigung links %.0f°", roof.pitch_left) +
                                         Format_Number(", rechts %.0f°", roof.pitch_right);
   items.push_back(Page_Text(pitches, 16, 68, 600));
-  WindZoneValues v;
-  const Logger quiet;
-  if (!Wind_Eaves_Values(roof, tables, from_left, v, quiet)) {
-    items.push_back(Page_Text("Die Windlasten sind nicht ermittelbar: Beiwerttabelle fehlt.", 16, 100, 600));
+  if (!values) {
+    items.push_back(Page_Text(kNoValues, 16, 100, 600));
     return;
   }
+  const WindZoneValues& v = values->zones;
   items.push_back(Page_Text("Wand D: " + Zone_Text(v.D.c, v.D.q) + "     Wand E: " + Zone_Text(v.E.c, v.E.q), 16, 96, 600));
   std::vector<std::pair<const char*, ZoneValue>> zones = {{"F", v.F}, {"G", v.G}, {"H", v.H}};
   if (!Is_Mono_Pitch(roof)) zones.insert(zones.end(), {{"I", v.I}, {"J", v.J}});
@@ -118,18 +119,15 @@ void Add_Eaves_Page(const RoofSystem& roof, const WindTables& tables, bool from_
                        on.data(), 272, items);
 }
 
-void Add_Gable_Page(const RoofSystem& roof, const WindTables& tables, std::vector<SheetItem>& items) {
-  const WindStrips strips = Gable_Zone_Sizes(roof.wind, Is_Mono_Pitch(roof), roof.members[0].dx);
+void Add_Gable_Page(const RoofSystem& roof, const std::optional<WindGableLoadValues>& values,
+                    std::vector<SheetItem>& items) {
   items.push_back(Page_Text("Wind auf Giebel", 16, 16, 300));
-  items.push_back(Page_Text(Format_Number("e = %.2f m", strips.e_w) + Format_Number(",  Randstreifen e/4 = %.2f m", strips.strip) +
-                                Format_Number(",  h/d = %.2f", strips.h_d),
-                            16, 44, 600));
-  WindGableValues g;
-  const Logger quiet;
-  if (!Wind_Gable_Values(roof, tables, g, quiet)) {
-    items.push_back(Page_Text("Die Windlasten sind nicht ermittelbar: Beiwerttabelle fehlt.", 16, 80, 600));
+  if (values) items.push_back(Page_Text(Strips_Text(values->strips, "e/4"), 16, 44, 600));
+  if (!values) {
+    items.push_back(Page_Text(kNoValues, 16, 80, 600));
     return;
   }
+  const WindGableValues& g = values->zones;
   if (Is_Mono_Pitch(roof)) {
     items.push_back(Page_Text(Format_Number("Dachneigung %.0f°", roof.pitch_left), 16, 68, 600));
     Add_Zone_Rows({{"F oben", g.F_up}, {"F unten", g.F_low}, {"G", g.G}, {"H", g.H}, {"I", g.I}}, 100, items);
@@ -151,10 +149,10 @@ int& Switch_Of(RoofSystem& roof, int event) {
 
 }  // namespace
 
-void Add_Wind_Page(const RoofSystem& roof, const WindSnowBlock& block, int node, std::vector<SheetItem>& items) {
-  const WindTables tables = Get_Wind_Tables(block);
-  if (node == NODE_WIND_LEFT || node == NODE_WIND_RIGHT) Add_Eaves_Page(roof, tables, node == NODE_WIND_LEFT, items);
-  else if (node == NODE_WIND_GABLE) Add_Gable_Page(roof, tables, items);
+void Add_Wind_Page(const RoofSystem& roof, const WindLoadValues& values, int node, std::vector<SheetItem>& items) {
+  if (node == NODE_WIND_LEFT) Add_Eaves_Page(roof, values.from_left, true, items);
+  else if (node == NODE_WIND_RIGHT) Add_Eaves_Page(roof, values.from_right, false, items);
+  else if (node == NODE_WIND_GABLE) Add_Gable_Page(roof, values.on_gable, items);
   else Add_Overview(roof, items);
 }
 

@@ -33,7 +33,7 @@ struct CalculatedRoof {
     for (kv::PrintOption o : on) options.on[static_cast<std::size_t>(o)] = true;
     kv::OliDocument doc;
     kv::Write_Load_Chapters(doc, {s.calc.roof, s.calc.actions, s.calc.work, options, annex,
-                                  &s.calc.wind_tables});
+                                  s.calc.snow_values, s.calc.wind_values});
     return doc.out;
   }
 };

@@ -26,6 +26,7 @@ struct Tab {
   RoofSystem roof;
   NadStore nad;
   LoadTabView view;
+  DerivedInputs derived;  // the record of the inputs, as the main menu keeps it
   HeadlessHost host;
   kv_test::TempDir dram;
   explicit Tab(int roof_type = ROOF_COLLAR) {
@@ -39,15 +40,16 @@ struct Tab {
   // As the main menu draws the tab: the inputs as shown, the standard's tables.
   void Show() {
     Nad_Make_Ready(nad);
-    roof = Shown_Inputs(roof, ActionTable{}, Derive_Inputs(roof, ActionTable{}, CheckSettings{}, nad)).roof;
+    derived = Derive_Inputs(roof, ActionTable{}, CheckSettings{}, nad);
+    roof = Shown_Inputs(roof, ActionTable{}, derived).roof;
   }
   Sheet Current() {
     Show();
     WindTableChoice wind;
     static_cast<void>(Wind_Table_Block(nad, roof.design_standard, wind));
-    Prepare_Load_Tab(wind, view);
+    Prepare_Load_Tab(wind, derived, view);
     Sheet s;
-    Add_Load_Tab_Items(roof, view, s.items);
+    Add_Load_Tab_Items(roof, derived, view, s.items);
     return s;
   }
   std::vector<std::string> Tree() {
