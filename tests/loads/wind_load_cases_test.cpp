@@ -194,3 +194,35 @@ TEST(WindLoadCases, ChoicesDropSubCasesAndAMissingTableStopsTheWindLoads) {
   EXPECT_EQ(Plan_Wind_Load_Cases(roof, tables, Logger{}, cases), 1);
   EXPECT_EQ(cases.size(), 7u);
 }
+
+// The values the planned cases were made with are kept per direction:
+// gable roof, 25°, wind from the left and on the gable. From the left, by
+// hand: e = min(2 x 10.25, 12) = 12 m, o = 1.2 m, h/d = 10.25 / 8.5, zone G
+// of the pressure set c = 0.2 + (25 - 15) / 15 x 0.5 (EN Table 7.4a); on the
+// gable e = min(2 x 10.25, 8.5) = 8.5 m, u = e/4. A direction switched off
+// has none; a missing table leaves no values at all.
+TEST(WindLoadCases, ValuesOfEachSwitchedOnDirectionAreKept) {
+  kv_test::ShippedStore store;
+  RoofSystem roof = Roof(ROOF_GABLE, 25.0);
+  roof.switches[SW_WIND_RIGHT] = 0;
+  std::vector<PlannedLoadCase> cases;
+  WindLoadValues values;
+  ASSERT_EQ(Plan_Wind_Load_Cases(roof, store.Tables(), Logger{}, cases, &values), 1);
+  ASSERT_TRUE(values.from_left.has_value());
+  EXPECT_FALSE(values.from_right.has_value());
+  ASSERT_TRUE(values.on_gable.has_value());
+  const WindEavesLoadValues& left = *values.from_left;
+  EXPECT_NEAR(left.strips.e_w, 12.0, 1e-12);
+  EXPECT_NEAR(left.strips.strip, 1.2, 1e-12);
+  EXPECT_NEAR(left.strips.h_d, 10.25 / 8.5, 1e-12);
+  const double G2 = Between(15, 0.2, 30, 0.7, 25);
+  EXPECT_NEAR(left.zones.G.c2, G2, 1e-12);
+  EXPECT_NEAR(left.zones.G.q2, G2 * kLine, 1e-12);
+  EXPECT_NEAR(values.on_gable->strips.e_w, 8.5, 1e-12);
+  EXPECT_NEAR(values.on_gable->strips.strip, 8.5 / 4, 1e-12);
+
+  WindTables tables = store.Tables();
+  tables[WIND_TAB_DUO_GABLE].reset();
+  EXPECT_EQ(Plan_Wind_Load_Cases(roof, tables, Logger{}, cases, &values), 0);
+  EXPECT_FALSE(values.from_left || values.from_right || values.on_gable);
+}

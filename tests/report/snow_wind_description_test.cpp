@@ -82,6 +82,65 @@ TEST(SnowDescription, PrintsGroundSnowLoadShapeCoefficientAndTheLineLoadsOfTheFu
   }
 }
 
+// The drift case's line loads on the left rafter of load case lc, per metre
+// of rafter: the smallest and the largest of its element loads.
+std::pair<double, double> Left_Rafter_Load_Range(const WorkingData& work, int lc) {
+  double low = INFINITY, high = -INFINITY;
+  for (const FrameElement& e : work.elements)
+    for (const ElementLoad& l : e.loads)
+      if (l.load_case == lc && e.member_type == MEMBER_LEFT_RAFTER && l.kind == LOAD_DISTRIBUTED) {
+        low = std::min({low, l.qa, l.qe});
+        high = std::max({high, l.qa, l.qe});
+      }
+  return {low, high};
+}
+
+// The drift picture prints the factors the "Schneeverwehung" case was made
+// with. By hand, EN 1991-1-3, Table 5.2 and DIN EN 1991-1-3/NA, NCI to
+// 5.3.4: at the mean pitch alpha <= 30°, mu_1 = 0.8 and mu_2 = 0.8 + 0.8
+// alpha / 30; mu_2 is held at 2 kN/m³ h / s_k + mu_1 with h = tan(alpha)
+// L_h. From the load case: the line load per metre of rafter is e mu s_k
+// cos(alpha), at the drift end with mu_2 and at the other end with mu_1.
+TEST(SnowDescription, DriftPictureShowsTheFactorsTheDriftCaseCarries) {
+  struct DriftCase {
+    int roof_type;
+    double pitch;
+    int drift_type;
+    double sk;           // typed s_k [kN/m²]
+    bool limit_governs;  // 2 h / s_k + mu_1 < mu_2
+  };
+  const DriftCase cases[] = {{ROOF_GABLE, 15, 2, 10.0, true},
+                             {ROOF_COLLAR, 25, 3, 0.85, false},
+                             {ROOF_MONO_PITCH, 10, 1, 20.0, true}};
+  for (const DriftCase& t : cases) {
+    CalculatedRoof roof(t.roof_type);
+    roof.s.roof.pitch_left = roof.s.roof.pitch_right = t.pitch;
+    roof.s.roof.switches[SW_DRIFT_TYPE] = t.drift_type;
+    roof.s.roof.switches[SW_DRIFT] = 1;
+    roof.s.roof.snow.sk_auto = 0;
+    roof.s.roof.snow.sk = t.sk;
+    Validate_System(roof.s.roof);
+    ASSERT_TRUE(roof.Calculate()) << roof.s.calc.failure;
+    const std::string doc = roof.Chapters({PO_ACTION_DESCRIPTION, PO_LOAD_CASE_DESCRIPTION});
+    ASSERT_NE(doc.find("SchneeWehe"), std::string::npos) << t.roof_type;
+    const Member& rafter = roof.s.calc.roof.members[MEMBER_LEFT_RAFTER];
+    const double h = std::tan(t.pitch * M_PI / 180) * rafter.dx;
+    const double mu2 = 0.8 + 0.8 * t.pitch / 30, limit = 2.0 * h / t.sk + 0.8;
+    ASSERT_EQ(limit < mu2, t.limit_governs) << "the case covers the branch it names";
+    EXPECT_NEAR(Text_Value(doc, "  2 339 41 «"), 0.8, 0.005);
+    EXPECT_NEAR(Text_Value(doc, "  2 339 94 «"), mu2, 0.005);
+    EXPECT_NEAR(Text_Value(doc, "  2 339 147 «"), limit, 0.005);
+    const double mu2_printed = Text_Value(doc, "  2 339 200 «");
+    EXPECT_NEAR(mu2_printed, std::min(mu2, limit), 0.005);
+    const LoadCaseRoles roles = Find_Load_Case_Roles(roof.s.calc.work);
+    ASSERT_GE(roles.snow[SNOW_DRIFT], 0);
+    const auto [low, high] = Left_Rafter_Load_Range(roof.s.calc.work, roles.snow[SNOW_DRIFT]);
+    const double per_mu = roof.s.calc.roof.rafter_spacing * t.sk * rafter.dx / rafter.length;
+    EXPECT_NEAR(mu2_printed, high / per_mu, 0.005) << t.roof_type;
+    EXPECT_NEAR(Text_Value(doc, "  2 339 41 «"), low / per_mu, 0.005) << t.roof_type;
+  }
+}
+
 // Peak velocity pressure, DIN EN 1991-1-4/NA, Table NA.B.3, inland
 // ("Binnenland") for 7 m < z <= 50 m: q(z) = 1.7 q_b (z/10)^0.37; q_b of
 // wind zone 2 is 0.39 kN/m² (Table NA.A.1).

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "host/headless_host.h"
 #include "model/roof_load_library.h"
@@ -276,6 +277,55 @@ TEST(LoadTab, WindDirectionPagesShowPitchesInDegreesAndEveryGableSubCase) {
   Validate_System(mono.roof);
   mono.Open(NODE_WIND_GABLE);
   EXPECT_TRUE(shows(mono.Current(), "Dachneigung 12°"));
+}
+
+// The page of the drift case shows the factors of the derived record, at
+// the pitch the roof is calculated with: a gable roof typed with 1° on the
+// left is calculated with 3°. By hand (EN 1991-1-3, Table 5.2): mean pitch
+// (3° + 20°) / 2 = 11.5°, mu_1 = 0.8, mu_2 = 0.8 + 0.8 x 11.5 / 30 = 1.107;
+// the typed pitch would give 10.5° and 1.080.
+TEST(LoadTab, DriftPageShowsTheFactorsOfTheRoofAsCalculated) {
+  Tab t(ROOF_GABLE);
+  t.roof.pitch_left = 1;
+  t.roof.pitch_right = 20;
+  t.roof.switches[SW_DRIFT_TYPE] = 2;
+  t.roof.switches[SW_DRIFT] = 1;
+  t.Open(NODE_DRIFT);
+  const Sheet s = t.Current();
+  ASSERT_DOUBLE_EQ(t.derived.roof.pitch_left, 3.0);
+  const SnowDriftValues& d = t.derived.snow_values.drift;
+  ASSERT_LT(0.8 + 0.8 * 11.5 / 30, d.limit) << "mu_2 is not held by the roof's height here";
+  const auto shows = [&s](const std::string& text) {
+    return std::any_of(s.items.begin(), s.items.end(), [&](const SheetItem& it) { return it.text == text; });
+  };
+  EXPECT_TRUE(shows("μ1 = 0.80   μ2 = 1.11   (mittlere Dachneigung 12°)"));
+  char h[32];
+  std::snprintf(h, sizeof h, "h = %.2f m", d.h);
+  EXPECT_TRUE(shows(h)) << h;
+}
+
+// The wind direction pages show the line loads c_pe q(h) e with the rafter
+// spacing the roof is calculated with (at least 0.25 m), not the one typed;
+// read in the pressure set of the windward zones F and H (c_pe about +0.7
+// and +0.5 at 42.5°).
+TEST(LoadTab, WindPageLineLoadsUseTheSpacingAsCalculated) {
+  Tab t(ROOF_GABLE);
+  t.roof.rafter_spacing = 0.1;
+  t.Open(NODE_WIND_LEFT);
+  const Sheet s = t.Current();
+  ASSERT_DOUBLE_EQ(t.derived.roof.rafter_spacing, 0.25);
+  const double qh = t.derived.roof.wind.qh;
+  int rows = 0;
+  for (std::size_t i = 0; i + 2 < s.items.size(); ++i) {
+    if (s.items[i].text != "F" && s.items[i].text != "H") continue;
+    const std::string& pressure = s.items[i + 2].text;  // "cpe (2) / q [kN/m]"
+    double c = 0, q = 0;
+    ASSERT_EQ(std::sscanf(pressure.c_str(), "%lf / %lf", &c, &q), 2) << pressure;
+    ASSERT_GT(c, 0.3) << s.items[i].text;
+    EXPECT_NEAR(q, c * qh * 0.25, 0.006) << s.items[i].text;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 2);
 }
 
 TEST(LoadTab, EveryNodeDrawsItsPage) {
