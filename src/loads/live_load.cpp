@@ -80,7 +80,7 @@ void Create_Collar_Live_Load(const RoofSystem& roof, WorkingData& work) {
   const double start = live.collar_free_start < 0 ? 0 : live.collar_free_start;
   const double end = live.collar_free_end < 0 ? 0 : live.collar_free_end;
   if (!(start < collar.dx - end)) return;  // nothing of the collar beam is loaded
-  const double q = live.collar_live_load * roof.rafter_spacing;
+  const double q = Collar_Line_Load(roof);
   const LoadShape load{LOAD_DISTRIBUTED, DIRECTION_VERTICAL, start, end, q, q};
   // Several fields: each field reached gets its own load case (Add_Field_Load).
   int lc = -1;
@@ -90,6 +90,8 @@ void Create_Collar_Live_Load(const RoofSystem& roof, WorkingData& work) {
 }
 
 }  // namespace
+
+double Collar_Line_Load(const RoofSystem& roof) { return roof.live_loads.collar_live_load * roof.rafter_spacing; }
 
 void Update_Live_Load_Input(LiveLoadInput& live, double collar_length) {
   if (live.man_load_standard) live.man_load = STANDARD_MAN_LOAD;

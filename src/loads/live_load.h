@@ -25,6 +25,10 @@ constexpr double COLLAR_MIN_LOADED = 0.2;    // loaded length the free lengths l
 // together to leave exactly 0.2 m. Cannot fail.
 void Update_Live_Load_Input(LiveLoadInput& live, double collar_length);
 
+// The line load of the collar-beam floor on one collar beam: p x e, the live
+// load times the rafter spacing [kN/m], downward. Cannot fail.
+double Collar_Line_Load(const RoofSystem& roof);
+
 // Creates the man-load cases "Mannlast(n)" (action M) and the collar-beam
 // live-load cases (action N) as switched on and non-zero. Cannot fail.
 void Create_Live_Load_Pictures(const RoofSystem& roof, WorkingData& work);

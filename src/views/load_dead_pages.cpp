@@ -74,8 +74,9 @@ LayerGroup* Group_Of(RoofSystem& roof, int node) {
   return nullptr;
 }
 
-// The four layers, the library button and the sums; from `y` down.
-void Add_Layer_Editor(const RoofSystem& roof, const LayerGroup& g, int y, std::vector<SheetItem>& items) {
+// The four layers, the library button and the sums; from `y` down. `spacing`
+// is the rafter spacing the line load was taken with [m].
+void Add_Layer_Editor(double spacing, const LayerGroup& g, int y, std::vector<SheetItem>& items) {
   items.push_back(Page_Button(DL_LIBRARY, "Dachlasten speichern und laden", "Dachlasten speichern und laden",
                               16, y, 260));
   y += 40;
@@ -102,12 +103,12 @@ void Add_Layer_Editor(const RoofSystem& roof, const LayerGroup& g, int y, std::v
   items.push_back(Page_Value("Lastsumme =", g.load_sum, "%6.3f", "kN/m²", 360, y + 4, 72));
   y += 40;
   items.push_back(Page_Text("Lastordinate q = Lastsumme * Sparrenabstand", 16, y, 500));
-  items.push_back(Page_Text(Format_Number("= %.3f kN/m²", g.load_sum) + Format_Number(" * %.3f m", roof.rafter_spacing),
+  items.push_back(Page_Text(Format_Number("= %.3f kN/m²", g.load_sum) + Format_Number(" * %.3f m", spacing),
                             16, y + 24, 500));
   items.push_back(Page_Text(Format_Number("=  %.3f  kN/m", g.line_load), 16, y + 48, 500));
 }
 
-void Add_Group_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items) {
+void Add_Group_Page(const RoofSystem& roof, const DerivedInputs& derived, int node, std::vector<SheetItem>& items) {
   const int lining = node - NODE_LINING_1 + 1;
   if (node == NODE_SKIN) {
     items.push_back(Page_Text("Eigengewicht", 16, 16, 200));
@@ -122,12 +123,12 @@ void Add_Group_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& it
         shapes.push_back(Sketch_Line(v.X(r.x1), v.Y(r.z1) - 6, v.X(r.x2), v.Y(r.z2) - 6, "#1565c0", 3));
     }
     items.push_back(Drawing_Item(0, std::move(shapes), 260, 8, 300, 120));
-    Add_Layer_Editor(roof, Group_Of(roof, node), 140, items);
+    Add_Layer_Editor(derived.roof.rafter_spacing, Group_Of(roof, node), 140, items);
     return;
   }
   items.push_back(Page_Text("Eigengewicht des", 16, 16, 200));
   items.push_back(Page_Text("Innenausbaus (" + std::to_string(lining) + ")", 16, 36, 200));
-  Add_Layer_Editor(roof, Group_Of(roof, node), 72, items);
+  Add_Layer_Editor(derived.roof.rafter_spacing, Group_Of(roof, node), 72, items);
   items.push_back(Page_Text("Klicken Sie einen Balkenabschnitt an, um die zugehörige Abschnittslast zu (de)aktivieren!",
                             16, 440, 640));
   items.push_back(Section_Sketch(DL_SKETCH, roof, SECTION_LINING + lining - 1, 16, 468, 560, 200));
@@ -151,10 +152,10 @@ void Take_Layer_Edit(LayerGroup& g, const Sheet& sheet, int event) {
 
 }  // namespace
 
-void Add_Dead_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items) {
+void Add_Dead_Page(const RoofSystem& roof, const DerivedInputs& derived, int node, std::vector<SheetItem>& items) {
   if (node == NODE_DEAD) Add_Overview(roof, items);
   else if (node == NODE_UNIT_WEIGHT) Add_Unit_Weight(roof, items);
-  else Add_Group_Page(roof, node, items);
+  else Add_Group_Page(roof, derived, node, items);
 }
 
 bool Handle_Dead_Event(LoadTabContext& ctx, Host& host, const Sheet& sheet, int event) {

@@ -47,7 +47,9 @@ void Add_Man_Load(const RoofSystem& roof, std::vector<SheetItem>& items) {
   items.push_back(Section_Sketch(LL_MAN_SKETCH, roof, SECTION_MAN_LOAD, 16, 152, 560, 240));
 }
 
-void Add_Collar_Load(const RoofSystem& roof, std::vector<SheetItem>& items) {
+// `derived` is the roof as calculated: its line load is the one the collar
+// beam carries.
+void Add_Collar_Load(const RoofSystem& roof, const RoofSystem& derived, std::vector<SheetItem>& items) {
   const LiveLoadInput& l = roof.live_loads;
   const double length = roof.members[MEMBER_COLLAR_BEAM].length;
   items.push_back(Page_Text("Nutzlast auf dem Kehlbalken", 16, 16, 400));
@@ -63,8 +65,7 @@ void Add_Collar_Load(const RoofSystem& roof, std::vector<SheetItem>& items) {
                          kRangeLength));
   const double loaded = std::max(length - l.collar_free_start - l.collar_free_end, 0.0);
   items.push_back(Page_Value("belastete Länge:", loaded, "%.3f", "m", 16, 196, 72));
-  items.push_back(Page_Value("Streckenlast p * e =", l.collar_live_load * roof.rafter_spacing, "%.3f", "kN/m",
-                             16, 226, 72));
+  items.push_back(Page_Value("Streckenlast p * e =", Collar_Line_Load(derived), "%.3f", "kN/m", 16, 226, 72));
   if (l.collar_category == COLLAR_USER) return;
   const std::vector<const char*> lines =
       l.collar_category == COLLAR_ATTIC
@@ -92,9 +93,9 @@ void Add_Collar_Load(const RoofSystem& roof, std::vector<SheetItem>& items) {
 
 }  // namespace
 
-void Add_Live_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items) {
+void Add_Live_Page(const RoofSystem& roof, const DerivedInputs& derived, int node, std::vector<SheetItem>& items) {
   if (node == NODE_MAN) Add_Man_Load(roof, items);
-  else if (node == NODE_COLLAR) Add_Collar_Load(roof, items);
+  else if (node == NODE_COLLAR) Add_Collar_Load(roof, derived.roof, items);
   else Add_Overview(roof, items);
 }
 

@@ -20,11 +20,13 @@ SheetItem Page_Value(const std::string& label, double value, const char* format,
 // The value of a check box item as 0/1; `fallback` when missing.
 int Item_Flag(const Sheet& sheet, int id, int fallback);
 
-void Add_Dead_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items);
+// The pages of the load tab draw `roof`, the inputs as shown; values the
+// generators take from the roof as calculated come from `derived`.
+void Add_Dead_Page(const RoofSystem& roof, const DerivedInputs& derived, int node, std::vector<SheetItem>& items);
 // Returns true when the event was a dead-load page's.
 bool Handle_Dead_Event(LoadTabContext& ctx, Host& host, const Sheet& sheet, int event);
 
-void Add_Live_Page(const RoofSystem& roof, int node, std::vector<SheetItem>& items);
+void Add_Live_Page(const RoofSystem& roof, const DerivedInputs& derived, int node, std::vector<SheetItem>& items);
 bool Handle_Live_Event(RoofSystem& roof, const Sheet& sheet, int event);
 
 // The wind pages; a direction page shows that direction's entry of `values`.

@@ -89,8 +89,8 @@ void Add_Load_Tab_Items(const RoofSystem& roof, const DerivedInputs& derived, co
   // A node outside 1..18 (only 19..21 survive the preparation) shows the first page.
   const int node = view.node >= 1 && view.node <= N_LOAD_NODES ? view.node : NODE_DEAD;
   Add_Tree(roof, node, items);
-  if (node < NODE_LIVE) Add_Dead_Page(roof, node, items);
-  else if (node < NODE_WIND) Add_Live_Page(roof, node, items);
+  if (node < NODE_LIVE) Add_Dead_Page(roof, derived, node, items);
+  else if (node < NODE_WIND) Add_Live_Page(roof, derived, node, items);
   else if (node < NODE_SNOW) Add_Wind_Page(roof, view.wind_values, node, items);
   else Add_Snow_Page(roof, derived, node, items);
 }

@@ -304,15 +304,16 @@ TEST(LoadTab, DriftPageShowsTheFactorsOfTheRoofAsCalculated) {
   EXPECT_TRUE(shows(h)) << h;
 }
 
-// The wind direction pages show the line loads c_pe q(h) e with the rafter
-// spacing the roof is calculated with (at least 0.25 m), not the one typed;
-// read in the pressure set of the windward zones F and H (c_pe about +0.7
-// and +0.5 at 42.5°).
-TEST(LoadTab, WindPageLineLoadsUseTheSpacingAsCalculated) {
-  Tab t(ROOF_GABLE);
+// The pages show the line loads with the rafter spacing the roof is
+// calculated with (at least 0.25 m), not the one typed (0.1 m): the wind
+// direction page c_pe q(h) e, read in the pressure set of the windward zones
+// F and H (c_pe about +0.7 and +0.6 at 42.5°); the collar-beam page p e;
+// the outer-skin page the spacing of its line load.
+TEST(LoadTab, PagesTakeTheRafterSpacingAsCalculated) {
+  Tab t(ROOF_COLLAR);
   t.roof.rafter_spacing = 0.1;
   t.Open(NODE_WIND_LEFT);
-  const Sheet s = t.Current();
+  Sheet s = t.Current();
   ASSERT_DOUBLE_EQ(t.derived.roof.rafter_spacing, 0.25);
   const double qh = t.derived.roof.wind.qh;
   int rows = 0;
@@ -326,6 +327,22 @@ TEST(LoadTab, WindPageLineLoadsUseTheSpacingAsCalculated) {
     ++rows;
   }
   EXPECT_EQ(rows, 2);
+
+  t.roof.switches[SW_COLLAR_LIVE_LOAD] = 1;
+  t.roof.live_loads.collar_category = COLLAR_LIVING;  // p = 2.0 kN/m²
+  t.Open(NODE_COLLAR);
+  s = t.Current();
+  const auto line = std::find_if(s.items.begin(), s.items.end(),
+                                 [](const SheetItem& it) { return it.text == "Streckenlast p * e ="; });
+  ASSERT_NE(line, s.items.end());
+  EXPECT_EQ(line->value, "0.500");
+
+  t.Open(NODE_SKIN);
+  s = t.Current();
+  char factors[64];
+  std::snprintf(factors, sizeof factors, "= %.3f kN/m² * 0.250 m", t.roof.dead_loads.skin.load_sum);
+  EXPECT_TRUE(std::any_of(s.items.begin(), s.items.end(), [&](const SheetItem& it) { return it.text == factors; }))
+      << factors;
 }
 
 TEST(LoadTab, EveryNodeDrawsItsPage) {
