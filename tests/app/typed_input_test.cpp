@@ -99,7 +99,7 @@ TEST(TypedInput, TheGeometryPageShowsTheValueUsedAndTheLimit) {
   // beam lies at most 0.10 m above the eaves support: 1.509 m.
   const double used = std::tan(50 * M_PI / 180) * (2.0 - 0.65) - 0.10;
   char expected[120];
-  std::snprintf(expected, sizeof expected, "verwendet: %.2f m, Kehlbalken mindestens 0.10 m \u00FCber dem Traufpunkt", used);
+  std::snprintf(expected, sizeof expected, "verwendet: %.2f m, Kehlbalken mindestens 0.10 m \u00FCber der Traufe", used);
   bool field = false, note = false;
   for (const SheetItem& it : items) {
     if (it.id == GEO_COLLAR_DEPTH) field = it.value.find("2.60") != std::string::npos;
@@ -108,7 +108,7 @@ TEST(TypedInput, TheGeometryPageShowsTheValueUsedAndTheLimit) {
   EXPECT_TRUE(field) << "the field keeps the typed 2.60";
   EXPECT_TRUE(note) << expected;
   // The spans used as typed carry no note.
-  for (const SheetItem& it : items) EXPECT_EQ(it.text.find("Spannweite mindestens"), std::string::npos);
+  for (const SheetItem& it : items) EXPECT_EQ(it.text.find("mindestens 0.30 m"), std::string::npos);
 }
 
 TEST(TypedInput, TheFileStoresWhatWasTypedAndReadsBackToTheSameCalculation) {
