@@ -18,7 +18,8 @@ bool At_Origin(const FrameNode& n) {
 bool Is_Support(const FrameNode& n) { return n.fix_x || n.fix_z; }
 
 std::string Letter(const FrameNode& n) {
-  return std::string(1, static_cast<char>('A' + (n.support_number >= 0 && n.support_number < 26 ? n.support_number : 0)));
+  const int number = n.support_number >= 0 && n.support_number < 26 ? n.support_number : 0;
+  return std::string(1, static_cast<char>('A' + number));
 }
 
 // The elements meeting at a node: rafter elements (and the member of the

@@ -9,6 +9,7 @@
 
 #include "../installed_data.h"
 #include "../step_names.h"
+#include "../test_support.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"
 #include "calculation/failure_reason.h"
@@ -63,7 +64,8 @@ const FailingRoof kFailingRoofs[] = {
      std::string(kMovable) + "es kann sich um Lager A drehen, kein weiteres Lager hält es"},
     {"rafters apart at the ridge: each is a lever on its own pin", ROOF_GABLE,
      [](RoofSystem& r) { r.ridge_joint = RIDGE_APART; },
-     std::string(kMovable) + "Sparren (links) kann sich um Lager A drehen und Sparren (rechts) kann sich um Lager B drehen"},
+     std::string(kMovable) +
+         "Sparren (links) kann sich um Lager A drehen und Sparren (rechts) kann sich um Lager B drehen"},
     {"apart, the right foot sliding: the right rafter also slides", ROOF_GABLE,
      [](RoofSystem& r) {
        r.ridge_joint = RIDGE_APART;
@@ -94,7 +96,8 @@ TEST(FailureReason, OtherFailuresNameTheirCause) {
       {"a grade beyond the softwood table", ROOF_GABLE, [](RoofSystem& r) { r.grade = 40; },
        "Material nicht in der Tabelle (Holzart 0, Sortierung 40): keine Festigkeits- und Steifigkeitswerte"},
       {"a rafter without height: no stiffness (set after the clamps)", ROOF_GABLE,
-       [](RoofSystem& r) { r.members[1].h = 0; }, "Querschnitt nicht positiv: Sparren (rechts) (b = 12.0 cm, h = 0.0 cm)"},
+       [](RoofSystem& r) { r.members[1].h = 0; },
+       "Querschnitt nicht positiv: Sparren (rechts) (b = 12.0 cm, h = 0.0 cm)"},
   };
   for (const FailingRoof& c : cases) {
     ProgramState s = Roof_Of(c.roof_type, nullptr, c.edit);
@@ -108,6 +111,14 @@ TEST(FailureReason, OtherFailuresNameTheirCause) {
   s.nad.set_problem = "Parametersatz \u00BBTest\u00AB (x.nad): Datei fehlt oder ist nicht lesbar";
   EXPECT_EQ(Calculate_Results(s), 0);
   EXPECT_EQ(s.calc.failure, s.nad.set_problem);
+  // Under DIN the wind coefficients come from the installed value file: an
+  // installation without it cannot give the wind loads.
+  kv_test::TempDir empty;
+  ProgramState din = Roof_Of(ROOF_GABLE, nullptr, [](RoofSystem& r) { r.design_standard = STANDARD_DIN; });
+  Nad_Configure(din.nad, empty.path, "/nonexistent-kv-tolp2-dram", {}, Logger{});
+  EXPECT_EQ(Calculate_Results(din), 0);
+  EXPECT_EQ(din.calc.failure,
+            "Windlasten nicht ermittelbar: eine Tabelle der Winddruckbeiwerte f\u00FCr diese Dachform fehlt");
 }
 
 // The check step stops at the first member without a positive section in a
