@@ -48,7 +48,7 @@ std::string Load_Reason(const RoofSystem&, const CheckSettings&, const WorkingDa
 }
 
 std::string No_Load_Case_Reason(const RoofSystem&, const CheckSettings&, const WorkingData&) {
-  return "Es gibt keinen Lastfall: keine Last ist eingeschaltet";
+  return "Es gibt keinen Lastfall: keine Last wirkt auf das System";
 }
 
 std::string Solution_Reason(const RoofSystem& roof, const CheckSettings&, const WorkingData& work) {

@@ -89,51 +89,71 @@ TEST(FailureReason, KinematicRoofsNameWhatMoves) {
 }
 
 TEST(FailureReason, OtherFailuresNameTheirCause) {
-  const FailingRoof cases[] = {
-      {"every load switched off", ROOF_GABLE,
-       [](RoofSystem& r) { for (int i = 0; i < SW_DRIFT_TYPE; ++i) r.switches[static_cast<std::size_t>(i)] = 0; },
-       "Es gibt keinen Lastfall: keine Last ist eingeschaltet"},
-      {"a grade beyond the softwood table", ROOF_GABLE, [](RoofSystem& r) { r.grade = 40; },
-       "Material nicht in der Tabelle (Holzart 0, Sortierung 40): keine Festigkeits- und Steifigkeitswerte"},
-      {"a rafter without height: no stiffness (set after the clamps)", ROOF_GABLE,
-       [](RoofSystem& r) { r.members[1].h = 0; },
-       "Querschnitt nicht positiv: Sparren (rechts) (b = 12.0 cm, h = 0.0 cm)"},
-  };
-  for (const FailingRoof& c : cases) {
-    ProgramState s = Roof_Of(c.roof_type, nullptr, c.edit);
-    EXPECT_EQ(Calculate_Results(s), 0) << c.why;
-    EXPECT_EQ(s.calc.failure, c.reason) << c.why;
+  {
+    ProgramState s = Roof_Of(ROOF_GABLE, nullptr, [](RoofSystem& r) { r.grade = 40; });
+    EXPECT_EQ(Calculate_Results(s), 0);
+    EXPECT_EQ(s.calc.failure,
+              "Material nicht in der Tabelle (Holzart 0, Sortierung 40): keine Festigkeits- und Steifigkeitswerte");
   }
-  // A parameter set that cannot be used is named as the store found it,
-  // without a step in front (the set is active after the first run).
-  ProgramState s = Roof_Of(ROOF_GABLE, nullptr, nullptr);
-  ASSERT_EQ(Calculate_Results(s), 1);
-  s.nad.set_problem = "Parametersatz \u00BBTest\u00AB (x.nad): Datei fehlt oder ist nicht lesbar";
-  EXPECT_EQ(Calculate_Results(s), 0);
-  EXPECT_EQ(s.calc.failure, s.nad.set_problem);
-  // Under DIN the wind coefficients come from the installed value file: an
-  // installation without it cannot give the wind loads.
+  {
+    // A parameter set that cannot be used is named as the store found it,
+    // without a step in front (the set is active after the first run).
+    ProgramState s = Roof_Of(ROOF_GABLE, nullptr, nullptr);
+    ASSERT_EQ(Calculate_Results(s), 1);
+    s.nad.set_problem = "Parametersatz \u00BBTest\u00AB (x.nad): Datei fehlt oder ist nicht lesbar";
+    EXPECT_EQ(Calculate_Results(s), 0);
+    EXPECT_EQ(s.calc.failure, s.nad.set_problem);
+  }
+  // Under DIN the wind coefficients come from the installed value file: the
+  // reason is the one the table reader found, with no step in front.
   kv_test::TempDir empty;
   ProgramState din = Roof_Of(ROOF_GABLE, nullptr, [](RoofSystem& r) { r.design_standard = STANDARD_DIN; });
   Nad_Configure(din.nad, empty.path, "/nonexistent-kv-tolp2-dram", {}, Logger{});
   EXPECT_EQ(Calculate_Results(din), 0);
-  EXPECT_EQ(din.calc.failure,
-            "Windlasten nicht ermittelbar: eine Tabelle der Winddruckbeiwerte f\u00FCr diese Dachform fehlt");
+  EXPECT_EQ(din.calc.failure.rfind("Die Windtabellen nach DIN 1055-4 sind nicht lesbar: ", 0), 0u) << din.calc.failure;
 }
 
-// The check step stops at the first member without a positive section in a
-// design situation that runs: the net section at the supports in the main
-// situation, the residual section in fire.
-TEST(FailureReason, ChecksNameTheMemberWithoutSection) {
+RoofSystem Default_Gable() {
   RoofSystem roof;
   Set_System_Defaults(roof);
   roof.roof_type = ROOF_GABLE;
+  return roof;
+}
+
+// A frame of one right-rafter element between two nodes.
+WorkingData One_Right_Rafter_Element() {
   WorkingData work;
   work.nodes.resize(2);
   FrameElement right;
   right.member_type = MEMBER_RIGHT_RAFTER;
   right.node_end = 1;
   work.elements = {right};
+  return work;
+}
+
+// The reasons of steps the input clamps keep from failing (the dead load is
+// always on, every section keeps 3 cm), from what the step left behind.
+TEST(FailureReason, StepsKeptFromFailingByTheClampsStillHaveAReason) {
+  RoofSystem roof = Default_Gable();
+  roof.members[1].h = 0;
+  const WorkingData work = One_Right_Rafter_Element();
+  const CheckSettings checks;
+  const std::pair<const char*, const char*> cases[] = {
+      {"Prepare_System_of_Equations", "Es gibt keinen Lastfall: keine Last wirkt auf das System"},
+      {"Resolve_System_of_Equations", "Querschnitt nicht positiv: Sparren (rechts) (b = 12.0 cm, h = 0.0 cm)"},
+      {"Create_Load_Pictures",
+       "Windlasten nicht ermittelbar: eine Tabelle der Winddruckbeiwerte f\u00FCr diese Dachform fehlt"},
+      {"Calc_Local_Results", "Die Schnittgr\u00F6\u00DFen konnten nicht ermittelt werden"},
+  };
+  for (const auto& [step, reason] : cases) EXPECT_EQ(Step_Failure_Reason(step, roof, checks, work), reason) << step;
+}
+
+// The check step stops at the first member without a positive section in a
+// design situation that runs: the net section at the supports in the main
+// situation, the residual section in fire.
+TEST(FailureReason, ChecksNameTheMemberWithoutSection) {
+  RoofSystem roof = Default_Gable();
+  const WorkingData work = One_Right_Rafter_Element();
   CheckSettings checks;
   roof.members[1].h = 0;
   EXPECT_EQ(Check_Failure_Reason(roof, checks, work),
