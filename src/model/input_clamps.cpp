@@ -87,33 +87,33 @@ void Note(std::vector<InputClamp>& out, ClampedInput what, double typed, double 
 }
 
 void Note_Geometry(const RoofSystem& t, const RoofSystem& u, std::vector<InputClamp>& out) {
-  Note(out, ClampedInput::SpanLeft, t.span_left, u.span_left, "Spannweite mindestens 0.30 m");
-  if (!Is_Mono_Pitch(u)) Note(out, ClampedInput::SpanRight, t.span_right, u.span_right, "Spannweite mindestens 0.30 m");
-  const char* low = Is_Mono_Pitch(u) ? "Dachneigung mindestens 0°" : "Dachneigung mindestens 3° (Satteldach)";
-  Note(out, ClampedInput::PitchLeft, t.pitch_left, u.pitch_left, u.pitch_left > t.pitch_left ? low : "Dachneigung höchstens 80°");
+  Note(out, ClampedInput::SpanLeft, t.span_left, u.span_left, "mindestens 0.30 m");
+  if (!Is_Mono_Pitch(u)) Note(out, ClampedInput::SpanRight, t.span_right, u.span_right, "mindestens 0.30 m");
+  const char* low = Is_Mono_Pitch(u) ? "mindestens 0°" : "beim Satteldach mindestens 3°";
+  Note(out, ClampedInput::PitchLeft, t.pitch_left, u.pitch_left, u.pitch_left > t.pitch_left ? low : "höchstens 80°");
   if (!Is_Mono_Pitch(u))
     Note(out, ClampedInput::PitchRight, t.pitch_right, u.pitch_right,
-         u.pitch_right > t.pitch_right ? low : "Dachneigung höchstens 80°");
-  const char* overhang = "Dachüberstand höchstens Spannweite - 0.15 m";
+         u.pitch_right > t.pitch_right ? low : "höchstens 80°");
+  const char* overhang = "höchstens Spannweite - 0.15 m";
   if (Eaves_Has_Overhang(u.eaves_left)) Note(out, ClampedInput::OverhangLeft, t.overhang_left, u.overhang_left, overhang);
   if (Eaves_Has_Overhang(u.eaves_right))
     Note(out, ClampedInput::OverhangRight, t.overhang_right, u.overhang_right,
-         Is_Mono_Pitch(u) ? "Dachüberstände zusammen höchstens Spannweite - 0.15 m" : overhang);
+         Is_Mono_Pitch(u) ? "mit dem linken höchstens Spannweite - 0.15 m" : overhang);
   if (Has_Collar_Beam(u))
     Note(out, ClampedInput::CollarDepth, t.collar_depth, u.collar_depth,
-         u.collar_depth < t.collar_depth ? "Kehlbalken mindestens 0.10 m über dem Traufpunkt"
+         u.collar_depth < t.collar_depth ? "Kehlbalken mindestens 0.10 m über der Traufe"
                                          : "Kehlbalken mindestens 0.10 m unter dem First");
-  Note(out, ClampedInput::RafterSpacing, t.rafter_spacing, u.rafter_spacing, "Sparrenabstand mindestens 0.25 m");
+  Note(out, ClampedInput::RafterSpacing, t.rafter_spacing, u.rafter_spacing, "mindestens 0.25 m");
 }
 
 void Note_Sections(const RoofSystem& t, const RoofSystem& u, std::vector<InputClamp>& out) {
-  constexpr const char* kNotch = "Kerventiefe höchstens Querschnittshöhe - 1 cm";
+  constexpr const char* kNotch = "höchstens Querschnittshöhe - 1 cm";
   for (int m = 0; m < N_MEMBERS; ++m) {
     const Member& tm = t.members[m];
     const Member& um = u.members[m];
     if (um.segment_count == 0) continue;
-    Note(out, ClampedInput::SectionHeight, tm.h, um.h, "Querschnitt mindestens 3 cm", m);
-    Note(out, ClampedInput::SectionWidth, tm.b, um.b, "Querschnitt mindestens 3 cm", m);
+    Note(out, ClampedInput::SectionHeight, tm.h, um.h, "mindestens 3 cm", m);
+    Note(out, ClampedInput::SectionWidth, tm.b, um.b, "mindestens 3 cm", m);
     for (int s = 0; s < um.segment_count; ++s)
       for (int k = 0; k < um.segments[s].field_count; ++k)
         Note(out, ClampedInput::NotchDepth, tm.segments[s].fields[k].notch_depth,
@@ -147,8 +147,7 @@ std::string Collar_Beam_Problem(const RoofSystem& roof) {
   if (h >= 2 * kMinSegment) return "";
   char text[200];
   std::snprintf(text, sizeof text,
-                "Kein Platz f\u00FCr den Kehlbalken: die Sparren steigen nur %.2f m \u00FCber dem Traufpunkt "
-                "(mindestens %.2f m)",
+                "Kein Platz f\u00FCr den Kehlbalken: die Sparren steigen nur %.2f m (mindestens %.2f m)",
                 h, 2 * kMinSegment);
   return text;
 }

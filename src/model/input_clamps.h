@@ -27,7 +27,7 @@ struct InputClamp {
   int segment = -1, field = -1;  // the field of a notch, else -1
   double typed = 0;            // as typed [m, deg or cm]
   double used = 0;             // as calculated, same unit
-  std::string reason;          // the limit in words, e.g. "Kehlbalken höchstens 0.10 m über dem Traufpunkt"
+  std::string reason;          // the limit in words, e.g. "mindestens 0.30 m"
 };
 
 // Shortest rafter segment and smallest collar-beam distance from the ridge
@@ -58,7 +58,7 @@ const InputClamp* Find_Clamp(const std::vector<InputClamp>& clamps, ClampedInput
 // "Kerventiefe (Sparren (links), Feld 2)" ...
 std::string Clamped_Input_Label(const RoofSystem& roof, const InputClamp& clamp);
 
-// "verwendet: 1.34 m, <reason>" for the page beside the field.
+// "verwendet: 0.30 m, mindestens 0.30 m" for the page beside the field.
 std::string Clamp_Note_Text(const InputClamp& clamp, const char* format, const char* unit);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/codec_cp850.h"
 #include "views/roof_sketch.h"
 #include "views/sheet_items.h"
 #include "views/system_tab.h"
@@ -80,21 +81,28 @@ void Add_Geometry_Page(const RoofSystem& roof, const std::vector<InputClamp>& cl
   Draw_Members(roof, v, shapes);
   for (const SupportPoint& p : Collect_Supports(roof)) Support_Symbol(shapes, v.X(p.x), v.Y(p.z), p.flags, -1);
   items.push_back(Drawing_Item(0, std::move(shapes), 16, 8, 640, 220));
-  // A row grows to hold the note of a value the calculation uses otherwise
-  // than typed (the drawing shows the roof as calculated).
-  const int pitch = clamps.empty() ? 34 : 52;
-  int row = 0;
+  // A row of two fields grows by the lines of the notes below them: the
+  // value the calculation uses otherwise than typed, and why (the drawing
+  // shows the roof as calculated).
+  int row = 0, y = 240, row_notes = 0;
   for (const GeometryField& f : GEOMETRY_FIELDS) {
     if (!Field_Shown(roof, f.id)) continue;
-    const int x = 16 + 330 * (row % 2), y = 240 + pitch * (row / 2);
+    const int x = 16 + 330 * (row % 2);
     items.push_back(Within(Page_Number(f.id, f.label, roof.*(f.value), f.format, f.unit, x, y, 72), *f.range));
     if (const InputClamp* c = Find_Clamp(clamps, f.clamp)) {
-      items.push_back(Page_Text(Clamp_Note_Text(*c, f.format, f.unit), x, y + 25, 320));
-      items.back().h = 18;
+      const std::string note = Clamp_Note_Text(*c, f.format, f.unit);
+      const int lines = Utf8_Length(note) > 42 ? 2 : 1;  // about 42 characters fit in 310 pixels
+      items.push_back(Page_Text(note, x, y + 25, 310));
+      items.back().h = 18 * lines;
+      row_notes = std::max(row_notes, lines);
     }
-    ++row;
+    if (++row % 2 == 0) {
+      y += 34 + 18 * row_notes;
+      row_notes = 0;
+    }
   }
-  Add_Type_Strips(roof, items, 240 + pitch * ((row + 1) / 2) + 12);
+  if (row % 2) y += 34 + 18 * row_notes;
+  Add_Type_Strips(roof, items, y + 12);
 }
 
 void Handle_Geometry_Event(RoofSystem& roof, const Sheet& sheet, int event) {

@@ -12,6 +12,7 @@
 #include "app/main_menu.h"
 #include "app/program_state.h"
 #include "host/headless_host.h"
+#include "host/text_file.h"
 #include "menu_support.h"
 #include "report/system_chapter.h"
 #include "views/geometry_pages.h"
@@ -99,7 +100,7 @@ TEST(TypedInput, TheGeometryPageShowsTheValueUsedAndTheLimit) {
   // beam lies at most 0.10 m above the eaves support: 1.509 m.
   const double used = std::tan(50 * M_PI / 180) * (2.0 - 0.65) - 0.10;
   char expected[120];
-  std::snprintf(expected, sizeof expected, "verwendet: %.2f m, Kehlbalken mindestens 0.10 m \u00FCber dem Traufpunkt", used);
+  std::snprintf(expected, sizeof expected, "verwendet: %.2f m, Kehlbalken mindestens 0.10 m \u00FCber der Traufe", used);
   bool field = false, note = false;
   for (const SheetItem& it : items) {
     if (it.id == GEO_COLLAR_DEPTH) field = it.value.find("2.60") != std::string::npos;
@@ -108,7 +109,7 @@ TEST(TypedInput, TheGeometryPageShowsTheValueUsedAndTheLimit) {
   EXPECT_TRUE(field) << "the field keeps the typed 2.60";
   EXPECT_TRUE(note) << expected;
   // The spans used as typed carry no note.
-  for (const SheetItem& it : items) EXPECT_EQ(it.text.find("Spannweite mindestens"), std::string::npos);
+  for (const SheetItem& it : items) EXPECT_EQ(it.text.find("mindestens 0.30 m"), std::string::npos);
 }
 
 TEST(TypedInput, TheFileStoresWhatWasTypedAndReadsBackToTheSameCalculation) {
@@ -120,6 +121,11 @@ TEST(TypedInput, TheFileStoresWhatWasTypedAndReadsBackToTheSameCalculation) {
   s.roof.span_left = 2.0;  // the collar beam is limited to 1.51 m in the calculation
   HeadlessHost host;
   ASSERT_TRUE(Save_Component(s, host, 0));
+  std::string first, second;
+  ASSERT_EQ(Read_Text_File(Component_Path(s, ".INP"), first), FileStatus::Ok);
+  ASSERT_TRUE(Save_Component(s, host, 0));
+  ASSERT_EQ(Read_Text_File(Component_Path(s, ".INP"), second), FileStatus::Ok);
+  EXPECT_EQ(first, second) << "a second save of the unchanged component writes the same bytes";
   ASSERT_TRUE(Calculate_Results(s)) << s.calc.failure;
   EXPECT_EQ(s.roof.collar_depth, 2.60) << "the save leaves the input as typed";
 
