@@ -69,7 +69,7 @@ bool Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
   StiffnessValues material;  // a family or grade the tables do not hold is named, not only "failed"
   if (!Get_Stiffness_Values(roof.design_standard, roof.material_family, roof.grade, material))
     return Fail(calc, "Prepare_Nodes_And_Elements",
-                "Holzart " + std::to_string(roof.material_family) + ", Sortierung " + std::to_string(roof.grade) +
+                "Holzart " + std::to_string(Enum_Int(roof.material_family)) + ", Sortierung " + std::to_string(roof.grade) +
                     ": keine Festigkeitswerte");
   if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log)))
     return false;

@@ -25,7 +25,7 @@ struct SnowRoof {
 
 double Slope_Ratio(const Member& m) { return m.length > 0 ? m.dx / m.length : 1.0; }
 
-double Overhang_In_Use(int eaves_type, double length) {
+double Overhang_In_Use(EavesType eaves_type, double length) {
   return Eaves_Has_Overhang(eaves_type) && length > 0 ? length : 0.0;
 }
 

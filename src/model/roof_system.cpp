@@ -46,7 +46,7 @@ void Fit_Segment(Segment& s, int first_flags) {
 }
 
 // Overhang lengths actually in use (types 2 and 3 only).
-double Overhang_In_Use(int eaves_type, double overhang) {
+double Overhang_In_Use(EavesType eaves_type, double overhang) {
   return Eaves_Has_Overhang(eaves_type) ? overhang : 0.0;
 }
 
@@ -78,12 +78,12 @@ void Clamp_Overhangs(RoofSystem& r) {
 }
 
 // Rafter height from the eaves support (overhang excluded) up to the ridge [m].
-double Rafter_Rise(double pitch, double span, int eaves_type, double overhang) {
+double Rafter_Rise(double pitch, double span, EavesType eaves_type, double overhang) {
   return std::tan(pitch * kDegToRad) * (span - Overhang_In_Use(eaves_type, overhang));
 }
 
 // The smallest pitch at which a rafter of this span rises `rise` [deg].
-double Pitch_For_Rise(double rise, double span, int eaves_type, double overhang) {
+double Pitch_For_Rise(double rise, double span, EavesType eaves_type, double overhang) {
   return std::atan(rise / (span - Overhang_In_Use(eaves_type, overhang))) / kDegToRad + 1e-9;
 }
 
@@ -115,7 +115,7 @@ void Clamp_Sections_And_Notches(RoofSystem& r) {
     for (Segment& s : m.segments)
       for (Field& f : s.fields) f.notch_depth = std::clamp(f.notch_depth, 0.0, m.h - 1.0);
   }
-  if (!Is_Mono_Pitch(r) && r.ridge_joint != 0) {
+  if (!Is_Mono_Pitch(r) && r.ridge_joint != RIDGE_APART) {
     double& ridge_notch = r.members[1].segments[0].fields[0].notch_depth;
     ridge_notch = std::min(ridge_notch, r.members[0].h - 1.0);
   }
@@ -213,7 +213,7 @@ void Append_Field_Supports(const Member& m, std::vector<SupportPoint>& out) {
 
 }  // namespace
 
-int Eaves_Support_Flags(int eaves_type) {
+int Eaves_Support_Flags(EavesType eaves_type) {
   switch (eaves_type) {
     case EAVES_HELD: case EAVES_HELD_OVERHANG: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
     case EAVES_SLIDING: case EAVES_SLIDING_OVERHANG: return SUPPORT_VERTICAL;
@@ -221,7 +221,7 @@ int Eaves_Support_Flags(int eaves_type) {
   }
 }
 
-int Ridge_Support_Flags(int ridge_joint) {
+int Ridge_Support_Flags(RidgeJoint ridge_joint) {
   switch (ridge_joint) {
     case RIDGE_HELD: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
     case RIDGE_HELD_VERTICAL: return SUPPORT_VERTICAL;
@@ -229,7 +229,7 @@ int Ridge_Support_Flags(int ridge_joint) {
   }
 }
 
-int Collar_Joint_Support_Flags(int collar_joint) {
+int Collar_Joint_Support_Flags(CollarJoint collar_joint) {
   switch (collar_joint) {
     case COLLAR_JOINT_HELD: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
     case COLLAR_JOINT_HELD_VERTICAL: return SUPPORT_VERTICAL;
@@ -263,7 +263,6 @@ void Set_System_Defaults(RoofSystem& roof) {
 }
 
 void Validate_System(RoofSystem& roof) {
-  roof.has_collar_beam = Has_Collar_Beam(roof);
   Clamp_Pitches_And_Spans(roof);
   Clamp_Overhangs(roof);
   Clamp_Collar_Depth(roof);

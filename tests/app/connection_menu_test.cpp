@@ -58,7 +58,7 @@ struct Desk {
 
 TEST(ConnectionMenu, SheetRefusesWithoutCollarBeamOrResults) {
   struct Case {
-    int roof_type;
+    RoofType roof_type;
     bool invalid;
     const char* line;
   };
