@@ -52,13 +52,18 @@ const RoofCase kStableRoofs[] = {
     {"default collar roof", [](RoofSystem& r) { r.roof_type = ROOF_COLLAR; }},
     {"default mono-pitch", [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; }},
     {"mono beam on pin and roller",
-     [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; r.pitch_left = 30; r.eaves_left = EAVES_HELD; r.eaves_right = EAVES_SLIDING; }},
+     [](RoofSystem& r) {
+       r.roof_type = ROOF_MONO_PITCH; r.pitch_left = 30; r.eaves_left = EAVES_HELD; r.eaves_right = EAVES_SLIDING;
+     }},
     {"mono free lower end, support inside",
      [](RoofSystem& r) {
        r.roof_type = ROOF_MONO_PITCH; r.eaves_left = EAVES_FREE; r.eaves_right = EAVES_HELD;
        Split(r, 0, 0, 0, SUPPORT_VERTICAL);
      }},
-    {"mono overhangs with vertical eaves", [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; r.eaves_left = EAVES_SLIDING_OVERHANG; r.eaves_right = EAVES_HELD_OVERHANG; }},
+    {"mono overhangs with vertical eaves",
+     [](RoofSystem& r) {
+       r.roof_type = ROOF_MONO_PITCH; r.eaves_left = EAVES_SLIDING_OVERHANG; r.eaves_right = EAVES_HELD_OVERHANG;
+     }},
     {"three-hinged gable", [](RoofSystem& r) { Gable(r, RIDGE_HINGED, EAVES_HELD, EAVES_HELD); }},
     {"gable held ridge, rollers at eaves", [](RoofSystem& r) { Gable(r, RIDGE_HELD, EAVES_SLIDING, EAVES_SLIDING); }},
     {"gable ridge held vertically", [](RoofSystem& r) { Gable(r, RIDGE_HELD_VERTICAL, EAVES_HELD_OVERHANG, EAVES_HELD); }},
