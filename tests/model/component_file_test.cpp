@@ -6,6 +6,7 @@
 
 #include "../typed_field_printing.h"
 #include "model/component_file.h"
+#include "model/input_clamps.h"
 
 using namespace kv;
 
@@ -358,7 +359,7 @@ TEST(ComponentFile, TypesAndFlagsAreStoredAsTheirFileIntegers) {
 }
 
 // A collar-beam roof whose section breaks off before the extension chain
-// stays a collar-beam roof (the roof type follows has_collar_beam), keeps
+// stays a collar-beam roof (the roof type follows the collar-beam flag), keeps
 // what was read and records where it broke off.
 TEST(ComponentFile, ASectionBrokenOffEarlyKeepsTheRoofTypeAndNamesTheDamage) {
   RoofSystem a = Collar_Roof_With_Extras();
