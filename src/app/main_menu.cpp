@@ -131,6 +131,7 @@ bool Act_On_View_Event(ProgramState& state, const Sheet& sheet, int event) {
 bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   if (!state.component_unreadable) return false;
   state.calc.results_invalid = true;
+  state.calc.failure = "Bauteildatei nicht lesbar: die Ergebnisse gelten nicht f\u00FCr die Datei";
   return true;
 }
 
@@ -145,7 +146,7 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       break;
     case EV_PRINT:
       if (Keep_Files_Of_Unread_Component(state)) {
-        host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+        Show_Calculation_Failure(state.calc, host);
         break;
       }
       Show_Print_Menu(state, host);
@@ -243,8 +244,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
     }
     Derive_Shown_Inputs(state);  // the pages show the inputs with their derived values
     if (state.current_tab == 2) Prepare_Load_Tab(state.wind, state.load_tab);
-    if (state.current_tab == 1)
-      Prepare_Purlin_Page(state.roof, Shown_System_Page(state.roof, state.system_page) - PURLIN_PAGE_FIRST);
+    if (state.current_tab == 1)  // the purlin page's material rules act on what it shows and edits
+      Prepare_Purlin_Page(state.shown.roof, Shown_System_Page(state.shown.roof, state.system_page) - PURLIN_PAGE_FIRST);
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved
