@@ -46,7 +46,7 @@ SnowDriftValues Drift_Values(const RoofSystem& roof, double alpha_L, double alph
 }
 
 // The eave overhangs and has a length: its tip carries overhanging snow.
-bool Carries_Overhanging_Snow(int eaves_type, double length) { return Overhang_In_Use(eaves_type, length) > 0; }
+bool Carries_Overhanging_Snow(EavesType eaves_type, double length) { return Overhang_In_Use(eaves_type, length) > 0; }
 
 }  // namespace
 

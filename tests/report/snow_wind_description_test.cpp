@@ -103,7 +103,7 @@ std::pair<double, double> Left_Rafter_Load_Range(const WorkingData& work, int lc
 // cos(alpha), at the drift end with mu_2 and at the other end with mu_1.
 TEST(SnowDescription, DriftPictureShowsTheFactorsTheDriftCaseCarries) {
   struct DriftCase {
-    int roof_type;
+    RoofType roof_type;
     double pitch;
     int drift_type;
     double sk;           // typed s_k [kN/m²]
@@ -122,7 +122,7 @@ TEST(SnowDescription, DriftPictureShowsTheFactorsTheDriftCaseCarries) {
     Validate_System(roof.s.roof);
     ASSERT_TRUE(roof.Calculate()) << roof.s.calc.failure;
     const std::string doc = roof.Chapters({PO_ACTION_DESCRIPTION, PO_LOAD_CASE_DESCRIPTION});
-    ASSERT_NE(doc.find("SchneeWehe"), std::string::npos) << t.roof_type;
+    ASSERT_NE(doc.find("SchneeWehe"), std::string::npos) << static_cast<int>(t.roof_type);
     const Member& rafter = roof.s.calc.roof.members[MEMBER_LEFT_RAFTER];
     const double h = std::tan(t.pitch * M_PI / 180) * rafter.dx;
     const double mu2 = 0.8 + 0.8 * t.pitch / 30, limit = 2.0 * h / t.sk + 0.8;
@@ -136,8 +136,8 @@ TEST(SnowDescription, DriftPictureShowsTheFactorsTheDriftCaseCarries) {
     ASSERT_GE(roles.snow[SNOW_DRIFT], 0);
     const auto [low, high] = Left_Rafter_Load_Range(roof.s.calc.work, roles.snow[SNOW_DRIFT]);
     const double per_mu = roof.s.calc.roof.rafter_spacing * t.sk * rafter.dx / rafter.length;
-    EXPECT_NEAR(mu2_printed, high / per_mu, 0.005) << t.roof_type;
-    EXPECT_NEAR(Text_Value(doc, "  2 339 41 «"), low / per_mu, 0.005) << t.roof_type;
+    EXPECT_NEAR(mu2_printed, high / per_mu, 0.005) << static_cast<int>(t.roof_type);
+    EXPECT_NEAR(Text_Value(doc, "  2 339 41 «"), low / per_mu, 0.005) << static_cast<int>(t.roof_type);
   }
 }
 
@@ -278,7 +278,7 @@ TEST(LoadChapterPictures, EveryPlacedPictureExists) {
   const std::filesystem::path dir = std::filesystem::path(KV_SOURCE_DIR) / "data" / "pictures";
   const std::regex picture("%%FONT%%\\\\([A-Za-z0-9_-]+)\\.ocm");
   struct Variant {
-    int type;
+    RoofType type;
     double pitch;
     int drift_type;
   };
