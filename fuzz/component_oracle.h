@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/input_clamps.h"
 #include "app/component.h"
 #include "exchange/results_json.h"
 #include "host/headless_host.h"
@@ -123,9 +124,8 @@ inline kv::SectionFile Load_Text(kv::ProgramState& s, const std::string& text) {
 
 // Saves as the save does; returns the text that would be written.
 inline std::string Save_Text(kv::ProgramState& s) {
-  kv::Update_Derived_Inputs(s);
   std::string out;
-  kv::Write_Component_Sections(out, s);
+  kv::Write_Component_Sections(out, kv::Inputs_To_Store(s), s);
   return out;
 }
 
@@ -188,7 +188,7 @@ inline std::string First_Bad_Number(const nlohmann::json& j, const std::string& 
 
 // Property 3.
 inline std::string Check_Calculation(kv::ProgramState& s) {
-  const bool ok = kv::Calculate_Results(kv::CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log}, s.calc);
+  const bool ok = kv::Calculate_Results(s);
   if (!ok) {
     if (!s.calc.results_invalid) return "a failed calculation left the results valid";
     if (s.calc.failure.empty()) return "a failed calculation names no step";

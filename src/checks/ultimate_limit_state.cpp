@@ -81,7 +81,9 @@ void Note_If_Larger(PointBest& best, const PointContext& pc, const CombinationTa
                               kind_offset == 0, row);
 }
 
-// Step 7 on one block: per row the axial check, then the shear check.
+// The checks of row k of a block's design stresses: axial force with
+// bending (with kc where it applies), then shear; a utilisation above the
+// point's best so far replaces it.
 void Check_Block_Row(const ForceMatrix& stress, int k, const PointContext& pc,
                      const CombinationTag& tag, int kind_offset, double k_mod, int group,
                      PointBest& best) {
@@ -91,7 +93,9 @@ void Check_Block_Row(const ForceMatrix& stress, int k, const PointContext& pc,
   Note_If_Larger(best, pc, tag, Shear_Check(row[2], pc.f), kind_offset, k, k_mod, group);
 }
 
-// The design forces of one combination's design forces.
+// One combination's design forces at a point: recorded for a collar-beam
+// connection, the notch eccentricity added, then every row of both blocks
+// checked.
 void Evaluate_Combination(DesignBlocks b, const PointContext& pc, const CombinationTag& tag,
                           PointBest& best) {
   const int group_A = b.kA > 0 ? Kmod_Group(b.kled_A) : -1;

@@ -20,7 +20,7 @@ void Update_Load_Inputs(RoofSystem& roof);
 // prepares the per-load-case arrays. Returns true; false when a wind
 // coefficient table of a switched-on direction is missing (no wind load case
 // is then created). No load case at all is not a failure here.
-[[nodiscard]] bool Create_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+[[nodiscard]] bool Create_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& wind_tables, const Logger& log,
                                         WorkingData& work);
 
 }  // namespace kv

@@ -49,7 +49,7 @@ namespace kv {
 // returns false without creating any wind load case when a table of a
 // switched-on direction is missing: the calculation must then fail rather
 // than report a design without its wind loads.
-[[nodiscard]] bool Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+[[nodiscard]] bool Create_Wind_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& tables, const Logger& log,
                                              WorkingData& work);
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 // The load tab: the tree follows the switches, each page's edit changes the
 // roof as the page says, the derived values shown follow the load rules,
 // and the roof-load library dialog saves and loads layer groups.
+#include "model/input_clamps.h"
+#include "calculation/derived_inputs.h"
 #include "views/load_tab.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +36,16 @@ struct Tab {
     roof.roof_type = roof_type;
     Validate_System(roof);
   }
+  // As the main menu draws the tab: the inputs as shown, the standard's tables.
+  void Show() {
+    Nad_Make_Ready(nad);
+    roof = Shown_Inputs(roof, ActionTable{}, Derive_Inputs(roof, ActionTable{}, CheckSettings{}, nad)).roof;
+  }
   Sheet Current() {
-    Prepare_Load_Tab(roof, nad, view);
+    Show();
+    WindTableChoice wind;
+    static_cast<void>(Wind_Table_Block(nad, roof.design_standard, wind));
+    Prepare_Load_Tab(wind, view);
     Sheet s;
     Add_Load_Tab_Items(roof, view, s.items);
     return s;
@@ -53,7 +63,9 @@ struct Tab {
     if (!it) return LoadTabResult::NotMine;
     it->value = value;
     LoadTabContext ctx{roof, view, Library_File(dram.path)};
-    return Handle_Load_Tab_Event(ctx, host, s, id);
+    const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, s, id);
+    Show();  // the main menu takes the edit and redraws the page
+    return r;
   }
   void Open(int node) {
     Sheet s = Current();
@@ -108,9 +120,7 @@ TEST(LoadTab, NodesOutsideTheTreeAndTheDeadWeightSwitch) {
   EXPECT_EQ(t.view.node, 20) << "19..21 are kept";
   t.view.node = NODE_DEAD;
   t.Edit(DL_DEAD_WEIGHT, "0");
-  EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 0);
-  t.Current();
-  EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 1) << "switched back on when the page is drawn";
+  EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 1) << "the self weight stays a load case: the page shows it on again";
   // A hidden node keeps its page until another is chosen.
   t.Open(NODE_LINING_2);
   t.roof.switches[SW_LINING_2] = 0;

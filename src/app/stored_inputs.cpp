@@ -1,0 +1,24 @@
+// The records of a save (see stored_inputs.h).
+#include "app/stored_inputs.h"
+
+#include "calculation/load_case_counts.h"
+
+namespace kv {
+
+InputsAsShown Stored_Inputs(const RoofSystem& roof, const ActionTable& actions, const CheckSettings& checks,
+                            const DerivedInputs& derived, const WindTableChoice& wind, bool keep_stored_factors) {
+  InputsAsShown out = Shown_Inputs(roof, actions, derived);
+  // The one-sided drift switches the page of a mono-pitch roof shows off
+  // are stored as they are; the generators of such a roof do not read them.
+  out.roof.switches[SW_DRIFT_LEFT] = roof.switches[SW_DRIFT_LEFT];
+  out.roof.switches[SW_DRIFT_RIGHT] = roof.switches[SW_DRIFT_RIGHT];
+  if (keep_stored_factors) {
+    out.actions = actions;
+    out.checks = checks;
+    return out;
+  }
+  Refresh_Load_Case_Counts(derived.roof, wind.block, out.actions);
+  return out;
+}
+
+}  // namespace kv
