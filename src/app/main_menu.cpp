@@ -243,8 +243,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
     }
     Derive_Shown_Inputs(state);  // the pages show the inputs with their derived values
     if (state.current_tab == 2) Prepare_Load_Tab(state.wind, state.load_tab);
-    if (state.current_tab == 1)
-      Prepare_Purlin_Page(state.roof, Shown_System_Page(state.roof, state.system_page) - PURLIN_PAGE_FIRST);
+    if (state.current_tab == 1)  // the purlin page's material rules act on what it shows and edits
+      Prepare_Purlin_Page(state.shown.roof, Shown_System_Page(state.shown.roof, state.system_page) - PURLIN_PAGE_FIRST);
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved

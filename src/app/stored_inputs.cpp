@@ -8,10 +8,6 @@ namespace kv {
 InputsAsShown Stored_Inputs(const RoofSystem& roof, const ActionTable& actions, const CheckSettings& checks,
                             const DerivedInputs& derived, const WindTableChoice& wind, bool keep_stored_factors) {
   InputsAsShown out = Shown_Inputs(roof, actions, derived);
-  // The one-sided drift switches the page of a mono-pitch roof shows off
-  // are stored as they are; the generators of such a roof do not read them.
-  out.roof.switches[SW_DRIFT_LEFT] = roof.switches[SW_DRIFT_LEFT];
-  out.roof.switches[SW_DRIFT_RIGHT] = roof.switches[SW_DRIFT_RIGHT];
   if (keep_stored_factors) {
     out.actions = actions;
     out.checks = checks;

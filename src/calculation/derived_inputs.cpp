@@ -25,13 +25,6 @@ void Refresh_Fire_Values(const RoofSystem& roof, CheckSettings& s, const NadStor
 // older file or a script holds: a roof is never designed without it.
 void Apply_Fixed_Load_Switches(RoofSystem& roof) { roof.switches[SW_DEAD_WEIGHT] = 1; }
 
-// The load page of a mono-pitch roof has no drift to one side: its switches
-// are shown (and so stored) off; the generators of a mono-pitch roof do not
-// read them.
-void Apply_Shown_Load_Switches(RoofSystem& roof) {
-  Apply_Fixed_Load_Switches(roof);
-  if (Is_Mono_Pitch(roof)) roof.switches[SW_DRIFT_LEFT] = roof.switches[SW_DRIFT_RIGHT] = 0;
-}
 
 // The primary values the limits may change go back to what was typed.
 void Restore_Typed_Values(RoofSystem& shown, const RoofSystem& typed) {
@@ -54,7 +47,7 @@ void Restore_Typed_Values(RoofSystem& shown, const RoofSystem& typed) {
   const int situations = shown.switches[SW_SLS_SITUATIONS];
   shown.switches = typed.switches;
   shown.switches[SW_SLS_SITUATIONS] = situations;
-  Apply_Shown_Load_Switches(shown);
+  Apply_Fixed_Load_Switches(shown);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/main_menu.h"
 #include "app/program_state.h"
 #include "host/headless_host.h"
+#include "host/text_file.h"
 #include "menu_support.h"
 #include "report/system_chapter.h"
 #include "views/geometry_pages.h"
@@ -120,6 +121,11 @@ TEST(TypedInput, TheFileStoresWhatWasTypedAndReadsBackToTheSameCalculation) {
   s.roof.span_left = 2.0;  // the collar beam is limited to 1.51 m in the calculation
   HeadlessHost host;
   ASSERT_TRUE(Save_Component(s, host, 0));
+  std::string first, second;
+  ASSERT_EQ(Read_Text_File(Component_Path(s, ".INP"), first), FileStatus::Ok);
+  ASSERT_TRUE(Save_Component(s, host, 0));
+  ASSERT_EQ(Read_Text_File(Component_Path(s, ".INP"), second), FileStatus::Ok);
+  EXPECT_EQ(first, second) << "a second save of the unchanged component writes the same bytes";
   ASSERT_TRUE(Calculate_Results(s)) << s.calc.failure;
   EXPECT_EQ(s.roof.collar_depth, 2.60) << "the save leaves the input as typed";
 

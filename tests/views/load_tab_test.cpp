@@ -104,10 +104,16 @@ TEST(LoadTab, TreeFollowsTheSwitchesAndTheRoofType) {
     for (int i = 0; i < N_LININGS; ++i)
       EXPECT_EQ(t.roof.switches[static_cast<std::size_t>(SW_LINING_1 + i)], c.linings > i ? 1 : 0) << c.what << i;
   }
+  // A mono-pitch roof shows no one-sided drift, but keeps the switches as
+  // typed: made a gable roof, it has its drift cases again.
   Tab mono(ROOF_MONO_PITCH);
   mono.Current();
-  EXPECT_EQ(mono.roof.switches[SW_DRIFT_LEFT], 0) << "a mono-pitch roof has no one-sided drift";
-  EXPECT_EQ(mono.roof.switches[SW_DRIFT_RIGHT], 0);
+  EXPECT_EQ(mono.roof.switches[SW_DRIFT_LEFT], 1);
+  EXPECT_EQ(mono.roof.switches[SW_DRIFT_RIGHT], 1);
+  mono.roof.roof_type = ROOF_GABLE;
+  const std::vector<std::string> gable = mono.Tree();
+  EXPECT_EQ(std::count(gable.begin(), gable.end(), "Verwehung links"), 1);
+  EXPECT_EQ(std::count(gable.begin(), gable.end(), "Verwehung rechts"), 1);
 }
 
 TEST(LoadTab, NodesOutsideTheTreeAndTheDeadWeightSwitch) {
