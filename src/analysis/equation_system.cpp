@@ -236,7 +236,10 @@ bool Resolve_System_of_Equations(WorkingData& work) {
   std::vector<std::size_t> last = Row_Envelope(work, n);
   std::vector<double> B;
   Transpose(work.R, B, loads, n);
-  if (!Eliminate(work, B, n, loads, last)) return false;
+  if (!Eliminate(work, B, n, loads, last)) {
+    work.K = K0;  // the assembled stiffness, for the search of the mechanism
+    return false;
+  }
   Back_Substitute(work, B, n, loads, last);
   Transpose(B, work.R, n, loads);
   Store_Reactions(work, K0, R0, n, loads);

@@ -37,8 +37,9 @@ void Release_Hinges(Vector6& f, const FrameElement& el);
 // [K_ff]{D_f} = {F_f} for every load case by Gaussian elimination; held
 // degrees of freedom keep zero displacement. R then holds the displacements
 // and every held node its reactions. Returns true, or false (R and reactions
-// unusable) when a pivot is below PIVOT_MIN or not a finite number, or a free
-// diagonal is zero: the frame is a mechanism.
+// unusable, K as assembled) when a pivot is below PIVOT_MIN or not a finite
+// number, or a free diagonal is zero: the frame is a mechanism
+// (Find_Mechanism names it).
 [[nodiscard]] bool Resolve_System_of_Equations(WorkingData& work);
 
 }  // namespace kv

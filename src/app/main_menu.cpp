@@ -131,6 +131,7 @@ bool Act_On_View_Event(ProgramState& state, const Sheet& sheet, int event) {
 bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   if (!state.component_unreadable) return false;
   state.calc.results_invalid = true;
+  state.calc.failure = "Bauteildatei nicht lesbar: die Ergebnisse gelten nicht f\u00FCr die Datei";
   return true;
 }
 
@@ -145,7 +146,7 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       break;
     case EV_PRINT:
       if (Keep_Files_Of_Unread_Component(state)) {
-        host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+        Show_Calculation_Failure(state.calc, host);
         break;
       }
       Show_Print_Menu(state, host);

@@ -49,8 +49,8 @@ struct Calculation : DerivedInputs {
   bool results_invalid = false;  // the last calculation failed
   std::string nad_set;      // the national-annex set the run used (Eurocode)
   WindSnowBlock wind_tables;  // the coefficient tables the wind loads were taken from
-  std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
-                            // Sparren: Biegemoment M nicht endlich"; "" when valid
+  std::string failure;      // why, in engineering terms (failure_reason.h), e.g. "Das System ist
+                            // verschieblich: kein Lager hält es waagerecht (...)"; "" when valid
   ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group
   ConnectionResults connection_results{};   // what the connection program gave back per joint
   int purlins_unsolvable = 0;  // designed purlins marked "nicht berechenbar" in the last run

@@ -14,12 +14,6 @@ int Slot_Of_Mode(UlsMode mode) {
   return mode == MODE_FIRE ? ULS_FIRE : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_MAIN;
 }
 
-bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
-  if (mode == MODE_SPECIAL) return s.special_check;
-  if (mode == MODE_FIRE) return s.fire_check && s.fire_status == FIRE_OK;
-  return true;
-}
-
 // f_d = f_k / gamma_M; f_v,d further x k_cr in the Eurocode mode.
 // Source: EN 1995-1-1, 2.4.1, Eq. (2.14); 6.1.7 (2)
 DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double k_cr) {
@@ -339,6 +333,12 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
       if (f.k_mod > blocks.kB) blocks.kB = f.k_mod, blocks.kled_B = f.kled;
     }
   }
+}
+
+bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
+  if (mode == MODE_SPECIAL) return s.special_check;
+  if (mode == MODE_FIRE) return s.fire_check && s.fire_status == FIRE_OK;
+  return true;
 }
 
 int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
