@@ -88,7 +88,7 @@ bool Read_Record(SectionFile& file, Purlin& p) {
 std::string Without_Chunk_Marks(std::string text) {
   for (const std::string_view mark : {kOpen, kClose})
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
-      text.replace(at, mark.size(), "\"");
+      text.replace(at, mark.size(), 1, '"');
   return text;
 }
 
