@@ -232,9 +232,7 @@ bool Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logg
   WindSnowBlock block;
   Wind_Table_Block(nad, roof.design_standard, block);
   std::vector<PlannedLoadCase> cases;
-  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases)) return false;
-  Apply_Load_Plan(roof, work, cases);
-  return true;
+  return Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases) && Apply_Load_Plan(roof, work, cases);
 }
 
 }  // namespace kv

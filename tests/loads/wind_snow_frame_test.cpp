@@ -37,7 +37,7 @@ struct LoadedRoof {
     EXPECT_EQ(Prepare_Nodes_And_Elements(s.roof, s.calc.work, s.log), 1);
     Update_Load_Inputs(s.roof);
     wind_ok = Create_Wind_Load_Pictures(s.roof, s.nad, s.log, s.calc.work);
-    Create_Snow_Load_Pictures(s.roof, s.calc.work);
+    EXPECT_TRUE(Create_Snow_Load_Pictures(s.roof, s.calc.work));
   }
   int Case(const std::string& name) const {
     for (const LoadCase& c : s.calc.work.load_cases)
