@@ -92,6 +92,11 @@ constexpr FieldElementTable No_Field_Elements() {
 
 using Vector6 = std::array<double, 6>;
 
+// Internal forces of one state (N [kN], M [kNm], V [kN]), and three states:
+// row k the one in which component k is extreme.
+using ForceTriple = std::array<double, 3>;
+using ForceMatrix = std::array<ForceTriple, 3>;
+
 struct FrameElement {
   int member_type = 0;   // 0 left rafter (mono-pitch: the rafter), 1 right rafter, 2 collar beam
   int hinge_start = 0;   // moment hinge at the start

@@ -2,8 +2,8 @@
 // rows, governing triples and the removal of repeated triples.
 #include <gtest/gtest.h>
 
-#include "check_fixture.h"
-#include "checks/connection_forces.h"
+#include "../checks/check_fixture.h"
+#include "connections/connection_forces.h"
 #include "checks/ultimate_limit_state.h"
 
 using namespace kv;
