@@ -3,6 +3,7 @@
 // (bench_support.h). Run: build/tolp_bench --benchmark_repetitions=10.
 #include <benchmark/benchmark.h>
 
+#include "model/input_clamps.h"
 #include "bench_support.h"
 
 namespace {

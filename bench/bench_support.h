@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/input_clamps.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"
 #include "nad/nad_store.h"

@@ -5,7 +5,8 @@
 //      file reads back without damage; once saved again it saves to the same
 //      bytes (fixpoint after the file's precision has been applied);
 //   3. the calculation on it either succeeds with finite results and
-//      utilisations within [0, 1000], or fails and says which step failed.
+//      utilisations within [0, 1000], or fails and gives the reason in
+//      engineering terms (no program step named).
 // A text that is no component file at all is refused by the loader and not
 // checked further. The ranges are listed here field by field, apart from the
 // readers' lists, so a field a reader forgets to check shows up.
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/input_clamps.h"
 #include "app/component.h"
 #include "exchange/results_json.h"
 #include "host/headless_host.h"
@@ -123,9 +125,8 @@ inline kv::SectionFile Load_Text(kv::ProgramState& s, const std::string& text) {
 
 // Saves as the save does; returns the text that would be written.
 inline std::string Save_Text(kv::ProgramState& s) {
-  kv::Update_Derived_Inputs(s);
   std::string out;
-  kv::Write_Component_Sections(out, s);
+  kv::Write_Component_Sections(out, kv::Inputs_To_Store(s), s);
   return out;
 }
 
@@ -188,10 +189,13 @@ inline std::string First_Bad_Number(const nlohmann::json& j, const std::string& 
 
 // Property 3.
 inline std::string Check_Calculation(kv::ProgramState& s) {
-  const bool ok = kv::Calculate_Results(kv::CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log}, s.calc);
+  const bool ok = kv::Calculate_Results(s);
   if (!ok) {
     if (!s.calc.results_invalid) return "a failed calculation left the results valid";
-    if (s.calc.failure.empty()) return "a failed calculation names no step";
+    if (s.calc.failure.empty()) return "a failed calculation gives no reason";
+    for (const char* step : {"_Results", "Resolve_", "Prepare_", "Calc_", "Run_", "Create_", "Build_"})
+      if (s.calc.failure.find(step) != std::string::npos)
+        return "the reason of a failed calculation names a program step";
     return "";
   }
   if (s.calc.results_invalid || !s.calc.failure.empty()) return "a successful calculation is marked invalid";

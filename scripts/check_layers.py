@@ -31,6 +31,37 @@ LAYERS = [
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
+# The functions that write the derived values of a roof (limits, geometry,
+# refreshed factors, load sums, snow load, velocity pressure, fire sections).
+# They run only inside the derivation of the roof as calculated: their own
+# layers chain them, and calculation/derived_inputs.cpp calls them on its
+# copy of the inputs. A call anywhere above would write an input record.
+DERIVED_WRITERS = [
+    "Validate_System", "Build_Geometry", "Refresh_All_SavedNachweisDefaults",
+    "Refresh_Action_Coefficients", "Refresh_Action_Kmod", "Refresh_Buckling_Factors",
+    "Refresh_Reference_Lengths", "Refresh_Deflection_Limits", "Update_Load_Inputs",
+    "Update_Unit_Weight", "Update_Layer_Sums", "Update_Snow_Load", "Update_Velocity_Pressure",
+    "Update_Live_Load_Input", "Update_Sls_Situations", "Fire_Step",
+]
+DERIVING_FOLDERS = {"model", "design", "loads", "checks"}
+DERIVING_FILES = {"src/calculation/derived_inputs.cpp"}
+CALL = re.compile(r"\b(" + "|".join(DERIVED_WRITERS) + r")\s*\(")
+STRING_OR_COMMENT = re.compile(r'"(?:\\.|[^"\\])*"|//.*$')
+
+
+def derived_writer_faults(root):
+    """Calls of a derived-value writer outside the derivation."""
+    src = root / "src"
+    for path in sorted(src.rglob("*.cpp")):
+        rel = path.relative_to(root)
+        if path.relative_to(src).parts[0] in DERIVING_FOLDERS or rel.as_posix() in DERIVING_FILES:
+            continue
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for number, line in enumerate(text.splitlines(), 1):
+            m = CALL.search(STRING_OR_COMMENT.sub("", line))
+            if m:
+                yield f"{rel}:{number}: calls {m.group(1)} outside the derived record: it would write an input record"
+
 
 def level_of(folder):
     for level, names in enumerate(LAYERS):
@@ -73,13 +104,14 @@ def main(argv):
             faults.append(f"{path}:{number}: '{own}' includes \"{target}\" from the layer above, '{other}'")
         if own != other:
             counts[(own, other)] = counts.get((own, other), 0) + 1
+    faults.extend(derived_writer_faults(root))
     if listing:
         for (own, other), n in sorted(counts.items()):
             print(f"{own} -> {other}: {n}")
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) against the layer order", file=sys.stderr)
+        print(f"{len(faults)} include(s) against the layer order or writes of derived values", file=sys.stderr)
         return 1
     return 0
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program_state.h"
+#include "host/headless_host.h"
 #include "nad/nad_store.h"
 
 namespace kv_test {
@@ -17,5 +18,15 @@ inline void Use_Installed_Data(kv::ProgramState& s) {
 
 // EXEC of the build's staged installation tree.
 inline std::string Installed_Exec() { return KV_BINARY_DIR "/exec"; }
+
+// A headless host whose EXEC is the staged installation and whose DRAM is
+// `base`/dram; the process environment is not read.
+inline kv::HeadlessHost Installed_Host(const std::filesystem::path& base) {
+  kv::HeadlessHost host;
+  host.use_process_env = false;
+  host.env["EXEC"] = Installed_Exec();
+  host.env["DRAM"] = (base / "dram").string();
+  return host;
+}
 
 }  // namespace kv_test

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/input_clamps.h"
 #include "bench_support.h"
 
 namespace {

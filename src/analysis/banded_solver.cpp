@@ -28,14 +28,20 @@ std::vector<std::size_t> Row_Ends(const BandMatrix& K) {
 // symmetric matrix updates only the upper band of the row.
 bool Eliminate(BandMatrix& K, std::vector<double>& rhs, std::size_t cases, std::vector<std::size_t>& last) {
   const bool full = !K.lower.empty();
+  const std::size_t w = K.width;
   for (std::size_t k = 0; k < K.n; ++k) {
-    const double pivot = Band_At(K, k, k);
+    const double* row_k = &K.upper[k * w];  // row_k[j - k] = K(k, j)
+    const double pivot = row_k[0];
     if (!(pivot >= SINGULAR_PIVOT) || !std::isfinite(pivot)) return false;
     const double* bk = &rhs[k * cases];
     for (std::size_t i = k + 1; i <= last[k]; ++i) {
-      const double factor = (full ? Band_At(K, i, k) : Band_At(K, k, i)) / pivot;
+      double* lower_i = full ? &K.lower[i * w] : nullptr;  // lower_i[i - j] = K(i, j)
+      double* upper_i = &K.upper[i * w];                   // upper_i[j - i] = K(i, j)
+      const double factor = (full ? lower_i[i - k] : row_k[i - k]) / pivot;
       if (factor == 0.0) continue;
-      for (std::size_t j = full ? k + 1 : i; j <= last[k]; ++j) Band_At(K, i, j) -= factor * Band_At(K, k, j);
+      if (full)
+        for (std::size_t j = k + 1; j < i; ++j) lower_i[i - j] -= factor * row_k[j - k];
+      for (std::size_t j = i; j <= last[k]; ++j) upper_i[j - i] -= factor * row_k[j - k];
       last[i] = std::max(last[i], last[k]);
       double* bi = &rhs[i * cases];
       for (std::size_t c = 0; c < cases; ++c) bi[c] -= factor * bk[c];

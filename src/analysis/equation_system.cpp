@@ -58,11 +58,18 @@ std::array<int, 6> Element_Dofs(const FrameElement& el) {
 // Reactions = K0 d - R0 at the held degrees of freedom.
 void Store_Reactions(WorkingData& w, const BandMatrix& K0, const std::vector<double>& R0, std::size_t n,
                      std::size_t loads) {
-  // The whole row, zeros outside the band included: the sum then keeps the
-  // sign of a reaction that is zero.
+  // The whole row, the zeros outside the band included: the sum then keeps
+  // the sign of a reaction that is zero.
+  const std::size_t band = K0.width;
   auto residual = [&](std::size_t lc, std::size_t j) {
+    const double* d = &w.R[lc * n];
+    const std::size_t first = j >= band ? j - band + 1 : 0;
+    const std::size_t end = std::min(n, j + band);
     double r = -R0[lc * n + j];
-    for (std::size_t k = 0; k < n; ++k) r += Band_Value(K0, j, k) * w.R[lc * n + k];
+    for (std::size_t k = 0; k < first; ++k) r += 0.0 * d[k];
+    for (std::size_t k = first; k < j; ++k) r += K0.lower[j * band + (j - k)] * d[k];
+    for (std::size_t k = j; k < end; ++k) r += K0.upper[j * band + (k - j)] * d[k];
+    for (std::size_t k = end; k < n; ++k) r += 0.0 * d[k];
     return r;
   };
   for (std::size_t node = 0; node < w.nodes.size(); ++node) {
@@ -181,7 +188,10 @@ bool Resolve_System_of_Equations(WorkingData& work) {
   // [K_ff]{D_f} = {F_f}: the held degrees of freedom keep zero displacement.
   for (std::size_t i = 0; i < n; ++i)
     if (work.held[i]) Hold_Unknown(work.K, B, loads, i);
-  if (!Solve_Band_System(work.K, B, loads)) return false;
+  if (!Solve_Band_System(work.K, B, loads)) {
+    work.K = K0;  // the assembled stiffness, for the search of the mechanism
+    return false;
+  }
   work.R = By_Case(B, n, loads);
   Store_Reactions(work, K0, R0, n, loads);
   return true;

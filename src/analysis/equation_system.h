@@ -36,8 +36,8 @@ void Release_Hinges(Vector6& f, const FrameElement& el);
 // [K_ff]{D_f} = {F_f} for every load case at once (Solve_Band_System); held
 // degrees of freedom keep zero displacement. R then holds the displacements
 // and every held node its reactions. Returns true, or false (R and reactions
-// unusable) when a pivot is below SINGULAR_PIVOT or not a finite number: the
-// frame is a mechanism.
+// unusable, K as assembled) when a pivot is below SINGULAR_PIVOT or not a
+// finite number: the frame is a mechanism (Find_Mechanism names it).
 [[nodiscard]] bool Resolve_System_of_Equations(WorkingData& work);
 
 }  // namespace kv

@@ -35,7 +35,7 @@ int Field_Count(const Member& m) {
   return n;
 }
 
-// Step 4: the counts of elements and nodes.
+// The counts of elements and nodes, known before the walk creates them.
 void Count_Frame(const RoofSystem& r, int& elements, int& nodes) {
   elements = (Left_Overhang_Exists(r) ? 1 : 0) + (Right_Overhang_Exists(r) ? 1 : 0) +
              Field_Count(r.members[0]) + Field_Count(r.members[1]);
@@ -95,7 +95,7 @@ void Add_Overhang(FrameWalk& w, int type, int start, int check, double ref_lengt
   link = w.elements - 1;
 }
 
-// Steps 6.2 and 6.4: the fields of a rafter, one node at each field start
+// The fields of a rafter, one node at each field start
 // and one element to the next node. `free_first` and `free_last` mark the
 // rafter's first and last field as having a free end; `hinge_first` puts a
 // moment hinge at the first field's start.
@@ -120,7 +120,7 @@ void Add_Rafter_Fields(FrameWalk& w, int member, bool free_first, bool free_last
   }
 }
 
-// Step 6.3 and the end of 6.4: the right-hand (mono-pitch: upper) end of
+// The right-hand (mono-pitch: upper) end of
 // `member`, its support node and, with an overhang, the overhang element and
 // the tip node.
 void Add_Right_End(FrameWalk& w, int member) {
@@ -141,7 +141,7 @@ void Add_Right_End(FrameWalk& w, int member) {
   Add_Node(w, m.x2, m.z2, 0, 0.0);
 }
 
-// Step 6.5: the collar beam between the two collar joints; hinges only at
+// The collar beam between the two collar joints; hinges only at
 // its two ends.
 void Add_Collar_Beam(FrameWalk& w) {
   const Segment& seg = w.roof.members[2].segments[0];
@@ -161,7 +161,8 @@ void Add_Collar_Beam(FrameWalk& w) {
   }
 }
 
-// Step 6: the walk in node order.
+// The walk in node order: left overhang, left rafter, (ridge node), right
+// rafter and right end, collar beam.
 void Generate(FrameWalk& w) {
   const RoofSystem& r = w.roof;
   if (Left_Overhang_Exists(r)) {
@@ -183,7 +184,7 @@ void Generate(FrameWalk& w) {
   if (Has_Collar_Beam(r)) Add_Collar_Beam(w);
 }
 
-// Step 8: section values, geometry and angle of every element.
+// Section values, geometry and angle of every element.
 void Finish_Elements(const RoofSystem& r, double E, WorkingData& work) {
   for (FrameElement& el : work.elements) {
     const Member& m = r.members[static_cast<std::size_t>(el.member_type)];
@@ -203,7 +204,7 @@ void Finish_Elements(const RoofSystem& r, double E, WorkingData& work) {
   }
 }
 
-// Step 9: running numbers of the held nodes.
+// Running numbers of the held nodes (support letters A, B, ...).
 void Number_Supports(WorkingData& work) {
   int next = 0;
   for (FrameNode& n : work.nodes) n.support_number = (n.fix_x || n.fix_z) ? next++ : -1;

@@ -88,7 +88,9 @@ bool Is_First_Of_Double(const FrameElement& el, std::size_t s) {
   return s + 1 < el.positions.size() && el.positions[s + 1] - el.positions[s] < DOUBLE_POINT_GAP;
 }
 
-// Step 6: the loads onto point s.
+// The loads onto point s: a point load once, on an end or the second of a
+// double point where it acts; a line load with its ordinate at s when a probe
+// just beside s (towards the element's inside) lies within the load.
 void Load_Point(FrameElement& el, std::size_t s, std::size_t points) {
   const double pos = el.positions[s];
   const double L = el.length;

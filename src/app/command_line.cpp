@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "calculation/calculation.h"
+#include "calculation/failure_reason.h"
 #include "app/component.h"
 #include "app/frame_export_action.h"
 #include "app/main_menu.h"
@@ -204,7 +205,8 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
   out << "Bauteil " << state.component_id << ": " << Roof_Type_Name(r.roof_type) << ", "
       << (r.design_standard == STANDARD_DIN ? "DIN" : "Eurocode") << '\n';
   out << "Ergebnisse: " << (state.calc.results_invalid ? "ungültig" : "gültig") << '\n';
-  if (!state.calc.failure.empty()) out << "Fehler: " << state.calc.failure << '\n';
+  if (state.calc.results_invalid) out << "Fehler: " << kNoResultsHeadline << '\n';
+  if (!state.calc.failure.empty()) out << "Ursache: " << state.calc.failure << '\n';
   if (r.design_standard == STANDARD_EUROCODE && !state.calc.nad_set.empty())  // none without a calculation
     out << "Parametersatz: " << state.calc.nad_set << '\n';
   out << "Lastfälle: " << state.calc.work.load_cases.size() << '\n';

@@ -158,26 +158,26 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   Read_Schneelasten(file, state.roof.snow);
   Read_Einwirkungen(file, state.actions);
   Read_Nachweise(file, state.checks);
-  Update_Sls_Situations(state.checks, state.roof);
   Read_PrintProps(file, state.print);
   Read_Activ_Nadname(file, state.nad.component_name);  // made active by the start-up
   Read_Purlins(file, state.roof.purlins);
   state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
 }
 
-void Write_Component_Sections(std::string& out, const ProgramState& state) {
+void Write_Component_Sections(std::string& out, const InputsAsShown& stored, const ProgramState& state) {
   // Same order as Read_Component_Sections; unknown sections follow.
-  Write_System(out, state.roof);
-  Write_Eigengewicht(out, state.roof.dead_loads);
-  Write_Nutzlasten(out, state.roof.live_loads);
-  Write_Windlasten(out, state.roof.wind);
-  Write_Schneelasten(out, state.roof.snow);
-  Write_Einwirkungen(out, state.actions);
-  Write_Nachweise(out, state.checks);
+  const RoofSystem& roof = stored.roof;
+  Write_System(out, roof);
+  Write_Eigengewicht(out, roof.dead_loads);
+  Write_Nutzlasten(out, roof.live_loads);
+  Write_Windlasten(out, roof.wind);
+  Write_Schneelasten(out, roof.snow);
+  Write_Einwirkungen(out, stored.actions);
+  Write_Nachweise(out, stored.checks);
   Write_PrintProps(out, state.print);
   Write_Activ_Nadname(out, state.nad);
-  Write_Purlins(out, state.roof.purlins);
-  Write_Foreign(out, state.roof);
+  Write_Purlins(out, roof.purlins);
+  Write_Foreign(out, roof);
 }
 
 bool Load_Component(ProgramState& state, Host& host) {
@@ -198,28 +198,40 @@ bool Load_Component(ProgramState& state, Host& host) {
     read = true;
     break;
   }
-  Validate_System(state.roof);
   return read;
 }
 
-void Update_Derived_Inputs(ProgramState& state) {
-  Validate_System(state.roof);  // the clamps apply to what is saved
+void Prepare_Design_Data(ProgramState& state) {
+  Nad_Make_Ready(state.nad);
+  // A table that cannot be read is kept in state.wind.problem: the
+  // calculation of a roof with wind fails naming the file.
+  static_cast<void>(Wind_Table_Block(state.nad, state.roof.design_standard, state.wind));
+}
+
+void Derive_Shown_Inputs(ProgramState& state) {
+  Prepare_Design_Data(state);
+  state.derived = Derive_Inputs(state.roof, state.actions, state.checks, state.nad);
+  state.shown = Shown_Inputs(state.roof, state.actions, state.derived);
+}
+
+InputsAsShown Inputs_To_Store(ProgramState& state) {
+  Prepare_Design_Data(state);
+  const DerivedInputs derived = Derive_Inputs(state.roof, state.actions, state.checks, state.nad);
   // With an unusable parameter set the refresh would store what the
   // built-in fallback gives (load-duration classes, k_mod of the actions)
   // in place of the set's values: the stored values stay until the set
   // reads again.
-  if (state.roof.design_standard == STANDARD_EUROCODE && !state.nad.set_problem.empty()) return;
-  Refresh_Derived_Inputs(state.roof, state.actions, state.checks, state.nad);
-  Refresh_Load_Case_Counts(state.roof, state.nad, state.actions);
+  const bool keep = state.roof.design_standard == STANDARD_EUROCODE && !state.nad.set_problem.empty();
+  return Stored_Inputs(state.roof, state.actions, state.checks, derived, state.wind, keep);
 }
 
 bool Save_Component(ProgramState& state, Host& host, int confirm) {
   const auto path = Component_Path(state, ".INP");
   if (!Confirm_Replacing(state, host, path.string())) return false;
-  Update_Derived_Inputs(state);
+  const InputsAsShown stored = Inputs_To_Store(state);
   std::string text;
-  Write_Component_Sections(text, state);
-  if (Writes_Non_Finite_Number(text, state.roof)) {
+  Write_Component_Sections(text, stored, state);
+  if (Writes_Non_Finite_Number(text, stored.roof)) {
     Report_Save_Failure(host, path.string(), "Ein Eingabewert ist keine endliche Zahl.");
     return false;
   }

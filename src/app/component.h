@@ -3,6 +3,7 @@
 // subsystems that own them.
 #pragma once
 #include "app/program_state.h"
+#include "app/stored_inputs.h"
 #include "host/host.h"
 #include "model/section_file.h"
 
@@ -13,7 +14,8 @@ namespace kv {
 // the defaults and marks the component as not to be overwritten. A file
 // whose sections stop early is read as far as it goes, reported in one
 // message naming each damaged section and its first unreadable value, and
-// marked as damaged (see Save_Component_On_Exit). Then Validate_System.
+// marked as damaged (see Save_Component_On_Exit). The inputs hold what the
+// file holds; nothing is clamped here (the derived record does that).
 // Returns true when a file was read, false otherwise.
 [[nodiscard]] bool Load_Component(ProgramState& state, Host& host);
 
@@ -27,26 +29,33 @@ std::string Foreign_File_Reason(const std::string& text);
 // save refuses such a text.
 bool Writes_Non_Finite_Number(const std::string& text, const RoofSystem& roof);
 
-// Appends every section of the component file in the file's order.
-void Write_Component_Sections(std::string& out, const ProgramState& state);
+// Appends every section of the component file in the file's order: the
+// records of `stored` (Stored_Inputs), the print options and the parameter
+// set name of `state`.
+void Write_Component_Sections(std::string& out, const InputsAsShown& stored, const ProgramState& state);
 
 // Reads every section of the component file from `file` and keeps the
 // sections it does not read for the save (RoofSystem::carried_sections).
 void Read_Component_Sections(SectionFile& file, ProgramState& state);
 
-// Brings the derived values that the component file stores up to date with
-// the functions the calculation runs on its copies: the clamps and geometry
-// of the system (Validate_System), then Refresh_Derived_Inputs (factors,
-// buckling factors, reference lengths, deflection limits, number of
-// serviceability situations, velocity pressure), and the load-case count of
-// every action from the load cases the inputs generate now. The saved file
-// then holds what the calculation uses, and saving an unchanged component
-// twice writes the same bytes. In the Eurocode mode with an unusable
-// parameter set (NadStore::set_problem) only the system is validated: the
-// derived values keep what the file had, not the fallback's. Cannot fail.
-void Update_Derived_Inputs(ProgramState& state);
+// The design data the calculation is handed const: the national-annex store
+// made ready and the wind coefficient tables of the standard loaded
+// (state.wind; a table file that cannot be read is named there and fails a
+// calculation that needs it). Cannot fail.
+void Prepare_Design_Data(ProgramState& state);
 
-// Writes ID.INP atomically after Update_Derived_Inputs. With `confirm` the
+// The derived record of the current inputs for the input pages
+// (state.derived), after Prepare_Design_Data. Cannot fail.
+void Derive_Shown_Inputs(ProgramState& state);
+
+// The records a save of the current inputs writes: the typed values, and
+// the derived values from the derived record (see app/stored_inputs.h). In
+// the Eurocode mode with an unusable parameter set (NadStore::set_problem)
+// the action table and check settings keep what the file had, not the
+// fallback's. Cannot fail.
+InputsAsShown Inputs_To_Store(ProgramState& state);
+
+// Writes ID.INP atomically from Inputs_To_Store. With `confirm` the
 // message "Der aktuelle Datenzustand wurde gesichert." follows a successful
 // save. Returns true when saved; returns false and shows why when not (the
 // old file stays intact).

@@ -42,16 +42,17 @@ SheetItem Area(int id, int x, int y, int w, int h) {
 // The content of a tab in the navigation and page areas: the system input,
 // the load input, the check settings or the result viewer.
 void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
+  const InputsAsShown& shown = state.shown;
   if (state.current_tab == 1) {
-    Add_System_Tab_Items(state.roof, state.nad.active_name, state.system_page, items);
+    Add_System_Tab_Items(shown.roof, state.derived.clamps, state.nad.active_name, state.system_page, items);
     return;
   }
   if (state.current_tab == 2) {
-    Add_Load_Tab_Items(state.roof, state.load_tab, items);
+    Add_Load_Tab_Items(shown.roof, state.load_tab, items);
     return;
   }
   if (state.current_tab == 3) {
-    Add_Check_Tab_Items(CheckTabView{state.roof, state.actions, state.checks}, state.check_sheet, items);
+    Add_Check_Tab_Items(CheckTabView{shown.roof, shown.actions, shown.checks}, state.check_sheet, items);
     return;
   }
   if (state.current_tab == 4) {
@@ -66,29 +67,41 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
   items.push_back(note);
 }
 
-// An event of a tab's page. Returns 1 when the tab took it.
-int Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int event) {
+// An event of a tab's page, applied to the inputs as the page shows them.
+// Returns 1 when the tab took it.
+int Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, const Sheet& sheet, int event) {
   if (state.current_tab == 2) {
-    LoadTabContext ctx{state.roof, state.load_tab, Library_File(state.dirs.dram)};
+    LoadTabContext ctx{edit.roof, state.load_tab, Library_File(state.dirs.dram)};
     const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, sheet, event);
     if (r == LoadTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
-    // The rules the tab applies when it is drawn (self weight back on, ...)
-    // apply before the live recalculation, so its results are those of the
-    // inputs the redrawn page shows.
-    if (r != LoadTabResult::NotMine) Prepare_Load_Tab(state.roof, state.nad, state.load_tab);
     return r != LoadTabResult::NotMine;
   }
   if (state.current_tab == 3) {
-    CheckTabContext ctx{state.roof, state.actions, state.checks, state.nad, state.check_sheet};
+    CheckTabContext ctx{edit.roof, edit.actions, edit.checks, state.check_sheet};
     const int taken = Handle_Check_Tab_Event(ctx, host, sheet, event);
     if (taken == CHECK_START_TOOL) Start_Wind_Snow_Tool(state, host);
     return taken;
   }
   if (state.current_tab != 1) return 0;
-  SystemTabContext ctx{state.roof, state.nad, state.system_page};
-  const int purlin = Shown_System_Page(state.roof, state.system_page) - PURLIN_PAGE_FIRST;
+  SystemTabContext ctx{edit.roof, state.nad, state.system_page};
+  const int purlin = Shown_System_Page(edit.roof, state.system_page) - PURLIN_PAGE_FIRST;
   return Handle_System_Tab_Event(ctx, host, sheet, event) ||
-         Handle_Purlin_Page_Event(state.roof, purlin, host, sheet, event);
+         Handle_Purlin_Page_Event(edit.roof, purlin, host, sheet, event);
+}
+
+// The pages edit the inputs as shown: the values typed there, with the
+// derived values beside them. What the user changed becomes the input;
+// every value typed earlier stays as typed (the limits act only on the
+// derived record). Returns 1 when the tab took the event.
+int Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int event) {
+  InputsAsShown edit = state.shown;
+  const int taken = Handle_Tab_Event(state, edit, host, sheet, event);
+  if (!taken) return 0;
+  state.roof = std::move(edit.roof);
+  state.actions = edit.actions;
+  state.checks = edit.checks;
+  Derive_Shown_Inputs(state);
+  return taken;
 }
 
 // Live recalculation after a committed edit: the whole pipeline on the
@@ -118,6 +131,7 @@ bool Act_On_View_Event(ProgramState& state, const Sheet& sheet, int event) {
 bool Keep_Files_Of_Unread_Component(ProgramState& state) {
   if (!state.component_unreadable) return false;
   state.calc.results_invalid = true;
+  state.calc.failure = "Bauteildatei nicht lesbar: die Ergebnisse gelten nicht f\u00FCr die Datei";
   return true;
 }
 
@@ -132,7 +146,7 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
       break;
     case EV_PRINT:
       if (Keep_Files_Of_Unread_Component(state)) {
-        host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
+        Show_Calculation_Failure(state.calc, host);
         break;
       }
       Show_Print_Menu(state, host);
@@ -226,16 +240,12 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
         static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
         Reselect_After_Calculation(state.viewer, state.calc);
       }
-      if (state.current_tab == 1) Validate_System(state.roof);  // the pages show derived geometry
-      if (state.current_tab == 3) {  // the sheets show the standard values
-        CheckTabContext ctx{state.roof, state.actions, state.checks, state.nad, state.check_sheet};
-        Refresh_Check_Inputs(ctx);
-      }
       shown_tab = state.current_tab;
     }
-    if (state.current_tab == 2) Prepare_Load_Tab(state.roof, state.nad, state.load_tab);
-    if (state.current_tab == 1)
-      Prepare_Purlin_Page(state.roof, Shown_System_Page(state.roof, state.system_page) - PURLIN_PAGE_FIRST);
+    Derive_Shown_Inputs(state);  // the pages show the inputs with their derived values
+    if (state.current_tab == 2) Prepare_Load_Tab(state.wind, state.load_tab);
+    if (state.current_tab == 1)  // the purlin page's material rules act on what it shows and edits
+      Prepare_Purlin_Page(state.shown.roof, Shown_System_Page(state.shown.roof, state.system_page) - PURLIN_PAGE_FIRST);
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/component.h"
+#include "calculation/failure_reason.h"
 #include "document/oli_html.h"
 #include "report/print_list.h"
 
@@ -66,8 +67,7 @@ bool Prepare_Document(ProgramState& state, Host& host) {
   // The results tab holds current results; a failed run shows below.
   if (state.current_tab != 4) static_cast<void>(Calculate_Results(state, host));
   if (state.calc.results_invalid) {
-    host.Show_Message({"Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"}});
-    if (!state.calc.failure.empty()) host.Show_Message({"Ursache", {state.calc.failure}});
+    Show_Calculation_Failure(state.calc, host);
     return false;
   }
   return Write_Component_Document(state, host);
@@ -84,6 +84,11 @@ void View_Document(ProgramState& state, Host& host) {
 }
 
 }  // namespace
+
+void Show_Calculation_Failure(const Calculation& calc, Host& host) {
+  host.Show_Message({"Fehler bei der Berechnung", {kNoResultsHeadline}});
+  if (!calc.failure.empty()) host.Show_Message({"Ursache", {calc.failure}});
+}
 
 bool Write_Component_Document(ProgramState& state, Host& host) {
   const Calculation& c = state.calc;

@@ -26,6 +26,11 @@ inline constexpr int PO_OK = 9;
 // Returns what Write_Print_List returns.
 [[nodiscard]] bool Write_Component_Document(ProgramState& state, Host& host);
 
+// A failed calculation, as printing shows it: the message "Fehler bei der
+// Berechnung" with the headline, then the message "Ursache" with the reason
+// when there is one. Cannot fail.
+void Show_Calculation_Failure(const Calculation& calc, Host& host);
+
 Sheet Build_Print_Menu_Sheet(const ProgramState& state);
 // Runs the print menu until the viewer or printer was served or it was
 // cancelled. Cannot fail (failures are shown).

@@ -39,7 +39,10 @@ struct ProgramState {
   CheckSettings checks;
   PrintOptions print;
   NadStore nad;
-  Calculation calc;                 // the last calculation: its copies of the inputs,
+  WindTableChoice wind;             // the wind coefficient tables of the standard (Prepare_Design_Data)
+  DerivedInputs derived;            // the inputs as calculated, for the input pages (Derive_Shown_Inputs)
+  InputsAsShown shown;              // the inputs as the pages show them: typed values and derived ones
+  Calculation calc;                 // the last calculation: its derived record,
                                     // working data, check results, results_invalid
 
   int current_tab = 1;              // 1..4: System, Belastung, Nachweise, Ergebnisse
@@ -65,10 +68,14 @@ inline std::filesystem::path Component_Path(const ProgramState& s, const std::st
   return s.dirs.component / (s.component_id + suffix);
 }
 
+// The design data made ready for a calculation (app/component.h).
+void Prepare_Design_Data(ProgramState& state);
+
 // Runs the calculation on the state's inputs into state.calc (the inputs
 // stay as they are). Returns what Calculate_Results returns.
 [[nodiscard]] inline bool Calculate_Results(ProgramState& s) {
-  return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log}, s.calc);
+  Prepare_Design_Data(s);
+  return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.wind, s.log}, s.calc);
 }
 
 // The same with the hand-off of the switched-on collar-beam joints to the
@@ -76,7 +83,8 @@ inline std::filesystem::path Component_Path(const ProgramState& s, const std::st
 [[nodiscard]] inline bool Calculate_Results(ProgramState& s, Host& host) {
   const ConnectionContext connection{s.dirs.exec, s.dirs.component, s.component_id, host,
                                      s.connection_session};
-  return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.log, &connection},
+  Prepare_Design_Data(s);
+  return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.wind, s.log, &connection},
                            s.calc);
 }
 

@@ -1,6 +1,7 @@
 // The calculation pipeline (see calculation.h). Every step returns true on
-// success; the first false ends the run and records why in `failure`. The verbose trace writes one line per
-// finished step.
+// success; the first false ends the run and records why in `failure`, in the
+// user's terms (failure_reason.h); the step's name goes to the verbose trace
+// only. The verbose trace writes one line per finished step.
 #include "calculation/calculation.h"
 
 #include <new>
@@ -14,24 +15,13 @@
 #include "checks/timber_checks.h"
 #include "design/check_refresh.h"
 #include "design/material.h"
+#include "calculation/failure_reason.h"
 #include "calculation/result_check.h"
 #include "loads/load_pictures.h"
-#include "loads/wind_table_set.h"
 #include "purlins/purlin_analysis.h"
 
 namespace kv {
 namespace {
-
-// The refresh of the fire sections and their strengths for the roof material.
-void Refresh_Fire_Values(RoofSystem& roof, CheckSettings& s, NadStore& nad) {
-  if (!s.fire_check) return;
-  StrengthValues fk;
-  StiffnessValues ek;
-  const int crack_rule = Active_Crack_Rule(roof, nad);
-  if (Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, crack_rule, fk) &&
-      Get_Stiffness_Values(roof.design_standard, roof.material_family, roof.grade, ek))
-    Fire_Step(s, roof, fk, ek.e0_05);
-}
 
 // Copies the per-run load-case counts into the calculation's action table.
 void Publish_Load_Case_Counts(Calculation& calc) {
@@ -40,43 +30,44 @@ void Publish_Load_Case_Counts(Calculation& calc) {
         calc.work.load_case_count[static_cast<std::size_t>(a)];
 }
 
-// Records why the run stopped: the step and what it found.
-bool Fail(Calculation& calc, const char* step, const std::string& what) {
-  calc.failure = std::string(step) + ": " + what;
+// Records why the run stopped: the reason for the user in the record, the
+// step with it in the verbose trace.
+bool Fail(Calculation& calc, const Logger& log, const char* step, const std::string& reason) {
+  calc.failure = reason;
+  Log_Line(log, "%s -> failed: %s", step, reason.c_str());
   return false;
 }
 
 // How a step's output is scanned for non-finite numbers.
 using FrameScan = std::string (*)(const RoofSystem&, const WorkingData&);
 
-// A step's outcome: a failed step, or one that left a non-finite number in
-// the frame's results, stops the run under the step's name. The trace line
+// A step's outcome: a failed step (with the reason for that step), or one
+// that left a non-finite number in the frame's results, stops the run. The trace line
 // uses `trace` when given (the solution keeps its "!" mark there). `scan`
 // looks at the frame's results (all of them unless the step names a part).
 bool Step_Done(Calculation& calc, const Logger& log, const char* step, bool ok,
                const char* trace = nullptr, FrameScan scan = Find_Non_Finite_Frame_Result) {
-  if (!ok) return Fail(calc, step, "fehlgeschlagen");
+  if (!ok) return Fail(calc, log, step, Step_Failure_Reason(step, calc.roof, calc.checks, calc.work));
   const std::string fault = scan(calc.roof, calc.work);
-  if (!fault.empty()) return Fail(calc, step, fault);
+  if (!fault.empty()) return Fail(calc, log, step, fault);
   Log_Step(log, trace ? trace : step, true);
   return true;
 }
 
 // Frame, loads, solution, member results and envelopes.
-bool Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
+bool Run_Analysis(const CalculationInput& in, Calculation& calc) {
+  const Logger& log = in.log;
   const RoofSystem& roof = calc.roof;
   WorkingData& work = calc.work;
   StiffnessValues material;  // a family or grade the tables do not hold is named, not only "failed"
   if (!Get_Stiffness_Values(roof.design_standard, roof.material_family, roof.grade, material))
-    return Fail(calc, "Prepare_Nodes_And_Elements",
-                "Holzart " + std::to_string(roof.material_family) + ", Sortierung " + std::to_string(roof.grade) +
-                    ": keine Festigkeitswerte");
+    return Fail(calc, log, "Prepare_Nodes_And_Elements", Material_Reason(roof));
   if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log)))
     return false;
   Fire_Buckling_Factors(roof, calc.checks, work);
-  const bool loads = Create_Load_Pictures(roof, nad, log, work);
+  const bool loads = Create_Load_Pictures(roof, in.wind.block, log, work);
   // the wind chapter shows the coefficients of the same tables
-  if (work.load_case_count[ACTION_W] > 0) Wind_Table_Block(nad, roof.design_standard, calc.wind_tables);
+  if (work.load_case_count[ACTION_W] > 0) calc.wind_tables = in.wind.block;
   Publish_Load_Case_Counts(calc);
   if (!Step_Done(calc, log, "Create_Load_Pictures", loads)) return false;
   if (!Step_Done(calc, log, "Prepare_System_of_Equations", Prepare_System_of_Equations(work))) return false;
@@ -95,12 +86,12 @@ bool Run_Analysis(NadStore& nad, const Logger& log, Calculation& calc) {
 }
 
 // The design checks (checks/timber_checks.h).
-bool Run_Checks(NadStore& nad, const Logger& log, Calculation& calc) {
+bool Run_Checks(const NadStore& nad, const Logger& log, Calculation& calc) {
   const CheckInput in{calc.roof, calc.actions, calc.checks, calc.work,
                       Active_Crack_Rule(calc.roof, nad)};
   if (!Step_Done(calc, log, "Run_Timber_Checks", Run_Timber_Checks(in, calc.results, log))) return false;
   const std::string fault = Find_Implausible_Check_Result(calc.roof, calc.work, calc.results);
-  return fault.empty() || Fail(calc, "Run_Timber_Checks", fault);
+  return fault.empty() || Fail(calc, log, "Run_Timber_Checks", fault);
 }
 
 // Collar-beam connection forces and the connection program; their results
@@ -110,7 +101,7 @@ void Run_Collar_Beam_Connections(const CalculationInput& in, Calculation& calc) 
   Log_Line(in.log, "Calc_KB_Anschluss            -> ready");
   if (!in.connection) return;
   const ConnectionJob job{calc.roof,         calc.checks,           calc.work,
-                          calc.results.connection, calc.connection_table, Nad_Active_Name(in.nad),
+                          calc.results.connection, calc.connection_table, Nad_Ready_Name(in.nad),
                           calc.results_invalid};
   // the joints report their own failures; they never stop the run
   static_cast<void>(Check_Utilisation_of_KBAns(job, *in.connection, calc.connection_results));
@@ -128,27 +119,30 @@ void Run_Purlins(const CalculationInput& in, Calculation& calc) {
   Log_Line(in.log, "Calc_Pfetten                 -> ready");
 }
 
-// The calculation's own copies of the inputs with their derived
-// values refreshed. Its result never stops the run.
+// The derived record of the inputs.
 void Refresh_Settings(const CalculationInput& in, Calculation& calc) {
-  calc.roof = in.roof;
-  calc.actions = in.actions;
-  calc.checks = in.checks;
-  for (Action& a : calc.actions.action) a.load_case_count = 0;
-  Refresh_Derived_Inputs(calc.roof, calc.actions, calc.checks, in.nad);
+  static_cast<DerivedInputs&>(calc) = Derive_Inputs(in.roof, in.actions, in.checks, in.nad);
   Log_Line(in.log, "Refresh_All_SavedNachweisDefaults -> ready");
+}
+
+// A switched-on wind direction needs the tables of the standard.
+bool Wind_Wanted(const RoofSystem& roof) {
+  return roof.switches[SW_WIND_LEFT] || roof.switches[SW_WIND_RIGHT] || roof.switches[SW_WIND_GABLE];
 }
 
 bool Run_Steps(const CalculationInput& in, Calculation& calc) {
   Free_All_Working_Data(calc);
   Log_Line(in.log, "Free_All_Working_Data -> ready");
   Refresh_Settings(in, calc);
-  calc.nad_set = Nad_Active_Name(in.nad);
+  calc.nad_set = Nad_Ready_Name(in.nad);
+  if (!calc.problem.empty()) return Fail(calc, in.log, "Validate_System", calc.problem);
   // Eurocode results rest on the active set: one that is missing, damaged or
   // implausible would change them without a word.
   if (calc.roof.design_standard == STANDARD_EUROCODE && !in.nad.set_problem.empty())
-    return Fail(calc, "Parametersatz", in.nad.set_problem);
-  if (!Run_Analysis(in.nad, in.log, calc)) return false;
+    return Fail(calc, in.log, "Parametersatz", in.nad.set_problem);
+  if (Wind_Wanted(calc.roof) && !in.wind.problem.empty())
+    return Fail(calc, in.log, "Create_Load_Pictures", in.wind.problem);
+  if (!Run_Analysis(in, calc)) return false;
   if (!Run_Checks(in.nad, in.log, calc)) return false;
   Run_Collar_Beam_Connections(in, calc);
   Run_Purlins(in, calc);
@@ -156,13 +150,6 @@ bool Run_Steps(const CalculationInput& in, Calculation& calc) {
 }
 
 }  // namespace
-
-void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSettings& checks,
-                            NadStore& nad) {
-  Refresh_All_SavedNachweisDefaults(roof, actions, checks, nad);
-  Update_Load_Inputs(roof);
-  Refresh_Fire_Values(roof, checks, nad);
-}
 
 void Free_All_Working_Data(Calculation& calc) {
   calc.work = WorkingData{};
@@ -183,11 +170,12 @@ bool Calculate_Results(const CalculationInput& in, Calculation& out) {
   try {
     ok = Run_Steps(in, out);
   } catch (const std::bad_alloc&) {
-    ok = Fail(out, "Calculate_Results", "Speicher erschöpft");  // stops like any failed step
+    // stops like any failed step
+    ok = Fail(out, in.log, "std::bad_alloc", "Nicht genügend Arbeitsspeicher für die Berechnung");
   }
   if (!ok) {
     out.results_invalid = true;
-    if (out.failure.empty()) out.failure = "Calculate_Results: fehlgeschlagen";
+    if (out.failure.empty()) out.failure = "Die Berechnung ist ohne Ergebnis abgebrochen";
     Log_Line(in.log, "Calculate_Results -> failed: %s", out.failure.c_str());
   }
   return ok;

@@ -1,6 +1,5 @@
 // The calculation: Calculate_Results rebuilds everything from the inputs in
-// a fixed order of steps (copies of the inputs, refresh of their derived
-// values, frame model, load cases, solution, member results, envelopes,
+// a fixed order of steps (the derived record, frame model, load cases, solution, member results, envelopes,
 // checks, connection forces, purlins). It reads the inputs as const and
 // writes only into its own record, `Calculation`, which the report, the
 // exports and the summaries read. The first failing step ends the run and
@@ -10,10 +9,12 @@
 #include <string>
 
 #include "analysis/working_data.h"
+#include "calculation/derived_inputs.h"
 #include "checks/check_results.h"
 #include "connections/connection_force_table.h"
 #include "connections/connection_program.h"
 #include "host/logger.h"
+#include "loads/wind_table_set.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
 #include "model/roof_system.h"
@@ -22,36 +23,34 @@
 
 namespace kv {
 
-// What the calculation reads. The national-annex store is not const: it
-// loads its set files on first use.
+// What the calculation reads, all const: the input records, the ready
+// national-annex store (Nad_Make_Ready) and the wind coefficient tables of
+// the standard, loaded before (Wind_Table_Block). The calculation reads no
+// file of its own.
 struct CalculationInput {
   const RoofSystem& roof;
   const ActionTable& actions;
   const CheckSettings& checks;
-  NadStore& nad;
+  const NadStore& nad;
+  const WindTableChoice& wind;
   const Logger& log;
   // Where the connection program is and whom to tell; without it the
   // collar-beam joints are not handed off (their results stay empty).
   const ConnectionContext* connection = nullptr;
 };
 
-// The calculation's own record. `roof`, `actions` and `checks` are the
-// inputs as calculated: copies with their derived values refreshed (buckling
-// factors, reference lengths, deflection limits, coefficients of the
-// standard, load sums, velocity pressure, fire sections; the load-case
-// count of every action).
-struct Calculation {
-  RoofSystem roof;
-  ActionTable actions;
-  CheckSettings checks;
+// The calculation's own record: the derived record it calculated (`roof`,
+// `actions`, `checks`: the inputs as calculated, with the load-case count of
+// every action added), then the working data and results.
+struct Calculation : DerivedInputs {
   WorkingData work;
   CheckResults results;
   PurlinResults purlins;    // the designed purlins (Calc_Pfetten)
   bool results_invalid = false;  // the last calculation failed
   std::string nad_set;      // the national-annex set the run used (Eurocode)
   WindSnowBlock wind_tables;  // the coefficient tables the wind loads were taken from
-  std::string failure;      // why: the step and what it found, e.g. "Fill_Internal_Results:
-                            // Sparren: Biegemoment M nicht endlich"; "" when valid
+  std::string failure;      // why, in engineering terms (failure_reason.h), e.g. "Das System ist
+                            // verschieblich: kein Lager hält es waagerecht (...)"; "" when valid
   ConnectionForceTable connection_table{};  // collar-beam design forces per KLED group
   ConnectionResults connection_results{};   // what the connection program gave back per joint
   int purlins_unsolvable = 0;  // designed purlins marked "nicht berechenbar" in the last run
@@ -59,18 +58,6 @@ struct Calculation {
   // reuses their arrays instead of allocating them anew; never read.
   PurlinResults purlin_arrays;
 };
-
-// Brings every derived value of the inputs up to date from the primary
-// inputs and the active standard: the check-settings refresh
-// (Refresh_All_SavedNachweisDefaults: action coefficients, k_mod, k_def,
-// gamma_M, buckling factors, reference lengths, deflection limits, number of
-// serviceability situations), the derived load inputs (Update_Load_Inputs)
-// and, with the fire check on, the fire step (charring depth, residual
-// sections and their strengths). The calculation runs it on its copies; the save runs
-// it on the inputs, so the file holds what the calculation used. Cannot
-// fail.
-void Refresh_Derived_Inputs(RoofSystem& roof, ActionTable& actions, CheckSettings& checks,
-                            NadStore& nad);
 
 // Runs the whole calculation into `out`. Returns true and clears
 // results_invalid when every step succeeded; returns false and sets

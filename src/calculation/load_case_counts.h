@@ -12,6 +12,6 @@ namespace kv {
 // on scratch working data and writes the number of load cases of every
 // action into `actions`; every count becomes 0 when the frame cannot be
 // built. Changes nothing else. Cannot fail.
-void Refresh_Load_Case_Counts(const RoofSystem& roof, NadStore& nad, ActionTable& actions);
+void Refresh_Load_Case_Counts(const RoofSystem& roof, const WindSnowBlock& wind_tables, ActionTable& actions);
 
 }  // namespace kv

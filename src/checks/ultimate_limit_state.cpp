@@ -14,12 +14,6 @@ int Slot_Of_Mode(UlsMode mode) {
   return mode == MODE_FIRE ? ULS_FIRE : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_MAIN;
 }
 
-bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
-  if (mode == MODE_SPECIAL) return s.special_check;
-  if (mode == MODE_FIRE) return s.fire_check && s.fire_status == FIRE_OK;
-  return true;
-}
-
 // f_d = f_k / gamma_M; f_v,d further x k_cr in the Eurocode mode.
 // Source: EN 1995-1-1, 2.4.1, Eq. (2.14); 6.1.7 (2)
 DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double k_cr) {
@@ -81,7 +75,9 @@ void Note_If_Larger(PointBest& best, const PointContext& pc, const CombinationTa
                               kind_offset == 0, row);
 }
 
-// Step 7 on one block: per row the axial check, then the shear check.
+// The checks of row k of a block's design stresses: axial force with
+// bending (with kc where it applies), then shear; a utilisation above the
+// point's best so far replaces it.
 void Check_Block_Row(const ForceMatrix& stress, int k, const PointContext& pc,
                      const CombinationTag& tag, int kind_offset, double k_mod, int group,
                      PointBest& best) {
@@ -91,7 +87,9 @@ void Check_Block_Row(const ForceMatrix& stress, int k, const PointContext& pc,
   Note_If_Larger(best, pc, tag, Shear_Check(row[2], pc.f), kind_offset, k, k_mod, group);
 }
 
-// The design forces of one combination's design forces.
+// One combination's design forces at a point: recorded for a collar-beam
+// connection, the notch eccentricity added, then every row of both blocks
+// checked.
 void Evaluate_Combination(DesignBlocks b, const PointContext& pc, const CombinationTag& tag,
                           PointBest& best) {
   const int group_A = b.kA > 0 ? Kmod_Group(b.kled_A) : -1;
@@ -335,6 +333,12 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
       if (f.k_mod > blocks.kB) blocks.kB = f.k_mod, blocks.kled_B = f.kled;
     }
   }
+}
+
+bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
+  if (mode == MODE_SPECIAL) return s.special_check;
+  if (mode == MODE_FIRE) return s.fire_check && s.fire_status == FIRE_OK;
+  return true;
 }
 
 int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,

@@ -71,6 +71,11 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
 // connection forces. Returns true on success or when the mode does not run;
 // false for a value that is no UlsMode or when a member has no positive
 // section in the mode (Member_Without_Net_Section; nothing changes).
+// The design situation runs: always the main one; the special one with
+// special_check; fire with fire_check and a fire step that found its
+// sections (fire_status 0). Cannot fail.
+bool Mode_Runs(const CheckSettings& s, UlsMode mode);
+
 // The first member (MemberKind) with an element whose section in `mode` is
 // not positive: a width b <= 0 or a height h <= 0 after taking the deeper of
 // its end notches (each clamped to the member's own h - 1 cm, net sections

@@ -48,7 +48,7 @@ void Set_Fire(Action& a, const Coefficients& c) {
   a.fire_psi_sub = c.psi_sub;
 }
 
-// 1. Persistent and transient situation.
+// The persistent and transient situation.
 void Refresh_Persistent(ActionTable& t, const ActionSite& site, const ActionNadBlocks& nad,
                         int combination_rule) {
   const bool high = Is_High_Site(site.site_altitude);
@@ -74,7 +74,7 @@ void Refresh_Persistent(ActionTable& t, const ActionSite& site, const ActionNadB
     Set_Persistent(a[i], kled[i], {q.sup, q.inf, 1.00, nad.ec0.psi[Category_Of(i, high)].psi0});
 }
 
-// 2. Accidental situation; the snow action always carries 2.3 times the
+// The accidental situation; the snow action always carries 2.3 times the
 // characteristic snow (exceptional snow of the North German lowland).
 void Refresh_Accidental(ActionTable& t, const ActionSite& site, const ActionNadBlocks& nad) {
   auto& a = t.action;
@@ -95,7 +95,7 @@ void Refresh_Accidental(ActionTable& t, const ActionSite& site, const ActionNadB
   Set_Accidental(a[ACTION_S], {2.3, 2.3, 1.0, 1.0});
 }
 
-// 3. Fire situation.
+// The fire situation.
 void Refresh_Fire(ActionTable& t, const ActionSite& site, const ActionNadBlocks& nad) {
   const bool high = Is_High_Site(site.site_altitude);
   auto& a = t.action;
@@ -121,7 +121,7 @@ void Refresh_Fire(ActionTable& t, const ActionSite& site, const ActionNadBlocks&
   if (nad.wind_snow.fire_switch_wind == 2) a[ACTION_W].fire_psi_dom = a[ACTION_W].fire_psi_sub;
 }
 
-// 4. Serviceability.
+// The serviceability situations (psi_0, psi_2).
 void Refresh_Sls(ActionTable& t, const ActionSite& site, const ActionNadBlocks& nad) {
   const bool high = Is_High_Site(site.site_altitude);
   auto& a = t.action;
@@ -159,7 +159,7 @@ void Refresh_Action_Coefficients(ActionTable& table, const ActionRefreshSwitches
 }
 
 void Refresh_Action_Coefficients(ActionTable& table, const ActionRefreshSwitches& switches,
-                                 const RoofSystem& roof, NadStore& store) {
+                                 const RoofSystem& roof, const NadStore& store) {
   const ActionSite site{roof.design_standard, roof.site_altitude, roof.service_class};
   if (roof.design_standard == STANDARD_DIN) {
     const Ec0Block ec0;  // not read in DIN mode
@@ -168,9 +168,9 @@ void Refresh_Action_Coefficients(ActionTable& table, const ActionRefreshSwitches
     Refresh_Action_Coefficients(table, switches, site, {ec0, ec5, wind_snow});
     return;
   }
-  const Ec0Block& ec0 = Nad_Get_Ec0(store);
-  const Ec5Block& ec5 = Nad_Get_Ec5(store);
-  const WindSnowBlock& wind_snow = Nad_Get_WindSnow(store);
+  const Ec0Block& ec0 = Nad_Ready_Ec0(store);
+  const Ec5Block& ec5 = Nad_Ready_Ec5(store);
+  const WindSnowBlock& wind_snow = Nad_Ready_WindSnow(store);
   Refresh_Action_Coefficients(table, switches, site, {ec0, ec5, wind_snow});
 }
 

@@ -48,7 +48,7 @@ void Refresh_Action_Coefficients(ActionTable& table, const ActionRefreshSwitches
 // come from the store (Eurocode mode only; a missing set falls back to
 // "Deutschland" as the store does). Cannot fail.
 void Refresh_Action_Coefficients(ActionTable& table, const ActionRefreshSwitches& switches,
-                                 const RoofSystem& roof, NadStore& store);
+                                 const RoofSystem& roof, const NadStore& store);
 
 // k_mod of every action from its kled and the service class. Cannot fail.
 void Refresh_Action_Kmod(ActionTable& table, int standard, int service_class, const Ec5Block& ec5);

@@ -12,9 +12,9 @@ namespace {
 
 // The EC5 block of the active set in the Eurocode mode; the built-in block in
 // the DIN mode, where it is not read (the store is then not touched).
-const Ec5Block& Active_Ec5(const RoofSystem& roof, NadStore& nad) {
+const Ec5Block& Active_Ec5(const RoofSystem& roof, const NadStore& nad) {
   static const Ec5Block kBuiltIn{};
-  return roof.design_standard == STANDARD_EUROCODE ? Nad_Get_Ec5(nad) : kBuiltIn;
+  return roof.design_standard == STANDARD_EUROCODE ? Nad_Ready_Ec5(nad) : kBuiltIn;
 }
 
 // k_def, gamma_M, gamma_M,A, gamma_M,fi, k_cr.
@@ -32,7 +32,7 @@ void Refresh_Material_Factors(const RoofSystem& roof, CheckSettings& s, const Ec
 }  // namespace
 
 void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, CheckSettings& s,
-                                       NadStore& nad) {
+                                       const NadStore& nad) {
   const ActionRefreshSwitches switches{s.main_coefficients_standard,
                                        s.special_coefficients_standard,
                                        s.fire_coefficients_standard, s.sls_psi_standard,
@@ -47,14 +47,14 @@ void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, C
                                             roof.grade, crack_rule, fk) &&
                         Get_Stiffness_Values(roof.design_standard, roof.material_family,
                                              roof.grade, ek);
-  if (material) Refresh_Buckling_Factors(roof, fk.fc0_k, ek.e0_05);  // step 5
-  Refresh_Reference_Lengths(s, roof);                                // step 6
+  if (material) Refresh_Buckling_Factors(roof, fk.fc0_k, ek.e0_05);  // kc of the fields
+  Refresh_Reference_Lengths(s, roof);                                // reference lengths
   Refresh_Deflection_Limits(s, roof.design_standard, ec5);
   Update_Sls_Situations(s, roof);
 }
 
-int Active_Crack_Rule(const RoofSystem& roof, NadStore& nad) {
-  return roof.design_standard == STANDARD_EUROCODE ? Nad_Get_Ec5(nad).crack_rule : 1;
+int Active_Crack_Rule(const RoofSystem& roof, const NadStore& nad) {
+  return roof.design_standard == STANDARD_EUROCODE ? Nad_Ready_Ec5(nad).crack_rule : 1;
 }
 
 }  // namespace kv

@@ -13,24 +13,25 @@
 
 namespace kv {
 
-// The seven steps, in this order:
-//   1. action coefficients under their switches (with k_mod);
-//   2. k_mod of every action (done with step 1);
-//   3. k_def when kdef_standard is set;
-//   4. gamma_M (raised to 1.0, from the standard when gamma_m_standard is
-//      set), gamma_M,A, gamma_M,fi and k_cr;
-//   5. buckling factors of the fields;
-//   6. reference lengths and, when deflection_limits_standard is set, the
-//      six limit divisors.
-// Then the number of serviceability situations. (The fire step, 7, belongs
-// to the checks and follows in the calculation.) A material outside the
-// tables leaves the buckling factors and fire values as they are (the
+// Refreshes, in this order:
+//   - the action coefficients under their switches, with k_mod of every
+//     action;
+//   - k_def when kdef_standard is set;
+//   - gamma_M (raised to 1.0, from the standard when gamma_m_standard is
+//     set), gamma_M,A, gamma_M,fi and k_cr;
+//   - the buckling factors of the fields;
+//   - the reference lengths and, when deflection_limits_standard is set,
+//     the six limit divisors;
+//   - the number of serviceability situations.
+// The fire step (Fire_Step in checks/fire: charring depth, residual
+// sections) follows in the calculation. A material outside the tables
+// leaves the buckling factors and fire values as they are (the
 // ultimate-limit-state step then stops the run). Cannot fail.
 void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, CheckSettings& s,
-                                       NadStore& nad);
+                                       const NadStore& nad);
 
 // The crack rule for f_v: the active national-annex set's in the Eurocode
 // mode, 1 in the DIN mode (the store is then not touched). Cannot fail.
-int Active_Crack_Rule(const RoofSystem& roof, NadStore& nad);
+int Active_Crack_Rule(const RoofSystem& roof, const NadStore& nad);
 
 }  // namespace kv

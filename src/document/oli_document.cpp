@@ -29,7 +29,8 @@ std::uint32_t Derived_Flags(const ParagraphFormat& f) {
   return flags;
 }
 
-// Step 2 of a paragraph block: the format lines.
+// The format lines of a paragraph run: flag word, then the lines its flags
+// announce (the caller closes them with "-1").
 void Write_Paragraph_Format(std::string& out, const ParagraphFormat& f) {
   const std::uint32_t flags = Derived_Flags(f);
   Out_Printf(out, "0x%x\n", flags);
@@ -66,7 +67,7 @@ void Start_Paragraph_State(ParagraphWriter& p) {
   ++p.serial;
 }
 
-// Step 3 of the free text: the next output line of a source line (no line
+// Wrapping of free text: the next output line of a source line (no line
 // feed inside). Returns its byte length; the caller continues behind it.
 std::size_t Next_Wrapped_Line(std::string_view rest, int wrap_width) {
   std::vector<std::size_t> starts;  // byte offset of every character
@@ -167,17 +168,17 @@ void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level,
     return;
   }
   if (level < 1 || level > 4) return;
-  // 1. close the outline levels from this level up to the current depth
+  // Close the outline levels from this level up to the current depth.
   for (int l = level; l <= h.depth; ++l) OLI_setBookmark(doc, 17, nullptr);
-  // 2. count
+  // Count: this level up, the deeper levels back to 0.
   h.depth = level;
   h.counter[level] += 1;
   for (int l = level + 1; l <= 5; ++l) h.counter[l] = 0;
-  // 3. "╬@3.2. Schneelasten"
+  // The heading text, e.g. "╬@3.2. Schneelasten".
   std::string text = Get_Chapter_Number(doc, level);
   text += ' ';
   text.append(title);
-  // 4. space, outline entry, page header
+  // Space, outline entry, page header.
   OLI_reserveSpaceCM(doc, 6.0f);
   OLI_setYPositionCM(doc, 1, 0.3f);
   if (toc_title.empty()) {
@@ -187,7 +188,7 @@ void Write_Chapter_Heading(OliDocument& doc, std::string_view title, int level,
     OLI_setBookmark(doc, 16, entry.c_str());
   }
   if (level == 1) OLI_setPageHeaderString(doc, title);
-  // 5. the paragraph block
+  // The heading's paragraph block.
   Oli_Line(doc, "#SHOWPARA");
   Oli_Line(doc, "0x0");
   Oli_Line(doc, level <= 2 ? "5" : "4");

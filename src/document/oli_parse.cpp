@@ -204,7 +204,7 @@ bool Reader::Read_Caption(OliCaption& caption, int start_line) {
   return true;
 }
 
-// Step 2 of a paragraph block: flag word, format lines, "-1".
+// The format of a paragraph run: flag word, format lines, "-1".
 bool Reader::Read_Para_Format(OliParagraphRun& run) {
   std::vector<double> v;
   if (!Next_Numeric(v, 1) || v.size() != 1) return false;

@@ -3,6 +3,7 @@
 // notches, kN/m2 for moduli.
 #include "exchange/results_json.h"
 
+#include "calculation/failure_reason.h"
 #include "exchange/check_results_json.h"
 #include "exchange/purlins_json.h"
 #include "host/text_file.h"
@@ -192,7 +193,7 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
   const bool valid = !calc.results_invalid;
   json doc = {{"format", "kv-tolp2-results"}, {"version", RESULTS_JSON_VERSION},
               {"component", component_id}, {"results_invalid", !valid},
-              {"failure", calc.failure},
+              {"failure_headline", valid ? "" : kNoResultsHeadline}, {"failure", calc.failure},
               {"design_standard", calc.roof.design_standard}, {"roof", Roof_Json(calc.roof, calc.work)}};
   json actions = json::array();
   for (const Action& a : calc.actions.action) actions.push_back(Action_Json(a));

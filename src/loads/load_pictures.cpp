@@ -19,7 +19,7 @@ void Update_Load_Inputs(RoofSystem& roof) {
   roof.wind.gable_case_exists = {1, 1, 1};
 }
 
-bool Create_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+bool Create_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& wind_tables, const Logger& log,
                           WorkingData& work) {
   work.load_case_count.fill(0);
   // The generators in their order; load-case numbers follow it. A load that
@@ -27,7 +27,7 @@ bool Create_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& l
   // design without it.
   if (!Create_Dead_Load_Pictures(roof, work) || !Create_Live_Load_Pictures(roof, work)) return false;
   // Wind (action W): a missing coefficient table fails the calculation.
-  if (!Create_Wind_Load_Pictures(roof, nad, log, work)) return false;
+  if (!Create_Wind_Load_Pictures(roof, wind_tables, log, work)) return false;
   // Snow (action S).
   if (!Create_Snow_Load_Pictures(roof, work)) return false;
   Finish_Load_Cases(work, log);

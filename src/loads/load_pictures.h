@@ -22,7 +22,7 @@ void Update_Load_Inputs(RoofSystem& roof);
 // is then created) or when a generator could not place a load on the frame
 // (a field or overhang without its element). No load case at all is not a
 // failure here.
-[[nodiscard]] bool Create_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+[[nodiscard]] bool Create_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& wind_tables, const Logger& log,
                                         WorkingData& work);
 
 }  // namespace kv

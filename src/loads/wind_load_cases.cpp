@@ -224,13 +224,11 @@ bool Plan_Wind_Load_Cases(const RoofSystem& roof, const WindTables& tables, cons
   return true;
 }
 
-bool Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+bool Create_Wind_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& block, const Logger& log,
                                WorkingData& work) {
   const bool any_direction =
       roof.switches[SW_WIND_LEFT] || roof.switches[SW_WIND_RIGHT] || roof.switches[SW_WIND_GABLE];
   if (!any_direction) return true;
-  WindSnowBlock block;
-  Wind_Table_Block(nad, roof.design_standard, block);
   std::vector<PlannedLoadCase> cases;
   return Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases) && Apply_Load_Plan(roof, work, cases);
 }

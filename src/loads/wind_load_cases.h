@@ -50,7 +50,7 @@ namespace kv {
 // switched-on direction is missing: the calculation must then fail rather
 // than report a design without its wind loads; false also when a load could
 // not be placed (see Apply_Load_Plan).
-[[nodiscard]] bool Create_Wind_Load_Pictures(const RoofSystem& roof, NadStore& nad, const Logger& log,
+[[nodiscard]] bool Create_Wind_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& tables, const Logger& log,
                                              WorkingData& work);
 
 }  // namespace kv

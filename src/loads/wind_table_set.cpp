@@ -23,17 +23,26 @@ WindTables Get_Wind_Tables(const WindSnowBlock& block) {
   return tables;
 }
 
-void Wind_Table_Block(NadStore& store, int design_standard, WindSnowBlock& out) {
-  out = Nad_Get_WindSnow(store);
-  if (design_standard != STANDARD_DIN) return;
-  for (CoefficientTable& t : out.tables) {
+bool Wind_Table_Block(const NadStore& store, int design_standard, WindTableChoice& out) {
+  out.block = Nad_Ready_WindSnow(store);
+  out.problem.clear();
+  if (design_standard != STANDARD_DIN) return true;
+  for (CoefficientTable& t : out.block.tables) {
     t.loaded = false;
     std::fill(t.values.begin(), t.values.end(), 0.0);
   }
+  const auto path = Nad_Installed_Values_Path(store);
   std::string text;
-  if (Read_Text_File(Nad_Installed_Values_Path(store), text) != FileStatus::Ok) return;
+  if (Read_Text_File(path, text) != FileStatus::Ok) {
+    out.problem = "Die Windtabellen nach DIN 1055-4 sind nicht lesbar: " + path.string();
+    return false;
+  }
   // A set that is not in the file leaves the tables zero and not loaded.
-  static_cast<void>(Read_Table_Values(text, NAD_DIN_TABLES_NAME, out));
+  if (!Read_Table_Values(text, NAD_DIN_TABLES_NAME, out.block)) {
+    out.problem = std::string("Die Windtabellen \"") + NAD_DIN_TABLES_NAME + "\" fehlen in " + path.string();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace kv

@@ -10,8 +10,6 @@
 namespace kv {
 namespace {
 
-constexpr double kMinSegment = 0.1;  // shortest segment and collar depth kept by validation [m]
-
 void Set_Extent(double& dx, double& dz, double& length, double new_dx, double new_dz) {
   dx = new_dx;
   dz = new_dz;
@@ -43,84 +41,6 @@ void Set_Segment_Rising(Segment& s, double x2, double z2, double dx, double dz) 
 void Fit_Segment(Segment& s, int first_flags) {
   Distribute_Fields(s);
   s.fields[0].support_flags = first_flags;
-}
-
-// Overhang lengths actually in use (types 2 and 3 only).
-double Overhang_In_Use(int eaves_type, double overhang) {
-  return Eaves_Has_Overhang(eaves_type) ? overhang : 0.0;
-}
-
-// Pitches and spans.
-void Clamp_Pitches_And_Spans(RoofSystem& r) {
-  if (Is_Mono_Pitch(r) && r.pitch_left < 0) r.pitch_left = 0;
-  if (!Is_Mono_Pitch(r) && r.pitch_left <= 3) r.pitch_left = 3;
-  if (r.pitch_left > 80) r.pitch_left = 80;
-  if (r.pitch_right <= 3) r.pitch_right = 3;
-  if (r.pitch_right > 80) r.pitch_right = 80;
-  if (Is_Mono_Pitch(r)) r.pitch_right = r.pitch_left;
-  r.span_left = std::max(r.span_left, 0.3);
-  r.span_right = std::max(r.span_right, 0.3);
-}
-
-// Step 4: an overhang leaves at least 0.15 m of the rafter's span. On a
-// mono-pitch roof both overhangs lie on the one rafter, so together they
-// leave that much.
-void Clamp_Overhangs(RoofSystem& r) {
-  r.overhang_left = std::max(r.overhang_left, 0.0);
-  r.overhang_right = std::max(r.overhang_right, 0.0);
-  if (Eaves_Has_Overhang(r.eaves_left) && r.overhang_left > r.span_left - 0.15)
-    r.overhang_left = r.span_left - 0.15;
-  const double right_span = Is_Mono_Pitch(r)
-      ? r.span_left - Overhang_In_Use(r.eaves_left, r.overhang_left)
-      : r.span_right;
-  if (Eaves_Has_Overhang(r.eaves_right) && r.overhang_right > right_span - 0.15)
-    r.overhang_right = std::max(right_span - 0.15, 0.0);
-}
-
-// Rafter height from the eaves support (overhang excluded) up to the ridge [m].
-double Rafter_Rise(double pitch, double span, int eaves_type, double overhang) {
-  return std::tan(pitch * kDegToRad) * (span - Overhang_In_Use(eaves_type, overhang));
-}
-
-// The smallest pitch at which a rafter of this span rises `rise` [deg].
-double Pitch_For_Rise(double rise, double span, int eaves_type, double overhang) {
-  return std::atan(rise / (span - Overhang_In_Use(eaves_type, overhang))) / kDegToRad + 1e-9;
-}
-
-// Step 5: the collar beam lies at least 0.1 m below the ridge and at least
-// 0.1 m above the lower rafter end, so both rafter segments keep a length of
-// at least 0.1 m. A roof whose rafters rise less than 0.2 m cannot hold a
-// collar beam: its pitch is raised until they rise 0.2 m.
-void Clamp_Collar_Depth(RoofSystem& r) {
-  if (!Has_Collar_Beam(r)) return;
-  constexpr double kMinRise = 2 * kMinSegment;
-  if (Rafter_Rise(r.pitch_left, r.span_left, r.eaves_left, r.overhang_left) < kMinRise)
-    r.pitch_left = Pitch_For_Rise(kMinRise, r.span_left, r.eaves_left, r.overhang_left);
-  if (Rafter_Rise(r.pitch_right, r.span_right, r.eaves_right, r.overhang_right) < kMinRise)
-    r.pitch_right = Pitch_For_Rise(kMinRise, r.span_right, r.eaves_right, r.overhang_right);
-  const double h = std::min(Rafter_Rise(r.pitch_left, r.span_left, r.eaves_left, r.overhang_left),
-                            Rafter_Rise(r.pitch_right, r.span_right, r.eaves_right, r.overhang_right));
-  if (r.collar_depth > h - kMinSegment) r.collar_depth = h - kMinSegment;
-  if (r.collar_depth < kMinSegment) r.collar_depth = kMinSegment;
-}
-
-// Cross-sections keep 3 cm; a notch stays at least 1 cm short of the height
-// of every member it cuts. The right rafter's first field starts at the
-// ridge node, which the left rafter shares unless the rafters meet without
-// contact (ridge joint 0): its notch cuts both rafters.
-void Clamp_Sections_And_Notches(RoofSystem& r) {
-  for (Member& m : r.members) {
-    m.h = std::max(m.h, 3.0);
-    m.b = std::max(m.b, 3.0);
-    for (Segment& s : m.segments)
-      for (Field& f : s.fields) f.notch_depth = std::clamp(f.notch_depth, 0.0, m.h - 1.0);
-  }
-  if (!Is_Mono_Pitch(r) && r.ridge_joint != 0) {
-    double& ridge_notch = r.members[1].segments[0].fields[0].notch_depth;
-    ridge_notch = std::min(ridge_notch, r.members[0].h - 1.0);
-  }
-  const Member& end_member = Is_Mono_Pitch(r) ? r.members[0] : r.members[1];
-  r.end_notch_depth = std::clamp(r.end_notch_depth, 0.0, end_member.h - 1.0);
 }
 
 void Build_Left_Rafter(RoofSystem& r, double tL) {
@@ -260,16 +180,6 @@ void Set_System_Defaults(RoofSystem& roof) {
   for (int i = 0; i < 2; ++i)
     for (Segment& s : roof.members[i].segments) s.field_count = 0;
   Set_Purlin_Defaults(roof.purlins);
-}
-
-void Validate_System(RoofSystem& roof) {
-  roof.has_collar_beam = Has_Collar_Beam(roof);
-  Clamp_Pitches_And_Spans(roof);
-  Clamp_Overhangs(roof);
-  Clamp_Collar_Depth(roof);
-  roof.rafter_spacing = std::max(roof.rafter_spacing, 0.25);
-  Clamp_Sections_And_Notches(roof);
-  Build_Geometry(roof);
 }
 
 void Build_Geometry(RoofSystem& roof) {

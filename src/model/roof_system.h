@@ -174,6 +174,11 @@ inline bool Eaves_Has_Overhang(int eaves_type) {
   return eaves_type == EAVES_HELD_OVERHANG || eaves_type == EAVES_SLIDING_OVERHANG;
 }
 
+// The horizontal overhang length in use: the overhang types only [m].
+inline double Overhang_In_Use(int eaves_type, double overhang) {
+  return Eaves_Has_Overhang(eaves_type) ? overhang : 0.0;
+}
+
 // The eaves type that applies: an overhang type with no overhang acts as the
 // plain support of the same kind.
 inline int Effective_Eaves_Type(int eaves_type, double overhang) {
@@ -190,10 +195,9 @@ int Collar_Joint_Support_Flags(int collar_joint);
 // Per-member and per-field defaults; then the purlin defaults. Cannot fail.
 void Set_System_Defaults(RoofSystem& roof);
 
-// Clamps the primary inputs silently, then Build_Geometry. Cannot fail.
-void Validate_System(RoofSystem& roof);
-
-// Derives member, segment and field geometry and the first fields' flags.
+// Derives member, segment and field geometry and the first fields' flags
+// of the roof as calculated (model/input_clamps.h: Validate_System clamps
+// its primary values first). Cannot fail.
 void Build_Geometry(RoofSystem& roof);
 
 // Fits the fields of one segment to it, keeping their proportions.

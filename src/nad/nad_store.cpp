@@ -5,6 +5,8 @@
 #include "nad/nad_set_check.h"
 #include "nad/nad_store.h"
 
+#include "host/kv_assert.h"
+
 #include "host/text_file.h"
 #include "nad/nad_paths.h"
 #include "nad/nad_sheets.h"
@@ -72,7 +74,9 @@ bool Read_Values_For(NadStore& s, const std::filesystem::path& dir,
   return Read_Table_Values(text, name, s.wind_snow);
 }
 
-// Step 2 of the activation: returns true when the wanted set is in the list.
+// Activates a set: rebuilds the set list, falls back to "Deutschland" when
+// the wanted set is not in it, restores the defaults and reads the set file
+// and the set's table values. Returns true when the wanted set is in the list.
 bool Activate(NadStore& s, std::optional<std::string_view> name) {
   Nad_Build_List(s);
   const std::string wanted = !name || *name == NAD_LOCAL_NAME ? NAD_GERMANY_NAME
@@ -179,6 +183,20 @@ const std::string& Nad_Active_Name(NadStore& store) {
   if (!store.activated) Activate(store, std::nullopt);
   return store.active_name;
 }
+
+void Nad_Make_Ready(NadStore& store) { Ensure_Ready(store); }
+
+namespace {
+const NadStore& Ready(const NadStore& store) {
+  KV_ASSERT(store.activated && !store.reset_pending, "the store is made ready before it is read const");
+  return store;
+}
+}  // namespace
+
+const Ec0Block& Nad_Ready_Ec0(const NadStore& store) { return Ready(store).ec0; }
+const Ec5Block& Nad_Ready_Ec5(const NadStore& store) { return Ready(store).ec5; }
+const WindSnowBlock& Nad_Ready_WindSnow(const NadStore& store) { return Ready(store).wind_snow; }
+const std::string& Nad_Ready_Name(const NadStore& store) { return Ready(store).active_name; }
 
 bool Nad_Load_Din_Wind_Tables(NadStore& store) {
   Ensure_Ready(store);

@@ -234,6 +234,18 @@ const Ec5Block& Nad_Get_Ec5(NadStore& store);
 const WindSnowBlock& Nad_Get_WindSnow(NadStore& store);
 const std::string& Nad_Active_Name(NadStore& store);
 
+// Brings the store into the state its first access gives (the default set
+// activated, a pending reset applied), so that it can be handed on const:
+// the calculation reads a ready store and never loads a file. Cannot fail.
+void Nad_Make_Ready(NadStore& store);
+
+// The blocks and name of a ready store (Nad_Make_Ready), read without
+// touching it. Asking an unready store is a programming fault (asserted).
+const Ec0Block& Nad_Ready_Ec0(const NadStore& store);
+const Ec5Block& Nad_Ready_Ec5(const NadStore& store);
+const WindSnowBlock& Nad_Ready_WindSnow(const NadStore& store);
+const std::string& Nad_Ready_Name(const NadStore& store);
+
 // Loads the table values of "DIN 1055-(4+5)" from the installed table values
 // file into the wind-and-snow block (DIN mode). Returns true when the set was
 // found there, false otherwise (tables unchanged).

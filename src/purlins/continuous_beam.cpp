@@ -41,17 +41,18 @@ BandMatrix Assemble(const std::vector<double>& x, double EI) {
   return b;
 }
 
-// The load vectors (case-major) before the supports are applied.
+// The load vectors before the supports are applied, unknown by unknown as
+// Solve_Band_System takes them (case c of unknown i at [i * cases + c]).
 std::vector<double> Load_Vectors(const std::vector<double>& x, const std::vector<BeamCaseLoad>& cases) {
   const std::size_t n = 2 * x.size();
-  std::vector<double> r(cases.size() * n, 0.0);
-  for (std::size_t c = 0; c < cases.size(); ++c) {
-    double* rc = &r[c * n];
+  const std::size_t nc = cases.size();
+  std::vector<double> r(nc * n, 0.0);
+  for (std::size_t c = 0; c < nc; ++c) {
     for (std::size_t e = 0; e + 1 < x.size() && e < cases[c].element_q.size(); ++e) {
       const auto f = Fixed_End_Loads(cases[c].element_q[e], x[e + 1] - x[e]);
-      for (std::size_t k = 0; k < 4; ++k) rc[2 * e + k] += f[k];
+      for (std::size_t k = 0; k < 4; ++k) r[(2 * e + k) * nc + c] += f[k];
     }
-    for (std::size_t p = 0; p < x.size() && p < cases[c].point_P.size(); ++p) rc[2 * p] += cases[c].point_P[p];
+    for (std::size_t p = 0; p < x.size() && p < cases[c].point_P.size(); ++p) r[2 * p * nc + c] += cases[c].point_P[p];
   }
   return r;
 }
@@ -153,7 +154,7 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
   }
   const std::size_t n = 2 * x.size();
   BandMatrix b = Assemble(x, EI);
-  std::vector<double> rhs = By_Unknown(Load_Vectors(x, cases), n, cases.size());
+  std::vector<double> rhs = Load_Vectors(x, cases);
   // A support fixes the deflection of its point.
   for (std::size_t p = 0; p < support.size() && p < x.size(); ++p)
     if (support[p]) Hold_Unknown(b, rhs, cases.size(), 2 * p);
@@ -161,7 +162,6 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     out.clear();
     return false;
   }
-  const std::vector<double> r = By_Case(rhs, n, cases.size());
   const std::size_t m = samples.x.size();
   std::vector<SampleShape> shapes(m);
   for (std::size_t k = 0; k < m; ++k) {
@@ -170,8 +170,10 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
   }
   out.resize(cases.size());
   std::vector<double> force;
+  std::vector<double> displacements(n);  // of the case at hand
+  const double* d = displacements.data();
   for (std::size_t c = 0; c < cases.size(); ++c) {
-    const double* d = &r[c * n];
+    for (std::size_t i = 0; i < n; ++i) displacements[i] = rhs[i * cases.size() + c];
     BeamCaseResult& res = out[c];
     Reactions(x, support, EI, cases[c], d, force, res.reactions);
     res.w.resize(m);

@@ -14,21 +14,21 @@ namespace kv {
 void Write_Document(OliDocument& doc, const PrintListInput& in) {
   const Calculation& calc = in.calc;
   Write_Document_Frame(doc);
-  // 1, 2: "Systemangaben" with "Belastungsstruktur" as its sub-chapter.
-  Write_System_Chapter(doc, calc.roof, calc.work, in.options, in.annex_name);
+  // "Systemangaben" with "Belastungsstruktur" as its sub-chapter.
+  Write_System_Chapter(doc, calc.roof, calc.work, in.options, in.annex_name, calc.clamps);
   if (in.options[PO_LOAD_STRUCTURE])
     Write_Load_Structure_Chapter(doc, calc.actions, calc.roof.site_altitude,
                                  Load_Case_Labels(calc.work));
-  // 3-6: the load chapters (dead, live, wind, snow).
+  // The load chapters (dead, live, wind, snow).
   Write_Load_Chapters(doc, {calc.roof, calc.actions, calc.work, in.options, in.annex_name, &calc.wind_tables});
-  // 7: "Nachweise" (options 11 to 13).
+  // "Nachweise" (options 11 to 13).
   CheckChapterRefs refs;  // the purlin checks refer to these chapters
   Write_Check_Chapters(doc, calc, in.options, &refs);
-  // 8: "Lagerreaktionen und Anschlussschnittgrößen" (options 14, 15).
+  // "Lagerreaktionen und Anschlussschnittgrößen" (options 14, 15).
   Write_Connection_Chapter(doc, calc, in.options);
-  // 9: "Pfette %c" per defined purlin (options 16 to 29).
+  // "Pfette %c" per defined purlin (options 16 to 29).
   Write_Purlin_Chapters(doc, calc.roof, calc.work, calc.purlins, in.options, refs);
-  // 10: the connection program's documents.
+  // Last, the connection program's documents.
   Import_Connection_Documents(doc, Has_Collar_Beam(calc.roof), in.connections, in.component_base);
 }
 

@@ -25,7 +25,7 @@ Drawn Draw_Point(const SystemDrawingScale& sc, double x, double z) {
   return {sc.x0 + x * sc.s, z * sc.s + 1.5};
 }
 
-// The overhang dimensions over the tips (drawing step 5).
+// The overhang dimensions over the tips.
 void Write_Overhang_Dimensions(OliDocument& doc, const RoofSystem& roof,
                                const SystemDrawingScale& sc) {
   const Member& left = roof.members[0];
@@ -40,7 +40,7 @@ void Write_Overhang_Dimensions(OliDocument& doc, const RoofSystem& roof,
   }
 }
 
-// Field dimensions of every member (drawing step 6).
+// Field dimensions of every member.
 void Write_Field_Dimensions(OliDocument& doc, const RoofSystem& roof, const SystemDrawingScale& sc) {
   const bool vertical = !Is_Mono_Pitch(roof) || roof.pitch_left >= 10.0;
   for (int m = 0; m < N_MEMBERS; ++m) {
@@ -63,7 +63,7 @@ void Write_Field_Dimensions(OliDocument& doc, const RoofSystem& roof, const Syst
   }
 }
 
-// Support macros and letters (drawing step 7).
+// Support macros and letters.
 void Write_Supports(OliDocument& doc, const WorkingData& work, const SystemDrawingScale& sc) {
   for (const FrameNode& n : work.nodes) {
     if (!Is_Held(n)) continue;
@@ -293,14 +293,35 @@ void Write_Elastic_Values(OliDocument& doc, const RoofSystem& roof, const Workin
   Oli_Printf(doc, "#END_OF_TEXT\n");
 }
 
+// The typed values the roof is calculated with otherwise: the checking
+// engineer sees what was entered, what was used and the limit.
+void Write_Limited_Inputs(OliDocument& doc, const RoofSystem& roof, const std::vector<InputClamp>& clamps) {
+  if (clamps.empty()) return;
+  Write_Chapter_Heading(doc, "Begrenzte Eingabewerte", 2);
+  for (const InputClamp& c : clamps) {
+    const bool cm = c.input == ClampedInput::SectionHeight || c.input == ClampedInput::SectionWidth ||
+                    c.input == ClampedInput::NotchDepth || c.input == ClampedInput::EndNotchDepth;
+    const bool deg = c.input == ClampedInput::PitchLeft || c.input == ClampedInput::PitchRight;
+    const char* unit = cm ? "cm" : deg ? "°" : "m";
+    std::string line;
+    Out_Printf(line, "%s: eingegeben %.2f %s, gerechnet mit %.2f %s (", Clamped_Input_Label(roof, c).c_str(), c.typed,
+               unit, c.used, unit);
+    Write_Free_Text(doc, line + c.reason + ")");
+  }
+}
+
 void Write_System_Chapter(OliDocument& doc, const RoofSystem& roof, const WorkingData& work,
-                          const PrintOptions& options, const std::string& annex_name) {
+                          const PrintOptions& options, const std::string& annex_name,
+                          const std::vector<InputClamp>& clamps) {
   if (!options[PO_SYSTEM_DRAWING] && !options[PO_SYSTEM_VALUES] && !options[PO_ELASTIC_VALUES] &&
       !options[PO_LOAD_STRUCTURE])
     return;
   Write_Chapter_Heading(doc, "Systemangaben", 1);
   if (options[PO_SYSTEM_DRAWING]) Write_System_Drawing(doc, roof, work);
-  if (options[PO_SYSTEM_VALUES]) Write_System_Values(doc, roof, work, annex_name);
+  if (options[PO_SYSTEM_VALUES]) {
+    Write_System_Values(doc, roof, work, annex_name);
+    Write_Limited_Inputs(doc, roof, clamps);
+  }
   if (options[PO_ELASTIC_VALUES]) Write_Elastic_Values(doc, roof, work);
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/working_data.h"
 #include "document/oli_document.h"
 #include "model/print_options.h"
+#include "model/input_clamps.h"
 #include "model/roof_system.h"
 
 namespace kv {
@@ -30,7 +31,8 @@ SystemDrawingScale System_Drawing_Scale(const RoofSystem& roof);
 // The heading "Systemangaben" and the parts switched on by options 0..2;
 // nothing at all when options 0..3 are all off. Cannot fail.
 void Write_System_Chapter(OliDocument& doc, const RoofSystem& roof, const WorkingData& work,
-                          const PrintOptions& options, const std::string& annex_name);
+                          const PrintOptions& options, const std::string& annex_name,
+                          const std::vector<InputClamp>& clamps = {});
 
 void Write_System_Drawing(OliDocument& doc, const RoofSystem& roof, const WorkingData& work);
 // `annex_name`: the active national annex (Eurocode only).

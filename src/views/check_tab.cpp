@@ -357,14 +357,6 @@ void Handle_Sls(CheckTabContext& ctx, const Sheet& sheet, int item, int event) {
 
 }  // namespace
 
-void Refresh_Check_Inputs(CheckTabContext& ctx) {
-  Validate_System(ctx.roof);
-  // The Eurocode combines after its own rule only: the sheet shows no choice,
-  // and the setting becomes rule 1.
-  if (ctx.roof.design_standard == STANDARD_EUROCODE) ctx.checks.combination_rule = 1;
-  Refresh_Derived_Inputs(ctx.roof, ctx.actions, ctx.checks, ctx.nad);
-}
-
 int Handle_Check_Tab_Event(CheckTabContext& ctx, Host& host, const Sheet& sheet, int event) {
   static_cast<void>(host);
   if (event < CHECK_TAB_FIRST || event > CHECK_TAB_LAST) return 0;
@@ -380,7 +372,6 @@ int Handle_Check_Tab_Event(CheckTabContext& ctx, Host& host, const Sheet& sheet,
     else if (page == CHECK_FIRE) Handle_Fire(ctx, sheet, item, event);
     else if (page == CHECK_SLS) Handle_Sls(ctx, sheet, item, event);
   }
-  Refresh_Check_Inputs(ctx);
   return result;
 }
 

@@ -31,7 +31,6 @@ struct CheckTabContext {
   RoofSystem& roof;
   ActionTable& actions;
   CheckSettings& checks;
-  NadStore& nad;
   int& sheet;
 };
 
@@ -55,9 +54,5 @@ void Add_Check_Tab_Items(const CheckTabView& view, int sheet, std::vector<SheetI
 constexpr int CHECK_START_TOOL = 2;
 int Handle_Check_Tab_Event(CheckTabContext& ctx, Host& host, const Sheet& sheet, int event);
 
-// Refreshes what the check sheets show from the primary inputs (the same
-// refresh the calculation and the save run); in the Eurocode mode the
-// combination rule becomes 1. Cannot fail.
-void Refresh_Check_Inputs(CheckTabContext& ctx);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/codec_cp850.h"
 #include "views/roof_sketch.h"
 #include "views/sheet_items.h"
 #include "views/system_tab.h"
@@ -33,19 +34,20 @@ struct GeometryField {
   const char* unit;
   double RoofSystem::*value;
   const ValueRange* range;  // the plausible values, as the file reader takes them
+  ClampedInput clamp;       // the limit the calculation may apply to it
 };
 
 // The geometry inputs: one table for building the fields and taking their edits.
 constexpr GeometryField GEOMETRY_FIELDS[] = {
-    {GEO_SPAN_LEFT, "Spannweite links:", "%5.2f", "m", &RoofSystem::span_left, &kRangeSpan},
-    {GEO_SPAN_RIGHT, "Spannweite rechts:", "%5.2f", "m", &RoofSystem::span_right, &kRangeSpan},
-    {GEO_PITCH_LEFT, "Dachneigung links:", "%5.2f", "°", &RoofSystem::pitch_left, &kRangePitch},
-    {GEO_PITCH_RIGHT, "Dachneigung rechts:", "%5.2f", "°", &RoofSystem::pitch_right, &kRangePitch},
-    {GEO_OVERHANG_LEFT, "Dachüberstand links:", "%5.2f", "m", &RoofSystem::overhang_left, &kRangeOverhang},
-    {GEO_OVERHANG_RIGHT, "Dachüberstand rechts:", "%5.2f", "m", &RoofSystem::overhang_right, &kRangeOverhang},
-    {GEO_SPACING, "Sparrenabstand:", "%6.3f", "m", &RoofSystem::rafter_spacing, &kRangeSpacing},
+    {GEO_SPAN_LEFT, "Spannweite links:", "%5.2f", "m", &RoofSystem::span_left, &kRangeSpan, ClampedInput::SpanLeft},
+    {GEO_SPAN_RIGHT, "Spannweite rechts:", "%5.2f", "m", &RoofSystem::span_right, &kRangeSpan, ClampedInput::SpanRight},
+    {GEO_PITCH_LEFT, "Dachneigung links:", "%5.2f", "°", &RoofSystem::pitch_left, &kRangePitch, ClampedInput::PitchLeft},
+    {GEO_PITCH_RIGHT, "Dachneigung rechts:", "%5.2f", "°", &RoofSystem::pitch_right, &kRangePitch, ClampedInput::PitchRight},
+    {GEO_OVERHANG_LEFT, "Dachüberstand links:", "%5.2f", "m", &RoofSystem::overhang_left, &kRangeOverhang, ClampedInput::OverhangLeft},
+    {GEO_OVERHANG_RIGHT, "Dachüberstand rechts:", "%5.2f", "m", &RoofSystem::overhang_right, &kRangeOverhang, ClampedInput::OverhangRight},
+    {GEO_SPACING, "Sparrenabstand:", "%6.3f", "m", &RoofSystem::rafter_spacing, &kRangeSpacing, ClampedInput::RafterSpacing},
     {GEO_COLLAR_DEPTH, "Kehlbalkenlage unter First:", "%5.2f", "m", &RoofSystem::collar_depth,
-     &kRangeCollarDepth},
+     &kRangeCollarDepth, ClampedInput::CollarDepth},
 };
 
 bool Field_Shown(const RoofSystem& roof, int id) {
@@ -73,21 +75,34 @@ void Add_Type_Strips(const RoofSystem& roof, std::vector<SheetItem>& items, int 
 
 int Field_Hit(int member, int segment, int field) { return (member * N_SEGMENTS + segment) * N_FIELDS + field; }
 
-void Add_Geometry_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
+void Add_Geometry_Page(const RoofSystem& roof, const std::vector<InputClamp>& clamps, std::vector<SheetItem>& items) {
   const View v = Fit(roof, 640, 220, 28);
   std::vector<Shape> shapes;
   Draw_Members(roof, v, shapes);
   for (const SupportPoint& p : Collect_Supports(roof)) Support_Symbol(shapes, v.X(p.x), v.Y(p.z), p.flags, -1);
   items.push_back(Drawing_Item(0, std::move(shapes), 16, 8, 640, 220));
-  int row = 0;
+  // A row of two fields grows by the lines of the notes below them: the
+  // value the calculation uses otherwise than typed, and why (the drawing
+  // shows the roof as calculated).
+  int row = 0, y = 240, row_notes = 0;
   for (const GeometryField& f : GEOMETRY_FIELDS) {
     if (!Field_Shown(roof, f.id)) continue;
-    items.push_back(Within(Page_Number(f.id, f.label, roof.*(f.value), f.format, f.unit,
-                                       16 + 330 * (row % 2), 240 + 34 * (row / 2), 72),
-                           *f.range));
-    ++row;
+    const int x = 16 + 330 * (row % 2);
+    items.push_back(Within(Page_Number(f.id, f.label, roof.*(f.value), f.format, f.unit, x, y, 72), *f.range));
+    if (const InputClamp* c = Find_Clamp(clamps, f.clamp)) {
+      const std::string note = Clamp_Note_Text(*c, f.format, f.unit);
+      const int lines = Utf8_Length(note) > 42 ? 2 : 1;  // about 42 characters fit in 310 pixels
+      items.push_back(Page_Text(note, x, y + 25, 310));
+      items.back().h = 18 * lines;
+      row_notes = std::max(row_notes, lines);
+    }
+    if (++row % 2 == 0) {
+      y += 34 + 18 * row_notes;
+      row_notes = 0;
+    }
   }
-  Add_Type_Strips(roof, items, 240 + 34 * ((row + 1) / 2) + 12);
+  if (row % 2) y += 34 + 18 * row_notes;
+  Add_Type_Strips(roof, items, y + 12);
 }
 
 void Handle_Geometry_Event(RoofSystem& roof, const Sheet& sheet, int event) {

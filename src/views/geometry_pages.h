@@ -7,11 +7,14 @@
 
 #include "host/host.h"
 #include "host/sheet.h"
+#include "model/input_clamps.h"
 #include "model/roof_system.h"
 
 namespace kv {
 
-void Add_Geometry_Page(const RoofSystem& roof, std::vector<SheetItem>& items);
+// `clamps`: the typed values the calculation uses otherwise; each is shown
+// beside its field ("verwendet: 1.34 m, Kehlbalken ...").
+void Add_Geometry_Page(const RoofSystem& roof, const std::vector<InputClamp>& clamps, std::vector<SheetItem>& items);
 void Add_Supports_Page(const RoofSystem& roof, std::vector<SheetItem>& items);
 
 // Takes the edited value of a geometry field or strip into the roof.

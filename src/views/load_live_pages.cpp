@@ -120,9 +120,9 @@ bool Handle_Live_Event(RoofSystem& roof, const Sheet& sheet, int event) {
     case LL_FREE_END: l.collar_free_end = Item_Number_Within(sheet, event, l.collar_free_end, kRangeLength); break;
     default: return false;
   }
-  // The page shows the input as the generator takes it (standard man load,
-  // category load, free lengths scaled to leave 0.2 m loaded).
-  Update_Live_Load_Input(l, roof.members[MEMBER_COLLAR_BEAM].length);
+  // The page is redrawn from the derived record: the input as the generator
+  // takes it (standard man load, category load, free lengths scaled to leave
+  // 0.2 m loaded).
   return true;
 }
 

@@ -182,8 +182,7 @@ LoadTabResult Handle_Snow_Event(RoofSystem& roof, Host& host, const Sheet& sheet
     case SL_INFO: host.Show_Message(Snow_Info_Message()); break;
     default: break;
   }
-  Update_Snow_Load(s, roof.site_altitude);
-  return LoadTabResult::Done;
+  return LoadTabResult::Done;  // the snow values of the site follow in the derived record
 }
 
 }  // namespace kv

@@ -74,16 +74,9 @@ bool Load_Node_Shown(const RoofSystem& roof, int node) {
   }
 }
 
-void Prepare_Load_Tab(RoofSystem& roof, NadStore& nad, LoadTabView& view) {
+void Prepare_Load_Tab(const WindTableChoice& wind, LoadTabView& view) {
   if (view.node < 1 || view.node > 21) view.node = NODE_DEAD;
-  // The derived inputs the generators refresh too (unit weight, layer sums,
-  // snow load, velocity pressure, the gable sub-cases' existence), so the
-  // pages show what the calculation takes.
-  Update_Load_Inputs(roof);
-  Update_Live_Load_Input(roof.live_loads, roof.members[MEMBER_COLLAR_BEAM].length);
-  roof.switches[SW_DEAD_WEIGHT] = 1;  // the self-weight is always a load case
-  if (Is_Mono_Pitch(roof)) roof.switches[SW_DRIFT_LEFT] = roof.switches[SW_DRIFT_RIGHT] = 0;
-  Wind_Table_Block(nad, roof.design_standard, view.wind_block);
+  view.wind_block = wind.block;  // the tables the wind loads of the standard take
 }
 
 void Add_Load_Tab_Items(const RoofSystem& roof, const LoadTabView& view, std::vector<SheetItem>& items) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "loads/wind_table_set.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
 
@@ -56,7 +57,7 @@ struct LoadTabView {
 // sub-cases marked as existing), the dead weight is
 // switched back on, a mono-pitch roof has no drift-left/right cases, and the
 // wind pages get the tables of the standard. Cannot fail.
-void Prepare_Load_Tab(RoofSystem& roof, NadStore& nad, LoadTabView& view);
+void Prepare_Load_Tab(const WindTableChoice& wind, LoadTabView& view);
 
 // Whether tree node `node` is shown for this roof (groups always).
 bool Load_Node_Shown(const RoofSystem& roof, int node);

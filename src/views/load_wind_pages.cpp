@@ -190,8 +190,7 @@ LoadTabResult Handle_Wind_Event(RoofSystem& roof, Host& host, const Sheet& sheet
       else if (node == NODE_WIND_GABLE && k < N_GABLE_SUBCASES) flag(w.gable_case_on[static_cast<std::size_t>(k)]);
     }
   }
-  Update_Velocity_Pressure(w, roof.site_altitude);
-  return LoadTabResult::Done;
+  return LoadTabResult::Done;  // the velocity pressure follows in the derived record
 }
 
 }  // namespace kv

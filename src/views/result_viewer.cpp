@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calculation/failure_reason.h"
 #include "views/purlin_result_views.h"
 #include "views/result_drawings.h"
 #include "views/result_panels.h"
@@ -136,10 +137,10 @@ void Add_Error_Page(const Calculation& calc, std::vector<SheetItem>& items) {
   it.kind = ItemKind::Drawing;
   it.text = "Fehler bei der Berechnung";
   it.area = PAGE_AREA;
-  it.x = 16; it.y = 16; it.w = 700; it.h = 80;
+  it.x = 16; it.y = 16; it.w = 700; it.h = 96;
   it.shapes.push_back(Text_Shape(8, 24, "Fehler bei der Berechnung", -1, "#c62828"));
-  it.shapes.push_back(Text_Shape(8, 48, calc.failure.empty() ? "Es konnten keine Ergebnisse ermittelt werden!"
-                                                             : calc.failure, -1, "#c62828"));
+  it.shapes.push_back(Text_Shape(8, 48, kNoResultsHeadline, -1, "#c62828"));
+  if (!calc.failure.empty()) it.shapes.push_back(Text_Shape(8, 72, calc.failure, -1, "#c62828"));
   items.push_back(it);
 }
 

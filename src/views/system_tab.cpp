@@ -205,13 +205,13 @@ int Shown_System_Page(const RoofSystem& roof, int page) {
   return page < 1 || page > last ? 1 : page;
 }
 
-void Add_System_Tab_Items(const RoofSystem& roof, const std::string& nad_name, int page,
-                          std::vector<SheetItem>& items) {
+void Add_System_Tab_Items(const RoofSystem& roof, const std::vector<InputClamp>& clamps,
+                          const std::string& nad_name, int page, std::vector<SheetItem>& items) {
   page = Shown_System_Page(roof, page);
   Add_Tree(roof, page, items);
   switch (page) {
     case PAGE_SYSTEM: Add_System_Page(roof, nad_name, items); break;
-    case PAGE_GEOMETRY: Add_Geometry_Page(roof, items); break;
+    case PAGE_GEOMETRY: Add_Geometry_Page(roof, clamps, items); break;
     case PAGE_SUPPORTS: Add_Supports_Page(roof, items); break;
     case PAGE_MATERIAL: Add_Material_Page(roof, items); break;
     case PAGE_NOTCHES: Add_Notch_Page(roof, items); break;
@@ -236,7 +236,6 @@ int Handle_System_Tab_Event(SystemTabContext& ctx, Host& host, const Sheet& shee
     const double typed = i < depths.size() ? Item_Number(sheet, event, *depths[i]) : -1.0;
     if (i < depths.size() && In_Range(typed, kRangeNotchDepth)) *depths[i] = typed;
   }
-  Validate_System(roof);  // every page shows the derived geometry of the current input
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "model/input_clamps.h"
 #include "model/roof_system.h"
 #include "nad/nad_store.h"
 
@@ -40,8 +41,10 @@ struct SystemTabContext {
 // The page actually shown: a page number outside 1 .. 5 + supports falls back to 1.
 int Shown_System_Page(const RoofSystem& roof, int page);
 
-// Appends the tree and the page's items to the main menu's sheet.
-void Add_System_Tab_Items(const RoofSystem& roof, const std::string& nad_name, int page,
+// Appends the tree and the page's items to the main menu's sheet. `roof` is
+// the roof as shown (typed values, derived geometry); `clamps` says which
+// typed values the calculation uses otherwise, shown beside their fields.
+void Add_System_Tab_Items(const RoofSystem& roof, const std::vector<InputClamp>& clamps, const std::string& nad_name, int page,
                           std::vector<SheetItem>& items);
 
 // Acts on an event of the tab with the values of `sheet`. Returns 1 when the

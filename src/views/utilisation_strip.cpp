@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "calculation/failure_reason.h"
 #include "views/result_drawings.h"
 
 namespace kv {
@@ -94,9 +95,9 @@ SheetItem Utilisation_Strip_Item(const Calculation& calc, int width) {
   it.w = width;
   it.h = STRIP_H;
   if (calc.results_invalid) {
-    it.shapes.push_back(Text_Shape(8, 19, "Berechnung fehlgeschlagen: " +
-                                           (calc.failure.empty() ? std::string("keine Ergebnisse") : calc.failure),
-                                -1, BAD));
+    // the headline and the reason on the one row
+    const std::string reason = calc.failure.empty() ? std::string() : " " + calc.failure;
+    it.shapes.push_back(Text_Shape(8, 19, kNoResultsHeadline + reason, -1, BAD));
     return it;
   }
   const auto entries = Utilisation_Strip_Entries(calc);

@@ -6,6 +6,7 @@
 #pragma once
 #include <cmath>
 
+#include "model/input_clamps.h"
 #include "analysis/action_extremes.h"
 #include "analysis/equation_system.h"
 #include "analysis/frame_model.h"

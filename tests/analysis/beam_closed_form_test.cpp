@@ -3,6 +3,7 @@
 // hinge condensation; the thrust of a three-hinged gable frame.
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "app/program_state.h"
 #include "analysis/fixed_end_loads.h"
 #include "analysis_fixture.h"

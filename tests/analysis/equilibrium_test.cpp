@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/input_clamps.h"
 #include "analysis/frame_model.h"
 #include "app/program_state.h"
 

@@ -1,6 +1,7 @@
 // Load cases and the adders that place loads on elements.
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "analysis/frame_model.h"
 #include "analysis/load_cases.h"
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "app/command_line.h"
@@ -59,9 +60,8 @@ std::string Default_System_Section(const std::filesystem::path& dram) {
   const std::filesystem::path exec = kv_test::Installed_Exec();
   Nad_Configure(p.nad, exec / "KV-TOLP2" / "DATA", dram, exec, Logger{});
   Set_System_Defaults(p.roof);
-  Update_Derived_Inputs(p);
   std::string s;
-  Write_System(s, p.roof);
+  Write_System(s, Inputs_To_Store(p).roof);
   return s;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "../test_support.h"
 #include "app/command_line.h"

@@ -5,28 +5,22 @@
 
 #include <algorithm>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/main_menu.h"
 #include "app/program_state.h"
 #include "host/headless_host.h"
+#include "menu_support.h"
 #include "views/load_tab.h"
 
 using namespace kv;
+using kv_test::Resize;
 
 namespace {
 
 bool Has_Load_Case(const Calculation& calc, const std::string& name) {
   return std::any_of(calc.work.load_cases.begin(), calc.work.load_cases.end(),
                      [&](const LoadCase& lc) { return lc.name == name; });
-}
-
-// A resize ends the headless menu without saving (the menu is rebuilt).
-SheetEvent Resize() {
-  SheetEvent e;
-  e.kind = SheetEvent::Kind::Resize;
-  e.width = 922;
-  e.height = 700;
-  return e;
 }
 
 }  // namespace
@@ -47,7 +41,7 @@ TEST(LiveRecalculation, SelfWeightSwitchedOffOnTheLoadTabStaysInTheResults) {
   const MenuResult r = Run_Main_Menu(state, host);
   EXPECT_EQ(r.ended, 0);
   EXPECT_TRUE(host.refused_edits.empty());
-  EXPECT_EQ(state.roof.switches[SW_DEAD_WEIGHT], 1) << "the page sets the switch back";
+  EXPECT_EQ(state.shown.roof.switches[SW_DEAD_WEIGHT], 1) << "the page shows the switch back on";
   ASSERT_FALSE(state.calc.results_invalid) << state.calc.failure;
   EXPECT_TRUE(Has_Load_Case(state.calc, "Eigengewicht")) << "the live results include the self weight";
 }

@@ -6,7 +6,9 @@
 
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
+#include "app/component.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"
 #include "model/actions.h"
@@ -81,12 +83,15 @@ TEST(Pipeline, TwoRunsGiveTheSameResultsAndCounts) {
 
 TEST(Pipeline, FailuresSetResultsInvalid) {
   {
-    ProgramState s;  // no load case at all
+    ProgramState s;  // rafters rising 0.8 m x tan 3 deg = 4 cm leave no room for a collar beam
     Collar_Roof(s);
-    for (int i = 0; i < SW_DRIFT_TYPE; ++i) s.roof.switches[static_cast<std::size_t>(i)] = 0;
+    s.roof.pitch_left = s.roof.pitch_right = 3;
+    s.roof.span_left = s.roof.span_right = 0.8;
     EXPECT_EQ(Calculate_Results(s), 0);
     EXPECT_TRUE(s.calc.results_invalid);
+    EXPECT_NE(s.calc.failure.find("Kein Platz f\u00FCr den Kehlbalken"), std::string::npos) << s.calc.failure;
     EXPECT_TRUE(s.calc.work.load_cases.empty());
+    EXPECT_EQ(s.roof.pitch_left, 3) << "the typed pitch stays";
   }
   {
     ProgramState s;  // a failed run leaves no check results of the run before
@@ -157,15 +162,17 @@ TEST(Pipeline, InputRecordsStayAsGiven) {
   EXPECT_DOUBLE_EQ(s.calc.checks.gamma_m, 1.3);
   EXPECT_EQ(s.calc.roof.switches[SW_SLS_SITUATIONS], 3);
   EXPECT_GT(s.calc.roof.members[0].segments[0].fields[0].kc, 0);
-  // The same refresh on the inputs, as the save runs it, gives those values.
-  // (The load-case counts of the action table come from the frame only.)
-  Refresh_Derived_Inputs(s.roof, s.actions, s.checks, s.nad);
+  // A save stores the values the calculation used, load-case counts included.
+  const InputsAsShown stored = Inputs_To_Store(s);
+  ProgramState saved;
+  saved.roof = stored.roof;
+  saved.actions = stored.actions;
+  saved.checks = stored.checks;
   ProgramState calculated;
   calculated.roof = s.calc.roof;
   calculated.actions = s.calc.actions;
   calculated.checks = s.calc.checks;
-  for (Action& a : calculated.actions.action) a.load_case_count = 0;
-  EXPECT_EQ(Stored_Inputs(s), Stored_Inputs(calculated));
+  EXPECT_EQ(Stored_Inputs(saved), Stored_Inputs(calculated));
 }
 
 // Fields reach their elements by index, so a copied state (or calculation)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"

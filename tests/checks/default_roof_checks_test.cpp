@@ -8,6 +8,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"
 #include "exchange/check_results_json.h"

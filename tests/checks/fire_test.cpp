@@ -2,6 +2,7 @@
 // factors, by hand after EN 1995-1-2 and DIN 4102-22.
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "checks/fire.h"
 #include "design/stability.h"
 

@@ -2,6 +2,7 @@
 // (deflections and reference lengths in m).
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "check_fixture.h"
 #include "design/deflection_limits.h"
 #include "checks/overall_utilisation.h"

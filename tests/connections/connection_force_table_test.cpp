@@ -3,6 +3,7 @@
 // group against the element results of the dead-load cases summed directly.
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "connections/connection_force_table.h"

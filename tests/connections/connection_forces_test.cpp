@@ -2,6 +2,7 @@
 // rows, governing triples and the removal of repeated triples.
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "../checks/check_fixture.h"
 #include "connections/connection_forces.h"
 #include "checks/ultimate_limit_state.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "../test_support.h"
 #include "app/program_state.h"

@@ -54,6 +54,7 @@ RoofSystem Roof(int standard, double altitude, int service_class) {
 NadStore Germany_Store() {
   NadStore s;
   Nad_Configure(s, KV_SOURCE_DIR "/data", {}, {}, Logger{});
+  Nad_Make_Ready(s);
   return s;
 }
 

@@ -2,6 +2,8 @@
 // switches, gamma_M limits and factors.
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
+#include "calculation/derived_inputs.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"
 #include "design/check_refresh.h"
@@ -18,9 +20,18 @@ struct Refreshed {
     p.roof.design_standard = STANDARD_DIN;
     Validate_System(p.roof);
   }
-  void Run() { Refresh_All_SavedNachweisDefaults(p.roof, p.actions, p.checks, p.nad); }
-  // The whole refresh of derived inputs, fire step included.
-  void Run_All() { Refresh_Derived_Inputs(p.roof, p.actions, p.checks, p.nad); }
+  void Run() {
+    Nad_Make_Ready(p.nad);
+    Refresh_All_SavedNachweisDefaults(p.roof, p.actions, p.checks, p.nad);
+  }
+  // The whole derived record, fire step included, in place of the inputs.
+  void Run_All() {
+    Nad_Make_Ready(p.nad);
+    const DerivedInputs d = Derive_Inputs(p.roof, p.actions, p.checks, p.nad);
+    p.roof = d.roof;
+    p.actions = d.actions;
+    p.checks = d.checks;
+  }
 };
 
 }  // namespace

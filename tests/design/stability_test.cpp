@@ -1,6 +1,7 @@
 // Buckling factors by the equivalent member method, written out by hand.
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "design/stability.h"
 
 using namespace kv;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "../test_support.h"
 #include "app/frame_export_action.h"

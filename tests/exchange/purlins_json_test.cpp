@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "exchange/results_json.h"
@@ -113,7 +114,7 @@ TEST(PurlinsJson, SupportsBeyondTheTwentiethSayTheyHaveNoPurlin) {
   const std::string none = "Lager 21-" + std::to_string(n) + " ohne Pfette";
 
   Sheet tab;
-  Add_System_Tab_Items(f.s.roof, "Deutschland", PAGE_SYSTEM, tab.items);
+  Add_System_Tab_Items(f.s.roof, {}, "Deutschland", PAGE_SYSTEM, tab.items);
   int purlin_leaves = 0;
   const SheetItem* greyed = nullptr;
   for (const SheetItem& it : tab.items) {

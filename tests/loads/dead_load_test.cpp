@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/input_clamps.h"
 #include "app/program_state.h"
 #include "loads/load_pictures.h"
 #include "analysis/frame_model.h"

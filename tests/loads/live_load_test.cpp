@@ -3,6 +3,7 @@
 // the input rules and the "#NUTZLASTEN" section.
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "app/program_state.h"
 #include "analysis/frame_model.h"
 #include "analysis/load_cases.h"

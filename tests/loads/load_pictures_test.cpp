@@ -44,7 +44,7 @@ TEST(LoadPictures, AGeneratorThatCannotPlaceALoadFails) {
       {"dead loads", [](Frame& f) { return Create_Dead_Load_Pictures(f.s.roof, f.s.calc.work); }},
       {"man loads", [](Frame& f) { return Create_Live_Load_Pictures(f.s.roof, f.s.calc.work); }},
       {"snow", [](Frame& f) { return Create_Snow_Load_Pictures(f.s.roof, f.s.calc.work); }},
-      {"all", [](Frame& f) { return Create_Load_Pictures(f.s.roof, f.s.nad, f.s.log, f.s.calc.work); }},
+      {"all", [](Frame& f) { return Create_Load_Pictures(f.s.roof, WindSnowBlock{}, f.s.log, f.s.calc.work); }},
   };
   for (const Generator& g : generators) {
     Frame intact(false);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/input_clamps.h"
 #include "loads/snow_load.h"
 #include "loads/snow_load_cases.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "loads/wind_load_cases.h"
 #include "loads/wind_pressure.h"
 #include "wind_test_support.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "../analysis/analysis_fixture.h"
 #include "app/program_state.h"
 #include "loads/load_pictures.h"
@@ -36,7 +37,9 @@ struct LoadedRoof {
     Nad_Configure(s.nad, data, shipped.dram.path, shipped.dram.path, Logger{});
     EXPECT_EQ(Prepare_Nodes_And_Elements(s.roof, s.calc.work, s.log), 1);
     Update_Load_Inputs(s.roof);
-    wind_ok = Create_Wind_Load_Pictures(s.roof, s.nad, s.log, s.calc.work);
+    Nad_Make_Ready(s.nad);
+    static_cast<void>(Wind_Table_Block(s.nad, standard, s.wind));
+    wind_ok = Create_Wind_Load_Pictures(s.roof, s.wind.block, s.log, s.calc.work);
     EXPECT_TRUE(Create_Snow_Load_Pictures(s.roof, s.calc.work));
   }
   int Case(const std::string& name) const {
@@ -115,14 +118,16 @@ TEST(WindSnowFrame, MissingTablesStopTheWindLoadsWithTheirNames) {
   s.log.out = &err;
   Nad_Configure(s.nad, empty.path, empty.path, empty.path, Logger{});
   ASSERT_EQ(Prepare_Nodes_And_Elements(s.roof, s.calc.work, s.log), 1);
-  EXPECT_EQ(Create_Wind_Load_Pictures(s.roof, s.nad, s.log, s.calc.work), 0);
+  Nad_Make_Ready(s.nad);
+  ASSERT_TRUE(Wind_Table_Block(s.nad, s.roof.design_standard, s.wind));
+  EXPECT_EQ(Create_Wind_Load_Pictures(s.roof, s.wind.block, s.log, s.calc.work), 0);
   EXPECT_TRUE(s.calc.work.load_cases.empty());
   EXPECT_EQ(err.str(),
             "FEHLER: Windlasten (Tab=0) sind nicht ermittelbar\n"
             "FEHLER: Windlasten (Tab=1) sind nicht ermittelbar\n"
             "FEHLER: Windlasten (Tab=2) sind nicht ermittelbar\n");
   for (int sw : {SW_WIND_LEFT, SW_WIND_RIGHT, SW_WIND_GABLE}) s.roof.switches[sw] = 0;
-  EXPECT_EQ(Create_Wind_Load_Pictures(s.roof, s.nad, s.log, s.calc.work), 1);  // no wind wanted: nothing is missing
+  EXPECT_EQ(Create_Wind_Load_Pictures(s.roof, s.wind.block, s.log, s.calc.work), 1);  // no wind wanted: nothing is missing
 }
 
 // DIN mode takes the tables of "DIN 1055-(4+5)" at every calculation: with

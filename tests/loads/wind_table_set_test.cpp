@@ -87,8 +87,8 @@ TEST(WindTableSet, GermanAnnexAndDinModeTakeTheirOwnSet) {
   EXPECT_DOUBLE_EQ(Wall_Coefficient(*de[WIND_TAB_WALLS], 5.0, 8), -0.5);
   EXPECT_DOUBLE_EQ(Table_At(*de[WIND_TAB_FLAT_ROOF], 0, 6), -0.6);
   // Fire situation (EN 1991-1-2, 4.3.1(2) with the German annex): psi_2,1 leads, psi_1,1 for wind.
-  EXPECT_EQ(s.block.fire_switch_variable, 2);
-  EXPECT_EQ(s.block.fire_switch_wind, 1);
+  EXPECT_EQ(s.choice.block.fire_switch_variable, 2);
+  EXPECT_EQ(s.choice.block.fire_switch_wind, 1);
 }
 
 // A DIN set without the duopitch eaves table must not borrow another set's.
@@ -110,7 +110,7 @@ TEST(WindTableSet, ATableTheDinSetLacksStaysMissing) {
   EXPECT_FALSE(din_tables[WIND_TAB_DUO_EAVES].has_value());
   EXPECT_TRUE(din_tables[WIND_TAB_DUO_GABLE].has_value());
   EXPECT_TRUE(s.Tables(STANDARD_EUROCODE)[WIND_TAB_DUO_EAVES].has_value());
-  EXPECT_FALSE(Get_Wind_Table(s.block, 10).has_value());
-  EXPECT_FALSE(Get_Wind_Table(s.block, -1).has_value());
-  EXPECT_FALSE(Get_Wind_Table(s.block, 7).has_value());  // no definition
+  EXPECT_FALSE(Get_Wind_Table(s.choice.block, 10).has_value());
+  EXPECT_FALSE(Get_Wind_Table(s.choice.block, -1).has_value());
+  EXPECT_FALSE(Get_Wind_Table(s.choice.block, 7).has_value());  // no definition
 }

@@ -14,14 +14,15 @@ struct ShippedStore {
   TempDir dram;
   kv::NadStore store;
   kv::HeadlessHost host;
-  kv::WindSnowBlock block;  // the tables handed out by Tables() point into this
+  kv::WindTableChoice choice;  // the tables handed out by Tables() point into this
   explicit ShippedStore(const std::filesystem::path& data = std::string(KV_SOURCE_DIR) + "/data") {
     host.use_process_env = false;
     kv::Nad_Configure(store, data, dram.path, dram.path, kv::Logger{});
   }
   kv::WindTables Tables(int standard = kv::STANDARD_EUROCODE) {
-    kv::Wind_Table_Block(store, standard, block);
-    return kv::Get_Wind_Tables(block);
+    kv::Nad_Make_Ready(store);
+    static_cast<void>(kv::Wind_Table_Block(store, standard, choice));  // a missing file shows as missing tables
+    return kv::Get_Wind_Tables(choice.block);
   }
 };
 

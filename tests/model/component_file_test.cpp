@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "model/component_file.h"
 
 using namespace kv;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/input_clamps.h"
 #include "model/roof_system.h"
 
 using namespace kv;
@@ -94,16 +95,22 @@ TEST(RoofSystem, NoSegmentCollarDepthOrNotchDegenerates) {
   flat.pitch_left = flat.pitch_right = 3;
   flat.span_left = flat.span_right = 0.8;
   flat.collar_depth = 2.0;
-  Validate_System(flat);
-  // Rafters rising 0.8 m x tan 3° = 4 cm cannot hold a collar beam 0.1 m
-  // below the ridge and 0.1 m above the eaves: the pitch rises to make room.
-  EXPECT_GE(flat.collar_depth, 0.1);
+  std::vector<InputClamp> clamps;
+  Validate_System(flat, clamps);
+  // Rafters rising (0.8 - 0.65) m x tan 3° = 7.9 mm cannot hold a collar beam
+  // 0.1 m below the ridge and 0.1 m above the eaves. The pitch stays as
+  // typed; the collar beam is drawn at half the rise and the roof is not
+  // calculated.
+  const double rise = std::tan(3 * kDeg) * (0.8 - 0.65);
+  EXPECT_EQ(flat.pitch_left, 3);
+  EXPECT_EQ(flat.pitch_right, 3);
+  EXPECT_NEAR(flat.collar_depth, rise / 2, 1e-12);
   for (int m = 0; m < 3; ++m)
     for (int s = 0; s < flat.members[m].segment_count; ++s)
-      EXPECT_GE(flat.members[m].segments[s].length, 0.1 - 1e-9) << m << "/" << s;
-  const double rise = std::tan(flat.pitch_left * kDeg) * (0.8 - flat.overhang_left);
-  EXPECT_NEAR(rise, 0.2, 1e-6);
-  EXPECT_NEAR(flat.members[0].segments[0].dz, 0.1, 1e-6);
+      EXPECT_GT(flat.members[m].segments[s].length, 0) << m << "/" << s;
+  EXPECT_NE(Collar_Beam_Problem(flat).find("0.01 m"), std::string::npos) << Collar_Beam_Problem(flat);
+  ASSERT_NE(Find_Clamp(clamps, ClampedInput::CollarDepth), nullptr);
+  EXPECT_EQ(Find_Clamp(clamps, ClampedInput::CollarDepth)->typed, 2.0);
   Expect_Consistent(flat);
 
   RoofSystem mono = Default_Roof(ROOF_MONO_PITCH);

@@ -4,6 +4,7 @@
 // checks that no longer run, extremes of actions that no longer act).
 #include <gtest/gtest.h>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"

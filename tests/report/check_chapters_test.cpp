@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/input_clamps.h"
 #include "app/program_state.h"
 #include "checks/overall_utilisation.h"
 #include "nad/nad_store.h"

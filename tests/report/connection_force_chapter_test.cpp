@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "connections/combination_rules.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/input_clamps.h"
 #include "../test_support.h"
 #include "app/program_state.h"
 #include "document/oli_html.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "report/load_chapters.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
 #include "calculation/calculation.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/input_clamps.h"
 #include "../analysis/analysis_fixture.h"
 #include "report/result_blocks.h"
 

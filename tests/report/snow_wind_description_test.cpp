@@ -13,6 +13,7 @@
 #include <regex>
 #include <set>
 
+#include "model/input_clamps.h"
 #include "load_chapter_fixture.h"
 #include "report/load_case_roles.h"
 

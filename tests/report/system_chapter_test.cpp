@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/input_clamps.h"
 #include "analysis/frame_model.h"
 #include "host/logger.h"
 #include "report/system_chapter.h"

@@ -1,6 +1,8 @@
 // The check tab: dependent activation (standard switches make fields
 // read-only and switching them off keeps the shown value), the navigation
 // that follows the serviceability checks, and the Eurocode/DIN differences.
+#include "model/input_clamps.h"
+#include "calculation/derived_inputs.h"
 #include "views/check_tab.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,16 @@
 namespace kv {
 namespace {
 
+// The inputs replaced by the inputs as shown, as the main menu does after
+// every event of the tab and before drawing it.
+void Show(RoofSystem& roof, ActionTable& actions, CheckSettings& checks, NadStore& nad) {
+  Nad_Make_Ready(nad);
+  const InputsAsShown shown = Shown_Inputs(roof, actions, Derive_Inputs(roof, actions, checks, nad));
+  roof = shown.roof;
+  actions = shown.actions;
+  checks = shown.checks;
+}
+
 struct Tab {
   RoofSystem roof;
   ActionTable actions;
@@ -25,9 +37,7 @@ struct Tab {
   Tab(int standard = STANDARD_DIN) {
     Set_System_Defaults(roof);
     roof.design_standard = standard;
-    Validate_System(roof);
-    CheckTabContext ctx{roof, actions, checks, nad, sheet};
-    Refresh_Check_Inputs(ctx);
+    Show(roof, actions, checks, nad);
   }
   Sheet Current() const {
     Sheet s;
@@ -45,8 +55,10 @@ struct Tab {
     EXPECT_NE(it, nullptr) << id;
     if (!it) return 0;
     it->value = value;
-    CheckTabContext ctx{roof, actions, checks, nad, sheet};
-    return Handle_Check_Tab_Event(ctx, host, s, id);
+    CheckTabContext ctx{roof, actions, checks, sheet};
+    const int taken = Handle_Check_Tab_Event(ctx, host, s, id);
+    Show(roof, actions, checks, nad);
+    return taken;
   }
   std::vector<std::string> Leaves() const {
     std::vector<std::string> out;
@@ -98,8 +110,7 @@ TEST(CheckTab, CombinationRuleRadioOnlyInDinMode) {
     const Sheet s = t.Current();
     EXPECT_EQ(t.Item(s, RULE) != nullptr, c.radio) << c.standard;
     EXPECT_EQ(Effective_Combination_Rule(t.checks, c.standard), c.radio ? 2 : 1);
-    CheckTabContext ctx{t.roof, t.actions, t.checks, t.nad, t.sheet};
-    Refresh_Check_Inputs(ctx);  // as before the tab is drawn: the Eurocode setting becomes rule 1
+    Show(t.roof, t.actions, t.checks, t.nad);  // as before the tab is drawn: the Eurocode setting becomes rule 1
     EXPECT_EQ(t.checks.combination_rule, c.radio ? 2 : 1);
   }
 }
@@ -201,8 +212,7 @@ void Open_Every_Field(Tab& t) {
   Field& first = t.roof.members[0].segments[0].fields[0];
   first.buckling_check = first.deflection_check = true;
   first.ref_length_auto = false;
-  CheckTabContext ctx{t.roof, t.actions, t.checks, t.nad, t.sheet};
-  Refresh_Check_Inputs(ctx);
+  Show(t.roof, t.actions, t.checks, t.nad);
 }
 
 TEST(CheckTab, EveryNumberFieldCarriesTheRangeOfItsInput) {

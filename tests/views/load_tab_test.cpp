@@ -1,6 +1,8 @@
 // The load tab: the tree follows the switches, each page's edit changes the
 // roof as the page says, the derived values shown follow the load rules,
 // and the roof-load library dialog saves and loads layer groups.
+#include "model/input_clamps.h"
+#include "calculation/derived_inputs.h"
 #include "views/load_tab.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +36,16 @@ struct Tab {
     roof.roof_type = roof_type;
     Validate_System(roof);
   }
+  // As the main menu draws the tab: the inputs as shown, the standard's tables.
+  void Show() {
+    Nad_Make_Ready(nad);
+    roof = Shown_Inputs(roof, ActionTable{}, Derive_Inputs(roof, ActionTable{}, CheckSettings{}, nad)).roof;
+  }
   Sheet Current() {
-    Prepare_Load_Tab(roof, nad, view);
+    Show();
+    WindTableChoice wind;
+    static_cast<void>(Wind_Table_Block(nad, roof.design_standard, wind));
+    Prepare_Load_Tab(wind, view);
     Sheet s;
     Add_Load_Tab_Items(roof, view, s.items);
     return s;
@@ -53,7 +63,9 @@ struct Tab {
     if (!it) return LoadTabResult::NotMine;
     it->value = value;
     LoadTabContext ctx{roof, view, Library_File(dram.path)};
-    return Handle_Load_Tab_Event(ctx, host, s, id);
+    const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, s, id);
+    Show();  // the main menu takes the edit and redraws the page
+    return r;
   }
   void Open(int node) {
     Sheet s = Current();
@@ -92,10 +104,16 @@ TEST(LoadTab, TreeFollowsTheSwitchesAndTheRoofType) {
     for (int i = 0; i < N_LININGS; ++i)
       EXPECT_EQ(t.roof.switches[static_cast<std::size_t>(SW_LINING_1 + i)], c.linings > i ? 1 : 0) << c.what << i;
   }
+  // A mono-pitch roof shows no one-sided drift, but keeps the switches as
+  // typed: made a gable roof, it has its drift cases again.
   Tab mono(ROOF_MONO_PITCH);
   mono.Current();
-  EXPECT_EQ(mono.roof.switches[SW_DRIFT_LEFT], 0) << "a mono-pitch roof has no one-sided drift";
-  EXPECT_EQ(mono.roof.switches[SW_DRIFT_RIGHT], 0);
+  EXPECT_EQ(mono.roof.switches[SW_DRIFT_LEFT], 1);
+  EXPECT_EQ(mono.roof.switches[SW_DRIFT_RIGHT], 1);
+  mono.roof.roof_type = ROOF_GABLE;
+  const std::vector<std::string> gable = mono.Tree();
+  EXPECT_EQ(std::count(gable.begin(), gable.end(), "Verwehung links"), 1);
+  EXPECT_EQ(std::count(gable.begin(), gable.end(), "Verwehung rechts"), 1);
 }
 
 TEST(LoadTab, NodesOutsideTheTreeAndTheDeadWeightSwitch) {
@@ -108,9 +126,7 @@ TEST(LoadTab, NodesOutsideTheTreeAndTheDeadWeightSwitch) {
   EXPECT_EQ(t.view.node, 20) << "19..21 are kept";
   t.view.node = NODE_DEAD;
   t.Edit(DL_DEAD_WEIGHT, "0");
-  EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 0);
-  t.Current();
-  EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 1) << "switched back on when the page is drawn";
+  EXPECT_EQ(t.roof.switches[SW_DEAD_WEIGHT], 1) << "the self weight stays a load case: the page shows it on again";
   // A hidden node keeps its page until another is chosen.
   t.Open(NODE_LINING_2);
   t.roof.switches[SW_LINING_2] = 0;

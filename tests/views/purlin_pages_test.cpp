@@ -1,5 +1,6 @@
 // The purlin page and its dialogs: what the page shows for each action and
 // position kind, the material rules, and the two dialogs' copy-back rules.
+#include "model/input_clamps.h"
 #include "views/purlin_pages.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The result viewer's rules: percentage bars, the selected load case found
 // again after a recalculation only by its number with the same name, the
 // utilisation strip against the member maxima, and the error page.
+#include "model/input_clamps.h"
 #include "views/result_viewer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 // The system tab's pages: each event changes the roof as the page says and
 // the derived geometry follows.
+#include "model/input_clamps.h"
+#include "calculation/derived_inputs.h"
 #include "views/system_tab.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 namespace kv {
 namespace {
 
+// The tab as the main menu runs it: the pages show and edit the inputs as
+// shown (typed values, derived geometry), and the edit becomes the input.
 struct Tab {
   RoofSystem roof;
   NadStore nad;
@@ -24,11 +28,17 @@ struct Tab {
   HeadlessHost host;
   Tab() {
     Set_System_Defaults(roof);
-    Validate_System(roof);
+    roof = Shown().roof;
   }
+  DerivedInputs Derived() const {
+    NadStore ready = nad;
+    Nad_Make_Ready(ready);
+    return Derive_Inputs(roof, ActionTable{}, CheckSettings{}, ready);
+  }
+  InputsAsShown Shown() const { return Shown_Inputs(roof, ActionTable{}, Derived()); }
   Sheet Current() const {
     Sheet s;
-    Add_System_Tab_Items(roof, "Deutschland", page, s.items);
+    Add_System_Tab_Items(Shown().roof, Derived().clamps, "Deutschland", page, s.items);
     return s;
   }
   // The user sets item `id` to `value`; the page's event follows.
@@ -37,8 +47,14 @@ struct Tab {
     SheetItem* it = Find_Item(s, id);
     ASSERT_NE(it, nullptr) << id;
     it->value = value;
-    SystemTabContext ctx{roof, nad, page};
+    RoofSystem edit = Shown().roof;
+    SystemTabContext ctx{edit, nad, page};
     EXPECT_EQ(Handle_System_Tab_Event(ctx, host, s, id), 1);
+    roof = Shown_Inputs(edit, ActionTable{}, Derive_Inputs(edit, ActionTable{}, CheckSettings{}, Ready())).roof;
+  }
+  NadStore& Ready() {
+    Nad_Make_Ready(nad);
+    return nad;
   }
 };
 

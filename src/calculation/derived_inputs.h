@@ -1,0 +1,52 @@
+// The derived record: the inputs as calculated. One pure function builds it
+// from the const input records (what the user typed and the component file
+// stores) and the ready national-annex store: the effective geometry after
+// the limits (with a note for every value used otherwise than typed),
+// element lengths, buckling factors, reference lengths, k_mod and the
+// coefficients of every action, deflection limits, the number of
+// serviceability situations, load sums, unit weight, snow load and
+// velocity pressure, fire sections. The calculation, the report chapters
+// and the input pages read it; the component file stores its derived values.
+// Nothing here writes an input record:
+// model -> [derived record] -> frame -> loads -> solution -> checks.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/action_table.h"
+#include "model/check_settings.h"
+#include "model/input_clamps.h"
+#include "model/roof_system.h"
+#include "nad/nad_store.h"
+
+namespace kv {
+
+struct DerivedInputs {
+  RoofSystem roof;              // the roof as calculated: values used, geometry, buckling factors,
+                                // reference lengths, load sums, snow load, velocity pressure
+  ActionTable actions;          // coefficients of the standard under their switches, k_mod
+  CheckSettings checks;         // k_def, gamma_M, limits, serviceability situations, fire sections
+  std::vector<InputClamp> clamps;  // every input used otherwise than typed, and why
+  std::string problem;          // why these inputs cannot be calculated; "" when they can
+};
+
+// The inputs as the pages show them and a save stores them: the values the
+// user typed as typed (spans, pitches, overhangs, collar-beam depth, rafter
+// spacing, sections, notch depths, load-case switches), everything derived
+// from the derived record, the load-case counts of the input's action table.
+struct InputsAsShown {
+  RoofSystem roof;
+  ActionTable actions;
+  CheckSettings checks;
+};
+
+// Builds the derived record. `nad` must be ready (Nad_Make_Ready). Cannot
+// fail: inputs that cannot be calculated (a collar beam without room) say
+// why in `problem`.
+DerivedInputs Derive_Inputs(const RoofSystem& roof, const ActionTable& actions, const CheckSettings& checks,
+                            const NadStore& nad);
+
+// The inputs as shown, from the inputs and their derived record. Cannot fail.
+InputsAsShown Shown_Inputs(const RoofSystem& roof, const ActionTable& actions, const DerivedInputs& derived);
+
+}  // namespace kv
