@@ -106,6 +106,16 @@ inline std::string First_Value_Out_Of_Range(const kv::ProgramState& s) {
   Add_Factors(all, s.actions, s.checks);
   for (const Ranged& v : all)
     if (!kv::In_Range(v.value, *v.range)) return "value kept out of range: " + kv::Describe_Out_Of_Range(v.value, *v.range);
+  // The typed fields hold one of their enumerators whatever the file said.
+  using kv::In_Enum_Range;
+  const bool typed = In_Enum_Range(r.roof_type, kv::kRoofTypes) && In_Enum_Range(r.ridge_joint, kv::kRidgeJoints) &&
+                     In_Enum_Range(r.eaves_left, kv::kEavesTypes) && In_Enum_Range(r.eaves_right, kv::kEavesTypes) &&
+                     In_Enum_Range(r.collar_joint_left, kv::kCollarJoints) &&
+                     In_Enum_Range(r.collar_joint_right, kv::kCollarJoints) &&
+                     In_Enum_Range(r.material_family, kv::kMaterialFamilies);
+  if (!typed) return "typed field without an enumerator";
+  for (const kv::Purlin& p : r.purlins.purlin)
+    if (!kv::In_Enum_Range(p.material_family, kv::kMaterialFamilies)) return "purlin family without an enumerator";
   return "";
 }
 

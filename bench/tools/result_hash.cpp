@@ -39,7 +39,7 @@ void Ext(Hash& h, const PurlinExtremeValues& e) {
 }
 
 void Purlin_Hash(Hash& h, const PurlinResult& r) {
-  h.I(r.index); h.I(r.status); h.I(r.direction_mask); h.I(r.material_family); h.I(r.grade);
+  h.I(r.index); h.I(r.status); h.I(r.direction_mask); h.I(Enum_Int(r.material_family)); h.I(r.grade);
   for (const PurlinPoint& p : r.points) { h.D(p.x); h.D(p.next); h.I(p.support); }
   h.I(r.support_point_count); h.V(r.samples);
   for (int s : r.sample_span) h.I(s);
@@ -128,7 +128,7 @@ void Design_Purlins(ProgramState& s, int spans, bool variant) {
     p.action_mode = PURLIN_DESIGNED;
     p.field_count_index = spans - 1;
     if (variant) {
-      p.material_family = i % 4;
+      p.material_family = *Enum_From_Int(i % 4, kMaterialFamilies);
       p.grade = i % 3;
       p.left_end = i % 3 == 1 ? PURLIN_END_CANTILEVER : PURLIN_END_SUPPORTED;
       p.right_end = i % 4 == 2 ? PURLIN_END_CANTILEVER : PURLIN_END_SUPPORTED;

@@ -39,7 +39,7 @@ int Field_Count(const Member& m) {
 void Count_Frame(const RoofSystem& r, int& elements, int& nodes) {
   elements = (Left_Overhang_Exists(r) ? 1 : 0) + (Right_Overhang_Exists(r) ? 1 : 0) +
              Field_Count(r.members[0]) + Field_Count(r.members[1]);
-  nodes = elements + ((!Is_Mono_Pitch(r) && r.ridge_joint == 0) ? 2 : 1);
+  nodes = elements + ((!Is_Mono_Pitch(r) && r.ridge_joint == RIDGE_APART) ? 2 : 1);
   if (Has_Collar_Beam(r)) {
     const int c = Field_Count(r.members[2]);
     elements += c;
@@ -126,9 +126,9 @@ void Add_Rafter_Fields(FrameWalk& w, int member, bool free_first, bool free_last
 void Add_Right_End(FrameWalk& w, int member) {
   const RoofSystem& r = w.roof;
   const Member& m = r.members[static_cast<std::size_t>(member)];
-  const int eaves = Effective_Eaves_Type(r.eaves_right, r.overhang_right);
+  const EavesType eaves = Effective_Eaves_Type(r.eaves_right, r.overhang_right);
   const int plain_flags = (eaves == EAVES_HELD ? SUPPORT_HORIZONTAL : 0) |
-                          (eaves < EAVES_HELD_OVERHANG ? SUPPORT_VERTICAL : 0);
+                          (eaves == EAVES_HELD || eaves == EAVES_SLIDING ? SUPPORT_VERTICAL : 0);
   if (!Right_Overhang_Exists(r)) {
     Add_Node(w, m.x2, m.z2, plain_flags, r.end_notch_depth);
     return;

@@ -23,7 +23,8 @@ constexpr int N_ELEMENTS_MAX = 52;
 
 // Builds nodes and elements from the roof with the modulus E [kN/m2] of
 // every element and links every field to its element (in the working data);
-// eaves types 2 and 3 with a zero overhang count as types 0 and 1. Returns true and fills
+// the overhang eaves types with a zero overhang count as the plain ones
+// (Effective_Eaves_Type). Returns true and fills
 // `work`; returns false with no nodes and no elements when E is not a positive number or
 // the walk does not produce the counted nodes and elements.
 [[nodiscard]] bool Build_Frame(const RoofSystem& roof, double E, WorkingData& work, const Logger& log);

@@ -53,7 +53,7 @@ void Print_Usage(std::ostream& os, const std::string& program) {
   os << "usage: " << program << " Bauteilkennung\n";
 }
 
-const char* Roof_Type_Name(int roof_type) {
+const char* Roof_Type_Name(RoofType roof_type) {
   switch (roof_type) {
     case ROOF_MONO_PITCH: return "Pultdach";
     case ROOF_GABLE: return "Satteldach";

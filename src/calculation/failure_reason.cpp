@@ -80,7 +80,7 @@ constexpr StepReason kStepReasons[] = {
 }  // namespace
 
 std::string Material_Reason(const RoofSystem& roof) {
-  return "Material nicht in der Tabelle (Holzart " + std::to_string(roof.material_family) + ", Sortierung " +
+  return "Material nicht in der Tabelle (Holzart " + std::to_string(Enum_Int(roof.material_family)) + ", Sortierung " +
          std::to_string(roof.grade) + "): keine Festigkeits- und Steifigkeitswerte";
 }
 

@@ -24,17 +24,27 @@ double Time_Factor(int design_standard, double t_min) {
 
 }  // namespace
 
-double Charring_Rate(int material_family, int beech) {
+// Notional charring rates beta_n [cm/min]: solid softwood 0.8 mm/min, hardwood
+// of a characteristic density of at least 450 kg/m3 0.55 mm/min (beech takes
+// the softwood value), glulam and LVL 0.7 mm/min. The 0.05 cm/min of "Steico"
+// is not a value of the table.
+// Source: EN 1995-1-2, 3.4.2, Table 3.1
+double Charring_Rate(MaterialFamily material_family, int beech) {
   switch (material_family) {
-    case 0: return 0.08;
-    case 1: return beech ? 0.08 : 0.055;
-    case 6: return 0.05;
-    default: return 0.07;
+    case FAMILY_SOFTWOOD: return 0.08;
+    case FAMILY_HARDWOOD: return beech ? 0.08 : 0.055;
+    case FAMILY_STEICO: return 0.05;
+    default: return 0.07;  // glulam of both tables, beech LVL, Kerto
   }
 }
 
-double Fire_Kfi(int material_family) { return material_family <= 1 ? 1.25 : 1.15; }
+// k_fi: solid timber 1.25, glued laminated timber 1.15. The table gives LVL
+// 1.1; the LVL families take the glulam value here.
+// Source: EN 1995-1-2, 2.3, Table 2.1
+double Fire_Kfi(MaterialFamily material_family) { return Is_Solid_Timber(material_family) ? 1.25 : 1.15; }
 
+// d0 = 7 mm, k0 = t / 20 below 20 minutes.
+// Source: EN 1995-1-2, 4.2.2, Table 4.1
 double Zero_Strength_Layer(int design_standard, double t_min) {
   return 0.7 * Time_Factor(design_standard, t_min);
 }
@@ -65,6 +75,8 @@ bool Fire_Strengths(int design_standard, int method, double t_min, double kfi,
   const double r = method == 0 || sec.A <= 0 ? 0.0 : sec.u * 100.0 / sec.A;
   const double kt = Time_Factor(design_standard, t_min);
   const auto blend = [kt](double k20) { return kt * k20 + (1.0 - kt); };
+  // k_mod,fi = 1 - p/A / 200 (bending), / 125 (compression), / 330 (tension, E).
+  // Source: EN 1995-1-2, 4.2.3, Eq. (4.2)-(4.4)
   const double k_m = blend(1.0 - r / (din ? 225.0 : 200.0));
   const double k_c = blend(1.0 - r / 125.0);
   const double k_t = blend(1.0 - r / (din ? 333.0 : 330.0));

@@ -19,12 +19,12 @@ namespace kv {
 // Charring rate beta [cm/min] of a material family: softwood 0.08, hardwood
 // 0.055 (beech 0.08), glulam and laminated veneer 0.07, "Steico" 0.05.
 // Source: EN 1995-1-2, 3.4.2, Table 3.1; DIN 4102-22, 5.5.2
-double Charring_Rate(int material_family, int beech);
+double Charring_Rate(MaterialFamily material_family, int beech);
 
 // k_fi, the ratio of the 20 % fractile to the characteristic strength: 1.25
-// for solid timber (families 0 and 1), 1.15 otherwise.
+// for solid timber (softwood, hardwood), 1.15 otherwise.
 // Source: EN 1995-1-2, 2.3, Table 2.1
-double Fire_Kfi(int material_family);
+double Fire_Kfi(MaterialFamily material_family);
 
 // Depth of the zero-strength layer d0 k0 [cm]: 0.7; in the Eurocode mode
 // below 20 minutes 0.7 x t / 20.

@@ -41,6 +41,8 @@ bool Is_Same(const ForceTriple& a, const ForceTriple& b) {
 int Kmod_Group(int kled) { return kled >= 0 && kled < N_KMOD_GROUPS ? kled : -1; }
 
 double Kmod_Group_Value(int group, int service_class) {
+  // Service classes 1 and 2 | 3; the last group is the mean of the two before it.
+  // Source: EN 1995-1-1, 3.1.3, Table 3.1 (solid timber); DIN 1052:2008, Table F.1
   constexpr double kTable[N_KMOD_GROUPS][2] = {{0.6, 0.5}, {0.7, 0.55}, {0.8, 0.65},
                                                {0.9, 0.7}, {1.1, 0.9},  {1.0, 0.8}};
   if (!Valid_Group(group) || service_class < 0 || service_class > 2) return 0;

@@ -164,8 +164,8 @@ std::string Connection_Exchange_Text(const ConnectionJob& job, int joint, int in
   const Member& rafter = roof.members[joint == 2 ? 1 : 0];
   const Member& collar = roof.members[2];
   Out_Text(out, "\n#SYSTEM\n");
-  Out_Printf(out, " %d %d %.1f %.1f\n", roof.material_family, roof.grade, rafter.h, rafter.b);
-  Out_Printf(out, " %d %d %.1f %.1f\n", roof.material_family, roof.grade, collar.h, collar.b);
+  Out_Printf(out, " %d %d %.1f %.1f\n", Enum_Int(roof.material_family), roof.grade, rafter.h, rafter.b);
+  Out_Printf(out, " %d %d %.1f %.1f\n", Enum_Int(roof.material_family), roof.grade, collar.h, collar.b);
   Out_Printf(out, " %d %.2f\n\n", roof.service_class,
              joint == 2 ? roof.pitch_right : roof.pitch_left);
   Write_Connection_Exchange(out, job, joint);

@@ -76,6 +76,7 @@ void Refresh_Persistent(ActionTable& t, const ActionSite& site, const ActionNadB
 
 // The accidental situation; the snow action always carries 2.3 times the
 // characteristic snow (exceptional snow of the North German lowland).
+// Source: DIN EN 1991-1-3/NA, NDP to 4.3(1) (C_esl = 2.3)
 void Refresh_Accidental(ActionTable& t, const ActionSite& site, const ActionNadBlocks& nad) {
   auto& a = t.action;
   if (site.design_standard == STANDARD_DIN) {

@@ -122,8 +122,8 @@ constexpr SingleRow kSteico[] = {
 struct FamilyInfo {
   const char* list_text;   // text of the family selection list
   const char* prefix;      // report prefix
-  std::span<const GradeRow> two_sets;   // families 0 to 2
-  std::span<const SingleRow> one_set;   // families 3 to 6
+  std::span<const GradeRow> two_sets;   // softwood, hardwood, glulam of the DIN grades
+  std::span<const SingleRow> one_set;   // the others
 };
 
 constexpr FamilyInfo kFamilies[N_MATERIAL_FAMILIES] = {
@@ -139,41 +139,46 @@ constexpr FamilyInfo kFamilies[N_MATERIAL_FAMILIES] = {
 constexpr double kToKnPerM2 = 1000.0;     // N/mm^2 -> kN/m^2
 constexpr double kGlulamFvGermany = 3.5;  // f_v,k of glulam [N/mm^2] where k_cr = 2.5 / f_v,k
 
-bool In_Range(int family, int grade) {
-  return family >= 0 && family < N_MATERIAL_FAMILIES && grade >= 0 && grade < Grade_Count(family);
+// A family value made from an integer without its check lies outside the tables.
+const FamilyInfo* Family_Info(MaterialFamily family) {
+  if (!Is_Enum_Value(Enum_Int(family), kMaterialFamilies)) return nullptr;
+  return &kFamilies[Enum_Int(family)];
 }
 
+bool In_Range(MaterialFamily family, int grade) { return grade >= 0 && grade < Grade_Count(family); }
+
 // The value set of a grade; requires In_Range.
-const GradeValues& Values_Of(int standard, int family, int grade) {
-  const FamilyInfo& f = kFamilies[family];
+const GradeValues& Values_Of(int standard, MaterialFamily family, int grade) {
+  const FamilyInfo& f = *Family_Info(family);
   if (f.two_sets.empty()) return f.one_set[grade].values;
   return standard == 0 ? f.two_sets[grade].din : f.two_sets[grade].ec;
 }
 
-const char* Select_Name(int family, int grade) {
-  const FamilyInfo& f = kFamilies[family];
+const char* Select_Name(MaterialFamily family, int grade) {
+  const FamilyInfo& f = *Family_Info(family);
   return f.two_sets.empty() ? f.one_set[grade].select_name : f.two_sets[grade].select_name;
 }
 
-const char* Report_Name(int family, int grade) {
-  const FamilyInfo& f = kFamilies[family];
+const char* Report_Name(MaterialFamily family, int grade) {
+  const FamilyInfo& f = *Family_Info(family);
   return f.two_sets.empty() ? f.one_set[grade].report_name : f.two_sets[grade].report_name;
 }
 
 }  // namespace
 
-int Grade_Count(int family) {
-  if (family < 0 || family >= N_MATERIAL_FAMILIES) return 0;
-  const FamilyInfo& f = kFamilies[family];
+int Grade_Count(MaterialFamily family) {
+  const FamilyInfo* info = Family_Info(family);
+  if (info == nullptr) return 0;
+  const FamilyInfo& f = *info;
   return static_cast<int>(f.two_sets.empty() ? f.one_set.size() : f.two_sets.size());
 }
 
-std::string Get_Material_Name(int family, int grade) {
+std::string Get_Material_Name(MaterialFamily family, int grade) {
   if (!In_Range(family, grade)) return "nicht definiertes Material";
-  return std::string(kFamilies[family].prefix) + Report_Name(family, grade);
+  return std::string(Family_Info(family)->prefix) + Report_Name(family, grade);
 }
 
-bool Get_Strength_Values(int standard, int family, int grade, int crack_factor_rule,
+bool Get_Strength_Values(int standard, MaterialFamily family, int grade, int crack_factor_rule,
                         StrengthValues& out) {
   if (!In_Range(family, grade)) return false;
   const GradeValues& v = Values_Of(standard, family, grade);
@@ -184,13 +189,13 @@ bool Get_Strength_Values(int standard, int family, int grade, int crack_factor_r
   return true;
 }
 
-bool Get_Fc90_Value(int standard, int family, int grade, double& out) {
+bool Get_Fc90_Value(int standard, MaterialFamily family, int grade, double& out) {
   if (!In_Range(family, grade)) return false;
   out = Values_Of(standard, family, grade).fc90 * kToKnPerM2;
   return true;
 }
 
-bool Get_Stiffness_Values(int standard, int family, int grade, StiffnessValues& out) {
+bool Get_Stiffness_Values(int standard, MaterialFamily family, int grade, StiffnessValues& out) {
   if (!In_Range(family, grade)) return false;
   const GradeValues& v = Values_Of(standard, family, grade);
   // Fifth percentiles: E_0,05 = 2/3 E_0,mean for solid softwood, 5/6 E_0,mean otherwise.
@@ -200,15 +205,21 @@ bool Get_Stiffness_Values(int standard, int family, int grade, StiffnessValues& 
   return true;
 }
 
-std::vector<SelectionEntry> Get_Selection_List(int kind) {
+std::vector<SelectionEntry> Family_Selection_List() {
   std::vector<SelectionEntry> list;
-  if (kind == -1) {
-    for (const FamilyInfo& f : kFamilies) list.push_back({0, f.list_text});
-  } else if (kind == -2) {
-    for (const char* sc : {" 1", " 2", " 3"}) list.push_back({0, sc});
-  } else {
-    for (int g = 0; g < Grade_Count(kind); ++g) list.push_back({0, Select_Name(kind, g)});
-  }
+  for (const FamilyInfo& f : kFamilies) list.push_back({0, f.list_text});
+  return list;
+}
+
+std::vector<SelectionEntry> Grade_Selection_List(MaterialFamily family) {
+  std::vector<SelectionEntry> list;
+  for (int g = 0; g < Grade_Count(family); ++g) list.push_back({0, Select_Name(family, g)});
+  return list;
+}
+
+std::vector<SelectionEntry> Service_Class_Selection_List() {
+  std::vector<SelectionEntry> list;
+  for (const char* sc : {" 1", " 2", " 3"}) list.push_back({0, sc});
   return list;
 }
 

@@ -11,18 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace kv {
+#include "model/material_family.h"
 
-constexpr int N_MATERIAL_FAMILIES = 7;
-enum MaterialFamily {
-  FAMILY_SOFTWOOD = 0,         // "Nadelholz"
-  FAMILY_HARDWOOD = 1,         // "Laubholz"
-  FAMILY_GLULAM_DIN = 2,       // "BSH (DIN)"
-  FAMILY_GLULAM_EC = 3,        // "BSH (EC)"
-  FAMILY_BEECH_LVL = 4,        // "FSH Baubuche"
-  FAMILY_KERTO = 5,            // "Kerto"
-  FAMILY_STEICO = 6,           // "Steico"
-};
+namespace kv {
 
 struct StrengthValues {
   double fm_k = 0;   // bending strength [kN/m^2]
@@ -43,34 +34,38 @@ struct SelectionEntry {
   std::string text;  // entry text
 };
 
-// Number of grades of a family; 0 for a family outside 0..6.
-int Grade_Count(int family);
+// Number of grades of a family; 0 for a value outside the tables.
+int Grade_Count(MaterialFamily family);
 
 // Report name: the family's prefix and the grade's report name, e.g.
 // "Nadelholz: C24 (S10)"; "nicht definiertes Material" out of range.
-std::string Get_Material_Name(int family, int grade);
+std::string Get_Material_Name(MaterialFamily family, int grade);
 
-// The operations below return 1 and fill `out` for family 0..6 and grade
-// 0..count-1; otherwise 0 with `out` unchanged. `standard` is the
+// The operations below return 1 and fill `out` for a family of the tables
+// and grade 0..count-1; otherwise 0 with `out` unchanged. `standard` is the
 // DesignStandard (0 DIN, otherwise Eurocode); it selects the value set of
-// families 0 to 2.
+// the families with two sets (softwood, hardwood, glulam of the DIN grades).
 
 // f_m,k, f_t,0,k, f_c,0,k, f_v,k. In the Eurocode set, `crack_factor_rule` 2
 // (the national annex derives k_cr from f_v,k with glulam f_v,k = 3.5 N/mm^2)
 // gives f_v,k = 3500 kN/m^2 for every grade of "BSH (DIN)".
-[[nodiscard]] bool Get_Strength_Values(int standard, int family, int grade, int crack_factor_rule,
+[[nodiscard]] bool Get_Strength_Values(int standard, MaterialFamily family, int grade, int crack_factor_rule,
                         StrengthValues& out);
 
 // f_c,90,k (bearing pressure).
-[[nodiscard]] bool Get_Fc90_Value(int standard, int family, int grade, double& out);
+[[nodiscard]] bool Get_Fc90_Value(int standard, MaterialFamily family, int grade, double& out);
 
 // E_0,mean, G_mean and the fifth percentiles: x 2/3 for "Nadelholz", x 5/6
 // for every other family.
-[[nodiscard]] bool Get_Stiffness_Values(int standard, int family, int grade, StiffnessValues& out);
+[[nodiscard]] bool Get_Stiffness_Values(int standard, MaterialFamily family, int grade, StiffnessValues& out);
 
-// Entries of a selection box, all black: kind 0..6 the grade selection names
-// of that family in table order; -1 the seven family texts; -2 the service
-// classes " 1", " 2", " 3". Any other kind gives no entries.
-std::vector<SelectionEntry> Get_Selection_List(int kind);
+// Entries of the selection boxes, all black. Cannot fail.
+// The seven family texts in table order.
+std::vector<SelectionEntry> Family_Selection_List();
+// The grade selection names of a family in table order; none for a value
+// outside the tables.
+std::vector<SelectionEntry> Grade_Selection_List(MaterialFamily family);
+// The service classes " 1", " 2", " 3".
+std::vector<SelectionEntry> Service_Class_Selection_List();
 
 }  // namespace kv

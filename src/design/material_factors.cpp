@@ -26,16 +26,15 @@ double Kmod_Table(int standard, int kled, int sc, const Ec5Block& ec5) {
 
 }  // namespace
 
-double Refresh_Gamma_M(double gamma_m, int gamma_m_standard, int standard, int family,
+double Refresh_Gamma_M(double gamma_m, int gamma_m_standard, int standard, MaterialFamily family,
                        const Ec5Block& ec5) {
   if (gamma_m < 1.0) gamma_m = 1.0;
   if (!gamma_m_standard) return gamma_m;
   if (standard == 0) return kDinGammaM;
-  const bool solid = family == FAMILY_SOFTWOOD || family == FAMILY_HARDWOOD;
-  return solid ? ec5.gamma_m_solid : ec5.gamma_m_glulam;
+  return Is_Solid_Timber(family) ? ec5.gamma_m_solid : ec5.gamma_m_glulam;
 }
 
-SpecialFactors Special_Material_Factors(int standard, int family, int grade, const Ec5Block& ec5) {
+SpecialFactors Special_Material_Factors(int standard, MaterialFamily family, int grade, const Ec5Block& ec5) {
   SpecialFactors f;
   if (standard == 0) return f;
   f.gamma_m_accidental = ec5.gamma_m_accidental;

@@ -6,14 +6,15 @@
 // check-settings refresh calls these before every calculation:
 // model -> [design factors] -> frame -> loads -> solution -> checks.
 #pragma once
+#include "model/material_family.h"
 #include "nad/nad_store.h"
 
 namespace kv {
 
 // gamma_M of the main check. A value below 1.0 becomes 1.0. With the
 // standard switch on: DIN 1.3; Eurocode the block's gamma_M of solid timber
-// for families 0 and 1, of glulam for families 2 to 6. Cannot fail.
-double Refresh_Gamma_M(double gamma_m, int gamma_m_standard, int standard, int family,
+// for softwood and hardwood, of glulam for every other family. Cannot fail.
+double Refresh_Gamma_M(double gamma_m, int gamma_m_standard, int standard, MaterialFamily family,
                        const Ec5Block& ec5);
 
 struct SpecialFactors {
@@ -26,7 +27,7 @@ struct SpecialFactors {
 // gamma_M,A and gamma_M,fi; k_cr the block's fixed value when its
 // crack-factor rule is 1, otherwise derived from the Eurocode f_v,k of the
 // grade. A material outside the tables gets k_cr 1.0. Cannot fail.
-SpecialFactors Special_Material_Factors(int standard, int family, int grade, const Ec5Block& ec5);
+SpecialFactors Special_Material_Factors(int standard, MaterialFamily family, int grade, const Ec5Block& ec5);
 
 // k_mod for a class of load duration (0..5) and a service class index
 // (0..2). DIN: DIN 1052:2008 table; Eurocode: the block's table. Class 5

@@ -13,8 +13,8 @@ constexpr double kGyrationPerCm = 0.00288675134594;
 
 }  // namespace
 
-double Straightness_Factor(int material_family) {
-  return material_family == 0 || material_family == 1 ? 0.2 : 0.1;
+double Straightness_Factor(MaterialFamily material_family) {
+  return Is_Solid_Timber(material_family) ? 0.2 : 0.1;
 }
 
 double Relative_Slenderness(double fc0_k, double E0_05, double l_ef, double h_cm) {

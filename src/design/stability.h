@@ -10,10 +10,10 @@
 
 namespace kv {
 
-// Straightness factor beta_c: 0.2 for solid timber (families 0 and 1), 0.1
+// Straightness factor beta_c: 0.2 for solid timber (softwood, hardwood), 0.1
 // for glued laminated and laminated veneer products.
 // Source: EN 1995-1-1, 6.3.2, Eq. (6.29)
-double Straightness_Factor(int material_family);
+double Straightness_Factor(MaterialFamily material_family);
 
 // Relative slenderness of a member of height h [cm] and buckling length
 // l_ef [m]: lambda_rel = (1/pi) sqrt(f_c,0,k / E_0,05) l_ef / i with

@@ -84,7 +84,7 @@ void Write_Design_Record(std::string& out, const FrameExport& in, const FrameEle
   const RoofSystem& r = in.roof;
   const CheckSettings& c = in.checks;
   const int ref = el.ref_length > 0, buckling = el.kc > 0;
-  Out_Printf(out, " %d %d %d %d %d", 1, r.material_family, r.grade, 1, 1);
+  Out_Printf(out, " %d %d %d %d %d", 1, Enum_Int(r.material_family), r.grade, 1, 1);
   Out_Printf(out, " %d %d %d %d %d", 0, 1, buckling, 1, 0);
   Out_Printf(out, " %d %d %d %d %d", 1, el.free_end, ref, el.free_end, ref);
   Out_Printf(out, " %d %d %d %d %d", 0, 1, d.fire_exposure, c.charring_standard, r.beech);
@@ -199,7 +199,7 @@ void Write_Tesk_Mat_Element(std::string& out, const FrameExport& in, int e,
   const int stability = c.stability_check && el.kc > 0;
   const int defl1 = c.sls_check_1 && el.ref_length > 0, defl2 = c.sls_check_2 && el.ref_length > 0;
   Out_Printf(out, "2 %d  1 %d %d 1 1 0 1 %d 1 0 1 %d %d %d %d 0 %d %d %d %d %d %d\n",
-             r.material_family, r.material_family, r.grade, stability, el.free_end, defl1,
+             Enum_Int(r.material_family), Enum_Int(r.material_family), r.grade, stability, el.free_end, defl1,
              el.free_end, defl2, c.fire_check, d.fire_exposure, c.charring_standard, r.beech,
              d.notch_start, d.notch_end);
   Out_Printf(out, " %f %f %f %f %f %f\n", section, v.e.e0_mean, v.e.e0_05, v.e.g_mean, v.e.g_05,
@@ -352,7 +352,7 @@ void Write_Export_Design_Options(std::string& out, const FrameExport& in) {
     Write_Fixed_Block(out, false);
     Out_Printf(out,
                " 4 1 1 1 1 5 15 3 115.00 115.00 70.00 150.00 130.00 130.00 80.00 160.00 3 1.00 %d\n",
-               in.roof.material_family);
+               Enum_Int(in.roof.material_family));
     Write_Design_Record(out, in, el, d, v, section, true);
     Write_Design_Record(out, in, el, d, v, section, false);
   }

@@ -52,16 +52,17 @@ json Roof_Json(const RoofSystem& r, const WorkingData& work) {
   json members = json::array();
   for (int i = 0; i < N_MEMBERS; ++i)
     members.push_back(Member_Json(r.members[static_cast<std::size_t>(i)], i, work));
-  return {{"roof_type", r.roof_type}, {"design_standard", r.design_standard},
-          {"has_collar_beam", File_Flag(r.has_collar_beam)}, {"ridge_joint", r.ridge_joint},
-          {"eaves_left", r.eaves_left}, {"eaves_right", r.eaves_right},
-          {"collar_joint_left", r.collar_joint_left}, {"collar_joint_right", r.collar_joint_right},
+  return {{"roof_type", Enum_Int(r.roof_type)}, {"design_standard", r.design_standard},
+          {"has_collar_beam", File_Flag(Has_Collar_Beam(r))}, {"ridge_joint", Enum_Int(r.ridge_joint)},
+          {"eaves_left", Enum_Int(r.eaves_left)}, {"eaves_right", Enum_Int(r.eaves_right)},
+          {"collar_joint_left", Enum_Int(r.collar_joint_left)},
+          {"collar_joint_right", Enum_Int(r.collar_joint_right)},
           {"span_left", r.span_left}, {"span_right", r.span_right},
           {"pitch_left", r.pitch_left}, {"pitch_right", r.pitch_right},
           {"collar_depth", r.collar_depth}, {"overhang_left", r.overhang_left},
           {"overhang_right", r.overhang_right}, {"rafter_spacing", r.rafter_spacing},
           {"end_notch_depth", r.end_notch_depth}, {"site_altitude", r.site_altitude},
-          {"material_family", r.material_family}, {"grade", r.grade}, {"beech", File_Flag(r.beech)},
+          {"material_family", Enum_Int(r.material_family)}, {"grade", r.grade}, {"beech", File_Flag(r.beech)},
           {"service_class", r.service_class}, {"switches", r.switches},
           {"members", members}};
 }

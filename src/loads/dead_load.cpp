@@ -10,8 +10,6 @@
 namespace kv {
 namespace {
 
-constexpr int FAMILY_HARDWOOD = 1;
-
 // Hardwood D18, D24, D30, D35, D40, D50, D60, D70. D60 and D70 take 11.0,
 // the unit weight the purlins use for those classes.
 constexpr std::array<double, 8> kHardwoodUnitWeight = {7.0, 7.0, 7.0, 8.0, 9.0, 11.0, 11.0, 11.0};
@@ -83,13 +81,13 @@ bool Create_Lining(const RoofSystem& roof, WorkingData& work, int i) {
 
 }  // namespace
 
-double Material_Unit_Weight(int material_family, int grade) {
+double Material_Unit_Weight(MaterialFamily material_family, int grade) {
   if (material_family != FAMILY_HARDWOOD) return 5.0;
   if (grade < 0 || grade >= static_cast<int>(kHardwoodUnitWeight.size())) return 0.0;
   return kHardwoodUnitWeight[static_cast<std::size_t>(grade)];
 }
 
-void Update_Unit_Weight(DeadLoadInput& dead, int material_family, int grade) {
+void Update_Unit_Weight(DeadLoadInput& dead, MaterialFamily material_family, int grade) {
   if (!dead.unit_weight_auto) {
     if (!(dead.unit_weight >= UNIT_WEIGHT_MIN)) dead.unit_weight = UNIT_WEIGHT_MIN;
     return;

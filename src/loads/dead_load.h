@@ -15,12 +15,12 @@ constexpr double UNIT_WEIGHT_MIN = 0.01;  // lowest manual unit weight [kN/m3]
 // Unit weight of the timber of a material family and grade [kN/m3], or 0
 // when the rule gives none (grade outside the hardwood table): softwood,
 // glulam and the engineered products 5.0; hardwood by strength class.
-double Material_Unit_Weight(int material_family, int grade);
+double Material_Unit_Weight(MaterialFamily material_family, int grade);
 
 // With the automatic unit weight, sets it from the material (a grade without
 // a value keeps the previous one); a manual value below 0.01 is raised to
 // 0.01. Cannot fail.
-void Update_Unit_Weight(DeadLoadInput& dead, int material_family, int grade);
+void Update_Unit_Weight(DeadLoadInput& dead, MaterialFamily material_family, int grade);
 
 // load_sum of every group from its active layers, line_load = load_sum x
 // rafter spacing. Cannot fail.

@@ -32,7 +32,7 @@ double Man_Load_Position(const RoofSystem& roof, int member, int s, int k) {
   const Member& m = roof.members[static_cast<std::size_t>(member)];
   const Segment& seg = m.segments[static_cast<std::size_t>(s)];
   const Field& f = seg.fields[static_cast<std::size_t>(k)];
-  const bool ridge_free = !Is_Mono_Pitch(roof) && roof.ridge_joint == 0;
+  const bool ridge_free = !Is_Mono_Pitch(roof) && roof.ridge_joint == RIDGE_APART;
   if (ridge_free && member == 0 && s == m.segment_count - 1 && k == seg.field_count - 1) return f.dx;
   if (ridge_free && member == 1 && s == 0 && k == 0) return 0.0;
   return 0.5 * f.dx;

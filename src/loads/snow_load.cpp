@@ -42,6 +42,8 @@ ShapeCoefficients Shape_Coefficients(double alpha) {
   return {0.8 * (60.0 - a) / 30.0, 1.6};
 }
 
+// Snow prevented from sliding off keeps mu_1 = 0.8 at every pitch.
+// Source: EN 1991-1-3, 5.3.2
 double Side_Mu1(double alpha, int pitch_shape) {
   return pitch_shape ? Shape_Coefficients(alpha).mu1 : 0.8;
 }

@@ -25,7 +25,8 @@ struct SnowRoof {
 
 double Slope_Ratio(const Member& m) { return m.length > 0 ? m.dx / m.length : 1.0; }
 
-double Overhang_In_Use(int eaves_type, double length) {
+// The overhang length the snow loads act on; 0 without an overhang.
+double Snow_Overhang(EavesType eaves_type, double length) {
   return Eaves_Has_Overhang(eaves_type) && length > 0 ? length : 0.0;
 }
 
@@ -42,8 +43,8 @@ SnowRoof Describe_Roof(const RoofSystem& r) {
   s.f_R = Slope_Ratio(r.members[1]);
   s.mu1_L = Side_Mu1(s.alpha_L, r.snow.pitch_shape_left);
   s.mu1_R = Side_Mu1(s.alpha_R, r.snow.pitch_shape_right);
-  s.overhang_L = Overhang_In_Use(r.eaves_left, r.overhang_left);
-  s.overhang_R = Overhang_In_Use(r.eaves_right, r.overhang_right);
+  s.overhang_L = Snow_Overhang(r.eaves_left, r.overhang_left);
+  s.overhang_R = Snow_Overhang(r.eaves_right, r.overhang_right);
   return s;
 }
 

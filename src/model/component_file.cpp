@@ -5,7 +5,11 @@
 // depth, overhangs, spacing, notch, altitude, overhang reference lengths),
 // then per member one line, per segment one line and per field two lines,
 // and finally the extension chain " 1 roof_type 1 design_standard 1 grade
-// 1 beech 0". Readers of an older layout stop at an earlier 0.
+// 1 beech 0". Readers of an older layout stop at an earlier 0. The typed
+// fields (roof, eaves, ridge and collar-joint types, material family) are
+// stored as their integers; line 1 also holds the collar-beam flag, which
+// older files need because their roof type is not stored (1 with a collar
+// beam, 0 without).
 #include "model/component_file.h"
 
 #include <limits>
@@ -40,15 +44,15 @@ void Write_Member(std::string& out, const Member& m) {
 }
 
 // Line 1: the 27 integers, each index range-checked (a value out of range
-// keeps its previous content).
-void Read_Integers(SectionFile& f, RoofSystem& r) {
-  Read_Int_In_Range(f, r.ridge_joint, 0, 3);
-  Read_Int_In_Range(f, r.eaves_left, 0, 4);
-  Read_Int_In_Range(f, r.eaves_right, 0, 4);
-  Read_Flag(f, r.has_collar_beam);
-  Read_Int_In_Range(f, r.collar_joint_left, 0, 3);
-  Read_Int_In_Range(f, r.collar_joint_right, 0, 3);
-  Read_Int_In_Range(f, r.material_family, 0, 6);
+// keeps its previous content). The collar-beam flag goes to `collar_flag`.
+void Read_Integers(SectionFile& f, RoofSystem& r, bool& collar_flag) {
+  Read_Enum(f, r.ridge_joint, kRidgeJoints);
+  Read_Enum(f, r.eaves_left, kEavesTypes);
+  Read_Enum(f, r.eaves_right, kEavesTypes);
+  Read_Flag(f, collar_flag);
+  Read_Enum(f, r.collar_joint_left, kCollarJoints);
+  Read_Enum(f, r.collar_joint_right, kCollarJoints);
+  Read_Enum(f, r.material_family, kMaterialFamilies);
   Read_Int(f, r.grade);  // checked against the family's table by the calculation
   Read_Int_In_Range(f, r.service_class, 0, 2);
   Read_Flag(f, r.overhang_check_left);
@@ -122,16 +126,20 @@ bool Read_Member(SectionFile& f, Member& m) {
   return !f.stopped;
 }
 
+// The roof type of a file that does not store it: gable, with a collar beam
+// when the flag of line 1 says so.
+RoofType Roof_Type_Of_Old_File(bool collar_flag) { return collar_flag ? ROOF_COLLAR : ROOF_GABLE; }
+
 // The extension chain: each addition is a pair "1 value"; a 0 ends it. What
 // an older file lacks takes the fallback of the time before the addition.
-void Read_Extension(SectionFile& f, RoofSystem& r) {
+void Read_Extension(SectionFile& f, RoofSystem& r, bool collar_flag) {
   int flag = 0;
   Read_Marker(f, flag);  // absent in files older than the chain
   if (flag) {
-    Read_Int_In_Range(f, r.roof_type, 1, 3);
+    Read_Enum(f, r.roof_type, kRoofTypes);
     Read_Int(f, flag);
   } else {
-    r.roof_type = r.has_collar_beam ? ROOF_COLLAR : ROOF_GABLE;
+    r.roof_type = Roof_Type_Of_Old_File(collar_flag);
   }
   if (flag) {
     Read_Int_In_Range(f, r.design_standard, 0, 1);
@@ -142,7 +150,7 @@ void Read_Extension(SectionFile& f, RoofSystem& r) {
   if (flag) {
     Read_Int(f, r.grade);
     Read_Int(f, flag);
-  } else if (r.material_family == 1 && r.grade < std::numeric_limits<int>::max() - 1) {
+  } else if (r.material_family == FAMILY_HARDWOOD && r.grade < std::numeric_limits<int>::max() - 1) {
     // That family's grade table gained two entries at its start; a damaged
     // grade too large to shift stays as it is (the calculation refuses it).
     r.grade += 2;
@@ -159,9 +167,10 @@ void Read_Extension(SectionFile& f, RoofSystem& r) {
 
 void Write_System(std::string& out, const RoofSystem& r) {
   Out_Text(out, "\n#SYSTEM\n");
-  Out_Printf(out, " %d %d %d %d %d %d", r.ridge_joint, r.eaves_left, r.eaves_right,
-             File_Flag(r.has_collar_beam), r.collar_joint_left, r.collar_joint_right);
-  Out_Printf(out, " %d %d %d %d %d", r.material_family, r.grade, r.service_class,
+  Out_Printf(out, " %d %d %d %d %d %d", Enum_Int(r.ridge_joint), Enum_Int(r.eaves_left),
+             Enum_Int(r.eaves_right), File_Flag(Has_Collar_Beam(r)), Enum_Int(r.collar_joint_left),
+             Enum_Int(r.collar_joint_right));
+  Out_Printf(out, " %d %d %d %d %d", Enum_Int(r.material_family), r.grade, r.service_class,
              File_Flag(r.overhang_check_left), File_Flag(r.overhang_check_right));
   for (int v : r.switches) Out_Printf(out, " %d", v);
   Out_Text(out, "\n");
@@ -171,27 +180,30 @@ void Write_System(std::string& out, const RoofSystem& r) {
              r.end_notch_depth, r.site_altitude, r.overhang_ref_length_left,
              r.overhang_ref_length_right);
   for (const Member& m : r.members) Write_Member(out, m);
-  Out_Printf(out, " 1 %d 1 %d 1 %d 1 %d 0\n", r.roof_type, r.design_standard, r.grade, File_Flag(r.beech));
+  Out_Printf(out, " 1 %d 1 %d 1 %d 1 %d 0\n", Enum_Int(r.roof_type), r.design_standard, r.grade,
+             File_Flag(r.beech));
 }
 
 bool Read_System(SectionFile& file, RoofSystem& r) {
   if (!Find_Section(file, "#SYSTEM")) {
-    r.has_collar_beam = false;
     r.roof_type = ROOF_MONO_PITCH;
     r.design_standard = STANDARD_EUROCODE;
     return false;
   }
-  Read_Integers(file, r);
+  // A collar-beam flag that does not read counts as set, as before any file
+  // is read.
+  bool collar_flag = true;
+  Read_Integers(file, r, collar_flag);
   Read_Reals(file, r);
   for (Member& m : r.members)
     if (!Read_Member(file, m)) break;
   // A section damaged before its extension chain keeps the values it holds;
   // the caller reports the damage. Only the roof type cannot stay at its
   // default (that would turn a collar-beam roof into a mono-pitch roof): it
-  // follows has_collar_beam as for a file older than the chain. The design
-  // standard and the grade keep their values.
-  if (!file.stopped) Read_Extension(file, r);
-  else r.roof_type = r.has_collar_beam ? ROOF_COLLAR : ROOF_GABLE;
+  // follows the collar-beam flag as for a file older than the chain. The
+  // design standard and the grade keep their values.
+  if (!file.stopped) Read_Extension(file, r, collar_flag);
+  else r.roof_type = Roof_Type_Of_Old_File(collar_flag);
   return true;
 }
 

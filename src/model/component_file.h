@@ -16,7 +16,7 @@ void Write_System(std::string& out, const RoofSystem& roof);
 
 // Reads the section into `roof`. Returns true when the section exists (values
 // that do not read keep their previous content and the damage is recorded in
-// `file`; the roof type then follows has_collar_beam), false when it is
+// `file`; the roof type then follows the collar-beam flag), false when it is
 // missing (then a mono-pitch roof without collar beam to the Eurocodes).
 bool Read_System(SectionFile& file, RoofSystem& roof);
 

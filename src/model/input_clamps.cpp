@@ -38,7 +38,7 @@ void Clamp_Overhangs(RoofSystem& r) {
 }
 
 // Rafter height from the eaves support (overhang excluded) up to the ridge [m].
-double Rafter_Rise(double pitch, double span, int eaves_type, double overhang) {
+double Rafter_Rise(double pitch, double span, EavesType eaves_type, double overhang) {
   return std::tan(pitch * kDegToRad) * (span - Overhang_In_Use(eaves_type, overhang));
 }
 
@@ -132,7 +132,6 @@ void Validate_System(RoofSystem& used, std::vector<InputClamp>& clamps) {
 }
 
 void Validate_System(RoofSystem& used) {
-  used.has_collar_beam = Has_Collar_Beam(used);
   Clamp_Pitches_And_Spans(used);
   Clamp_Overhangs(used);
   Clamp_Collar_Depth(used);

@@ -23,7 +23,7 @@ void Update_Purlin_Unit_Weight(Purlin& p) {
     if (p.unit_weight < 0.01) p.unit_weight = 0.01;
     return;
   }
-  if (p.material_family != 1) {
+  if (p.material_family != FAMILY_HARDWOOD) {
     p.unit_weight = 5.0;
   } else if (p.grade <= 2) {
     p.unit_weight = 7.0;

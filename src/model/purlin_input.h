@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "model/material_family.h"
+
 namespace kv {
 
 constexpr int N_PURLINS = 20;         // purlin records, one per possible position
@@ -22,7 +24,7 @@ enum PurlinEnd { PURLIN_END_CANTILEVER = 0, PURLIN_END_SUPPORTED = 1 };
 
 struct Purlin {
   int action_mode = PURLIN_IGNORE;   // "Aktion": 0 ignorieren, 1 konstruktiv, 2 berechnen
-  int material_family = 0;           // MaterialFamily 0..6
+  MaterialFamily material_family = FAMILY_SOFTWOOD;
   int grade = 5;                     // grade index within the family
   int hardwood_type = 0;             // "Laubholz" only: 0 Sonstige, 1 Buche
   int auto_unit_weight = 1;          // 1: unit weight follows the material
@@ -39,6 +41,10 @@ struct Purlin {
   std::array<double, N_PURLIN_SUPPORTS> bearing_areas{500, 500, 500, 500, 500, 500,
                                                       500, 500, 500, 500, 500};  // Aef [cm²]
 };
+
+// The families a purlin held both ways may have: solid timber and glulam,
+// the first ones of the family list.
+inline constexpr EnumRange<MaterialFamily> kBiaxialPurlinFamilies{FAMILY_SOFTWOOD, FAMILY_GLULAM_EC};
 
 struct PurlinInput {
   std::array<Purlin, N_PURLINS> purlin{};
@@ -57,7 +63,7 @@ int Purlin_Support_Count(const Purlin& p);
 double Purlin_Span_Sum(const Purlin& p);
 
 // The unit-weight rule: with the automatic weight, 7.0 kN/m³ for
-// "Laubholz" grades 0..2, 8.0 for grade 3, 9.0 for grade 4, 11.0 from grade
+// hardwood ("Laubholz") grades 0..2, 8.0 for grade 3, 9.0 for grade 4, 11.0 from grade
 // 5 on, 5.0 for every other family; without it a value below 0.01 becomes
 // 0.01. Cannot fail.
 void Update_Purlin_Unit_Weight(Purlin& p);

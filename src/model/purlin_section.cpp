@@ -38,7 +38,7 @@ int Read_Chunk(SectionFile& file, std::string& out) {
 }
 
 void Write_Record(std::string& out, int i, const Purlin& p) {
-  Out_Printf(out, " %d %d %d %d %d %d\n", i, p.action_mode, p.material_family, p.grade,
+  Out_Printf(out, " %d %d %d %d %d %d\n", i, p.action_mode, Enum_Int(p.material_family), p.grade,
              p.hardwood_type, p.auto_unit_weight);
   Out_Printf(out, " %f %f %f %f %f\n", p.height_cm, p.width_cm, p.unit_weight, p.extra_load,
              p.total_length);
@@ -55,7 +55,7 @@ void Write_Record(std::string& out, int i, const Purlin& p) {
 // section stopped.
 bool Read_Record(SectionFile& file, Purlin& p) {
   Read_Int_In_Range(file, p.action_mode, 0, 2);
-  Read_Int_In_Range(file, p.material_family, 0, 6);
+  Read_Enum(file, p.material_family, kMaterialFamilies);
   Read_Int(file, p.grade);
   Read_Int_In_Range(file, p.hardwood_type, 0, 1);
   Read_Int_In_Range(file, p.auto_unit_weight, 0, 1);

@@ -133,7 +133,7 @@ void Append_Field_Supports(const Member& m, std::vector<SupportPoint>& out) {
 
 }  // namespace
 
-int Eaves_Support_Flags(int eaves_type) {
+int Eaves_Support_Flags(EavesType eaves_type) {
   switch (eaves_type) {
     case EAVES_HELD: case EAVES_HELD_OVERHANG: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
     case EAVES_SLIDING: case EAVES_SLIDING_OVERHANG: return SUPPORT_VERTICAL;
@@ -141,7 +141,7 @@ int Eaves_Support_Flags(int eaves_type) {
   }
 }
 
-int Ridge_Support_Flags(int ridge_joint) {
+int Ridge_Support_Flags(RidgeJoint ridge_joint) {
   switch (ridge_joint) {
     case RIDGE_HELD: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
     case RIDGE_HELD_VERTICAL: return SUPPORT_VERTICAL;
@@ -149,7 +149,7 @@ int Ridge_Support_Flags(int ridge_joint) {
   }
 }
 
-int Collar_Joint_Support_Flags(int collar_joint) {
+int Collar_Joint_Support_Flags(CollarJoint collar_joint) {
   switch (collar_joint) {
     case COLLAR_JOINT_HELD: return SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
     case COLLAR_JOINT_HELD_VERTICAL: return SUPPORT_VERTICAL;

@@ -16,7 +16,9 @@
 
 #include "model/carried_sections.h"
 #include "model/dead_load_input.h"
+#include "model/enum_range.h"
 #include "model/live_load_input.h"
+#include "model/material_family.h"
 #include "model/purlin_input.h"
 #include "model/snow_input.h"
 #include "model/wind_input.h"
@@ -32,7 +34,12 @@ constexpr int N_LOADCASE_SWITCHES = 16;
 constexpr int SUPPORT_HORIZONTAL = 1;
 constexpr int SUPPORT_VERTICAL = 2;
 
-enum RoofType { ROOF_MONO_PITCH = 1, ROOF_GABLE = 2, ROOF_COLLAR = 3 };
+// Roof types (values of the component file). The typed fields below are
+// scoped enums whose enumerators are used unqualified.
+enum class RoofType : int { ROOF_MONO_PITCH = 1, ROOF_GABLE = 2, ROOF_COLLAR = 3 };
+using enum RoofType;
+inline constexpr EnumRange<RoofType> kRoofTypes{ROOF_MONO_PITCH, ROOF_COLLAR};
+
 enum DesignStandard { STANDARD_DIN = 0, STANDARD_EUROCODE = 1 };
 
 // The members in the order of RoofSystem::members and of the frame's element
@@ -45,29 +52,35 @@ enum MemberKind {
 
 // Support types of the rafter feet (mono-pitch: the right one sets the upper
 // end). The values are those of the component file.
-enum EavesType {
+enum class EavesType : int {
   EAVES_HELD = 0,             // held both ways
   EAVES_SLIDING = 1,          // held vertically only
   EAVES_HELD_OVERHANG = 2,    // held both ways, the rafter overhangs
   EAVES_SLIDING_OVERHANG = 3, // held vertically, the rafter overhangs
   EAVES_FREE = 4,             // the rafter end is free
 };
+using enum EavesType;
+inline constexpr EnumRange<EavesType> kEavesTypes{EAVES_HELD, EAVES_FREE};
 
 // Ridge types of gable roofs (values of the component file).
-enum RidgeJoint {
+enum class RidgeJoint : int {
   RIDGE_APART = 0,            // the rafters do not touch; both ends free
   RIDGE_HINGED = 1,           // the rafters are hinged together
   RIDGE_HELD = 2,             // hinged and held both ways
   RIDGE_HELD_VERTICAL = 3,    // hinged and held vertically
 };
+using enum RidgeJoint;
+inline constexpr EnumRange<RidgeJoint> kRidgeJoints{RIDGE_APART, RIDGE_HELD_VERTICAL};
 
 // Collar-joint types (values of the component file).
-enum CollarJoint {
+enum class CollarJoint : int {
   COLLAR_JOINT_FREE = 0,             // no support
   COLLAR_JOINT_HELD = 1,             // held both ways
   COLLAR_JOINT_HELD_VERTICAL = 2,    // held vertically
   COLLAR_JOINT_HELD_HORIZONTAL = 3,  // held horizontally
 };
+using enum CollarJoint;
+inline constexpr EnumRange<CollarJoint> kCollarJoints{COLLAR_JOINT_FREE, COLLAR_JOINT_HELD_HORIZONTAL};
 
 // Indices into RoofSystem::switches (the order of the component file).
 enum LoadCaseSwitch {
@@ -113,14 +126,13 @@ struct Member {
 };
 
 struct RoofSystem {
-  int roof_type = ROOF_MONO_PITCH;        // 1 mono-pitch, 2 gable, 3 gable with collar beam
+  RoofType roof_type = ROOF_MONO_PITCH;   // mono-pitch, gable, gable with collar beam
   int design_standard = STANDARD_EUROCODE;
-  bool has_collar_beam = true;            // kept equal to (roof_type == 3) by Validate_System
-  int ridge_joint = RIDGE_HINGED;         // RidgeJoint 0..3
-  int eaves_left = EAVES_HELD_OVERHANG;   // EavesType 0..4
-  int eaves_right = EAVES_HELD_OVERHANG;  // EavesType 0..4; mono-pitch: the upper end
-  int collar_joint_left = COLLAR_JOINT_FREE;   // CollarJoint 0..3
-  int collar_joint_right = COLLAR_JOINT_FREE;  // CollarJoint 0..3
+  RidgeJoint ridge_joint = RIDGE_HINGED;
+  EavesType eaves_left = EAVES_HELD_OVERHANG;
+  EavesType eaves_right = EAVES_HELD_OVERHANG;  // mono-pitch: the upper end
+  CollarJoint collar_joint_left = COLLAR_JOINT_FREE;
+  CollarJoint collar_joint_right = COLLAR_JOINT_FREE;
   double span_left = 4.9;                 // [m]
   double span_right = 4.9;                // [m]
   double pitch_left = 42.5;               // [deg]
@@ -131,7 +143,7 @@ struct RoofSystem {
   double rafter_spacing = 0.7;            // [m]
   double end_notch_depth = 4.0;           // notch at the right-hand end support [cm]
   double site_altitude = 60.0;            // [m above sea level]
-  int material_family = 0;                // 0..6
+  MaterialFamily material_family = FAMILY_SOFTWOOD;
   int grade = 5;                          // index in the family's table
   bool beech = false;                     // hardwood is beech
   int service_class = 0;                  // 0..2 (printed 1..3)
@@ -170,27 +182,27 @@ inline const char* Member_Name(const RoofSystem& roof, int i) {
   return i == MEMBER_LEFT_RAFTER ? "Sparren (links)" : "Sparren (rechts)";
 }
 // The overhang types carry an overhang.
-inline bool Eaves_Has_Overhang(int eaves_type) {
+inline bool Eaves_Has_Overhang(EavesType eaves_type) {
   return eaves_type == EAVES_HELD_OVERHANG || eaves_type == EAVES_SLIDING_OVERHANG;
 }
 
 // The horizontal overhang length in use: the overhang types only [m].
-inline double Overhang_In_Use(int eaves_type, double overhang) {
+inline double Overhang_In_Use(EavesType eaves_type, double overhang) {
   return Eaves_Has_Overhang(eaves_type) ? overhang : 0.0;
 }
 
 // The eaves type that applies: an overhang type with no overhang acts as the
 // plain support of the same kind.
-inline int Effective_Eaves_Type(int eaves_type, double overhang) {
+inline EavesType Effective_Eaves_Type(EavesType eaves_type, double overhang) {
   if (overhang == 0 && eaves_type == EAVES_HELD_OVERHANG) return EAVES_HELD;
   if (overhang == 0 && eaves_type == EAVES_SLIDING_OVERHANG) return EAVES_SLIDING;
   return eaves_type;
 }
 
 // Support flags of the type tables.
-int Eaves_Support_Flags(int eaves_type);
-int Ridge_Support_Flags(int ridge_joint);
-int Collar_Joint_Support_Flags(int collar_joint);
+int Eaves_Support_Flags(EavesType eaves_type);
+int Ridge_Support_Flags(RidgeJoint ridge_joint);
+int Collar_Joint_Support_Flags(CollarJoint collar_joint);
 
 // Per-member and per-field defaults; then the purlin defaults. Cannot fail.
 void Set_System_Defaults(RoofSystem& roof);

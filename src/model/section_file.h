@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/enum_range.h"
 #include "model/input_ranges.h"
 
 namespace kv {
@@ -73,6 +74,18 @@ bool Read_Int(SectionFile& file, int& value);
 // with its reason, and `value` keeps its old content; returns true in that
 // case too. Returns false as Read_Int does.
 bool Read_Int_In_Range(SectionFile& file, int& value, int lo, int hi);
+
+// Reads an integer into a typed field: the enumerator of the value when the
+// range holds it; another integer is consumed, recorded and skipped, as
+// Read_Int_In_Range does, and `value` keeps its enumerator. Returns what
+// Read_Int_In_Range returns.
+template <typename E>
+bool Read_Enum(SectionFile& file, E& value, EnumRange<E> range) {
+  int v = Enum_Int(value);
+  const bool read = Read_Int_In_Range(file, v, Enum_Int(range.first), Enum_Int(range.last));
+  if (const std::optional<E> e = Enum_From_Int(v, range)) value = *e;
+  return read;
+}
 
 // Reads a switch stored as 0 or 1 into a flag; another integer is consumed,
 // recorded and skipped, as Read_Int_In_Range does. Returns what

@@ -34,9 +34,12 @@ double Design_Force(const ActionTable& actions, const std::vector<int>& acting, 
 
 }  // namespace
 
-double Bearing_Kc90(int family) {
-  if (family == 0) return 1.5;
-  if (family == 2 || family == 3) return 1.75;
+// Discrete supports: 1.5 for solid softwood, 1.75 for glulam, 1.0 for every
+// other material.
+// Source: EN 1995-1-1, 6.1.5 (k_c,90 of members on discrete supports)
+double Bearing_Kc90(MaterialFamily family) {
+  if (family == FAMILY_SOFTWOOD) return 1.5;
+  if (Is_Glulam(family)) return 1.75;
   return 1.0;
 }
 

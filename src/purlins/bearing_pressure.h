@@ -18,7 +18,7 @@
 namespace kv {
 
 // k_c,90 of a material family.
-double Bearing_Kc90(int family);
+double Bearing_Kc90(MaterialFamily family);
 
 // The maximum vertical reaction of each action per support (kN, positive
 // pressing the support; permanent: its own reaction, additive live loads:

@@ -69,7 +69,7 @@ void Case_Extremes(PurlinCaseDirection& d) {
   d.relevant = !d.no_effect;
 }
 
-double Bending_Stiffness(const RoofSystem& roof, const Purlin& p, int family, int grade, int dir) {
+double Bending_Stiffness(const RoofSystem& roof, const Purlin& p, MaterialFamily family, int grade, int dir) {
   StiffnessValues ek;
   if (!Get_Stiffness_Values(roof.design_standard, family, grade, ek)) return 0;
   const double E = ek.e0_mean / 1000;  // N/mm²
@@ -224,8 +224,10 @@ void Analyse_One(const PurlinInputs& in, int i, const Purlin& input, PurlinResul
     return;
   }
   r.direction_mask = (node->reactions_x.empty() ? 0 : 1) + (node->reactions_z.empty() ? 0 : 2);
-  if (r.direction_mask == 3 && p.material_family > 3) {
-    p.material_family = 0;
+  // A purlin held both ways with a family not offered for that position is
+  // analysed as the default material (C24 softwood).
+  if (r.direction_mask == 3 && !In_Enum_Range(p.material_family, kBiaxialPurlinFamilies)) {
+    p.material_family = FAMILY_SOFTWOOD;
     p.grade = 5;
   }
   r.material_family = p.material_family;

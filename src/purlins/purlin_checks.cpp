@@ -11,6 +11,8 @@
 namespace kv {
 namespace {
 
+// k_m of rectangular sections in biaxial bending.
+// Source: EN 1995-1-1, 6.1.6(2)
 constexpr double kKm = 0.7;
 
 // Factors of one design situation per action.
@@ -218,6 +220,8 @@ void Fire(const ActionTable& actions, const CheckSettings& s, int standard, cons
   if (s.fire_method == 1) {
     double pa = 2 * (fv.h_red + fv.b_red) / (fv.h_red * fv.b_red) * 100;  // [1/m]
     if (standard == STANDARD_EUROCODE && t < 20) pa *= t * 0.05;
+    // k_mod,fi of bending = 1 - p/A / 200 (DIN 4102-22: / 225).
+    // Source: EN 1995-1-2, 4.2.3, Eq. (4.2); DIN 4102-22, 5.5.2 b)
     fv.k_mod_fi = 1 - pa / (standard == STANDARD_EUROCODE ? 200.0 : 225.0);
   }
   const double fm = fv.k_mod_fi * fv.k_fi * fk.fm_k / s.gamma_m_fire;
@@ -344,10 +348,14 @@ void Overall(PurlinResult& r) {
 
 }  // namespace
 
-double Purlin_Crack_Factor(int family, double fv_k) {
+// k_cr = 2.0 / f_v,k for solid softwood and 2.5 / f_v,k for glulam (f_v,k in
+// N/mm²), as the German annex sets them; every other family takes 0.67, the
+// recommended value of the Eurocode.
+// Source: DIN EN 1995-1-1/NA, NDP 6.1.7(2); EN 1995-1-1, 6.1.7(2)
+double Purlin_Crack_Factor(MaterialFamily family, double fv_k) {
   double k = 0.67;
-  if (family == 0 && fv_k > 0) k = 2.0 / fv_k;
-  if ((family == 2 || family == 3) && fv_k > 0) k = 2.5 / fv_k;
+  if (family == FAMILY_SOFTWOOD && fv_k > 0) k = 2.0 / fv_k;
+  if (Is_Glulam(family) && fv_k > 0) k = 2.5 / fv_k;
   return std::min(1.0, k);
 }
 

@@ -17,9 +17,10 @@
 namespace kv {
 
 // The crack factor on the shear area: 2.0 / f_v,k for softwood, 2.5 / f_v,k
-// for glulam (families 2, 3), 0.67 otherwise (f_v,k in N/mm²), never above
+// for glulam (both tables), 0.67 otherwise (f_v,k in N/mm²), never above
 // 1.0.
-double Purlin_Crack_Factor(int family, double fv_k_n_mm2);
+// Source: DIN EN 1995-1-1/NA, NDP 6.1.7(2); EN 1995-1-1, 6.1.7(2)
+double Purlin_Crack_Factor(MaterialFamily family, double fv_k_n_mm2);
 
 // Biaxial bending with k_m = 0.7 from the two stress ratios sigma/f_m,d:
 // max(rh + 0.7 rv, rv + 0.7 rh).

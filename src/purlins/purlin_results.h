@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/action_table.h"
+#include "model/material_family.h"
 
 namespace kv {
 
@@ -101,7 +102,8 @@ struct PurlinResult {
   int index = 0;                // purlin index (letter 'A' + index)
   int status = PURLIN_SOLVED;
   int direction_mask = 0;       // 1 horizontal, 2 vertical, 3 both
-  int material_family = 0, grade = 0;  // as analysed
+  MaterialFamily material_family = FAMILY_SOFTWOOD;  // as analysed
+  int grade = 0;                                     // as analysed
   std::vector<PurlinPoint> points;
   int support_point_count = 0;
   std::vector<double> samples;      // [m]

@@ -32,7 +32,7 @@ void Sketch_Line(OliDocument& doc, SketchPoint a, SketchPoint b);
 // segment's start; right from the last segment's end of the right rafter
 // (the only rafter on a mono-pitch roof) to its tip.
 struct OverhangLine {
-  bool exists = false;  // eaves type 2 or 3
+  bool exists = false;  // an overhang eaves type (Eaves_Has_Overhang)
   SketchPoint a, b;
 };
 OverhangLine Left_Overhang_Line(const RoofSystem& roof, const SketchScale& sc);

@@ -48,14 +48,14 @@ void Text(OliDocument& doc, double x, double y, const std::string& text) {
 // EI of the vertical direction [kN·m²] from the grade (as analysed for a
 // designed purlin): a property of the section, shown also for a purlin that
 // is held horizontally only or whose beam cannot be solved.
-double Vertical_EI(int standard, const Purlin& p, int family, int grade) {
+double Vertical_EI(int standard, const Purlin& p, MaterialFamily family, int grade) {
   StiffnessValues ek;
   if (!Get_Stiffness_Values(standard, family, grade, ek)) return 0;
   return ek.e0_mean / 1000 * p.width_cm * p.height_cm * p.height_cm * p.height_cm / 12 * 1e-8 * 1000;
 }
 
 void Write_Values(OliDocument& doc, const RoofSystem& roof, const Purlin& p, const PurlinResult* r) {
-  const int family = r ? r->material_family : p.material_family;
+  const MaterialFamily family = r ? r->material_family : p.material_family;
   const int grade = r ? r->grade : p.grade;
   StrengthValues fk;
   // a grade outside the tables prints its strengths as 0

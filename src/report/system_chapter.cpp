@@ -163,7 +163,7 @@ std::string Annex_Text(const std::string& name) {
 void Material_Row(ValueRows& r, const RoofSystem& roof) {
   const double y = r.y;
   Row(r, "Material:", Get_Material_Name(roof.material_family, roof.grade));
-  if (roof.material_family == 1)
+  if (roof.material_family == FAMILY_HARDWOOD)
     Oli_Printf(r.doc, "  2 %f %f «%s»\n", 5.8, y, roof.beech ? "(Buche)" : "(keine Buche)");
 }
 
@@ -252,7 +252,7 @@ void Write_System_Values(OliDocument& doc, const RoofSystem& roof, const Working
     Row(r, "Dachneigung:", Format("%.2f°", roof.pitch_left));
   } else {
     Row(r, "Dachneigungen:", Format("links: %.2f°  -  rechts: %.2f°", roof.pitch_left, roof.pitch_right));
-    Row(r, "Firstpunkt:", roof.ridge_joint > 0
+    Row(r, "Firstpunkt:", roof.ridge_joint != RIDGE_APART
                               ? "Die Sparren sind im Firstpunkt gelenkig miteinander verbunden."
                               : "Berührungsfrei - keine Kraftübertragung der Sparren");
     Row(r, "Kehlbalken:", Has_Collar_Beam(roof) ? "Der Kehlbalken ist mit den Sparren gelenkig verbunden."

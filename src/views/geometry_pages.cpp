@@ -57,17 +57,17 @@ bool Field_Shown(const RoofSystem& roof, int id) {
 }
 
 void Add_Type_Strips(const RoofSystem& roof, std::vector<SheetItem>& items, int y) {
-  items.push_back(Page_Picture_Strip(GEO_EAVES_LEFT, "Traufpunkt links:", "eaves_", 5, roof.eaves_left, 16, y, 48));
+  items.push_back(Page_Picture_Strip(GEO_EAVES_LEFT, "Traufpunkt links:", "eaves_", 5, Enum_Int(roof.eaves_left), 16, y, 48));
   items.push_back(Page_Picture_Strip(GEO_EAVES_RIGHT, Is_Mono_Pitch(roof) ? "oberes Sparrenende:" : "Traufpunkt rechts:",
-                                     "eaves_", 5, roof.eaves_right, 330, y, 48));
+                                     "eaves_", 5, Enum_Int(roof.eaves_right), 330, y, 48));
   y += 84;
   if (!Is_Mono_Pitch(roof))
-    items.push_back(Page_Picture_Strip(GEO_RIDGE, "Firstpunkt:", "ridge_", 4, roof.ridge_joint, 16, y, 48));
+    items.push_back(Page_Picture_Strip(GEO_RIDGE, "Firstpunkt:", "ridge_", 4, Enum_Int(roof.ridge_joint), 16, y, 48));
   if (Has_Collar_Beam(roof)) {
     items.push_back(Page_Picture_Strip(GEO_COLLAR_LEFT, "Kehlbalkenanschluss links:", "collar_", 4,
-                                       roof.collar_joint_left, 330, y, 48));
+                                       Enum_Int(roof.collar_joint_left), 330, y, 48));
     items.push_back(Page_Picture_Strip(GEO_COLLAR_RIGHT, "Kehlbalkenanschluss rechts:", "collar_", 4,
-                                       roof.collar_joint_right, 330, y + 84, 48));
+                                       Enum_Int(roof.collar_joint_right), 330, y + 84, 48));
   }
 }
 
@@ -113,14 +113,14 @@ void Handle_Geometry_Event(RoofSystem& roof, const Sheet& sheet, int event) {
     if (In_Range(v, *f.range)) roof.*(f.value) = v;
   }
   switch (event) {
-    case GEO_EAVES_LEFT: roof.eaves_left = std::clamp(Item_Index(sheet, event, roof.eaves_left), 0, 4); break;
-    case GEO_EAVES_RIGHT: roof.eaves_right = std::clamp(Item_Index(sheet, event, roof.eaves_right), 0, 4); break;
-    case GEO_RIDGE: roof.ridge_joint = std::clamp(Item_Index(sheet, event, roof.ridge_joint), 0, 3); break;
+    case GEO_EAVES_LEFT: roof.eaves_left = Item_Choice(sheet, event, roof.eaves_left, kEavesTypes); break;
+    case GEO_EAVES_RIGHT: roof.eaves_right = Item_Choice(sheet, event, roof.eaves_right, kEavesTypes); break;
+    case GEO_RIDGE: roof.ridge_joint = Item_Choice(sheet, event, roof.ridge_joint, kRidgeJoints); break;
     case GEO_COLLAR_LEFT:
-      roof.collar_joint_left = std::clamp(Item_Index(sheet, event, roof.collar_joint_left), 0, 3);
+      roof.collar_joint_left = Item_Choice(sheet, event, roof.collar_joint_left, kCollarJoints);
       break;
     case GEO_COLLAR_RIGHT:
-      roof.collar_joint_right = std::clamp(Item_Index(sheet, event, roof.collar_joint_right), 0, 3);
+      roof.collar_joint_right = Item_Choice(sheet, event, roof.collar_joint_right, kCollarJoints);
       break;
     default: break;
   }

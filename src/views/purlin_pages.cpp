@@ -19,14 +19,15 @@ enum PurlinPageId {
   PP_BEARING_DIALOG,
 };
 
-std::vector<std::string> Texts(int kind) {
+std::vector<std::string> Texts(const std::vector<SelectionEntry>& list) {
   std::vector<std::string> out;
-  for (const SelectionEntry& e : Get_Selection_List(kind)) out.push_back(e.text);
+  for (const SelectionEntry& e : list) out.push_back(e.text);
   return out;
 }
 
-// Families offered: a purlin held both ways only the first four.
-int Offered_Families(int kind) { return kind == 3 ? 4 : static_cast<int>(Texts(-1).size()); }
+// Families offered, from the start of the family list: a purlin held both
+// ways only solid timber and glulam.
+EnumRange<MaterialFamily> Offered_Families(int kind) { return kind == 3 ? kBiaxialPurlinFamilies : kMaterialFamilies; }
 
 SheetItem Drawing_At(int id, const std::string& name, int x, int y, int w, int h) {
   SheetItem it;
@@ -79,11 +80,13 @@ void Add_Material(const Purlin& p, int kind, std::vector<SheetItem>& items) {
   items.push_back(Section_Sketch(p));
   items.push_back(Within(Page_Number(PP_HEIGHT, "h =", p.height_cm, "%4.1f", "cm", 200, 103), kRangeSection));
   items.push_back(Within(Page_Number(PP_WIDTH, "b =", p.width_cm, "%4.1f", "cm", 290, 24), kRangeSection));
-  auto families = Texts(-1);
-  families.resize(static_cast<std::size_t>(std::min<int>(Offered_Families(kind), static_cast<int>(families.size()))));
-  items.push_back(Page_Choice(PP_FAMILY, "Material:", families, p.material_family, 380, 64, 180));
-  items.push_back(Page_Choice(PP_GRADE, "Holzgüte:", Texts(p.material_family), p.grade, 380, 96, 180));
-  if (p.material_family == 1)
+  auto families = Texts(Family_Selection_List());
+  families.resize(static_cast<std::size_t>(
+      std::min<int>(Enum_Count(Offered_Families(kind)), static_cast<int>(families.size()))));
+  items.push_back(Page_Choice(PP_FAMILY, "Material:", families, Enum_Int(p.material_family), 380, 64, 180));
+  items.push_back(Page_Choice(PP_GRADE, "Holzgüte:", Texts(Grade_Selection_List(p.material_family)), p.grade, 380, 96,
+                              180));
+  if (p.material_family == FAMILY_HARDWOOD)
     items.push_back(Page_Choice(PP_HARDWOOD, "Typ:", {"Sonstige", "Buche"}, p.hardwood_type, 380, 128, 180));
 }
 
@@ -184,7 +187,7 @@ int Position_Kind(const RoofSystem& roof, int index) {
 // The page's rules: a family outside the offered ones and a grade outside the
 // family's list fall back to the first entry; unit weight and total length follow.
 void Apply_Page_Rules(Purlin& p, int kind) {
-  if (p.material_family < 0 || p.material_family >= Offered_Families(kind)) p.material_family = 0;
+  if (!In_Enum_Range(p.material_family, Offered_Families(kind))) p.material_family = FAMILY_SOFTWOOD;
   if (p.grade < 0 || p.grade >= Grade_Count(p.material_family)) p.grade = 0;
   Update_Purlin_Unit_Weight(p);
   p.total_length = Purlin_Span_Sum(p);
@@ -237,7 +240,7 @@ bool Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const She
     case PP_ACTION: p.action_mode = choice(p.action_mode, 0, 2); break;
     case PP_HEIGHT: p.height_cm = number(p.height_cm, 1.0, kRangeSection); break;
     case PP_WIDTH: p.width_cm = number(p.width_cm, 1.0, kRangeSection); break;
-    case PP_FAMILY: p.material_family = choice(p.material_family, 0, Offered_Families(kind) - 1); break;
+    case PP_FAMILY: p.material_family = Item_Choice(sheet, event, p.material_family, Offered_Families(kind)); break;
     case PP_GRADE: p.grade = choice(p.grade, 0, std::max(0, Grade_Count(p.material_family) - 1)); break;
     case PP_HARDWOOD: p.hardwood_type = choice(p.hardwood_type, 0, 1); break;
     case PP_EXPLANATION:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/sheet.h"
+#include "model/enum_range.h"
 #include "model/input_ranges.h"
 
 namespace kv {
@@ -37,6 +38,13 @@ double Item_Number(const Sheet& sheet, int id, double fallback);
 double Item_Number_Within(const Sheet& sheet, int id, double old, const ValueRange& range);
 // The value of item `id` as an index; `fallback` when it is missing or unreadable.
 int Item_Index(const Sheet& sheet, int id, int fallback);
+// The enumerator chosen in item `id`, a choice list or picture strip that
+// offers `range` in order; `current` when the item is missing or unreadable,
+// the nearest end of the range for an index outside it.
+template <typename E>
+E Item_Choice(const Sheet& sheet, int id, E current, EnumRange<E> range) {
+  return Choice_Enum(Item_Index(sheet, id, Choice_Index(current, range)), range);
+}
 
 // printf of one number with a literal format.
 std::string Format_Number(const char* format, double value);

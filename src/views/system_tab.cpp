@@ -67,7 +67,7 @@ std::vector<std::string> Standards_In_Force(const RoofSystem& roof, const std::s
 }
 
 void Add_System_Page(const RoofSystem& roof, const std::string& nad_name, std::vector<SheetItem>& items) {
-  items.push_back(Page_Picture_Strip(SYS_ROOF_TYPE, "Dachform", "roof_", 3, roof.roof_type - 1, 16, 16, 120));
+  items.push_back(Page_Picture_Strip(SYS_ROOF_TYPE, "Dachform", "roof_", 3, Choice_Index(roof.roof_type, kRoofTypes), 16, 16, 120));
   SheetItem standard;
   standard.id = SYS_STANDARD;
   standard.kind = ItemKind::RadioGroup;
@@ -107,16 +107,18 @@ const char* Member_Caption(const RoofSystem& roof, int m) {
   return m == 0 ? "linker Sparren:" : "rechter Sparren:";
 }
 
-std::vector<std::string> Selection_Texts(int kind) {
+std::vector<std::string> Selection_Texts(const std::vector<SelectionEntry>& list) {
   std::vector<std::string> out;
-  for (const SelectionEntry& e : Get_Selection_List(kind)) out.push_back(e.text);
+  for (const SelectionEntry& e : list) out.push_back(e.text);
   return out;
 }
 
 void Add_Material_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
-  items.push_back(Page_Choice(MAT_FAMILY, "Material:", Selection_Texts(-1), roof.material_family, 16, 16));
-  items.push_back(Page_Choice(MAT_GRADE, "Holzgüte:", Selection_Texts(roof.material_family), roof.grade, 16, 52));
-  if (roof.material_family == 1)
+  items.push_back(Page_Choice(MAT_FAMILY, "Material:", Selection_Texts(Family_Selection_List()),
+                              Enum_Int(roof.material_family), 16, 16));
+  items.push_back(Page_Choice(MAT_GRADE, "Holzgüte:", Selection_Texts(Grade_Selection_List(roof.material_family)),
+                              roof.grade, 16, 52));
+  if (roof.material_family == FAMILY_HARDWOOD)
     items.push_back(Page_Choice(MAT_BEECH, "Typ:", {"keine Buche", "Buche"}, roof.beech, 16, 88));
   int y = 136;
   for (int m : Shown_Members(roof)) {
@@ -140,7 +142,7 @@ std::vector<double*> Notch_Depths(RoofSystem& roof) {
   };
   fields(roof.members[0]);
   fields(roof.members[1]);
-  if (roof.eaves_right < 4) out.push_back(&roof.end_notch_depth);
+  if (roof.eaves_right != EAVES_FREE) out.push_back(&roof.end_notch_depth);
   fields(roof.members[2]);
   return out;
 }
@@ -165,7 +167,7 @@ void Add_Notch_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
 
 int Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
   if (event == MAT_FAMILY) {
-    roof.material_family = std::clamp(Item_Index(sheet, MAT_FAMILY, roof.material_family), 0, 6);
+    roof.material_family = Item_Choice(sheet, MAT_FAMILY, roof.material_family, kMaterialFamilies);
     if (roof.grade >= Grade_Count(roof.material_family)) roof.grade = 0;
   } else if (event == MAT_GRADE) {
     const int grade = Item_Index(sheet, MAT_GRADE, roof.grade);
@@ -185,8 +187,7 @@ int Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
 int Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
   RoofSystem& roof = ctx.roof;
   if (event == SYS_ROOF_TYPE) {
-    roof.roof_type = std::clamp(Item_Index(sheet, SYS_ROOF_TYPE, roof.roof_type - 1) + 1, 1, 3);
-    roof.has_collar_beam = roof.roof_type == ROOF_COLLAR;
+    roof.roof_type = Item_Choice(sheet, SYS_ROOF_TYPE, roof.roof_type, kRoofTypes);
   } else if (event == SYS_STANDARD) {
     roof.design_standard = Item_Index(sheet, SYS_STANDARD, 1) == 0 ? STANDARD_DIN : STANDARD_EUROCODE;
     // A missing table or set keeps the values in use; Nad_Set reports its own failure.

@@ -25,8 +25,8 @@ inline void Make_Simple_Beam(kv::RoofSystem& r, double L) {
   r.roof_type = kv::ROOF_MONO_PITCH;
   r.pitch_left = 0.0;
   r.span_left = L;
-  r.eaves_left = 0;
-  r.eaves_right = 1;
+  r.eaves_left = kv::EAVES_HELD;
+  r.eaves_right = kv::EAVES_SLIDING;
   kv::Validate_System(r);
 }
 

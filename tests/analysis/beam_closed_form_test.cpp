@@ -179,8 +179,8 @@ TEST(ThreeHingedFrame, ThrustAndReactionsFromStatics) {
   r.roof_type = ROOF_GABLE;
   r.span_left = r.span_right = 5.0;
   r.pitch_left = r.pitch_right = 30.0;
-  r.eaves_left = r.eaves_right = 0;
-  r.ridge_joint = 1;
+  r.eaves_left = r.eaves_right = EAVES_HELD;
+  r.ridge_joint = RIDGE_HINGED;
   Validate_System(r);
   ASSERT_EQ(Build_Frame(r, kv_test::kE, s.calc.work, s.log), 1);
   ASSERT_EQ(s.calc.work.elements.size(), 2u);

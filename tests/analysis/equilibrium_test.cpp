@@ -32,7 +32,7 @@ int Calculate(ProgramState& s, const RoofCase& rc) {
   return Calculate_Results(s);
 }
 
-void Gable(RoofSystem& r, int ridge, int eaves_l, int eaves_r) {
+void Gable(RoofSystem& r, RidgeJoint ridge, EavesType eaves_l, EavesType eaves_r) {
   r.roof_type = ROOF_GABLE;
   r.ridge_joint = ridge;
   r.eaves_left = eaves_l;
@@ -53,36 +53,41 @@ const RoofCase kStableRoofs[] = {
     {"default collar roof", [](RoofSystem& r) { r.roof_type = ROOF_COLLAR; }},
     {"default mono-pitch", [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; }},
     {"mono beam on pin and roller",
-     [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; r.pitch_left = 30; r.eaves_left = 0; r.eaves_right = 1; }},
+     [](RoofSystem& r) {
+       r.roof_type = ROOF_MONO_PITCH; r.pitch_left = 30; r.eaves_left = EAVES_HELD; r.eaves_right = EAVES_SLIDING;
+     }},
     {"mono free lower end, support inside",
      [](RoofSystem& r) {
-       r.roof_type = ROOF_MONO_PITCH; r.eaves_left = 4; r.eaves_right = 0;
+       r.roof_type = ROOF_MONO_PITCH; r.eaves_left = EAVES_FREE; r.eaves_right = EAVES_HELD;
        Split(r, 0, 0, 0, SUPPORT_VERTICAL);
      }},
-    {"mono overhangs with vertical eaves", [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; r.eaves_left = 3; r.eaves_right = 2; }},
-    {"three-hinged gable", [](RoofSystem& r) { Gable(r, 1, 0, 0); }},
-    {"gable held ridge, rollers at eaves", [](RoofSystem& r) { Gable(r, 2, 1, 1); }},
-    {"gable ridge held vertically", [](RoofSystem& r) { Gable(r, 3, 2, 0); }},
+    {"mono overhangs with vertical eaves",
+     [](RoofSystem& r) {
+       r.roof_type = ROOF_MONO_PITCH; r.eaves_left = EAVES_SLIDING_OVERHANG; r.eaves_right = EAVES_HELD_OVERHANG;
+     }},
+    {"three-hinged gable", [](RoofSystem& r) { Gable(r, RIDGE_HINGED, EAVES_HELD, EAVES_HELD); }},
+    {"gable held ridge, rollers at eaves", [](RoofSystem& r) { Gable(r, RIDGE_HELD, EAVES_SLIDING, EAVES_SLIDING); }},
+    {"gable ridge held vertically", [](RoofSystem& r) { Gable(r, RIDGE_HELD_VERTICAL, EAVES_HELD_OVERHANG, EAVES_HELD); }},
     {"gable without ridge contact, inner supports",
      [](RoofSystem& r) {
-       Gable(r, 0, 0, 2);
+       Gable(r, RIDGE_APART, EAVES_HELD, EAVES_HELD_OVERHANG);
        Split(r, 0, 0, 0, SUPPORT_VERTICAL);
        Split(r, 1, 0, 0, SUPPORT_VERTICAL);
      }},
     {"gable free right end, inner support",
      [](RoofSystem& r) {
-       Gable(r, 1, 2, 4);
+       Gable(r, RIDGE_HINGED, EAVES_HELD_OVERHANG, EAVES_FREE);
        Split(r, 1, 0, 0, SUPPORT_VERTICAL | SUPPORT_HORIZONTAL);
      }},
     {"collar joints held, rollers with overhangs",
      [](RoofSystem& r) {
-       r.roof_type = ROOF_COLLAR; r.eaves_left = r.eaves_right = 3;
-       r.collar_joint_left = 1; r.collar_joint_right = 2;
+       r.roof_type = ROOF_COLLAR; r.eaves_left = r.eaves_right = EAVES_SLIDING_OVERHANG;
+       r.collar_joint_left = COLLAR_JOINT_HELD; r.collar_joint_right = COLLAR_JOINT_HELD_VERTICAL;
      }},
     {"collar beam of three fields, unequal sides",
      [](RoofSystem& r) {
        r.roof_type = ROOF_COLLAR; r.span_left = 4.0; r.span_right = 6.0;
-       r.pitch_left = 35; r.pitch_right = 50; r.collar_joint_right = 3;
+       r.pitch_left = 35; r.pitch_right = 50; r.collar_joint_right = COLLAR_JOINT_HELD_HORIZONTAL;
        Split(r, 2, 0, 0, SUPPORT_VERTICAL);
        Split(r, 2, 0, 1, 0);
        Split(r, 0, 0, 0, SUPPORT_VERTICAL);
@@ -91,8 +96,8 @@ const RoofCase kStableRoofs[] = {
      }},
     {"hardwood to DIN, steep collar roof",
      [](RoofSystem& r) {
-       r.roof_type = ROOF_COLLAR; r.design_standard = STANDARD_DIN; r.material_family = 1;
-       r.grade = 3; r.pitch_left = r.pitch_right = 60; r.ridge_joint = 2;
+       r.roof_type = ROOF_COLLAR; r.design_standard = STANDARD_DIN; r.material_family = FAMILY_HARDWOOD;
+       r.grade = 3; r.pitch_left = r.pitch_right = 60; r.ridge_joint = RIDGE_HELD;
      }},
 };
 
@@ -180,11 +185,11 @@ TEST(Equilibrium, ReactionsBalanceEveryLoadCaseOfManyRoofs) {
 
 TEST(Equilibrium, MechanismsStopTheRunAndMarkTheResultsInvalid) {
   const RoofCase cases[] = {
-      {"ridge without contact, no inner support", [](RoofSystem& r) { Gable(r, 0, 0, 0); }},
-      {"collar roof, ridge without contact", [](RoofSystem& r) { r.roof_type = ROOF_COLLAR; r.ridge_joint = 0; }},
+      {"ridge without contact, no inner support", [](RoofSystem& r) { Gable(r, RIDGE_APART, EAVES_HELD, EAVES_HELD); }},
+      {"collar roof, ridge without contact", [](RoofSystem& r) { r.roof_type = ROOF_COLLAR; r.ridge_joint = RIDGE_APART; }},
       {"mono-pitch without horizontal support",
-       [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; r.eaves_left = 1; r.eaves_right = 1; }},
-      {"gable rollers everywhere", [](RoofSystem& r) { Gable(r, 1, 1, 1); }},
+       [](RoofSystem& r) { r.roof_type = ROOF_MONO_PITCH; r.eaves_left = EAVES_SLIDING; r.eaves_right = EAVES_SLIDING; }},
+      {"gable rollers everywhere", [](RoofSystem& r) { Gable(r, RIDGE_HINGED, EAVES_SLIDING, EAVES_SLIDING); }},
   };
   for (const RoofCase& m : cases) {
     ProgramState s;

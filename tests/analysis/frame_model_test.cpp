@@ -20,7 +20,7 @@ struct Frame {
   const FrameElement& element(int i) const { return s.calc.work.elements.at(static_cast<std::size_t>(i)); }
 };
 
-Frame Collar_Roof(int ridge_joint) {
+Frame Collar_Roof(RidgeJoint ridge_joint) {
   Frame f;
   Set_System_Defaults(f.s.roof);
   f.s.roof.roof_type = ROOF_COLLAR;
@@ -30,7 +30,7 @@ Frame Collar_Roof(int ridge_joint) {
 }
 
 TEST(FrameModel, DefaultCollarRoofHasSevenNodesInWalkOrder) {
-  Frame f = Collar_Roof(1);
+  Frame f = Collar_Roof(RIDGE_HINGED);
   ASSERT_EQ(f.Build(), 1);
   ASSERT_EQ(f.s.calc.work.elements.size(), 7u);
   ASSERT_EQ(f.s.calc.work.nodes.size(), 7u);
@@ -74,7 +74,7 @@ TEST(FrameModel, DefaultCollarRoofHasSevenNodesInWalkOrder) {
 }
 
 TEST(FrameModel, RidgeWithoutContactGivesTwoRidgeNodesAndFreeEnds) {
-  Frame f = Collar_Roof(0);
+  Frame f = Collar_Roof(RIDGE_APART);
   ASSERT_EQ(f.Build(), 1);
   ASSERT_EQ(f.s.calc.work.nodes.size(), 8u);
   EXPECT_EQ(f.node(3).x, 0.0);
@@ -87,7 +87,7 @@ TEST(FrameModel, RidgeWithoutContactGivesTwoRidgeNodesAndFreeEnds) {
 }
 
 TEST(FrameModel, CollarBeamOfThreeFieldsHasTwoNewNodesAndHingesOnlyAtItsEnds) {
-  Frame f = Collar_Roof(1);
+  Frame f = Collar_Roof(RIDGE_HINGED);
   Segment& seg = f.s.roof.members[2].segments[0];
   ASSERT_EQ(Insert_Support(seg, 0, 1.0, 3.0), 1);
   seg.fields[1].support_flags = SUPPORT_VERTICAL;
@@ -117,10 +117,10 @@ TEST(FrameModel, OverhangTypeWithoutOverhangBecomesThePlainSupport) {
   Set_System_Defaults(f.s.roof);
   f.s.roof.roof_type = ROOF_MONO_PITCH;
   f.s.roof.overhang_left = 0.0;
-  f.s.roof.eaves_right = 1;
+  f.s.roof.eaves_right = EAVES_SLIDING;
   Validate_System(f.s.roof);
   ASSERT_EQ(f.Build(), 1);
-  EXPECT_EQ(f.s.roof.eaves_left, 2);  // the input stays as entered
+  EXPECT_EQ(f.s.roof.eaves_left, EAVES_HELD_OVERHANG);  // the input stays as entered
   EXPECT_EQ(f.s.calc.work.left_overhang, -1);
   ASSERT_EQ(f.s.calc.work.elements.size(), 1u);
   EXPECT_TRUE(f.node(0).fix_x && f.node(0).fix_z);
@@ -128,7 +128,7 @@ TEST(FrameModel, OverhangTypeWithoutOverhangBecomesThePlainSupport) {
   EXPECT_TRUE(!f.node(1).fix_x && f.node(1).fix_z);
   EXPECT_EQ(f.node(1).notch_depth, f.s.roof.end_notch_depth);
   // Upper end of type 2 without its overhang: held both ways, as type 0.
-  f.s.roof.eaves_right = 2;
+  f.s.roof.eaves_right = EAVES_HELD_OVERHANG;
   f.s.roof.overhang_right = 0.0;
   Validate_System(f.s.roof);
   ASSERT_EQ(f.Build(), 1);
@@ -139,28 +139,28 @@ TEST(FrameModel, OverhangTypeWithoutOverhangBecomesThePlainSupport) {
 // The last field of a mono-pitch rafter ends at the upper end: its free_end
 // mark follows the upper support type (type 4: no support).
 TEST(FrameModel, MonoPitchFreeEndsFollowTheSupports) {
-  struct Case { int eaves_left, eaves_right, first_free, last_free; };
-  const Case cases[] = {{4, 0, 1, 0}, {0, 4, 0, 1}, {0, 1, 0, 0}};
+  struct Case { EavesType eaves_left, eaves_right; int first_free, last_free; };
+  const Case cases[] = {{EAVES_FREE, EAVES_HELD, 1, 0}, {EAVES_HELD, EAVES_FREE, 0, 1}, {EAVES_HELD, EAVES_SLIDING, 0, 0}};
   for (const Case& c : cases) {
     Frame f;
     Set_System_Defaults(f.s.roof);
     f.s.roof.roof_type = ROOF_MONO_PITCH;
     f.s.roof.eaves_left = c.eaves_left;
     f.s.roof.eaves_right = c.eaves_right;
-    f.s.roof.ridge_joint = 0;  // no meaning on a mono-pitch roof
+    f.s.roof.ridge_joint = RIDGE_APART;  // no meaning on a mono-pitch roof
     Validate_System(f.s.roof);
     Segment& seg = f.s.roof.members[0].segments[0];
     ASSERT_EQ(Insert_Support(seg, 0, 1.0, 1.0), 1);
     ASSERT_EQ(f.Build(), 1);
     ASSERT_EQ(f.s.calc.work.elements.size(), 2u);
-    EXPECT_EQ(f.element(0).free_end, c.first_free) << c.eaves_left << c.eaves_right;
-    EXPECT_EQ(f.element(1).free_end, c.last_free) << c.eaves_left << c.eaves_right;
-    EXPECT_EQ(f.node(0).fix_x || f.node(0).fix_z, c.eaves_left != 4);
+    EXPECT_EQ(f.element(0).free_end, c.first_free) << Enum_Int(c.eaves_left) << Enum_Int(c.eaves_right);
+    EXPECT_EQ(f.element(1).free_end, c.last_free) << Enum_Int(c.eaves_left) << Enum_Int(c.eaves_right);
+    EXPECT_EQ(f.node(0).fix_x || f.node(0).fix_z, c.eaves_left != EAVES_FREE);
   }
 }
 
 TEST(FrameModel, MaterialOutsideItsTableBuildsNothing) {
-  Frame f = Collar_Roof(1);
+  Frame f = Collar_Roof(RIDGE_HINGED);
   f.s.roof.grade = 99;
   EXPECT_EQ(Prepare_Nodes_And_Elements(f.s.roof, f.s.calc.work, f.s.log), 0);
   EXPECT_TRUE(f.s.calc.work.nodes.empty());
@@ -175,12 +175,12 @@ namespace {
 // A roof whose segments were never derived (no Validate_System) is refused,
 // for every roof type, instead of being walked past its first segment.
 TEST(FrameModel, RoofWithoutDerivedSegmentsIsRefused) {
-  for (int type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
+  for (RoofType type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
     Frame f;
     Set_System_Defaults(f.s.roof);
     f.s.roof.roof_type = type;
-    EXPECT_FALSE(f.Build()) << type;
-    EXPECT_TRUE(f.s.calc.work.elements.empty()) << type;
+    EXPECT_FALSE(f.Build()) << Enum_Int(type);
+    EXPECT_TRUE(f.s.calc.work.elements.empty()) << Enum_Int(type);
   }
 }
 

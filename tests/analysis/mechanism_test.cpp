@@ -16,7 +16,7 @@ using namespace kv;
 struct Gable {
   ProgramState s;
   WorkingData& w = s.calc.work;
-  Gable(int eaves_left, int eaves_right, int ridge) {
+  Gable(EavesType eaves_left, EavesType eaves_right, RidgeJoint ridge) {
     Set_System_Defaults(s.roof);
     RoofSystem& r = s.roof;
     r.roof_type = ROOF_GABLE;
@@ -60,7 +60,8 @@ TEST(Mechanism, ARegularFrameHasNoneAndLeavesTheRecord) {
 TEST(Mechanism, WholeFrameMotionsFollowFromTheSupports) {
   struct Case {
     const char* why;
-    int eaves_left, eaves_right, ridge;
+    EavesType eaves_left, eaves_right;
+    RidgeJoint ridge;
     int kind;
     int pivot_support;  // support number of the pivot; -1 none
   } cases[] = {

@@ -59,7 +59,7 @@ struct Desk {
 
 TEST(ConnectionMenu, SheetRefusesWithoutCollarBeamOrResults) {
   struct Case {
-    int roof_type;
+    RoofType roof_type;
     bool invalid;
     const char* line;
   };

@@ -98,7 +98,7 @@ TEST(Pipeline, FailuresSetResultsInvalid) {
     Collar_Roof(s);
     ASSERT_EQ(Calculate_Results(s), 1);
     ASSERT_FALSE(s.calc.results.elements.empty());
-    s.roof.ridge_joint = 0;  // mechanism
+    s.roof.ridge_joint = RIDGE_APART;  // mechanism
     EXPECT_EQ(Calculate_Results(s), 0);
     EXPECT_TRUE(s.calc.results.elements.empty());
   }
@@ -141,7 +141,7 @@ std::string Stored_Inputs(const ProgramState& s) {
 TEST(Pipeline, InputRecordsStayAsGiven) {
   ProgramState s;
   Collar_Roof(s);
-  s.roof.eaves_right = 2;
+  s.roof.eaves_right = EAVES_HELD_OVERHANG;
   s.roof.overhang_right = 0;
   Validate_System(s.roof);
   s.checks.gamma_m = 1.7;
@@ -153,7 +153,7 @@ TEST(Pipeline, InputRecordsStayAsGiven) {
   const std::string before = Stored_Inputs(s);
   ASSERT_EQ(Calculate_Results(s), 1);
   EXPECT_EQ(Stored_Inputs(s), before);
-  EXPECT_EQ(s.roof.eaves_right, 2);
+  EXPECT_EQ(s.roof.eaves_right, EAVES_HELD_OVERHANG);
   // kc_fire is a result of the run: on the elements, between 0 and kc.
   const FrameElement& el = s.calc.work.elements[static_cast<std::size_t>(Field_Element_Index(s.calc.work, 0, 0, 0))];
   EXPECT_GT(el.kc_fire, 0);

@@ -23,14 +23,14 @@ constexpr const char* kMovable = "Das System ist verschieblich: ";
 
 struct FailingRoof {
   const char* why;  // the mechanics of the case
-  int roof_type;
+  RoofType roof_type;
   void (*edit)(RoofSystem&);
   std::string reason;
 };
 
 // The roof after validation, then `edit` (some edits bypass the clamps, as a
 // sheet or a peer could).
-ProgramState Roof_Of(int roof_type, void (*setup)(RoofSystem&), void (*edit)(RoofSystem&)) {
+ProgramState Roof_Of(RoofType roof_type, void (*setup)(RoofSystem&), void (*edit)(RoofSystem&)) {
   ProgramState s;
   Set_System_Defaults(s.roof);
   s.roof.roof_type = roof_type;

@@ -131,14 +131,22 @@ TEST(Fire, TwoPartCollarBeamLosesItsInnerFaces) {
   EXPECT_NEAR(r.b, 12 - 4 * 1.7, 1e-12);
 }
 
+// EN 1995-1-2, 3.4.2, Table 3.1 (beta_n in mm/min: solid softwood 0.8,
+// hardwood 0.55 with beech as softwood, glulam and LVL 0.7; "Steico" 0.05
+// cm/min by its own value) and 2.3, Table 2.1 (k_fi: solid timber 1.25,
+// glulam 1.15, which the LVL families take too).
 TEST(Fire, CharringRatesAndKfiByFamily) {
-  EXPECT_DOUBLE_EQ(Charring_Rate(0, 0), 0.08);
-  EXPECT_DOUBLE_EQ(Charring_Rate(1, 0), 0.055);
-  EXPECT_DOUBLE_EQ(Charring_Rate(1, 1), 0.08);
-  EXPECT_DOUBLE_EQ(Charring_Rate(3, 0), 0.07);
-  EXPECT_DOUBLE_EQ(Charring_Rate(6, 0), 0.05);
-  EXPECT_DOUBLE_EQ(Fire_Kfi(1), 1.25);
-  EXPECT_DOUBLE_EQ(Fire_Kfi(2), 1.15);
+  const struct { MaterialFamily family; int beech; double beta_cm_per_min, kfi; } cases[] = {
+      {FAMILY_SOFTWOOD, 0, 0.8 / 10, 1.25},  {FAMILY_HARDWOOD, 0, 0.55 / 10, 1.25},
+      {FAMILY_HARDWOOD, 1, 0.8 / 10, 1.25},  {FAMILY_GLULAM_DIN, 0, 0.7 / 10, 1.15},
+      {FAMILY_GLULAM_EC, 0, 0.7 / 10, 1.15}, {FAMILY_BEECH_LVL, 0, 0.7 / 10, 1.15},
+      {FAMILY_KERTO, 0, 0.7 / 10, 1.15},     {FAMILY_STEICO, 0, 0.05, 1.15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Enum_Int(c.family));
+    EXPECT_DOUBLE_EQ(Charring_Rate(c.family, c.beech), c.beta_cm_per_min);
+    EXPECT_DOUBLE_EQ(Fire_Kfi(c.family), c.kfi);
+  }
 }
 
 TEST(Fire, FireBucklingFactorNeverExceedsTheAmbientOne) {

@@ -77,9 +77,9 @@ TEST(ConnectionProgram, ExchangeFileLayoutOfTheCollarRoof) {
   ASSERT_GE(lines.size(), 14u);
   const RoofSystem& r = d.s.roof;
   char sys1[64], sys2[64], sys3[64];
-  std::snprintf(sys1, sizeof sys1, " %d %d %.1f %.1f", r.material_family, r.grade,
+  std::snprintf(sys1, sizeof sys1, " %d %d %.1f %.1f", Enum_Int(r.material_family), r.grade,
                 r.members[0].h, r.members[0].b);
-  std::snprintf(sys2, sizeof sys2, " %d %d %.1f %.1f", r.material_family, r.grade,
+  std::snprintf(sys2, sizeof sys2, " %d %d %.1f %.1f", Enum_Int(r.material_family), r.grade,
                 r.members[2].h, r.members[2].b);
   std::snprintf(sys3, sizeof sys3, " %d %.2f", r.service_class, r.pitch_left);
   const std::vector<std::string> head = {"", "#CALL", "KV-TOLP2", "0", "", "#EUROCODE",

@@ -23,10 +23,13 @@ TEST(Stability, BucklingFactorsOfTheHandCalculation) {
     double lambda, beta_c, kc;
   } cases[] = {{lambda, 0.2, 0.61045}, {lambda, 0.1, 0.67813}, {0.25, 0.2, 1.0}, {0.3, 0.1, 1.0}};
   for (const Case& c : cases) EXPECT_NEAR(Buckling_Factor(c.lambda, c.beta_c), c.kc, 5e-5) << c.lambda;
-  EXPECT_DOUBLE_EQ(Straightness_Factor(0), 0.2);
-  EXPECT_DOUBLE_EQ(Straightness_Factor(1), 0.2);
-  EXPECT_DOUBLE_EQ(Straightness_Factor(2), 0.1);
-  EXPECT_DOUBLE_EQ(Straightness_Factor(6), 0.1);
+  // EN 1995-1-1, 6.3.2, Eq. (6.29): beta_c 0.2 for solid timber, 0.1 for
+  // glulam and LVL.
+  const struct { MaterialFamily family; double beta_c; } families[] = {
+      {FAMILY_SOFTWOOD, 0.2},  {FAMILY_HARDWOOD, 0.2}, {FAMILY_GLULAM_DIN, 0.1}, {FAMILY_GLULAM_EC, 0.1},
+      {FAMILY_BEECH_LVL, 0.1}, {FAMILY_KERTO, 0.1},    {FAMILY_STEICO, 0.1},
+  };
+  for (const auto& f : families) EXPECT_DOUBLE_EQ(Straightness_Factor(f.family), f.beta_c) << Enum_Int(f.family);
 }
 
 TEST(Stability, RefreshSetsFieldsWithTheCheckAndRepairsAZeroCoefficient) {

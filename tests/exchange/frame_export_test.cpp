@@ -23,7 +23,7 @@ struct Exported {
   TempDir exec, work;
   HeadlessHost host;
   ProgramState s;
-  explicit Exported(int roof_type = ROOF_COLLAR) {
+  explicit Exported(RoofType roof_type = ROOF_COLLAR) {
     host.use_process_env = false;
     Set_System_Defaults(s.roof);
     s.roof.roof_type = roof_type;

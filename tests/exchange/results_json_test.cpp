@@ -70,7 +70,7 @@ TEST(ResultsJson, CarriesTheCalculatedStateUnderTheModelsNames) {
 TEST(ResultsJson, FailedCalculationIsMarkedAndCarriesNoResults) {
   ProgramState s;
   Collar_Roof(s);
-  s.roof.ridge_joint = 0;  // mechanism
+  s.roof.ridge_joint = RIDGE_APART;  // mechanism
   ASSERT_EQ(Calculate_Results(s), 0);
   const json j = Results_Json(s.calc, s.component_id);
   EXPECT_EQ(j["results_invalid"], true);
@@ -108,9 +108,12 @@ TEST(ResultsJson, BatchRunWritesTheExportAsAsciiJson) {
 // here: dead, man, live and snow loads; wind cases are left out as they act
 // normal to the roof), summed by hand from the exported loads.
 TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
-  struct Roof { int type, ridge, eaves_left, eaves_right; };
-  const Roof roofs[] = {{ROOF_MONO_PITCH, 1, 3, 2}, {ROOF_GABLE, 1, 0, 0}, {ROOF_GABLE, 2, 1, 3},
-                        {ROOF_COLLAR, 3, 2, 2}, {ROOF_COLLAR, 1, 0, 1}};
+  struct Roof { RoofType type; RidgeJoint ridge; EavesType eaves_left, eaves_right; };
+  const Roof roofs[] = {{ROOF_MONO_PITCH, RIDGE_HINGED, EAVES_SLIDING_OVERHANG, EAVES_HELD_OVERHANG},
+                        {ROOF_GABLE, RIDGE_HINGED, EAVES_HELD, EAVES_HELD},
+                        {ROOF_GABLE, RIDGE_HELD, EAVES_SLIDING, EAVES_SLIDING_OVERHANG},
+                        {ROOF_COLLAR, RIDGE_HELD_VERTICAL, EAVES_HELD_OVERHANG, EAVES_HELD_OVERHANG},
+                        {ROOF_COLLAR, RIDGE_HINGED, EAVES_HELD, EAVES_SLIDING}};
   kv_test::TempDir tmp;
   const std::filesystem::path old = std::filesystem::current_path();
   std::filesystem::current_path(tmp.path);
@@ -123,7 +126,6 @@ TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
     RoofSystem roof;
     Set_System_Defaults(roof);
     roof.roof_type = r.type;
-    roof.has_collar_beam = r.type == ROOF_COLLAR;
     roof.ridge_joint = r.ridge;
     roof.eaves_left = r.eaves_left;
     roof.eaves_right = r.eaves_right;

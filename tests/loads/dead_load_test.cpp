@@ -17,30 +17,32 @@ namespace {
 using namespace kv;
 
 TEST(DeadLoad, UnitWeightFollowsTheMaterial) {
-  struct Case { int family, grade; double gamma; };
+  struct Case { MaterialFamily family; int grade; double gamma; };
   // Softwood 5.0; hardwood D18/D24/D30 7.0, D35 8.0, D40 9.0, D50..D70 11.0;
   // glulam and the others 5.0.
-  const Case cases[] = {{0, 5, 5.0}, {1, 0, 7.0}, {1, 2, 7.0}, {1, 3, 8.0}, {1, 4, 9.0},
-                        {1, 5, 11.0}, {1, 6, 11.0}, {1, 7, 11.0}, {2, 0, 5.0}, {6, 5, 5.0}};
+  const Case cases[] = {{FAMILY_SOFTWOOD, 5, 5.0},  {FAMILY_HARDWOOD, 0, 7.0},   {FAMILY_HARDWOOD, 2, 7.0},
+                        {FAMILY_HARDWOOD, 3, 8.0},  {FAMILY_HARDWOOD, 4, 9.0},   {FAMILY_HARDWOOD, 5, 11.0},
+                        {FAMILY_HARDWOOD, 6, 11.0}, {FAMILY_HARDWOOD, 7, 11.0},  {FAMILY_GLULAM_DIN, 0, 5.0},
+                        {FAMILY_STEICO, 5, 5.0}};
   for (const Case& c : cases) {
     DeadLoadInput d;
     d.unit_weight = 1.0;
     Update_Unit_Weight(d, c.family, c.grade);
-    EXPECT_EQ(d.unit_weight, c.gamma) << c.family << "/" << c.grade;
+    EXPECT_EQ(d.unit_weight, c.gamma) << Enum_Int(c.family) << "/" << c.grade;
   }
   DeadLoadInput d;
-  Update_Unit_Weight(d, 1, 3);
+  Update_Unit_Weight(d, FAMILY_HARDWOOD, 3);
   d.unit_weight_auto = 0;
-  Update_Unit_Weight(d, 0, 5);
+  Update_Unit_Weight(d, FAMILY_SOFTWOOD, 5);
   EXPECT_EQ(d.unit_weight, 8.0);  // manual keeps the last value
   d.unit_weight = 0.001;
-  Update_Unit_Weight(d, 0, 5);
+  Update_Unit_Weight(d, FAMILY_SOFTWOOD, 5);
   EXPECT_EQ(d.unit_weight, 0.01);
 }
 
 struct Generated {
   ProgramState s;
-  explicit Generated(int roof_type) {
+  explicit Generated(RoofType roof_type) {
     Set_System_Defaults(s.roof);
     s.roof.roof_type = roof_type;
     Validate_System(s.roof);

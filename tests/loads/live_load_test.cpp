@@ -16,7 +16,7 @@ using namespace kv;
 
 struct Roof {
   ProgramState s;
-  explicit Roof(int roof_type) {
+  explicit Roof(RoofType roof_type) {
     Set_System_Defaults(s.roof);
     s.roof.roof_type = roof_type;
     Validate_System(s.roof);
@@ -83,7 +83,7 @@ TEST(ManLoads, MissingOverhangAndSwitchedOffFieldCloseUpTheNumbers) {
 
 TEST(ManLoads, WithoutRidgeContactTheLoadsStandAtTheRidge) {
   Roof r(ROOF_GABLE);
-  r.s.roof.ridge_joint = 0;
+  r.s.roof.ridge_joint = RIDGE_APART;
   r.Run();
   const WorkingData& w = r.s.calc.work;
   // Left overhang, left field, right field, right overhang.

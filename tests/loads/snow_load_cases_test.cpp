@@ -84,7 +84,7 @@ TEST(SnowLoadCases, DefaultGableRoofGetsFullSnowWithOverhangingSnowAndBothOneSid
 TEST(SnowLoadCases, SnowGuardsKeepMu1AndNoOverhangMeansNoPointLoad) {
   RoofSystem roof = Gable_Roof(50.0, 50.0);
   roof.snow.pitch_shape_left = 0;  // left side cannot shed its snow
-  roof.eaves_left = roof.eaves_right = 0;
+  roof.eaves_left = roof.eaves_right = EAVES_HELD;
   Validate_System(roof);
   roof.switches[SW_DRIFT_TYPE] = 2;
   const std::vector<PlannedLoadCase> cases = Plan_Snow_Load_Cases(roof);

@@ -19,7 +19,7 @@ namespace {
 const double kQh = 1.7 * 0.39 * std::pow(1.025, 0.37);
 const double kLine = kQh * 0.7;  // line load per unit coefficient [kN/m]
 
-RoofSystem Roof(int type, double pitch) {
+RoofSystem Roof(RoofType type, double pitch) {
   RoofSystem roof;
   roof.roof_type = type;
   roof.pitch_left = roof.pitch_right = pitch;

@@ -27,7 +27,7 @@ struct LoadedRoof {
   kv_test::ShippedStore shipped;
   ProgramState s;
   int wind_ok = 0;
-  explicit LoadedRoof(int roof_type = ROOF_MONO_PITCH, int standard = STANDARD_EUROCODE,
+  explicit LoadedRoof(RoofType roof_type = ROOF_MONO_PITCH, int standard = STANDARD_EUROCODE,
                       const std::filesystem::path& data = std::string(KV_SOURCE_DIR) + "/data")
       : shipped(data) {
     Set_System_Defaults(s.roof);

@@ -4,8 +4,9 @@
 #include <limits>
 #include <sstream>
 
-#include "model/input_clamps.h"
+#include "../typed_field_printing.h"
 #include "model/component_file.h"
+#include "model/input_clamps.h"
 
 using namespace kv;
 
@@ -16,12 +17,12 @@ RoofSystem Collar_Roof_With_Extras() {
   Set_System_Defaults(r);
   r.roof_type = ROOF_COLLAR;
   r.design_standard = STANDARD_DIN;
-  r.material_family = 1;
+  r.material_family = FAMILY_HARDWOOD;
   r.grade = 4;
   r.beech = true;
   r.service_class = 2;
-  r.eaves_right = 3;
-  r.collar_joint_right = 3;
+  r.eaves_right = EAVES_SLIDING_OVERHANG;
+  r.collar_joint_right = COLLAR_JOINT_HELD_HORIZONTAL;
   r.switches[SW_DRIFT_TYPE] = 2;
   r.members[0].h = 20;
   r.members[2].b = 8;
@@ -107,15 +108,17 @@ TEST(ComponentFile, MissingSectionGivesAMonoPitchEurocodeRoof) {
   EXPECT_EQ(Read_System(f, r), 0);
   EXPECT_EQ(r.roof_type, ROOF_MONO_PITCH);
   EXPECT_EQ(r.design_standard, STANDARD_EUROCODE);
-  EXPECT_FALSE(r.has_collar_beam);
+  EXPECT_FALSE(Has_Collar_Beam(r));
 }
 
-// Files written before the extension chain existed.
+// Files written before the extension chain existed: the collar-beam flag of
+// line 1 (written from the roof type) gives the roof type back.
 TEST(ComponentFile, OldFileWithoutExtensionLineTakesTheFallbacks) {
-  struct Case { int has_collar; int family; int expected_type; int expected_grade; };
-  for (const Case c : {Case{1, 1, ROOF_COLLAR, 6}, Case{0, 0, ROOF_GABLE, 4}}) {
+  struct Case { RoofType written; MaterialFamily family; RoofType expected_type; int expected_grade; };
+  for (const Case c : {Case{ROOF_COLLAR, FAMILY_HARDWOOD, ROOF_COLLAR, 6},
+                       Case{ROOF_GABLE, FAMILY_SOFTWOOD, ROOF_GABLE, 4}}) {
     RoofSystem src = Collar_Roof_With_Extras();
-    src.has_collar_beam = c.has_collar;
+    src.roof_type = c.written;
     src.material_family = c.family;
     std::string t;
     Write_System(t, src);
@@ -137,7 +140,7 @@ TEST(ComponentFile, OldFileWithoutExtensionLineTakesTheFallbacks) {
 // largest int overflowed when its grade was shifted by the two new entries.
 TEST(ComponentFile, GradeTooLargeToShiftStaysAsItIs) {
   RoofSystem src = Collar_Roof_With_Extras();
-  src.material_family = 1;
+  src.material_family = FAMILY_HARDWOOD;
   src.grade = std::numeric_limits<int>::max();
   std::string t;
   Write_System(t, src);
@@ -191,11 +194,113 @@ TEST(ComponentFile, OutOfRangeIndicesKeepTheirDefaults) {
   RoofSystem b;
   Set_System_Defaults(b);
   ASSERT_EQ(Read_System(f, b), 1);
-  EXPECT_EQ(b.ridge_joint, 1);
-  EXPECT_EQ(b.eaves_left, 2);
-  EXPECT_EQ(b.material_family, 0);
+  EXPECT_EQ(b.ridge_joint, RIDGE_HINGED);
+  EXPECT_EQ(b.eaves_left, EAVES_HELD_OVERHANG);
+  EXPECT_EQ(b.material_family, FAMILY_SOFTWOOD);
   EXPECT_EQ(b.service_class, 0);
   EXPECT_EQ(b.span_left, 4.9) << "reading goes on after an out-of-range index";
+}
+
+// A typed field whose integer names no enumerator (roof type 7, family 9 ...)
+// is reported as damage with its reason, keeps the value it held before the
+// read, and the values after it are still read. Line 2 holds the joints, the
+// eaves and the family; the roof type is the second token of the last line.
+TEST(ComponentFile, ATypedFieldOutsideItsValuesIsReportedAndKeepsItsPreviousValue) {
+  struct Case {
+    bool extension_line;  // the token is on the extension line, else on line 2
+    int token;
+    const char* bad;
+    int (*field)(const RoofSystem&);
+  };
+  const Case cases[] = {
+      {false, 0, "4", [](const RoofSystem& r) { return Enum_Int(r.ridge_joint); }},
+      {false, 1, "5", [](const RoofSystem& r) { return Enum_Int(r.eaves_left); }},
+      {false, 2, "-1", [](const RoofSystem& r) { return Enum_Int(r.eaves_right); }},
+      {false, 4, "4", [](const RoofSystem& r) { return Enum_Int(r.collar_joint_left); }},
+      {false, 5, "-3", [](const RoofSystem& r) { return Enum_Int(r.collar_joint_right); }},
+      {false, 6, "9", [](const RoofSystem& r) { return Enum_Int(r.material_family); }},
+      {false, 6, "7", [](const RoofSystem& r) { return Enum_Int(r.material_family); }},
+      {true, 1, "7", [](const RoofSystem& r) { return Enum_Int(r.roof_type); }},
+      {true, 1, "0", [](const RoofSystem& r) { return Enum_Int(r.roof_type); }},
+  };
+  const RoofSystem written = Collar_Roof_With_Extras();
+  std::string text;
+  Write_System(text, written);
+  // The roof read into holds other values than the file in every typed field.
+  RoofSystem before;
+  Set_System_Defaults(before);
+  before.roof_type = ROOF_GABLE;
+  before.ridge_joint = RIDGE_HELD;
+  before.eaves_left = EAVES_FREE;
+  before.eaves_right = EAVES_HELD;
+  before.collar_joint_left = COLLAR_JOINT_HELD_VERTICAL;
+  before.collar_joint_right = COLLAR_JOINT_HELD;
+  before.material_family = FAMILY_KERTO;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    ASSERT_NE(c.field(before), c.field(written)) << "the case could not tell the values apart";
+    auto lines = Lines(text);
+    std::string& line = c.extension_line ? lines.back() : lines[2];
+    std::istringstream in(line);
+    std::vector<std::string> tokens;
+    for (std::string t; in >> t;) tokens.push_back(t);
+    tokens[static_cast<std::size_t>(c.token)] = c.bad;
+    line.clear();
+    for (const std::string& t : tokens) line += " " + t;
+    std::string damaged;
+    for (const std::string& l : lines) damaged += l + "\n";
+    SectionFile f{damaged};
+    RoofSystem b = before;
+    ASSERT_TRUE(Read_System(f, b));
+    EXPECT_EQ(c.field(b), c.field(before));
+    ASSERT_EQ(f.damage.size(), 1u);
+    EXPECT_EQ(f.damage[0].section, "#SYSTEM");
+    EXPECT_EQ(f.damage[0].value, c.bad);
+    EXPECT_NE(f.damage[0].reason.find("au\u00DFerhalb"), std::string::npos) << f.damage[0].reason;
+    EXPECT_EQ(b.span_left, written.span_left) << "the values after it are read";
+    EXPECT_EQ(b.beech, written.beech) << "the extension chain goes on";
+  }
+}
+
+// Every enumerator of every typed field is written as its integer and reads
+// back as the same enumerator.
+TEST(ComponentFile, EveryTypedValueRoundTripsAsItsInteger) {
+  for (int v = 0; v <= 6; ++v) {
+    RoofSystem a = Collar_Roof_With_Extras();
+    if (const auto e = Enum_From_Int(v, kRoofTypes)) a.roof_type = *e;
+    if (const auto e = Enum_From_Int(v, kRidgeJoints)) a.ridge_joint = *e;
+    if (const auto e = Enum_From_Int(v, kEavesTypes)) a.eaves_left = a.eaves_right = *e;
+    if (const auto e = Enum_From_Int(v, kCollarJoints)) a.collar_joint_left = a.collar_joint_right = *e;
+    a.material_family = *Enum_From_Int(v, kMaterialFamilies);
+    std::string text;
+    Write_System(text, a);
+    const auto lines = Lines(text);
+    std::istringstream ints(lines[2]), extension(lines.back());
+    int ridge = -1, eaves_left = -1, eaves_right = -1, collar_flag = -1, collar_left = -1, collar_right = -1;
+    int family = -1, one = -1, roof_type = -1;
+    ints >> ridge >> eaves_left >> eaves_right >> collar_flag >> collar_left >> collar_right >> family;
+    extension >> one >> roof_type;
+    EXPECT_EQ(ridge, Enum_Int(a.ridge_joint));
+    EXPECT_EQ(eaves_left, Enum_Int(a.eaves_left));
+    EXPECT_EQ(eaves_right, Enum_Int(a.eaves_right));
+    EXPECT_EQ(collar_flag, a.roof_type == ROOF_COLLAR ? 1 : 0) << "the collar-beam flag follows the roof type";
+    EXPECT_EQ(collar_left, Enum_Int(a.collar_joint_left));
+    EXPECT_EQ(collar_right, Enum_Int(a.collar_joint_right));
+    EXPECT_EQ(family, v);
+    EXPECT_EQ(roof_type, Enum_Int(a.roof_type));
+    SectionFile f{text};
+    RoofSystem b;
+    Set_System_Defaults(b);
+    ASSERT_TRUE(Read_System(f, b));
+    EXPECT_TRUE(f.damage.empty());
+    EXPECT_EQ(b.roof_type, a.roof_type);
+    EXPECT_EQ(b.ridge_joint, a.ridge_joint);
+    EXPECT_EQ(b.eaves_left, a.eaves_left);
+    EXPECT_EQ(b.eaves_right, a.eaves_right);
+    EXPECT_EQ(b.collar_joint_left, a.collar_joint_left);
+    EXPECT_EQ(b.collar_joint_right, a.collar_joint_right);
+    EXPECT_EQ(b.material_family, a.material_family);
+  }
 }
 
 // Types and flags are named in memory but stored as the integers of the file:
@@ -204,13 +309,12 @@ TEST(ComponentFile, TypesAndFlagsAreStoredAsTheirFileIntegers) {
   RoofSystem r;
   Set_System_Defaults(r);
   r.roof_type = ROOF_COLLAR;
-  r.has_collar_beam = true;
   r.ridge_joint = RIDGE_HELD_VERTICAL;             // 3
   r.eaves_left = EAVES_FREE;                       // 4
   r.eaves_right = EAVES_SLIDING;                   // 1
   r.collar_joint_left = COLLAR_JOINT_HELD;         // 1
   r.collar_joint_right = COLLAR_JOINT_HELD_HORIZONTAL;  // 3
-  r.material_family = 1;
+  r.material_family = FAMILY_HARDWOOD;
   r.grade = 4;
   r.service_class = 2;
   r.overhang_check_left = false;
@@ -234,7 +338,11 @@ TEST(ComponentFile, TypesAndFlagsAreStoredAsTheirFileIntegers) {
   RoofSystem b;
   Set_System_Defaults(b);
   ASSERT_TRUE(Read_System(f, b));
-  EXPECT_TRUE(b.has_collar_beam);
+  EXPECT_EQ(b.roof_type, ROOF_COLLAR);
+  EXPECT_EQ(b.ridge_joint, RIDGE_HELD_VERTICAL);
+  EXPECT_EQ(b.eaves_right, EAVES_SLIDING);
+  EXPECT_EQ(b.collar_joint_left, COLLAR_JOINT_HELD);
+  EXPECT_EQ(b.material_family, FAMILY_HARDWOOD);
   EXPECT_FALSE(b.overhang_check_left);
   EXPECT_TRUE(b.overhang_check_right);
   EXPECT_FALSE(b.members[MEMBER_LEFT_RAFTER].man_load_on_overhang);
@@ -251,7 +359,7 @@ TEST(ComponentFile, TypesAndFlagsAreStoredAsTheirFileIntegers) {
 }
 
 // A collar-beam roof whose section breaks off before the extension chain
-// stays a collar-beam roof (the roof type follows has_collar_beam), keeps
+// stays a collar-beam roof (the roof type follows the collar-beam flag), keeps
 // what was read and records where it broke off.
 TEST(ComponentFile, ASectionBrokenOffEarlyKeepsTheRoofTypeAndNamesTheDamage) {
   RoofSystem a = Collar_Roof_With_Extras();

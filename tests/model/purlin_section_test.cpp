@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../typed_field_printing.h"
 #include "model/roof_system.h"
 
 namespace kv {
@@ -30,7 +31,7 @@ TEST(PurlinSection, DefaultRecordReadsBackAsThreeSpansOfFourMetres) {
   EXPECT_EQ(Purlin_Support_Count(p), 4);
   EXPECT_EQ(p.width_cm, 20.0);
   EXPECT_EQ(p.height_cm, 30.0);
-  EXPECT_EQ(p.material_family, 0);
+  EXPECT_EQ(p.material_family, FAMILY_SOFTWOOD);
   EXPECT_EQ(p.grade, 5);
   EXPECT_EQ(p.unit_weight, 5.0);
   EXPECT_EQ(p.bearing_areas[10], 500.0);
@@ -147,10 +148,45 @@ TEST(PurlinSection, ValuesBeyondTheirRangeAreReportedAndTheDefaultsKept) {
   }
 }
 
+// The purlin's family is typed like the roof's: an index that names no
+// family (7, 9, -1) is reported and the record keeps the family it held;
+// every family reads back from its integer.
+TEST(PurlinSection, AFamilyOutsideTheTablesIsReportedAndEveryFamilyRoundTrips) {
+  PurlinInput out;
+  out.purlin[0].action_mode = PURLIN_DESIGNED;
+  out.purlin[0].material_family = FAMILY_GLULAM_EC;
+  std::string text;
+  Write_Purlins(text, out);
+  const std::string record = " 0 2 3 5 ";  // index, action, family, grade
+  const std::size_t at = text.find(record);
+  ASSERT_NE(at, std::string::npos) << text;
+  for (const char* bad : {"7", "9", "-1"}) {
+    std::string damaged = text;
+    damaged.replace(at, record.size(), std::string(" 0 2 ") + bad + " 5 ");
+    SectionFile f{damaged};
+    PurlinInput in;
+    in.purlin[0].material_family = FAMILY_STEICO;
+    ASSERT_TRUE(Read_Purlins(f, in));
+    EXPECT_EQ(in.purlin[0].material_family, FAMILY_STEICO) << bad;
+    ASSERT_EQ(f.damage.size(), 1u) << bad;
+    EXPECT_EQ(f.damage[0].value, bad);
+    EXPECT_EQ(in.purlin[0].span_lengths[1], 4.0) << "the values after it are read";
+  }
+  for (int v = 0; v < N_MATERIAL_FAMILIES; ++v) {
+    out.purlin[0].material_family = *Enum_From_Int(v, kMaterialFamilies);
+    std::string t;
+    Write_Purlins(t, out);
+    EXPECT_NE(t.find(" 0 2 " + std::to_string(v) + " 5 "), std::string::npos) << v;
+    SectionFile f;
+    EXPECT_EQ(Read_Back(t, f).purlin[0].material_family, out.purlin[0].material_family) << v;
+  }
+}
+
 TEST(PurlinSection, UnitWeightRule) {
-  struct Case { int family, grade, automatic; double stored, expected; } cases[] = {
-      {1, 0, 1, 0, 7.0}, {1, 3, 1, 0, 8.0}, {1, 4, 1, 0, 9.0}, {1, 7, 1, 0, 11.0},
-      {0, 5, 1, 3, 5.0}, {3, 2, 1, 3, 5.0}, {0, 5, 0, 0.0, 0.01}, {0, 5, 0, 6.5, 6.5}};
+  struct Case { MaterialFamily family; int grade, automatic; double stored, expected; } cases[] = {
+      {FAMILY_HARDWOOD, 0, 1, 0, 7.0},   {FAMILY_HARDWOOD, 3, 1, 0, 8.0},    {FAMILY_HARDWOOD, 4, 1, 0, 9.0},
+      {FAMILY_HARDWOOD, 7, 1, 0, 11.0},  {FAMILY_SOFTWOOD, 5, 1, 3, 5.0},    {FAMILY_GLULAM_EC, 2, 1, 3, 5.0},
+      {FAMILY_SOFTWOOD, 5, 0, 0.0, 0.01}, {FAMILY_SOFTWOOD, 5, 0, 6.5, 6.5}};
   for (const Case& c : cases) {
     Purlin p;
     p.material_family = c.family;
@@ -158,7 +194,7 @@ TEST(PurlinSection, UnitWeightRule) {
     p.auto_unit_weight = c.automatic;
     p.unit_weight = c.stored;
     Update_Purlin_Unit_Weight(p);
-    EXPECT_EQ(p.unit_weight, c.expected) << c.family << "/" << c.grade;
+    EXPECT_EQ(p.unit_weight, c.expected) << Enum_Int(c.family) << "/" << c.grade;
   }
 }
 

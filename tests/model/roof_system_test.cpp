@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
-RoofSystem Default_Roof(int roof_type) {
+RoofSystem Default_Roof(RoofType roof_type) {
   RoofSystem r;
   Set_System_Defaults(r);
   r.roof_type = roof_type;
@@ -47,7 +47,7 @@ void Expect_Consistent(const RoofSystem& r) {
 
 TEST(RoofSystem, DefaultGableRoofWithCollarBeamHasTheHandCalculatedGeometry) {
   const RoofSystem r = Default_Roof(ROOF_COLLAR);
-  EXPECT_TRUE(r.has_collar_beam);
+  EXPECT_TRUE(Has_Collar_Beam(r));
   // Upper left segment: from (-2.0/tan 42.5°, 2.0) to the ridge.
   const double dx = 2.0 / std::tan(42.5 * kDeg);  // 2.1827
   const Segment& upper = r.members[0].segments[1];
@@ -73,7 +73,7 @@ TEST(RoofSystem, ValidationClampsPitchesSpansAndOverhangs) {
   Validate_System(mono);
   EXPECT_EQ(mono.pitch_left, 0);
   EXPECT_EQ(mono.pitch_right, 0);  // follows the one rafter
-  EXPECT_FALSE(mono.has_collar_beam);
+  EXPECT_FALSE(Has_Collar_Beam(mono));
   RoofSystem gable = Default_Roof(ROOF_GABLE);
   gable.pitch_left = 2;
   gable.pitch_right = 85;
@@ -136,9 +136,9 @@ TEST(RoofSystem, NoSegmentCollarDepthOrNotchDegenerates) {
 // notch 25 cm stayed 25 cm). Rafters without contact (ridge joint 0) meet
 // at two nodes, and the notch cuts the right rafter only.
 TEST(RoofSystem, RidgeNotchStaysShortOfBothRafters) {
-  struct Case { int roof_type, ridge_joint; double expected; };
-  for (const Case c : {Case{ROOF_GABLE, 1, 9.0}, Case{ROOF_COLLAR, 2, 9.0},
-                       Case{ROOF_GABLE, 0, 25.0}}) {
+  struct Case { RoofType roof_type; RidgeJoint ridge_joint; double expected; };
+  for (const Case c : {Case{ROOF_GABLE, RIDGE_HINGED, 9.0}, Case{ROOF_COLLAR, RIDGE_HELD, 9.0},
+                       Case{ROOF_GABLE, RIDGE_APART, 25.0}}) {
     RoofSystem r = Default_Roof(c.roof_type);
     r.ridge_joint = c.ridge_joint;
     r.members[0].h = 10;
@@ -146,7 +146,7 @@ TEST(RoofSystem, RidgeNotchStaysShortOfBothRafters) {
     r.members[1].segments[0].fields[0].notch_depth = 25;
     Validate_System(r);
     EXPECT_DOUBLE_EQ(r.members[1].segments[0].fields[0].notch_depth, c.expected)
-        << c.roof_type << "/" << c.ridge_joint;
+        << Enum_Int(c.roof_type) << "/" << Enum_Int(c.ridge_joint);
   }
 }
 
@@ -193,7 +193,7 @@ TEST(RoofSystem, IntermediateSupportsInsertMoveAndRemove) {
 
 TEST(RoofSystem, SupportsAreCollectedInLetterOrder) {
   RoofSystem r = Default_Roof(ROOF_COLLAR);
-  r.collar_joint_left = 2;
+  r.collar_joint_left = COLLAR_JOINT_HELD_VERTICAL;
   Validate_System(r);
   ASSERT_TRUE(Insert_Support(r.members[1].segments[1], 0, 1, 1));
   const auto supports = Collect_Supports(r);

@@ -121,7 +121,7 @@ TEST(PurlinChecks, SingleSpanBendingAndBearingByHand) {
   p.width_cm = 10;
   p.height_cm = 20;
   StrengthValues fk;
-  ASSERT_EQ(Get_Strength_Values(STANDARD_EUROCODE, 0, 5, 0, fk), 1);
+  ASSERT_EQ(Get_Strength_Values(STANDARD_EUROCODE, FAMILY_SOFTWOOD, 5, 0, fk), 1);
   ASSERT_EQ(fk.fm_k, 24000.0);  // C24: f_m,k = 24 N/mm²
   PurlinResult r;
   r.direction_mask = 2;
@@ -160,9 +160,13 @@ TEST(PurlinChecks, SingleSpanBendingAndBearingByHand) {
 TEST(PurlinChecks, BiaxialBendingAndCrackFactor) {
   EXPECT_NEAR(Biaxial_Bending(0.5, 0.5), 0.85, 1e-12);
   EXPECT_NEAR(Biaxial_Bending(0.2, 0.6), 0.74, 1e-12);
-  struct Case { int family; double fv; double k; } cases[] = {
-      {0, 4.0, 0.5}, {2, 3.5, 2.5 / 3.5}, {1, 4.0, 0.67}, {4, 2.0, 0.67}, {5, 9.0, 0.67}, {0, 2.0, 1.0}};
-  for (const Case& c : cases) EXPECT_NEAR(Purlin_Crack_Factor(c.family, c.fv), c.k, 1e-12) << c.family;
+  // DIN EN 1995-1-1/NA, NDP 6.1.7(2): 2.0 / f_v,k softwood, 2.5 / f_v,k glulam;
+  // 0.67 (EN 1995-1-1, 6.1.7(2)) for the rest; at most 1.0.
+  struct Case { MaterialFamily family; double fv; double k; } cases[] = {
+      {FAMILY_SOFTWOOD, 4.0, 0.5},   {FAMILY_GLULAM_DIN, 3.5, 2.5 / 3.5}, {FAMILY_GLULAM_EC, 3.5, 2.5 / 3.5},
+      {FAMILY_HARDWOOD, 4.0, 0.67},  {FAMILY_BEECH_LVL, 2.0, 0.67},       {FAMILY_KERTO, 9.0, 0.67},
+      {FAMILY_STEICO, 4.6, 0.67},    {FAMILY_SOFTWOOD, 2.0, 1.0}};
+  for (const Case& c : cases) EXPECT_NEAR(Purlin_Crack_Factor(c.family, c.fv), c.k, 1e-12) << Enum_Int(c.family);
 }
 
 TEST(PurlinChecks, BearingWithSnowLeadingOnTheSecondLevel) {

@@ -81,7 +81,7 @@ void Roof_B(ProgramState& s) {
     p.field_count_index = 2;
     p.span_lengths.fill(2.5);
     p.left_end = PURLIN_END_CANTILEVER;
-    p.material_family = 2;
+    p.material_family = FAMILY_GLULAM_DIN;
     p.grade = 1;
   }
   Purlin& first = s.roof.purlins.purlin[0];

@@ -151,7 +151,7 @@ TEST(ReportCombinations, RidgeForcesFollowTheSuperpositionMode) {
 // The calculated default roof of a kind.
 struct Calculated {
   ProgramState s;
-  explicit Calculated(int roof_type) {
+  explicit Calculated(RoofType roof_type) {
     Set_System_Defaults(s.roof);
     s.roof.roof_type = roof_type;
     Validate_System(s.roof);
@@ -182,7 +182,7 @@ double Vertical_Load(const WorkingData& w, int lc) {
 }
 
 TEST(ConnectionForceChapter, PrintedDeadLoadReactionsCarryTheDeadLoad) {
-  for (int type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
+  for (RoofType type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
     Calculated r(type);
     const Calculation& c = r.s.calc;
     double load = 0;
@@ -203,7 +203,7 @@ TEST(ConnectionForceChapter, PrintedDeadLoadReactionsCarryTheDeadLoad) {
       (line.find("max ") != std::string::npos ? printed_max : printed_min) += g;
       ++rows;
     }
-    SCOPED_TRACE(type);
+    SCOPED_TRACE(Enum_Int(type));
     EXPECT_GE(rows, 4);
     const double spacing = c.roof.rafter_spacing;
     EXPECT_NEAR(printed_max * spacing, load, 0.005 * rows * spacing + 1e-9);
@@ -275,7 +275,7 @@ TEST(ConnectionForceChapter, DesignNormalForcesAgreeWithTheHandOffTable) {
 
 TEST(ConnectionForceChapter, OptionsAndRoofSwitchExactlyTheirBlocks) {
   struct Case {
-    int roof_type;
+    RoofType roof_type;
     bool reactions, forces;
     bool heading, reaction_block, collar_blocks, ridge_block;
   };
@@ -292,7 +292,7 @@ TEST(ConnectionForceChapter, OptionsAndRoofSwitchExactlyTheirBlocks) {
   for (const Case& k : cases) {
     const Calculated& r = k.roof_type == ROOF_COLLAR ? collar : k.roof_type == ROOF_GABLE ? gable : mono;
     const std::string doc = r.Chapter(k.reactions, k.forces);
-    SCOPED_TRACE(testing::Message() << k.roof_type << k.reactions << k.forces);
+    SCOPED_TRACE(testing::Message() << Enum_Int(k.roof_type) << k.reactions << k.forces);
     EXPECT_EQ(doc.find("Lagerreaktionen und Anschlussschnittgr\u00F6\u00DFen") != std::string::npos, k.heading);
     EXPECT_EQ(doc.find("ExtremLager.ocm") != std::string::npos, k.reaction_block);
     EXPECT_EQ(doc.find(" extremale Lagerreaktionen") != std::string::npos, k.reaction_block);

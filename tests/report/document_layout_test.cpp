@@ -22,7 +22,7 @@ using namespace kv;
 
 namespace {
 
-std::string Document_Html(int roof_type) {
+std::string Document_Html(RoofType roof_type) {
   static kv_test::TempDir dram;
   ProgramState p;
   Nad_Configure(p.nad, std::string(KV_SOURCE_DIR) + "/data", dram.path, dram.path, Logger{});
@@ -52,7 +52,7 @@ std::vector<double> Numbers_After(const std::string& text, const std::string& ke
 
 TEST(DocumentLayout, RowsKeepTheirCellsApartAndNoBlockMovesIntoTheOneAbove) {
   constexpr double kCmPerPt = 2.54 / 72.0;
-  for (const int type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
+  for (const RoofType type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
     const std::string html = Document_Html(type);
     int rows = 0, checked = 0;
     for (std::size_t r = html.find("<div class=\"row\""); r != std::string::npos;
@@ -73,15 +73,15 @@ TEST(DocumentLayout, RowsKeepTheirCellsApartAndNoBlockMovesIntoTheOneAbove) {
         const std::vector<double> pt = Numbers_After(cell.substr(0, cell.find('>')), "--grid-pt:");
         const double char_cm = 0.602 * (pt.empty() ? 8.0 : pt[0]) * kCmPerPt;
         for (const double ch : Numbers_After(cell, "<div class=\"grid\" style=\"width:")) {
-          EXPECT_LE(ch * char_cm, widths[i] + 1e-9) << "roof " << type << " row " << rows << " cell " << i;
+          EXPECT_LE(ch * char_cm, widths[i] + 1e-9) << "roof " << Enum_Int(type) << " row " << rows << " cell " << i;
           ++checked;
         }
         for (const double cm : Numbers_After(cell, "xmlns=\"http://www.w3.org/2000/svg\" width=\""))
-          EXPECT_LE(cm, widths[i] + 1e-9) << "roof " << type << " row " << rows << " cell " << i << " drawing";
+          EXPECT_LE(cm, widths[i] + 1e-9) << "roof " << Enum_Int(type) << " row " << rows << " cell " << i << " drawing";
       }
     }
-    EXPECT_GT(checked, 0) << type;
+    EXPECT_GT(checked, 0) << Enum_Int(type);
     for (const double move : Numbers_After(html, "style=\"margin-top:"))
-      EXPECT_GE(move, -0.3) << type;
+      EXPECT_GE(move, -0.3) << Enum_Int(type);
   }
 }

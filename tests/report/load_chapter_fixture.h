@@ -18,7 +18,7 @@ namespace kv_test {
 struct CalculatedRoof {
   kv::ProgramState s;
   // The built-in roof of the given type, calculated with the installed data.
-  explicit CalculatedRoof(int roof_type = kv::ROOF_GABLE) {
+  explicit CalculatedRoof(kv::RoofType roof_type = kv::ROOF_GABLE) {
     kv::Set_System_Defaults(s.roof);
     s.roof.roof_type = roof_type;
     kv::Validate_System(s.roof);

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "load_chapter_fixture.h"
+#include "../typed_field_printing.h"
 #include "report/load_case_roles.h"
 
 namespace kv {
@@ -52,7 +53,7 @@ std::map<int, PrintedSums> Printed_Reaction_Sums(const std::string& doc) {
   return sums;
 }
 
-class EveryLoadCase : public ::testing::TestWithParam<int> {};
+class EveryLoadCase : public ::testing::TestWithParam<RoofType> {};
 
 // Equilibrium: the forces of the roof on its supports add up to the loads,
 // so each printed table of a load case sums to that load case's loads.
@@ -229,7 +230,7 @@ TEST(LoadChapters, ChapterHeadingsFollowTheOptions) {
 // Force tables: one per load case on a mono-pitch roof, two on a gable roof,
 // three with a collar beam.
 TEST(LoadChapters, ForceTablesPerLoadCaseFollowTheMembers) {
-  const std::pair<int, int> cases[] = {{ROOF_MONO_PITCH, 1}, {ROOF_GABLE, 2}, {ROOF_COLLAR, 3}};
+  const std::pair<RoofType, int> cases[] = {{ROOF_MONO_PITCH, 1}, {ROOF_GABLE, 2}, {ROOF_COLLAR, 3}};
   for (const auto& [type, tables] : cases) {
     CalculatedRoof roof(type);
     ASSERT_TRUE(roof.Calculate());
@@ -238,7 +239,7 @@ TEST(LoadChapters, ForceTablesPerLoadCaseFollowTheMembers) {
     const std::string head = "   x       M       V       N\n";  // column heading of every force table
     for (std::size_t p = doc.find(head); p != std::string::npos; p = doc.find(head, p + 1))
       ++count;
-    EXPECT_EQ(count, roof.s.calc.work.load_cases.size() * static_cast<std::size_t>(tables)) << type;
+    EXPECT_EQ(count, roof.s.calc.work.load_cases.size() * static_cast<std::size_t>(tables)) << Enum_Int(type);
     EXPECT_EQ(doc.find("Kehlbalkennutzlasten") != std::string::npos, type == ROOF_COLLAR);
   }
 }

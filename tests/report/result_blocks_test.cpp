@@ -95,8 +95,8 @@ TEST(ResultBlocks, TripleLayoutOfAFlatMonoPitchRoofUsesTheTallerTextBand) {
   r.roof_type = ROOF_MONO_PITCH;
   r.span_left = 5.0;
   r.pitch_left = std::atan(1.0 / 5.0) * 180.0 / std::acos(-1.0);  // rise 1.0 m
-  r.eaves_left = 0;
-  r.eaves_right = 1;
+  r.eaves_left = EAVES_HELD;
+  r.eaves_right = EAVES_SLIDING;
   Validate_System(r);
   ASSERT_NEAR(r.members[0].dz, 1.0, 1e-9);
   DrawingLayout l;

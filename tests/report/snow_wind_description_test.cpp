@@ -219,7 +219,7 @@ TEST(LoadChapterPictures, EveryPlacedPictureExists) {
   const std::filesystem::path dir = std::filesystem::path(KV_SOURCE_DIR) / "data" / "pictures";
   const std::regex picture("%%FONT%%\\\\([A-Za-z0-9_-]+)\\.ocm");
   struct Variant {
-    int type;
+    RoofType type;
     double pitch;
     int drift_type;
   };

@@ -25,7 +25,7 @@ struct Roof {
   WorkingData work;
 };
 
-Roof Make_Roof(int type, double span, double pitch) {
+Roof Make_Roof(RoofType type, double span, double pitch) {
   Roof r;
   Set_System_Defaults(r.roof);
   r.roof.roof_type = type;

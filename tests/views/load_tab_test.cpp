@@ -28,7 +28,7 @@ struct Tab {
   LoadTabView view;
   HeadlessHost host;
   kv_test::TempDir dram;
-  explicit Tab(int roof_type = ROOF_COLLAR) {
+  explicit Tab(RoofType roof_type = ROOF_COLLAR) {
     // The shipped national-annex data, so the wind pages find their tables.
     Nad_Configure(nad, std::string(KV_SOURCE_DIR) + "/data", dram.path, dram.path, Logger{});
     EXPECT_TRUE(Nad_Set(nad, host, std::string(NAD_GERMANY_NAME)));
@@ -77,7 +77,7 @@ struct Tab {
 TEST(LoadTab, TreeFollowsTheSwitchesAndTheRoofType) {
   struct Case {
     const char* what;
-    int roof_type;
+    RoofType roof_type;
     int drift_type;
     int linings;  // the overview's choice
     std::vector<std::string> tree;
@@ -283,14 +283,14 @@ TEST(LoadTab, WindDirectionPagesShowPitchesInDegreesAndEveryGableSubCase) {
 }
 
 TEST(LoadTab, EveryNodeDrawsItsPage) {
-  for (int type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
+  for (RoofType type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
     Tab t(type);
     for (int node = 1; node <= N_LOAD_NODES; ++node) {
       t.view.node = node;
       const Sheet s = t.Current();
       int page_items = 0;
       for (const SheetItem& it : s.items) page_items += it.area == 102;
-      EXPECT_GT(page_items, 2) << type << " node " << node;
+      EXPECT_GT(page_items, 2) << Enum_Int(type) << " node " << node;
     }
   }
 }
@@ -304,7 +304,7 @@ std::string Shown(Tab& t, int id) {
 
 TEST(LoadTab, BuildingModelIsAPictureStripBoundToTheDriftType) {
   struct Case {
-    int roof_type;
+    RoofType roof_type;
     std::vector<std::string> pictures;
   };
   const Case cases[] = {

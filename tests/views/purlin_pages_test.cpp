@@ -115,7 +115,7 @@ TEST(PurlinPage, AutomaticUnitWeightIsReadOnlyAndFollowsTheRule) {
   Page pg;
   pg.P().action_mode = PURLIN_DESIGNED;
   pg.P().auto_unit_weight = 1;
-  pg.P().material_family = 0;
+  pg.P().material_family = FAMILY_SOFTWOOD;
   pg.P().unit_weight = 9.9;
   for (const SheetItem& it : pg.Items())
     if (it.id == UNIT_WEIGHT) {
@@ -131,9 +131,9 @@ TEST(PurlinPage, FamilyOutsideTheOfferedEntriesFallsBackToTheFirst) {
   if (both < 0) GTEST_SKIP() << "the default roof has no support held both ways";
   pg.index = both;
   pg.P().action_mode = PURLIN_DESIGNED;
-  pg.P().material_family = 5;
+  pg.P().material_family = FAMILY_KERTO;
   EXPECT_EQ(pg.Edit(PURLIN_PAGE_ID_FIRST + 1, "30"), 1);  // any edit applies the rules
-  EXPECT_EQ(pg.P().material_family, 0);
+  EXPECT_EQ(pg.P().material_family, FAMILY_SOFTWOOD);
   for (const SheetItem& it : pg.Items())
     if (it.id == FAMILY) EXPECT_EQ(it.choices.size(), 4u);
 }
@@ -146,19 +146,19 @@ TEST(PurlinPage, DrawingThePageAppliesTheMaterialRules) {
   if (both < 0) GTEST_SKIP() << "the default roof has no support held both ways";
   pg.index = both;
   pg.P().action_mode = PURLIN_DESIGNED;
-  pg.P().material_family = 5;
+  pg.P().material_family = FAMILY_KERTO;
   pg.P().grade = 99;
   for (const SheetItem& it : pg.Items()) {
     if (it.id == FAMILY) EXPECT_EQ(it.value, "0") << "family 5 is not among the four offered";
     if (it.id == FAMILY + 1) EXPECT_EQ(it.value, "0") << "grade 99 is not in the family's list";
   }
   Prepare_Purlin_Page(pg.roof, both);
-  EXPECT_EQ(pg.P().material_family, 0);
+  EXPECT_EQ(pg.P().material_family, FAMILY_SOFTWOOD);
   EXPECT_EQ(pg.P().grade, 0);
-  pg.P().material_family = 2;  // offered: kept
+  pg.P().material_family = FAMILY_GLULAM_DIN;  // offered: kept
   pg.P().grade = 1;
   Prepare_Purlin_Page(pg.roof, both);
-  EXPECT_EQ(pg.P().material_family, 2);
+  EXPECT_EQ(pg.P().material_family, FAMILY_GLULAM_DIN);
   EXPECT_EQ(pg.P().grade, 1);
 }
 

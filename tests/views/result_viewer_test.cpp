@@ -80,7 +80,7 @@ TEST(ResultViewer, FailedCalculationShowsOnlyTheErrorPage) {
 }
 
 TEST(ResultViewer, StripShowsEveryPresentMemberWithItsOverallMaximum) {
-  struct Case { int roof_type; std::vector<std::string> names; };
+  struct Case { RoofType roof_type; std::vector<std::string> names; };
   const Case cases[] = {{ROOF_MONO_PITCH, {"Sparren"}},
                         {ROOF_GABLE, {"Sparren (links)", "Sparren (rechts)"}},
                         {ROOF_COLLAR, {"Sparren (links)", "Sparren (rechts)", "Kehlbalken"}}};

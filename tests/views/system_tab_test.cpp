@@ -77,11 +77,11 @@ TEST(SystemTab, RoofTypeFollowsThePictureAndCollarBeamWithIt) {
   Tab t;
   t.Edit(SYS_ROOF_TYPE, "2");
   EXPECT_EQ(t.roof.roof_type, ROOF_COLLAR);
-  EXPECT_EQ(t.roof.has_collar_beam, 1);
+  EXPECT_TRUE(Has_Collar_Beam(t.roof));
   EXPECT_EQ(t.roof.members[2].segment_count, 1);
   t.Edit(SYS_ROOF_TYPE, "1");
   EXPECT_EQ(t.roof.roof_type, ROOF_GABLE);
-  EXPECT_EQ(t.roof.has_collar_beam, 0);
+  EXPECT_FALSE(Has_Collar_Beam(t.roof));
   EXPECT_EQ(t.roof.members[2].segment_count, 0);
 }
 
@@ -111,7 +111,7 @@ TEST(SystemTab, GeometryFieldsAndTheDerivedLengths) {
   EXPECT_NEAR(t.roof.members[0].dz, 6.0, 1e-9);
   EXPECT_NEAR(t.roof.members[0].length, 6.0 * std::sqrt(2.0), 1e-9);
   t.Edit(GEO_EAVES_LEFT, "1");
-  EXPECT_EQ(t.roof.eaves_left, 1);
+  EXPECT_EQ(t.roof.eaves_left, EAVES_SLIDING);
 }
 
 TEST(SystemTab, SectionsBelowThreeCentimetresAreRaised) {
@@ -124,8 +124,8 @@ TEST(SystemTab, SectionsBelowThreeCentimetresAreRaised) {
   Sheet s = t.Current();
   EXPECT_EQ(Find_Item(s, MAT_SECTION)->value, " 3.0") << "shown as %4.1f after the redraw";
   t.Edit(MAT_FAMILY, "1");
-  EXPECT_EQ(t.roof.material_family, 1);
-  EXPECT_LT(t.roof.grade, Grade_Count(1));
+  EXPECT_EQ(t.roof.material_family, FAMILY_HARDWOOD);
+  EXPECT_LT(t.roof.grade, Grade_Count(FAMILY_HARDWOOD));
 }
 
 struct RangedField {
@@ -146,7 +146,6 @@ const RangedField RANGED_FIELDS[] = {
 
 void Make_Collar_Roof(Tab& t) {
   t.roof.roof_type = ROOF_COLLAR;
-  t.roof.has_collar_beam = 1;
   Validate_System(t.roof);
 }
 
