@@ -26,7 +26,9 @@ constexpr double COLLAR_MIN_LOADED = 0.2;    // loaded length the free lengths l
 void Update_Live_Load_Input(LiveLoadInput& live, double collar_length);
 
 // Creates the man-load cases "Mannlast(n)" (action M) and the collar-beam
-// live-load cases (action N) as switched on and non-zero. Cannot fail.
-void Create_Live_Load_Pictures(const RoofSystem& roof, WorkingData& work);
+// live-load cases (action N) as switched on and non-zero. Returns true, or
+// false when a load could not be placed on the frame (a field or overhang
+// without its element): the frame does not fit the roof it was built from.
+[[nodiscard]] bool Create_Live_Load_Pictures(const RoofSystem& roof, WorkingData& work);
 
 }  // namespace kv

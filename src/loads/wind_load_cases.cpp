@@ -230,9 +230,7 @@ bool Create_Wind_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& bloc
       roof.switches[SW_WIND_LEFT] || roof.switches[SW_WIND_RIGHT] || roof.switches[SW_WIND_GABLE];
   if (!any_direction) return true;
   std::vector<PlannedLoadCase> cases;
-  if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases)) return false;
-  Apply_Load_Plan(roof, work, cases);
-  return true;
+  return Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases) && Apply_Load_Plan(roof, work, cases);
 }
 
 }  // namespace kv

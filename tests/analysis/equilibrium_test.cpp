@@ -44,9 +44,9 @@ void Split(RoofSystem& r, int m, int s, int k, int flags) {
   Validate_System(r);
   Segment& seg = r.members[m].segments[s];
   const double dx = seg.fields[k].dx;
-  const int added = Insert_Support(seg, k, 0.5 * dx, 0.5 * dx);
-  ASSERT_GE(added, 0);
-  seg.fields[added].support_flags = flags;
+  const std::optional<int> added = Insert_Support(seg, k, 0.5 * dx, 0.5 * dx);
+  ASSERT_TRUE(added);
+  seg.fields[static_cast<std::size_t>(*added)].support_flags = flags;
 }
 
 const RoofCase kStableRoofs[] = {
