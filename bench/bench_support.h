@@ -34,7 +34,7 @@ inline void Use_Installed_Data(kv::ProgramState& s) {
 inline void Split_To_Ten_Fields(kv::Segment& seg) {
   while (seg.field_count < kv::N_FIELDS) {
     const double dx = seg.fields[static_cast<std::size_t>(seg.field_count - 1)].dx;
-    if (kv::Insert_Support(seg, seg.field_count - 1, 0.5 * dx, 0.5 * dx) < 0) return;
+    if (!kv::Insert_Support(seg, seg.field_count - 1, 0.5 * dx, 0.5 * dx)) return;
   }
 }
 

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = kv::Decode_From_Disk(
       std::string_view(reinterpret_cast<const char*>(data), size));
   kv::NadSetHeader header;
-  kv::Read_Nad_Set_Header(text, header);
+  // Either outcome is fine here: only a crash, a hang or a bad access counts.
+  static_cast<void>(kv::Read_Nad_Set_Header(text, header));
   kv::NadSetContent set;
   if (kv::Read_Nad_Set_Text(text, set, kv::Logger{})) {
     std::string out;

@@ -8,6 +8,7 @@
 //   build-fuzz/oli_html_fuzz -max_len=65536 -timeout=10 corpus/ tests/document/fixtures/
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "host/text_file.h"
@@ -20,8 +21,10 @@ namespace {
 const kv::PictureLibrary& Library() {
   static const kv::PictureLibrary lib = [] {
     kv::PictureLibrary l;
-    kv::Parse_Picture("PICTURE 44 44 0 44\n50 31 58 95\n18 4 0 0 44 0 44 44 0 44\n1 0 0 44 44\n2 1 1 \xC2\xABx\xC2\xBB\n0\n",
-                      l.pictures["einwirkung"]);
+    // Without its picture the harness would no longer reach the drawing path.
+    if (!kv::Parse_Picture("PICTURE 44 44 0 44\n50 31 58 95\n18 4 0 0 44 0 44 44 0 44\n1 0 0 44 44\n2 1 1 \xC2\xABx\xC2\xBB\n0\n",
+                           l.pictures["einwirkung"]))
+      std::abort();
     return l;
   }();
   return lib;
@@ -35,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kv::Render_Oli_Html(kv::Decode_From_Disk(raw), options, Library());
   kv::Render_Oli_Html(raw, options, Library());
   kv::OliPicture pic;
-  kv::Parse_Picture(raw, pic);
+  // Either outcome is fine here: only a crash, a hang or a bad access counts.
+  static_cast<void>(kv::Parse_Picture(raw, pic));
   return 0;
 }

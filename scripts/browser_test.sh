@@ -5,6 +5,7 @@
 # screenshot. Fails when the HTML, the PNG or the PDF is missing or empty, or
 # when the PDF has fewer pages than the sample's chapters need.
 # Usage: bash scripts/browser_test.sh [build-dir]   (default: build)
+# ctest runs it as the test Browser.document (label "browser").
 # Results stay in <build-dir>/browser_test/ for a look.
 set -euo pipefail
 cd "$(dirname "$0")/.."

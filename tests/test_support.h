@@ -1,7 +1,9 @@
 // Small helpers shared by the tests: a fresh temporary directory per test.
 #pragma once
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,6 +35,26 @@ struct InDirectory {
   ~InDirectory() { std::filesystem::current_path(old); }
   InDirectory(const InDirectory&) = delete;
   InDirectory& operator=(const InDirectory&) = delete;
+};
+
+// While it lives, writing past `bytes` into any file fails (EFBIG; the
+// SIGXFSZ signal is ignored). A failed save that root cannot get around,
+// unlike file permissions. `set` says whether the limit took effect.
+struct FileSizeLimit {
+  rlimit old{};
+  bool set = false;
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (::getrlimit(RLIMIT_FSIZE, &old) != 0) return;
+    rlimit small = old;
+    small.rlim_cur = bytes;
+    set = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+  }
+  ~FileSizeLimit() {
+    if (set) ::setrlimit(RLIMIT_FSIZE, &old);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 };
 
 inline std::string Read_Bytes(const std::filesystem::path& p) {

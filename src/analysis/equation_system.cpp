@@ -1,7 +1,7 @@
 // Equation system, stiffness and solution (see equation_system.h).
 #include "analysis/equation_system.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "analysis/fixed_end_loads.h"
 
@@ -55,83 +55,21 @@ std::array<int, 6> Element_Dofs(const FrameElement& el) {
   return {a, a + 1, a + 2, b, b + 1, b + 2};
 }
 
-// Last column of every row that can hold a non-zero entry during the
-// elimination (the envelope of the upper triangle); entries beyond it stay
-// zero, so the row operations stop there.
-std::vector<std::size_t> Row_Envelope(const WorkingData& w, std::size_t n) {
-  std::vector<std::size_t> last(n, 0);
-  for (std::size_t j = 0; j < n; ++j) {
-    last[j] = j;
-    for (std::size_t k = n; k-- > j + 1;)
-      if (w.K[j * n + k] != 0.0) {
-        last[j] = k;
-        break;
-      }
-  }
-  return last;
-}
-
-// Forward elimination over the free degrees of freedom. A pivot below
-// PIVOT_MIN, or one that is not a finite number, and a zero free diagonal
-// mark a mechanism.
-bool Eliminate(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
-               std::vector<std::size_t>& last) {
-  std::vector<double>& K = w.K;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (w.held[i]) continue;
-    const double pivot = K[i * n + i];
-    if (!(pivot >= PIVOT_MIN) || !std::isfinite(pivot)) return false;
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (w.held[j]) continue;
-      if (K[j * n + j] == 0.0 || !std::isfinite(K[j * n + j])) return false;
-      const double kji = K[j * n + i];
-      if (kji == 0.0) continue;
-      const double factor = kji / pivot;
-      for (std::size_t k = i + 1; k <= last[i]; ++k)
-        if (!w.held[k]) K[j * n + k] -= factor * K[i * n + k];
-      if (last[i] > last[j]) last[j] = last[i];
-      double* bj = &B[j * loads];
-      const double* bi = &B[i * loads];
-      for (std::size_t lc = 0; lc < loads; ++lc) bj[lc] -= factor * bi[lc];
-    }
-  }
-  return true;
-}
-
-void Back_Substitute(WorkingData& w, std::vector<double>& B, std::size_t n, std::size_t loads,
-                     const std::vector<std::size_t>& last) {
-  for (std::size_t ii = n; ii-- > 0;) {
-    double* bi = &B[ii * loads];
-    if (w.held[ii]) {
-      for (std::size_t lc = 0; lc < loads; ++lc) bi[lc] = 0.0;
-      continue;
-    }
-    for (std::size_t k = ii + 1; k <= last[ii]; ++k) {
-      const double kik = w.K[ii * n + k];
-      if (w.held[k] || kik == 0.0) continue;
-      const double* bk = &B[k * loads];
-      for (std::size_t lc = 0; lc < loads; ++lc) bi[lc] -= kik * bk[lc];
-    }
-    const double kii = w.K[ii * n + ii];
-    for (std::size_t lc = 0; lc < loads; ++lc) bi[lc] /= kii;
-  }
-}
-
-// R (a row per load case) to and from B (a row per degree of freedom), the
-// layout in which the row operations run over all load cases at once.
-void Transpose(const std::vector<double>& from, std::vector<double>& to, std::size_t rows,
-               std::size_t cols) {
-  to.resize(rows * cols);
-  for (std::size_t r = 0; r < rows; ++r)
-    for (std::size_t c = 0; c < cols; ++c) to[c * rows + r] = from[r * cols + c];
-}
-
 // Reactions = K0 d - R0 at the held degrees of freedom.
-void Store_Reactions(WorkingData& w, const std::vector<double>& K0, const std::vector<double>& R0,
-                     std::size_t n, std::size_t loads) {
+void Store_Reactions(WorkingData& w, const BandMatrix& K0, const std::vector<double>& R0, std::size_t n,
+                     std::size_t loads) {
+  // The whole row, the zeros outside the band included: the sum then keeps
+  // the sign of a reaction that is zero.
+  const std::size_t band = K0.width;
   auto residual = [&](std::size_t lc, std::size_t j) {
+    const double* d = &w.R[lc * n];
+    const std::size_t first = j >= band ? j - band + 1 : 0;
+    const std::size_t end = std::min(n, j + band);
     double r = -R0[lc * n + j];
-    for (std::size_t k = 0; k < n; ++k) r += K0[j * n + k] * w.R[lc * n + k];
+    for (std::size_t k = 0; k < first; ++k) r += 0.0 * d[k];
+    for (std::size_t k = first; k < j; ++k) r += K0.lower[j * band + (j - k)] * d[k];
+    for (std::size_t k = j; k < end; ++k) r += K0.upper[j * band + (k - j)] * d[k];
+    for (std::size_t k = end; k < n; ++k) r += 0.0 * d[k];
     return r;
   };
   for (std::size_t node = 0; node < w.nodes.size(); ++node) {
@@ -141,6 +79,17 @@ void Store_Reactions(WorkingData& w, const std::vector<double>& K0, const std::v
       if (nd.fix_z && lc < nd.reactions_z.size()) nd.reactions_z[lc] = residual(lc, 3 * node + 2);
     }
   }
+}
+
+// The widest reach of an element's degrees of freedom: 3 |end node - start
+// node| + 2, the half-bandwidth of K.
+std::size_t Half_Bandwidth(const WorkingData& w) {
+  std::size_t widest = 2;
+  for (const FrameElement& el : w.elements) {
+    const int span = el.node_end > el.node_start ? el.node_end - el.node_start : el.node_start - el.node_end;
+    widest = std::max(widest, static_cast<std::size_t>(3 * span + 2));
+  }
+  return widest;
 }
 
 }  // namespace
@@ -169,7 +118,9 @@ bool Prepare_System_of_Equations(WorkingData& work) {
   if (loads == 0) return false;
   const std::size_t n = 3 * work.nodes.size();
   work.dof_count = static_cast<int>(n);
-  work.K.assign(n * n, 0.0);
+  // Both triangles: T^T k T rounds them apart, and the elimination takes its
+  // factors from the lower one.
+  Reset_Band_Matrix(work.K, n, Half_Bandwidth(work), BandStorage::Full);
   work.R.assign(loads * n, 0.0);
   work.held.assign(n, 0);
   for (std::size_t i = 0; i < work.nodes.size(); ++i) {
@@ -182,7 +133,6 @@ bool Prepare_System_of_Equations(WorkingData& work) {
 bool Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work) {
   for (std::size_t m = 0; m < roof.members.size(); ++m)
     work.member_rotation[m] = Member_Rotation(roof.members[m]);
-  const std::size_t n = static_cast<std::size_t>(work.dof_count);
   for (FrameElement& el : work.elements) {
     Matrix6 k = Beam_Stiffness(el.E, el.A, el.I, el.length);
     if (el.hinge_start) Condense(k, 1);
@@ -199,7 +149,7 @@ bool Calc_StiffnessMatrix(const RoofSystem& roof, WorkingData& work) {
       for (int j = 0; j < 6; ++j) {
         double ke = 0;
         for (int m = 0; m < 6; ++m) ke += T[m][i] * kT[m][j];
-        work.K[static_cast<std::size_t>(el.dof[i]) * n + static_cast<std::size_t>(el.dof[j])] += ke;
+        Band_At(work.K, static_cast<std::size_t>(el.dof[i]), static_cast<std::size_t>(el.dof[j])) += ke;
       }
   }
   return true;
@@ -230,18 +180,19 @@ bool Assemble_Load_Vectors(WorkingData& work) {
 bool Resolve_System_of_Equations(WorkingData& work) {
   const std::size_t n = static_cast<std::size_t>(work.dof_count);
   const std::size_t loads = work.load_cases.size();
-  if (work.K.size() != n * n || work.R.size() != loads * n || work.held.size() != n) return false;
-  const std::vector<double> K0 = work.K;
+  if (work.K.n != n || work.R.size() != loads * n || work.held.size() != n) return false;
+  const BandMatrix K0 = work.K;
   const std::vector<double> R0 = work.R;
-  std::vector<std::size_t> last = Row_Envelope(work, n);
-  std::vector<double> B;
-  Transpose(work.R, B, loads, n);
-  if (!Eliminate(work, B, n, loads, last)) {
+  // B: a row per degree of freedom, so the row operations run over all load cases at once.
+  std::vector<double> B = By_Unknown(work.R, n, loads);
+  // [K_ff]{D_f} = {F_f}: the held degrees of freedom keep zero displacement.
+  for (std::size_t i = 0; i < n; ++i)
+    if (work.held[i]) Hold_Unknown(work.K, B, loads, i);
+  if (!Solve_Band_System(work.K, B, loads)) {
     work.K = K0;  // the assembled stiffness, for the search of the mechanism
     return false;
   }
-  Back_Substitute(work, B, n, loads, last);
-  Transpose(B, work.R, n, loads);
+  work.R = By_Case(B, n, loads);
   Store_Reactions(work, K0, R0, n, loads);
   return true;
 }

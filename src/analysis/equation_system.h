@@ -12,16 +12,15 @@
 
 namespace kv {
 
-constexpr double PIVOT_MIN = 0.0001;  // smallest pivot accepted [kN/m or kNm]
-
 // Releases the nodal moments of equivalent loads f at the element's hinges
 // (the load counterpart of the stiffness condensation): a moment at a hinge
 // moves into the transverse forces and, with one hinge, half of it to the
 // other end. Cannot fail.
 void Release_Hinges(Vector6& f, const FrameElement& el);
 
-// Allocates and zeroes K, R and the held flags and sets the held flags from
-// the nodes. Returns true, or false (nothing allocated) when there is no load case.
+// Allocates and zeroes K (its band as wide as the elements reach), R and the
+// held flags and sets the held flags from the nodes. Returns true, or false
+// (nothing allocated) when there is no load case.
 [[nodiscard]] bool Prepare_System_of_Equations(WorkingData& work);
 
 // The member rotation matrices (kept in the working data) and, per element,
@@ -34,12 +33,11 @@ void Release_Hinges(Vector6& f, const FrameElement& el);
 // added to the load case's row of R. Cannot fail.
 [[nodiscard]] bool Assemble_Load_Vectors(WorkingData& work);
 
-// [K_ff]{D_f} = {F_f} for every load case by Gaussian elimination; held
+// [K_ff]{D_f} = {F_f} for every load case at once (Solve_Band_System); held
 // degrees of freedom keep zero displacement. R then holds the displacements
 // and every held node its reactions. Returns true, or false (R and reactions
-// unusable, K as assembled) when a pivot is below PIVOT_MIN or not a finite
-// number, or a free diagonal is zero: the frame is a mechanism
-// (Find_Mechanism names it).
+// unusable, K as assembled) when a pivot is below SINGULAR_PIVOT or not a
+// finite number: the frame is a mechanism (Find_Mechanism names it).
 [[nodiscard]] bool Resolve_System_of_Equations(WorkingData& work);
 
 }  // namespace kv

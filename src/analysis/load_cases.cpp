@@ -50,9 +50,9 @@ void Log_Load_Pictures(const WorkingData& work, const Logger& log) {
 
 }  // namespace
 
-int New_Load_Case(WorkingData& work, int action, std::string_view name,
-                  std::string_view description) {
-  if (action < 0 || action >= N_ACTIONS) return -1;
+std::optional<int> New_Load_Case(WorkingData& work, int action, std::string_view name,
+                                 std::string_view description) {
+  if (action < 0 || action >= N_ACTIONS) return std::nullopt;
   const int index = static_cast<int>(work.load_cases.size());
   LoadCase lc;
   lc.number = index + 1;
@@ -84,23 +84,23 @@ bool Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape&
   return true;
 }
 
-bool Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
-                   const LoadShape& load, int load_case, int field_index) {
-  if (!element) return false;
+LoadPlacement Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
+                             const LoadShape& load, int load_case, int field_index) {
+  if (!element) return LoadPlacement::Refused;
   LoadShape s = load;
   if (s.kind == LOAD_DISTRIBUTED) {
-    if (!(s.a < x1 && s.e > x0)) return false;
-    if (!Clip_To_Element(x0, x1, s)) return false;
+    if (!(s.a < x1 && s.e > x0)) return LoadPlacement::Outside;
+    if (!Clip_To_Element(x0, x1, s)) return LoadPlacement::Outside;
   } else {
-    if (!(x0 <= s.a && s.a <= x1)) return false;
+    if (!(x0 <= s.a && s.a <= x1)) return LoadPlacement::Outside;
     s.e = s.a;
   }
-  if (load_case < 0) {
-    std::string name = "Nutzlast (Feld " + std::to_string(field_index + 1) + ")";
-    load_case = New_Load_Case(work, ACTION_N, name, "");
+  if (load_case == LOAD_CASE_PER_FIELD) {
+    const std::string name = "Nutzlast (Feld " + std::to_string(field_index + 1) + ")";
+    load_case = New_Load_Case(work, ACTION_N, name, "").value_or(LOAD_CASE_PER_FIELD);
   }
   ElementLoad* attached = Attach_Element_Load(work, element, load_case);
-  if (!attached) return false;
+  if (!attached) return LoadPlacement::Refused;
   const double f = Slope_Factor(*element);
   attached->kind = s.kind;
   attached->direction = s.direction;
@@ -108,36 +108,39 @@ bool Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double 
   attached->e = (x1 - s.e) * f;
   attached->qa = s.qa;
   attached->qe = s.qe;
-  return true;
+  return LoadPlacement::Placed;
 }
 
-void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
-                     const LoadShape& load, int load_case) {
-  if (member < 0 || member >= N_MEMBERS) return;
+bool Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member, const LoadShape& load,
+                     int load_case) {
+  if (member < 0 || member >= N_MEMBERS || load.kind != LOAD_DISTRIBUTED) return false;
   const Member& m = roof.members[static_cast<std::size_t>(member)];
-  if (m.segment_count <= 0 || load.kind != LOAD_DISTRIBUTED) return;
-  if (load.qa == 0 && load.qe == 0) return;
+  if (m.segment_count <= 0 || (load.qa == 0 && load.qe == 0)) return true;
   LoadShape s = load;
   s.a = s.a < 0 ? 0 : s.a;
   s.e = m.dx - (load.e < 0 ? 0 : load.e);
+  bool complete = true;
+  const auto place = [&](FrameElement* element, double x0, double x1, int field_index) {
+    if (Add_Field_Load(work, element, x0, x1, s, load_case, field_index) == LoadPlacement::Refused)
+      complete = false;
+  };
   double x = 0;
   if (member == 0 && work.left_overhang >= 0) {
     x = roof.overhang_left;
-    Add_Field_Load(work, Element_At(work, work.left_overhang), 0, x, s, load_case, 0);
+    place(Element_At(work, work.left_overhang), 0, x, 0);
   }
   for (int si = 0; si < m.segment_count && si < N_SEGMENTS; ++si) {
     const Segment& seg = m.segments[static_cast<std::size_t>(si)];
     for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) {
-      const Field& f = seg.fields[static_cast<std::size_t>(k)];
       const double x0 = x;
-      x += f.dx;
-      Add_Field_Load(work, Field_Element(work, member, si, k), x0, x, s, load_case, k);
+      x += seg.fields[static_cast<std::size_t>(k)].dx;
+      place(Field_Element(work, member, si, k), x0, x, k);
     }
   }
   const bool upper_member = member == 1 || (member == 0 && Is_Mono_Pitch(roof));
   if (upper_member && work.right_overhang >= 0)
-    Add_Field_Load(work, Element_At(work, work.right_overhang), x, x + roof.overhang_right, s,
-                   load_case, 0);
+    place(Element_At(work, work.right_overhang), x, x + roof.overhang_right, 0);
+  return complete;
 }
 
 void Finish_Load_Cases(WorkingData& work, const Logger& log) {

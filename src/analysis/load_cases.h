@@ -9,6 +9,7 @@
 // member 1 from the ridge, the collar beam from its left joint. Distributed
 // loads are given per metre of element length.
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "analysis/working_data.h"
@@ -32,35 +33,50 @@ struct LoadShape {
 
 // Creates load case number count + 1 of the action (0..4), name and
 // description cut to 32 and 65 characters, and raises the action's count.
-// Returns its index (number - 1), or -1 for an action outside 0..4.
-int New_Load_Case(WorkingData& work, int action, std::string_view name,
-                  std::string_view description);
+// Returns its index (number - 1); nothing (and nothing created) for an
+// action outside 0..4.
+[[nodiscard]] std::optional<int> New_Load_Case(WorkingData& work, int action, std::string_view name,
+                                               std::string_view description);
 
 // Appends an empty load of the load case to the element's list. Returns the
 // new load (valid until the next load is attached to that element), or
 // nullptr when the element or the load case is absent.
-ElementLoad* Attach_Element_Load(WorkingData& work, FrameElement* element, int load_case);
+[[nodiscard]] ElementLoad* Attach_Element_Load(WorkingData& work, FrameElement* element, int load_case);
 
 // A load on one element, `a` and `e` given as horizontal distances from the
 // element's start and from its end (converted with length / dx). Returns true,
-// or false when the element or the load case is absent.
-bool Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& load,
+// or false (nothing attached) when the element or the load case is absent.
+[[nodiscard]] bool Add_Element_Load(WorkingData& work, FrameElement* element, const LoadShape& load,
                      int load_case);
+
+// What Add_Field_Load did with a load.
+enum class LoadPlacement {
+  Placed,   // a load was attached to the element
+  Outside,  // nothing of the load lies on the element; nothing attached
+  Refused   // the element or the load case is absent; nothing attached
+};
+
+// Passed as the load case of Add_Field_Load and Add_Member_Load: every field
+// the load reaches gets a live-load case of its own.
+constexpr int LOAD_CASE_PER_FIELD = -1;
 
 // A load on the element that spans the horizontal positions x0..x1 of its
 // member; `a` and `e` of the load are horizontal positions in the same
 // measure. A distributed load is clipped to the element (its intensities
-// interpolated), a point load must lie within x0..x1. Without a load case
-// (-1) a live-load case "Nutzlast (Feld k+1)" of action N is created for it.
-// Returns true when a load was attached, false otherwise.
-bool Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
-                   const LoadShape& load, int load_case, int field_index);
+// interpolated), a point load must lie within x0..x1. With
+// LOAD_CASE_PER_FIELD a live-load case "Nutzlast (Feld k+1)" of action N is
+// created for the load (only when some of it lies on the element).
+[[nodiscard]] LoadPlacement Add_Field_Load(WorkingData& work, FrameElement* element, double x0, double x1,
+                                           const LoadShape& load, int load_case, int field_index);
 
 // A distributed load on a whole member (0..2), `a` from the member's start
 // and `e` from the member's end (horizontal; negative counts as 0), over its
-// overhangs and fields. Nothing happens unless the member has segments, the
-// kind is distributed and qa or qe is not 0.
-void Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
+// overhangs and fields. Nothing is placed (and true returned) when the
+// member has no segments or qa and qe are both 0. Returns true, or false when
+// the member is outside 0..2, the load is no distributed load, or a field
+// or overhang of the member has no element or the load case is absent: the
+// load is then incomplete and the load cases must not be solved.
+[[nodiscard]] bool Add_Member_Load(const RoofSystem& roof, WorkingData& work, int member,
                      const LoadShape& load, int load_case);
 
 // After the generators: prepares the reaction and end-value arrays of every

@@ -70,7 +70,7 @@ bool Whole_Frame_Motion(const WorkingData& w, Mechanism& out) {
 }
 
 // Gaussian elimination of K_ff in the solution's order; a pivot below
-// PIVOT_MIN marks its degree of freedom as free (K is positive
+// SINGULAR_PIVOT marks its degree of freedom as free (K is positive
 // semi-definite, so its reduced row is zero) and the elimination goes on
 // without it. Returns false for a pivot that is not finite.
 bool Eliminate_Skipping_Free(const WorkingData& w, std::vector<double>& K, std::vector<char>& free) {
@@ -79,7 +79,7 @@ bool Eliminate_Skipping_Free(const WorkingData& w, std::vector<double>& K, std::
     if (w.held[i]) continue;
     const double pivot = K[i * n + i];
     if (!std::isfinite(pivot)) return false;
-    if (pivot < PIVOT_MIN) {
+    if (pivot < SINGULAR_PIVOT) {
       free[i] = 1;
       continue;
     }
@@ -111,11 +111,20 @@ std::vector<double> Free_Motion(const WorkingData& w, const std::vector<double>&
   return d;
 }
 
+// The assembled band as a dense n x n matrix (rows first): the search takes
+// its own route through the free degrees of freedom.
+std::vector<double> Dense_Stiffness(const BandMatrix& K) {
+  std::vector<double> dense(K.n * K.n);
+  for (std::size_t i = 0; i < K.n; ++i)
+    for (std::size_t j = 0; j < K.n; ++j) dense[i * K.n + j] = Band_Value(K, i, j);
+  return dense;
+}
+
 // One motion per free degree of freedom, in their order (a basis of the
 // motions without strain energy). Returns false when none is free or a
 // pivot is not finite.
 bool Free_Motions(const WorkingData& w, std::vector<std::vector<double>>& motions, int& first_dof) {
-  std::vector<double> K = w.K;
+  std::vector<double> K = Dense_Stiffness(w.K);
   std::vector<char> free(static_cast<std::size_t>(w.dof_count), 0);
   if (!Eliminate_Skipping_Free(w, K, free)) return false;
   motions.clear();
@@ -219,7 +228,8 @@ Mechanism Describe_Motions(const WorkingData& w, std::vector<std::vector<double>
 
 bool Find_Mechanism(const WorkingData& w, Mechanism& out) {
   const std::size_t n = static_cast<std::size_t>(w.dof_count);
-  if (n != 3 * w.nodes.size() || w.K.size() != n * n || w.held.size() != n) return false;
+  if (n != 3 * w.nodes.size() || w.K.n != n || w.K.upper.size() != n * w.K.width || w.held.size() != n)
+    return false;
   if (Whole_Frame_Motion(w, out)) return true;
   std::vector<std::vector<double>> motions;
   int dof = -1;

@@ -55,7 +55,7 @@ constexpr double kSameSupportLine = 1e-6;
 // flags (as Prepare_System_of_Equations and Calc_StiffnessMatrix leave them;
 // the solution step keeps K when it fails). A whole-frame motion the supports
 // allow comes first; otherwise the first motion without strain energy, with
-// the same pivot rule as the solution (below PIVOT_MIN). Returns true and
+// the same pivot rule as the solution (below SINGULAR_PIVOT). Returns true and
 // fills `out` when a free motion exists; false, `out` unchanged, when K is
 // regular, not of the assembled size or not finite.
 [[nodiscard]] bool Find_Mechanism(const WorkingData& work, Mechanism& out);

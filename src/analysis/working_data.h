@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/banded_solver.h"
 #include "model/action_table.h"
 #include "model/roof_system.h"
 
@@ -91,6 +92,11 @@ constexpr FieldElementTable No_Field_Elements() {
 
 using Vector6 = std::array<double, 6>;
 
+// Internal forces of one state (N [kN], M [kNm], V [kN]), and three states:
+// row k the one in which component k is extreme.
+using ForceTriple = std::array<double, 3>;
+using ForceMatrix = std::array<ForceTriple, 3>;
+
 struct FrameElement {
   int member_type = 0;   // 0 left rafter (mono-pitch: the rafter), 1 right rafter, 2 collar beam
   int hinge_start = 0;   // moment hinge at the start
@@ -133,7 +139,7 @@ struct WorkingData {
   std::vector<LoadCase> load_cases;    // in creation order
   std::array<int, N_ACTIONS> load_case_count{};  // load cases per action index (copied into the ActionTable)
   int dof_count = 0;                   // 3 x nodes
-  std::vector<double> K;               // stiffness matrix, dof_count x dof_count, rows first
+  BandMatrix K;                        // stiffness matrix, dof_count x dof_count (both triangles of its band)
   std::vector<double> R;               // load matrix, load cases x dof_count; after the solution the displacements
   std::vector<int> held;               // per degree of freedom: 1 held by a support
   FieldElementTable field_element = No_Field_Elements();  // the element of every field

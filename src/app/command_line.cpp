@@ -72,8 +72,11 @@ void Start_Component(ProgramState& state, Host& host) {
     Remove_Stale_Temporary_Files(Component_Path(state, suffix), std::chrono::seconds(60));
   for (const auto& file : {Options_Defaults_Path(state), Library_File(state.dirs.dram)})
     Remove_Stale_Temporary_Files(file, std::chrono::seconds(60));
-  Load_Options_Defaults(state);
-  Load_Component(state, host);
+  // Without an options file the built-in print options stay.
+  static_cast<void>(Load_Options_Defaults(state));
+  // Without a component file the defaults stay; one that cannot be read has
+  // been reported and is marked not to be overwritten.
+  static_cast<void>(Load_Component(state, host));
   // The component's national-annex set (fallback "Deutschland" with a warning);
   // in DIN mode the wind tables of "DIN 1055-(4+5)".
   Nad_Configure(state.nad, state.dirs.data, state.dirs.dram, state.dirs.exec, state.log);

@@ -17,7 +17,7 @@ namespace kv {
 // marked as damaged (see Save_Component_On_Exit). The inputs hold what the
 // file holds; nothing is clamped here (the derived record does that).
 // Returns true when a file was read, false otherwise.
-bool Load_Component(ProgramState& state, Host& host);
+[[nodiscard]] bool Load_Component(ProgramState& state, Host& host);
 
 // Why a text that exists is not a component file at all ("" when it may be
 // one): binary (a NUL byte, as in UTF-16 or garbage), or without any
@@ -69,7 +69,7 @@ InputsAsShown Inputs_To_Store(ProgramState& state);
 // The options defaults file DRAM/KV-TOLP2.DEF: the "#PRINTPROPS" section
 // alone. Load: a missing or unreadable file, or one without the section,
 // leaves the options as they are; returns true when the section was read.
-bool Load_Options_Defaults(ProgramState& state);
+[[nodiscard]] bool Load_Options_Defaults(ProgramState& state);
 // Writes the print options there atomically and, only after a successful
 // write, shows the five-line confirmation. Returns true when saved; returns
 // false and shows nothing when the file cannot be written (the old one

@@ -30,8 +30,8 @@ bool Export_Frame_Data(ProgramState& state, Host& host, int target, bool warn_sp
     return false;
   }
   const char* name = Export_Target_Name(target);
-  const int version = Target_Version_State(state.dirs.exec, target);
-  if (version == 0) {
+  const TargetVersion version = Target_Version_State(state.dirs.exec, target);
+  if (version == TargetVersion::TooOld) {
     host.Show_Message({"", Target_Version_Refusal(target)});
     return false;
   }
@@ -45,7 +45,7 @@ bool Export_Frame_Data(ProgramState& state, Host& host, int target, bool warn_sp
                        {"Die gewünschte Datei kann nicht erzeugt werden!", file.string(), error}});
     return false;
   }
-  if (version < 0)
+  if (version == TargetVersion::NotInstalled)
     host.Show_Message({"Information",
                        {std::string("Das Programm ") + name + " wurde nicht gefunden.",
                         "Die Exportdatei " + file.string() + " wurde trotzdem geschrieben."}});

@@ -19,6 +19,6 @@ namespace kv {
 // calculation unless the results tab shows, the export, and on success the
 // sheet "Information" of the target. Returns false when cancelled, refused
 // or not written.
-bool Export_Frame_Menu(ProgramState& state, Host& host);
+[[nodiscard]] bool Export_Frame_Menu(ProgramState& state, Host& host);
 
 }  // namespace kv

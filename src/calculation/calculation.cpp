@@ -93,9 +93,9 @@ bool Run_Checks(const NadStore& nad, const Logger& log, Calculation& calc) {
   return fault.empty() || Fail(calc, log, "Run_Timber_Checks", fault);
 }
 
-// Collar-beam connection forces, the connection program and the
-// purlins join here; their results never stop the run.
-void Run_Connections_And_Purlins(const CalculationInput& in, Calculation& calc) {
+// Collar-beam connection forces and the connection program; their results
+// never stop the run.
+void Run_Collar_Beam_Connections(const CalculationInput& in, Calculation& calc) {
   Calc_KB_Anschluss(calc.roof, calc.actions, calc.checks, calc.work, calc.connection_table);
   Log_Line(in.log, "Calc_KB_Anschluss            -> ready");
   if (!in.connection) return;
@@ -143,7 +143,7 @@ bool Run_Steps(const CalculationInput& in, Calculation& calc) {
     return Fail(calc, in.log, "Create_Load_Pictures", in.wind.problem);
   if (!Run_Analysis(in, calc)) return false;
   if (!Run_Checks(in.nad, in.log, calc)) return false;
-  Run_Connections_And_Purlins(in, calc);
+  Run_Collar_Beam_Connections(in, calc);
   Run_Purlins(in, calc);
   return true;
 }

@@ -8,7 +8,7 @@
 // Units: forces kN, moments kNm, section dimensions cm, stresses and
 // strengths kN/m2.
 #pragma once
-#include "checks/connection_forces.h"
+#include "analysis/working_data.h"
 
 namespace kv {
 

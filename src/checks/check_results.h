@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "checks/connection_forces.h"
+#include "connections/connection_forces.h"
 #include "model/roof_system.h"
 
 namespace kv {

@@ -9,7 +9,6 @@
 
 #include "analysis/working_data.h"
 #include "checks/check_results.h"
-#include "checks/connection_forces.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
 

@@ -1,13 +1,14 @@
 // Hand-off to the timber connection program (see connection_program.h).
 #include "connections/connection_program.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "host/out_printf.h"
+#include "host/program_version.h"
 #include "host/text_file.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -103,24 +104,13 @@ void Remove_Quietly(const std::filesystem::path& p) {
   std::filesystem::remove(p, ec);
 }
 
-// The month/year of a "NAME Version: m/y" file (0/0 when the line does not
-// match); false when the file cannot be read.
-bool Read_Version(const std::filesystem::path& file, const char* name, int& month, int& year) {
-  month = year = 0;
-  std::string text;
-  if (Read_Text_File(file, text) != FileStatus::Ok) return false;
-  const std::string format = std::string(name) + " Version: %d/%d";
-  if (std::sscanf(text.c_str(), format.c_str(), &month, &year) != 2) month = year = 0;
-  return true;
-}
-
 void Check_Version_Once(const ConnectionJob& job, const ConnectionContext& ctx) {
   if (ctx.session.version_checked) return;
   ctx.session.version_checked = true;
-  int month = 0, year = 0;
-  if (!Read_Version(ctx.exec_dir / "KV-QRM74" / "VERSION", "KV-QRM74", month, year)) return;
-  const bool too_old = year < 2012 || (year == 2012 && month < 8);
-  if (too_old && job.roof.design_standard == STANDARD_EUROCODE)
+  const std::optional<ProgramVersion> version = Read_Program_Version(ctx.exec_dir, "KV-QRM74");
+  if (!version) return;
+  // From 8/2012 on the connection program designs the joint to the Eurocode.
+  if (!Is_Version_At_Least(*version, 8, 2012) && job.roof.design_standard == STANDARD_EUROCODE)
     ctx.host.Show_Message({"Warnung",
                            {"Die aktuell installierte Version von KV-JOVA ist",
                             "nicht in der Lage, den Kehlbalkenanschluss nach",
@@ -190,16 +180,9 @@ bool Parse_Utilisation(const std::string& text, ConnectionResult& r) {
     if (line.rfind("#AUSNUTZUNG", 0) != 0) continue;
     // The number follows on the same line or on the next one.
     std::string rest = line.substr(11);
-    if (rest.find_first_not_of(" \t") == std::string::npos) rest = Line_At(text, pos);
-    const std::size_t b = rest.find_first_not_of(" \t");
-    if (b == std::string::npos) return false;
-    const char* first = rest.data() + b;
-    const char* last = rest.data() + rest.size();
+    if (Trim(rest).empty()) rest = Line_At(text, pos);
     double value = 0;
-    const auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || !std::isfinite(value)) return false;
-    for (const char* p = end; p < last; ++p)
-      if (*p != ' ' && *p != '\t' && *p != '\r') return false;  // garbage after the number
+    if (!Parse_Real(rest, value)) return false;  // no number, or garbage after it
     r.result_available = true;
     r.utilisation = value;
     r.message.clear();

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "analysis/working_data.h"
-#include "checks/connection_forces.h"
 #include "connections/connection_force_table.h"
+#include "connections/connection_forces.h"
 #include "host/host.h"
 #include "model/check_settings.h"
 #include "model/roof_system.h"

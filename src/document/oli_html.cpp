@@ -13,6 +13,7 @@
 #include "host/codec_cp850.h"
 #include "host/out_printf.h"
 #include "host/text_file.h"
+#include "host/text_scan.h"
 #include "document/oli_html_style.h"
 #include "document/oli_markup.h"
 #include "document/oli_parse.h"
@@ -428,8 +429,7 @@ void Renderer::Bookmark(const OliCommand& c) {
   e.level = levels > 0 ? levels : depth_;
   if (e.level == 1) last_number_ = e.number;
   // An entry marked "nicht ausgewiesen" stays out of the table of contents.
-  const std::size_t a = e.title.find_first_not_of(' ');
-  const std::string title = a == std::string::npos ? "" : e.title.substr(a, e.title.find_last_not_of(' ') - a + 1);
+  const std::string_view title = Trim(e.title);
   if (title == "nicht ausgewiesen" || title.empty()) return;
   toc_.push_back(std::move(e));
 }

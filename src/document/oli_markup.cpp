@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "host/codec_cp850.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -47,9 +47,9 @@ std::size_t Read_Band(std::string_view s, std::size_t i, MarkupBand& band) {
   std::size_t p = i;
   for (double& x : v) {
     while (p < close && s[p] == ' ') ++p;
-    const auto r = std::from_chars(s.data() + p, s.data() + close, x);
-    if (r.ec != std::errc{} || !std::isfinite(x)) return close + 1;  // unreadable: dropped
-    p = static_cast<std::size_t>(r.ptr - s.data());
+    const std::size_t used = Read_Real_Prefix(s.substr(p, close - p), x);
+    if (used == 0) return close + 1;  // unreadable: dropped
+    p += used;
   }
   band.from = std::clamp(std::min(v[0], v[1]), 0.0, 1000.0);
   band.to = std::clamp(std::max(v[0], v[1]), 0.0, 1000.0);

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "host/out_printf.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -42,22 +42,14 @@ std::vector<std::string_view> Split_Lines(std::string_view text) {
   return lines;
 }
 
-bool Is_Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && Is_Space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && Is_Space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool Is_Blank(std::string_view line) { return Trim(line).empty(); }
+bool Is_Blank_Line(std::string_view line) { return Trim(line).empty(); }
 bool Is_Command(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
 // The command word of a command line: up to the first blank.
 std::string_view Command_Word(std::string_view line) {
   const std::string_view t = Trim(line);
   std::size_t n = 0;
-  while (n < t.size() && !Is_Space(t[n])) ++n;
+  while (n < t.size() && !Is_Blank(t[n])) ++n;
   return t.substr(0, n);
 }
 
@@ -84,8 +76,7 @@ bool Parse_Number(std::string_view tok, double& value) {
   } else {
     if (body.empty() || !((body[0] >= '0' && body[0] <= '9') || body[0] == '.')) return false;
     double v = 0;
-    const auto r = std::from_chars(body.data(), body.data() + body.size(), v);
-    if (r.ec != std::errc{} || r.ptr != body.data() + body.size() || !std::isfinite(v)) return false;
+    if (Read_Real_Prefix(body, v) != body.size()) return false;
     value = v;
   }
   if (neg) value = -value;
@@ -98,9 +89,9 @@ bool Parse_Number(std::string_view tok, double& value) {
 std::size_t Leading_Numbers(std::string_view line, std::vector<double>& out, std::string_view* rest = nullptr) {
   std::size_t i = 0;
   while (out.size() < kMaxNumbers) {
-    while (i < line.size() && Is_Space(line[i])) ++i;
+    while (i < line.size() && Is_Blank(line[i])) ++i;
     std::size_t j = i;
-    while (j < line.size() && !Is_Space(line[j])) ++j;
+    while (j < line.size() && !Is_Blank(line[j])) ++j;
     double v = 0;
     if (j == i || !Parse_Number(line.substr(i, j - i), v)) break;
     out.push_back(v);
@@ -130,7 +121,7 @@ class Reader {
 
   void Problem(int line, const char* what, std::string_view detail = {});
   void Skip_Blank() {
-    while (!cur_.At_End() && Is_Blank(cur_.Peek())) cur_.Take();
+    while (!cur_.At_End() && Is_Blank_Line(cur_.Peek())) cur_.Take();
   }
   void Skip_To_Next_Command() {
     while (!cur_.At_End() && !Is_Command(cur_.Peek())) cur_.Take();
@@ -314,7 +305,7 @@ bool Reader::Read_Commands(std::vector<OliGraphicCommand>& out, int start_line) 
     if (Is_Command(l)) break;
     const int n = cur_.Line_Number();
     cur_.Take();
-    if (Is_Blank(l)) continue;
+    if (Is_Blank_Line(l)) continue;
     OliGraphicCommand cmd;
     if (!Parse_Graphic_Command(l, cmd)) {
       Problem(n, "unreadable graphic command skipped:", Trim(l));
@@ -431,7 +422,7 @@ OliParsed Reader::Run() {
   while (!cur_.At_End()) {
     const std::string_view l = cur_.Peek();
     const int line = cur_.Line_Number();
-    if (Is_Blank(l)) {
+    if (Is_Blank_Line(l)) {
       cur_.Take();
       continue;
     }

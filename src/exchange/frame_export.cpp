@@ -2,10 +2,10 @@
 #include "exchange/frame_export.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "host/out_printf.h"
-#include "host/text_file.h"
+#include "host/program_version.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -149,26 +149,16 @@ constexpr int kCategory[N_ACTIONS] = {1, 6, 1, 8, 7};
 constexpr int kCode1[N_ACTIONS] = {1, 2, 1, 2, 2};
 constexpr int kCode2[N_ACTIONS] = {1, 1, 1, 2, 3};
 
-std::string Trimmed(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 }  // namespace
 
 const char* Export_Target_Name(int target) { return target == EXPORT_RIMO ? "KV-RIMO2" : "KV-TESK2"; }
 
-int Target_Version_State(const std::filesystem::path& exec_dir, int target) {
-  const char* name = Export_Target_Name(target);
-  std::string text;
-  if (Read_Text_File(exec_dir / name / "VERSION", text) != FileStatus::Ok) return -1;
-  int month = 0, year = 0;
-  const std::string format = std::string(name) + " Version: %d/%d";
-  if (std::sscanf(text.c_str(), format.c_str(), &month, &year) != 2) month = year = 0;
-  const int min_month = target == EXPORT_RIMO ? 8 : 2;
-  const int min_year = target == EXPORT_RIMO ? 2012 : 2013;
-  return year > min_year || (year == min_year && month >= min_month) ? 1 : 0;
+TargetVersion Target_Version_State(const std::filesystem::path& exec_dir, int target) {
+  const std::optional<ProgramVersion> version = Read_Program_Version(exec_dir, Export_Target_Name(target));
+  if (!version) return TargetVersion::NotInstalled;
+  const bool current = target == EXPORT_RIMO ? Is_Version_At_Least(*version, 8, 2012)
+                                             : Is_Version_At_Least(*version, 2, 2013);
+  return current ? TargetVersion::Current : TargetVersion::TooOld;
 }
 
 std::vector<std::string> Target_Version_Refusal(int target) {
@@ -263,7 +253,7 @@ void Write_Export_Actions(std::string& out, const FrameExport& in) {
       if (lc.action != ACTION_S) continue;
       const int n = lc.number + Lc(t, ACTION_S);
       Out_Printf(out, " %d %d 2 4 %d 0 «", n, n, special_position);
-      Out_Text(out, Trimmed(lc.name) + " (*)");
+      Out_Text(out, std::string(Trim(lc.name)) + " (*)");
       Out_Text(out, "»\n");
     }
   Out_Text(out,

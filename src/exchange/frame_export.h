@@ -30,10 +30,16 @@ struct FrameExport {
 // The target's program name ("KV-RIMO2", "KV-TESK2").
 const char* Export_Target_Name(int target);
 
-// Version of an installed target: 1 installed and recent enough, 0
-// installed but too old (or its VERSION line unreadable), -1 not installed
-// (no VERSION file under EXEC/<name>/).
-int Target_Version_State(const std::filesystem::path& exec_dir, int target);
+// What the installation holds of a target program.
+enum class TargetVersion {
+  Current,      // installed and recent enough
+  TooOld,       // installed but too old, or its VERSION file states no version
+  NotInstalled  // no readable VERSION file under EXEC/<name>/
+};
+
+// The state of the target's installation (KV-RIMO2 from 8/2012, KV-TESK2
+// from 2/2013). Cannot fail.
+[[nodiscard]] TargetVersion Target_Version_State(const std::filesystem::path& exec_dir, int target);
 
 // The message lines that refuse a too old target.
 std::vector<std::string> Target_Version_Refusal(int target);

@@ -12,6 +12,7 @@
 
 #include "host/browser_security.h"
 #include "host/sheet_json.h"
+#include "host/text_scan.h"
 
 namespace kv {
 
@@ -112,7 +113,8 @@ void Route_Files(httplib::Server& http, const BrowserHostOptions& options, Brows
 void Route_Api(httplib::Server& http, BrowserHost::Shared& s) {
   http.Get("/api/state", [&s](const httplib::Request& req, httplib::Response& res) {
     int after = -1;
-    if (req.has_param("after")) after = std::atoi(req.get_param_value("after").c_str());
+    // Like atoi: a value that does not read counts as 0.
+    if (req.has_param("after") && !Parse_Int(req.get_param_value("after"), after)) after = 0;
     std::unique_lock lock(s.mutex);
     s.changed.wait_for(lock, std::chrono::seconds(15), [&] { return s.seq > after; });
     json view = s.view;

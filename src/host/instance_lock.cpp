@@ -7,17 +7,17 @@
 
 namespace kv {
 
-int InstanceLock::Acquire(const std::filesystem::path& file) {
-  if (fd_ >= 0) return 1;
+bool InstanceLock::Acquire(const std::filesystem::path& file) {
+  if (fd_ >= 0) return true;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return 0;
+  if (fd < 0) return false;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
-    return 0;
+    return false;
   }
   fd_ = fd;
   file_ = file;
-  return 1;
+  return true;
 }
 
 InstanceLock::~InstanceLock() {

@@ -13,9 +13,9 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // Takes the lock on `file` (created when missing). Returns 1, or 0 when
-  // another run holds it or the file cannot be opened.
-  int Acquire(const std::filesystem::path& file);
+  // Takes the lock on `file` (created when missing). Returns true, or false
+  // when another run holds it or the file cannot be opened.
+  [[nodiscard]] bool Acquire(const std::filesystem::path& file);
 
  private:
   int fd_ = -1;

@@ -1,19 +1,12 @@
 // Checked edits of a running sheet (see sheet_edit.h).
 #include "host/sheet_edit.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "host/codec_cp850.h"
 #include "host/out_printf.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
-
-std::size_t Utf8_Length(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 // A typed number: unreadable or outside the item's range is the user's
 // slip (Refused), not a fault of the page.
@@ -42,8 +35,7 @@ EditVerdict Check_Value(const SheetItem& it, const std::string& value, std::stri
       break;
     case ItemKind::ChoiceList: case ItemKind::PictureStrip: case ItemKind::RadioGroup: {
       int index = -1;
-      const auto r = std::from_chars(value.data(), value.data() + value.size(), index);
-      ok = r.ec == std::errc() && r.ptr == value.data() + value.size() && index >= 0 &&
+      ok = !value.empty() && Read_Int_Prefix(value, index) == value.size() && index >= 0 &&
            index < static_cast<int>(it.choices.size());
       why = "kein Eintrag der Liste";
       break;
@@ -66,20 +58,6 @@ EditVerdict Check_Value(const SheetItem& it, const std::string& value, std::stri
 }
 
 }  // namespace
-
-int Parse_User_Number(const std::string& text, double& out) {
-  std::string t;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') continue;
-    t += c == ',' ? '.' : c;
-  }
-  if (t.empty() || t.size() > 64) return 0;
-  double v = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return 0;
-  out = v;
-  return 1;
-}
 
 std::string Describe_Refused_Number(double value, const NumberRange& range, const std::string& unit) {
   // A degree sign follows the number directly; other units after a space.

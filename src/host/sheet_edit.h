@@ -30,10 +30,6 @@ enum class EditVerdict {
 [[nodiscard]] EditVerdict Apply_Edits(Sheet& sheet, const std::vector<std::pair<int, std::string>>& edits,
                                       std::string& error);
 
-// Reads a number typed by the user ("4.9", "4,90", " 12 "). Returns 1 and
-// sets `out` for a finite number; 0 otherwise.
-int Parse_User_Number(const std::string& text, double& out);
-
 // The reason a number is refused by a range, e.g. "60 m liegt außerhalb
 // des zulässigen Bereichs 0 bis 50 m".
 std::string Describe_Refused_Number(double value, const NumberRange& range, const std::string& unit);

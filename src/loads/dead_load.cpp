@@ -2,6 +2,7 @@
 #include "loads/dead_load.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "analysis/load_cases.h"
@@ -19,58 +20,63 @@ bool Member_Exists(const RoofSystem& roof, int m) {
   return roof.members[static_cast<std::size_t>(m)].segment_count > 0;
 }
 
-void Create_Self_Weight(const RoofSystem& roof, WorkingData& work) {
+// The self-weight case, created with the first member that has a section.
+bool Create_Self_Weight(const RoofSystem& roof, WorkingData& work) {
   const double gamma = roof.dead_loads.unit_weight;
-  if (!roof.switches[SW_DEAD_WEIGHT] || !(gamma > 0)) return;
-  int lc = -1;
+  if (!roof.switches[SW_DEAD_WEIGHT] || !(gamma > 0)) return true;
+  std::optional<int> lc;
   for (int m = 0; m < N_MEMBERS; ++m) {
     if (!Member_Exists(roof, m)) continue;
     const Member& member = roof.members[static_cast<std::size_t>(m)];
     const double area = member.h * member.b * 0.0001;  // cm2 -> m2
     if (!(area > 0)) continue;
-    if (lc < 0)
-      lc = New_Load_Case(work, ACTION_G, "Eigengewicht", "Eigengewicht der tragenden Konstruktion");
-    Add_Member_Load(roof, work, m, Uniform_Vertical(area * gamma), lc);
+    if (!lc) lc = New_Load_Case(work, ACTION_G, "Eigengewicht", "Eigengewicht der tragenden Konstruktion");
+    if (!lc || !Add_Member_Load(roof, work, m, Uniform_Vertical(area * gamma), *lc)) return false;
   }
+  return true;
 }
 
-void Create_Skin(const RoofSystem& roof, WorkingData& work) {
+bool Create_Skin(const RoofSystem& roof, WorkingData& work) {
   const double q = roof.dead_loads.skin.line_load;
-  if (!roof.switches[SW_OUTER_SKIN] || !(q > 0)) return;
-  const int lc = New_Load_Case(work, ACTION_G, "Außenhaut", "Eigengewicht der Außenhaut");
+  if (!roof.switches[SW_OUTER_SKIN] || !(q > 0)) return true;
+  const std::optional<int> lc = New_Load_Case(work, ACTION_G, "Außenhaut", "Eigengewicht der Außenhaut");
+  if (!lc) return false;
   for (int m = 0; m < 2; ++m)
-    if (Member_Exists(roof, m)) Add_Member_Load(roof, work, m, Uniform_Vertical(q), lc);
+    if (Member_Exists(roof, m) && !Add_Member_Load(roof, work, m, Uniform_Vertical(q), *lc)) return false;
+  return true;
 }
 
 // Adds the lining load to one element, creating the load case first.
-void Load_Element(WorkingData& work, FrameElement* el, int i, double q, int& lc) {
-  if (!el) return;
-  if (lc < 0) {
+bool Load_Element(WorkingData& work, FrameElement* el, int i, double q, std::optional<int>& lc) {
+  if (!lc) {
     const std::string name = "Innenausbau(" + std::to_string(i + 1) + ")";
     lc = New_Load_Case(work, ACTION_G, name, "Eigengewicht des Innenausbaus");
   }
-  Add_Element_Load(work, el, Uniform_Vertical(q), lc);
+  return lc && Add_Element_Load(work, el, Uniform_Vertical(q), *lc);
 }
 
-void Create_Lining(const RoofSystem& roof, WorkingData& work, int i) {
+bool Create_Lining(const RoofSystem& roof, WorkingData& work, int i) {
   const double q = roof.dead_loads.lining[static_cast<std::size_t>(i)].line_load;
-  if (!roof.switches[static_cast<std::size_t>(SW_LINING_1 + i)] || !(q > 0)) return;
-  int lc = -1;
-  if (work.left_overhang >= 0 && roof.members[0].lining_on_overhang[static_cast<std::size_t>(i)])
-    Load_Element(work, Element_At(work, work.left_overhang), i, q, lc);
-  if (work.right_overhang >= 0 && roof.members[1].lining_on_overhang[static_cast<std::size_t>(i)])
-    Load_Element(work, Element_At(work, work.right_overhang), i, q, lc);
+  if (!roof.switches[static_cast<std::size_t>(SW_LINING_1 + i)] || !(q > 0)) return true;
+  std::optional<int> lc;
+  if (work.left_overhang >= 0 && roof.members[0].lining_on_overhang[static_cast<std::size_t>(i)] &&
+      !Load_Element(work, Element_At(work, work.left_overhang), i, q, lc))
+    return false;
+  if (work.right_overhang >= 0 && roof.members[1].lining_on_overhang[static_cast<std::size_t>(i)] &&
+      !Load_Element(work, Element_At(work, work.right_overhang), i, q, lc))
+    return false;
   for (int mi = 0; mi < N_MEMBERS; ++mi) {
     const Member& m = roof.members[static_cast<std::size_t>(mi)];
     for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s) {
       const Segment& seg = m.segments[static_cast<std::size_t>(s)];
       for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) {
         const Field& f = seg.fields[static_cast<std::size_t>(k)];
-        if (f.lining[static_cast<std::size_t>(i)])
-          Load_Element(work, Field_Element(work, mi, s, k), i, q, lc);
+        if (f.lining[static_cast<std::size_t>(i)] && !Load_Element(work, Field_Element(work, mi, s, k), i, q, lc))
+          return false;
       }
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -101,10 +107,11 @@ void Update_Layer_Sums(DeadLoadInput& dead, double rafter_spacing) {
   for (LayerGroup& g : dead.lining) update(g);
 }
 
-void Create_Dead_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
-  Create_Self_Weight(roof, work);
-  Create_Skin(roof, work);
-  for (int i = 0; i < N_LININGS; ++i) Create_Lining(roof, work, i);
+bool Create_Dead_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
+  if (!Create_Self_Weight(roof, work) || !Create_Skin(roof, work)) return false;
+  for (int i = 0; i < N_LININGS; ++i)
+    if (!Create_Lining(roof, work, i)) return false;
+  return true;
 }
 
 }  // namespace kv

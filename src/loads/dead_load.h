@@ -29,7 +29,9 @@ void Update_Layer_Sums(DeadLoadInput& dead, double rafter_spacing);
 // Creates the G load cases "Eigengewicht", "Außenhaut" and "Innenausbau(1)"
 // to "(3)" as switched on and non-zero, each only when at least one load is
 // placed, with the unit weight and layer sums as they stand (the caller
-// brings them up to date first: Update_Load_Inputs). Cannot fail.
-void Create_Dead_Load_Pictures(const RoofSystem& roof, WorkingData& work);
+// brings them up to date first: Update_Load_Inputs). Returns true, or false
+// when a load could not be placed on the frame (see Add_Member_Load): the
+// frame does not fit the roof it was built from.
+[[nodiscard]] bool Create_Dead_Load_Pictures(const RoofSystem& roof, WorkingData& work);
 
 }  // namespace kv

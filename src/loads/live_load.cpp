@@ -1,6 +1,7 @@
 // Man-load and collar-beam live-load generator (see live_load.h).
 #include "loads/live_load.h"
 
+#include <optional>
 #include <string>
 
 #include "analysis/load_cases.h"
@@ -16,14 +17,13 @@ struct ManLoads {
 
 // One man-load case with its point load at the horizontal position `a` from
 // the element's start.
-void Place_Man_Load(WorkingData& work, FrameElement* el, double a, const std::string& description,
+bool Place_Man_Load(WorkingData& work, FrameElement* el, double a, const std::string& description,
                     ManLoads& man) {
-  if (!el) return;
   const std::string name = "Mannlast(" + std::to_string(man.number + 1) + ")";
-  const int lc = New_Load_Case(work, ACTION_M, name, description);
-  if (lc < 0) return;
+  const std::optional<int> lc = New_Load_Case(work, ACTION_M, name, description);
+  if (!lc) return false;
   ++man.number;
-  Add_Element_Load(work, el, {LOAD_POINT, DIRECTION_VERTICAL, a, 0, man.Q, man.Q}, lc);
+  return Add_Element_Load(work, el, {LOAD_POINT, DIRECTION_VERTICAL, a, 0, man.Q, man.Q}, *lc);
 }
 
 // Horizontal position of the man load in field k of segment s of a rafter:
@@ -38,55 +38,64 @@ double Man_Load_Position(const RoofSystem& roof, int member, int s, int k) {
   return 0.5 * f.dx;
 }
 
-void Man_Loads_On_Rafter(const RoofSystem& roof, WorkingData& work, int member, ManLoads& man) {
+bool Man_Loads_On_Rafter(const RoofSystem& roof, WorkingData& work, int member, ManLoads& man) {
   const Member& m = roof.members[static_cast<std::size_t>(member)];
   int loaded = 0;
   for (int s = 0; s < m.segment_count && s < N_SEGMENTS; ++s) {
     const Segment& seg = m.segments[static_cast<std::size_t>(s)];
     for (int k = 0; k < seg.field_count && k < N_FIELDS; ++k) {
       const Field& f = seg.fields[static_cast<std::size_t>(k)];
-      FrameElement* element = Field_Element(work, member, s, k);
-      if (!f.man_load || !element) continue;
+      if (!f.man_load) continue;
       ++loaded;
       const std::string description =
           Is_Mono_Pitch(roof)
               ? "auf Sparren Feld " + std::to_string(loaded)
               : std::string("auf ") + (member == 0 ? "linkem" : "rechtem") + " Sparren Feld " +
                     std::to_string(loaded);
-      Place_Man_Load(work, element, Man_Load_Position(roof, member, s, k), description, man);
+      if (!Place_Man_Load(work, Field_Element(work, member, s, k), Man_Load_Position(roof, member, s, k),
+                          description, man))
+        return false;
     }
   }
+  return true;
 }
 
-void Create_Man_Loads(const RoofSystem& roof, WorkingData& work) {
+bool Create_Man_Loads(const RoofSystem& roof, WorkingData& work) {
   const double Q = roof.live_loads.man_load;
-  if (!roof.switches[SW_MAN_LOAD] || Q == 0) return;
+  if (!roof.switches[SW_MAN_LOAD] || Q == 0) return true;
   ManLoads man{0, Q};
-  if (work.left_overhang >= 0 && roof.members[0].man_load_on_overhang)
-    Place_Man_Load(work, Element_At(work, work.left_overhang), 0.0, "auf Dachüberstand (links)", man);
+  if (work.left_overhang >= 0 && roof.members[0].man_load_on_overhang &&
+      !Place_Man_Load(work, Element_At(work, work.left_overhang), 0.0, "auf Dachüberstand (links)", man))
+    return false;
   for (int member = 0; member < 2; ++member)
-    if (roof.members[static_cast<std::size_t>(member)].segment_count > 0)
-      Man_Loads_On_Rafter(roof, work, member, man);
-  if (work.right_overhang >= 0 && roof.members[1].man_load_on_overhang)
-    Place_Man_Load(work, Element_At(work, work.right_overhang), roof.overhang_right,
-                   "auf Dachüberstand (rechts)", man);
+    if (roof.members[static_cast<std::size_t>(member)].segment_count > 0 &&
+        !Man_Loads_On_Rafter(roof, work, member, man))
+      return false;
+  if (work.right_overhang >= 0 && roof.members[1].man_load_on_overhang &&
+      !Place_Man_Load(work, Element_At(work, work.right_overhang), roof.overhang_right,
+                      "auf Dachüberstand (rechts)", man))
+    return false;
+  return true;
 }
 
-void Create_Collar_Live_Load(const RoofSystem& roof, WorkingData& work) {
+bool Create_Collar_Live_Load(const RoofSystem& roof, WorkingData& work) {
   const Member& collar = roof.members[2];
   const LiveLoadInput& live = roof.live_loads;
-  if (!Has_Collar_Beam(roof) || collar.segment_count <= 0) return;
-  if (!roof.switches[SW_COLLAR_LIVE_LOAD] || live.collar_live_load == 0) return;
+  if (!Has_Collar_Beam(roof) || collar.segment_count <= 0) return true;
+  if (!roof.switches[SW_COLLAR_LIVE_LOAD] || live.collar_live_load == 0) return true;
   const double start = live.collar_free_start < 0 ? 0 : live.collar_free_start;
   const double end = live.collar_free_end < 0 ? 0 : live.collar_free_end;
-  if (!(start < collar.dx - end)) return;  // nothing of the collar beam is loaded
+  if (!(start < collar.dx - end)) return true;  // nothing of the collar beam is loaded
   const double q = Collar_Line_Load(roof);
   const LoadShape load{LOAD_DISTRIBUTED, DIRECTION_VERTICAL, start, end, q, q};
-  // Several fields: each field reached gets its own load case (Add_Field_Load).
-  int lc = -1;
-  if (collar.segments[0].field_count == 1)
-    lc = New_Load_Case(work, ACTION_N, "Nutzlast", "Nutzlast auf Kehlbalken");
-  Add_Member_Load(roof, work, 2, load, lc);
+  // Several fields: each field reached gets its own load case.
+  int lc = LOAD_CASE_PER_FIELD;
+  if (collar.segments[0].field_count == 1) {
+    const std::optional<int> single = New_Load_Case(work, ACTION_N, "Nutzlast", "Nutzlast auf Kehlbalken");
+    if (!single) return false;
+    lc = *single;
+  }
+  return Add_Member_Load(roof, work, 2, load, lc);
 }
 
 }  // namespace
@@ -106,9 +115,8 @@ void Update_Live_Load_Input(LiveLoadInput& live, double collar_length) {
   }
 }
 
-void Create_Live_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
-  Create_Man_Loads(roof, work);
-  Create_Collar_Live_Load(roof, work);
+bool Create_Live_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
+  return Create_Man_Loads(roof, work) && Create_Collar_Live_Load(roof, work);
 }
 
 }  // namespace kv

@@ -30,7 +30,9 @@ void Update_Live_Load_Input(LiveLoadInput& live, double collar_length);
 double Collar_Line_Load(const RoofSystem& roof);
 
 // Creates the man-load cases "Mannlast(n)" (action M) and the collar-beam
-// live-load cases (action N) as switched on and non-zero. Cannot fail.
-void Create_Live_Load_Pictures(const RoofSystem& roof, WorkingData& work);
+// live-load cases (action N) as switched on and non-zero. Returns true, or
+// false when a load could not be placed on the frame (a field or overhang
+// without its element): the frame does not fit the roof it was built from.
+[[nodiscard]] bool Create_Live_Load_Pictures(const RoofSystem& roof, WorkingData& work);
 
 }  // namespace kv

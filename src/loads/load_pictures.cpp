@@ -22,13 +22,14 @@ void Update_Load_Inputs(RoofSystem& roof) {
 bool Create_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& wind_tables, const Logger& log,
                           WorkingData& work, WindLoadValues* wind_values) {
   work.load_case_count.fill(0);
-  // The generators in their order; load-case numbers follow it.
-  Create_Dead_Load_Pictures(roof, work);
-  Create_Live_Load_Pictures(roof, work);
+  // The generators in their order; load-case numbers follow it. A load that
+  // cannot be placed stops the generation: solving the rest would report a
+  // design without it.
+  if (!Create_Dead_Load_Pictures(roof, work) || !Create_Live_Load_Pictures(roof, work)) return false;
   // Wind (action W): a missing coefficient table fails the calculation.
   if (!Create_Wind_Load_Pictures(roof, wind_tables, log, work, wind_values)) return false;
   // Snow (action S).
-  Create_Snow_Load_Pictures(roof, work);
+  if (!Create_Snow_Load_Pictures(roof, work)) return false;
   Finish_Load_Cases(work, log);
   return true;
 }

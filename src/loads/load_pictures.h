@@ -20,9 +20,10 @@ void Update_Load_Inputs(RoofSystem& roof);
 // Runs the generators on the frame in `work` (built from `roof`) and
 // prepares the per-load-case arrays. Returns true; false when a wind
 // coefficient table of a switched-on direction is missing (no wind load case
-// is then created). No load case at all is not a failure here. When
-// `wind_values` is given, it gets the zone values the wind load cases were
-// made with, per direction.
+// is then created) or when a generator could not place a load on the frame
+// (a field or overhang without its element). No load case at all is not a
+// failure here. When `wind_values` is given, it gets the zone values the
+// wind load cases were made with, per direction.
 [[nodiscard]] bool Create_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& wind_tables, const Logger& log,
                                         WorkingData& work, WindLoadValues* wind_values = nullptr);
 

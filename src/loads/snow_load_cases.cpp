@@ -103,8 +103,8 @@ std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof) {
   return cases;
 }
 
-void Create_Snow_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
-  Apply_Load_Plan(roof, work, Plan_Snow_Load_Cases(roof));
+bool Create_Snow_Load_Pictures(const RoofSystem& roof, WorkingData& work) {
+  return Apply_Load_Plan(roof, work, Plan_Snow_Load_Cases(roof));
 }
 
 }  // namespace kv

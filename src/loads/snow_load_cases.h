@@ -25,8 +25,8 @@ namespace kv {
 std::vector<PlannedLoadCase> Plan_Snow_Load_Cases(const RoofSystem& roof);
 
 // The generator: creates the snow load cases with their loads on the frame,
-// with s_k as it stands (the caller runs Update_Snow_Load first). Cannot
-// fail.
-void Create_Snow_Load_Pictures(const RoofSystem& roof, WorkingData& work);
+// with s_k as it stands (the caller runs Update_Snow_Load first). Returns
+// true, or false when a load could not be placed (see Apply_Load_Plan).
+[[nodiscard]] bool Create_Snow_Load_Pictures(const RoofSystem& roof, WorkingData& work);
 
 }  // namespace kv

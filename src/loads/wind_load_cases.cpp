@@ -255,8 +255,9 @@ bool Create_Wind_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& bloc
   if (!any_direction) return true;
   std::vector<PlannedLoadCase> cases;
   if (!Plan_Wind_Load_Cases(roof, Get_Wind_Tables(block), log, cases, values)) return false;
-  Apply_Load_Plan(roof, work, cases);
-  return true;
+  if (Apply_Load_Plan(roof, work, cases)) return true;
+  if (values) *values = {};  // no wind load case was made with them
+  return false;
 }
 
 }  // namespace kv

@@ -78,9 +78,9 @@ struct WindLoadValues {
 // and creates the wind load cases with their loads on the frame. Returns true;
 // returns false without creating any wind load case when a table of a
 // switched-on direction is missing: the calculation must then fail rather
-// than report a design without its wind loads. When `values` is given, it
-// gets the values the wind load cases were made with (see
-// Plan_Wind_Load_Cases).
+// than report a design without its wind loads; false also when a load could
+// not be placed (see Apply_Load_Plan). When `values` is given, it gets the
+// values the wind load cases were made with (see Plan_Wind_Load_Cases).
 [[nodiscard]] bool Create_Wind_Load_Pictures(const RoofSystem& roof, const WindSnowBlock& tables, const Logger& log,
                                              WorkingData& work, WindLoadValues* values = nullptr);
 

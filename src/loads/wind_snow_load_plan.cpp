@@ -2,6 +2,7 @@
 #include "loads/wind_snow_load_plan.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "analysis/load_cases.h"
 
@@ -20,21 +21,22 @@ void Plan_Member_Load(PlannedLoadCase& c, int member, double L, double a, double
   c.loads.push_back({TARGET_MEMBER, member, LOAD_DISTRIBUTED, direction, from, L - to, q_from, q_to});
 }
 
-void Apply_Load_Plan(const RoofSystem& roof, WorkingData& work,
-                     const std::vector<PlannedLoadCase>& cases) {
+bool Apply_Load_Plan(const RoofSystem& roof, WorkingData& work, const std::vector<PlannedLoadCase>& cases) {
   for (const PlannedLoadCase& c : cases) {
-    const int load_case = New_Load_Case(work, c.action, c.name, c.description);
-    if (load_case < 0) continue;
+    const std::optional<int> load_case = New_Load_Case(work, c.action, c.name, c.description);
+    if (!load_case) return false;
     for (const PlannedLoad& l : c.loads) {
       const LoadShape shape{l.kind, l.direction, l.a, l.e, l.qa, l.qe};
       if (l.target == TARGET_MEMBER) {
-        Add_Member_Load(roof, work, l.member, shape, load_case);
+        if (!Add_Member_Load(roof, work, l.member, shape, *load_case)) return false;
         continue;
       }
       const int element = l.target == TARGET_LEFT_OVERHANG ? work.left_overhang : work.right_overhang;
-      Add_Element_Load(work, Element_At(work, element), shape, load_case);
+      if (element < 0) continue;  // the frame has no such overhang: its load has no place
+      if (!Add_Element_Load(work, Element_At(work, element), shape, *load_case)) return false;
     }
   }
+  return true;
 }
 
 }  // namespace kv

@@ -49,8 +49,10 @@ void Plan_Member_Load(PlannedLoadCase& c, int member, double L, double a, double
 // Creates the planned load cases in their order (New_Load_Case) and attaches
 // their loads: member loads with Add_Member_Load, overhang loads with
 // Add_Element_Load on the overhang element (none when the frame has no such
-// overhang). Cannot fail; a load the frame cannot take is left out.
-void Apply_Load_Plan(const RoofSystem& roof, WorkingData& work,
+// overhang). Returns true, or false at the first case or load that cannot
+// be created or placed (an action outside 0..4, a member outside 0..2, a
+// field without its element): the load cases are then incomplete.
+[[nodiscard]] bool Apply_Load_Plan(const RoofSystem& roof, WorkingData& work,
                      const std::vector<PlannedLoadCase>& cases);
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 // "#PFETTEN" reader and writer (see purlin_section.h).
 #include "model/purlin_section.h"
 
+#include "host/codec_cp850.h"
 #include "host/out_printf.h"
 
 namespace kv {
@@ -11,12 +12,6 @@ constexpr std::string_view kOpen = "\u00AB";   // « (CP850 0xAE)
 constexpr std::string_view kClose = "\u00BB";  // » (CP850 0xAF)
 
 bool Is_Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-int Character_Count(std::string_view s) {
-  int n = 0;
-  for (char c : s) n += Is_Continuation(static_cast<unsigned char>(c)) ? 0 : 1;
-  return n;
-}
 
 void Skip_Blanks(SectionFile& file) {
   while (file.pos < file.text.size() &&
@@ -39,7 +34,7 @@ int Read_Chunk(SectionFile& file, std::string& out) {
     if (c == '\x01') c = '\n';
   file.pos = end + kClose.size();
   out += chunk;
-  return Character_Count(chunk);
+  return static_cast<int>(Utf8_Length(chunk));
 }
 
 void Write_Record(std::string& out, int i, const Purlin& p) {
@@ -88,12 +83,12 @@ bool Read_Record(SectionFile& file, Purlin& p) {
 std::string Without_Chunk_Marks(std::string text) {
   for (const std::string_view mark : {kOpen, kClose})
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
-      text.replace(at, mark.size(), "\"");
+      text.replace(at, mark.size(), 1, '"');
   return text;
 }
 
 void Write_Text_Block(std::string& out, const std::optional<std::string>& text) {
-  const int length = text ? Character_Count(*text) : 0;
+  const int length = text ? static_cast<int>(Utf8_Length(*text)) : 0;
   Out_Printf(out, "TXB%d\n", length);
   if (length == 0) return;
   std::size_t pos = 0;

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -15,6 +13,7 @@
 #include "host/codec_cp850.h"
 #include "host/out_printf.h"
 #include "host/text_file.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -24,31 +23,9 @@ constexpr std::string_view kClose = "\u00BB";  // »
 
 // ---- reading ---------------------------------------------------------------
 
-void Skip_Blanks(std::string_view& s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-}
-
-bool Take_Int(std::string_view& s, int& v) {
-  Skip_Blanks(s);
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc()) return false;
-  s.remove_prefix(static_cast<std::size_t>(r.ptr - s.data()));
-  return true;
-}
-
-bool Take_Real(std::string_view& s, double& v) {
-  Skip_Blanks(s);
-  double x = 0;
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), x);
-  if (r.ec != std::errc() || !std::isfinite(x)) return false;
-  v = x;
-  s.remove_prefix(static_cast<std::size_t>(r.ptr - s.data()));
-  return true;
-}
-
 // The text between the guillemets; a missing closing one ends the text at the line's end.
 bool Take_Quoted(std::string_view& s, std::string& text, std::size_t max_chars) {
-  Skip_Blanks(s);
+  s = Trim_Start(s);
   if (s.substr(0, kOpen.size()) != kOpen) return false;
   s.remove_prefix(kOpen.size());
   const std::size_t end = s.find(kClose);

@@ -225,9 +225,9 @@ void Distribute_Fields(Segment& seg) {
   seg.field_count = 1;
 }
 
-int Insert_Support(Segment& seg, int k, double a, double b) {
-  if (seg.field_count >= N_FIELDS || k < 0 || k >= seg.field_count) return -1;
-  if (!(a + b > 0)) return -1;
+std::optional<int> Insert_Support(Segment& seg, int k, double a, double b) {
+  if (seg.field_count >= N_FIELDS || k < 0 || k >= seg.field_count) return std::nullopt;
+  if (!(a + b > 0)) return std::nullopt;
   const double p = a / (a + b);
   const double q = b / (a + b);
   for (int j = seg.field_count; j > k + 1; --j) seg.fields[j] = seg.fields[j - 1];

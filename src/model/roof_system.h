@@ -11,6 +11,7 @@
 // cm, angles in degrees.
 #pragma once
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "model/carried_sections.h"
@@ -216,9 +217,9 @@ void Distribute_Fields(Segment& segment);
 
 // Splits field `k` of the segment at a new support, `a` and `b` being the
 // horizontal lengths before and after it. Returns the index of the new field
-// (k + 1), or -1 when the segment is full (10 fields) or a + b is not
-// positive; then nothing changes.
-int Insert_Support(Segment& segment, int k, double a, double b);
+// (k + 1); nothing (and nothing changed) when the segment is full (10
+// fields), k is out of range or a + b is not positive.
+[[nodiscard]] std::optional<int> Insert_Support(Segment& segment, int k, double a, double b);
 
 // Moves the start support of field k > 0 so that field k-1 gets the
 // horizontal length a and field k the length b. Returns true, or false (nothing

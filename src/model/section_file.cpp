@@ -1,10 +1,10 @@
 // Token reading of sectioned text files (see section_file.h). Numbers are
-// parsed with std::from_chars, which never depends on the user's locale.
+// parsed by host/text_scan, which never depends on the user's locale.
 #include "model/section_file.h"
 
-#include <charconv>
 #include <algorithm>
-#include <cmath>
+
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -20,17 +20,6 @@ std::string_view Peek_Token(const SectionFile& f) {
   std::size_t end = f.pos;
   while (end < f.text.size() && !Is_Space(f.text[end])) ++end;
   return std::string_view(f.text).substr(f.pos, end - f.pos);
-}
-
-// Parses an integer prefix the way "%d" does: optional sign, digits.
-// Returns the number of characters used, 0 when none.
-std::size_t Parse_Int_Prefix(std::string_view tok, int& out) {
-  std::size_t start = 0;
-  if (!tok.empty() && tok[0] == '+') start = 1;
-  const char* first = tok.data() + start;
-  auto [ptr, ec] = std::from_chars(first, tok.data() + tok.size(), out);
-  if (ec != std::errc()) return 0;
-  return static_cast<std::size_t>(ptr - tok.data());
 }
 
 int Line_Of(const std::string& text, std::size_t pos) {
@@ -109,7 +98,7 @@ bool Find_Section(SectionFile& file, std::string_view keyword, int* target) {
         std::string_view rest = line.substr(keyword.size());
         while (!rest.empty() && Is_Space(rest.front())) rest.remove_prefix(1);
         int v = 0;
-        if (Parse_Int_Prefix(rest, v) > 0) *target = v;
+        if (Read_Int_Prefix(rest, v) > 0) *target = v;
       }
       return true;
     }
@@ -124,7 +113,7 @@ bool Read_Int(SectionFile& file, int& value) {
   Skip_Space(file);
   const std::string_view tok = Peek_Token(file);
   int v = 0;
-  const std::size_t used = Parse_Int_Prefix(tok, v);
+  const std::size_t used = Read_Int_Prefix(tok, v);
   if (used == 0) {
     Stop_Section(file);
     return false;
@@ -171,14 +160,13 @@ bool Read_Real(SectionFile& file, double& value) {
   if (file.stopped) return false;
   Skip_Space(file);
   const std::string_view tok = Peek_Token(file);
-  std::size_t start = (!tok.empty() && tok[0] == '+') ? 1 : 0;
   double v = 0.0;
-  auto [ptr, ec] = std::from_chars(tok.data() + start, tok.data() + tok.size(), v);
-  if (ec != std::errc() || ptr == tok.data() + start || !std::isfinite(v)) {
+  const std::size_t used = Read_Real_Prefix(tok, v);
+  if (used == 0) {
     Stop_Section(file);
     return false;
   }
-  file.pos += static_cast<std::size_t>(ptr - tok.data());
+  file.pos += used;
   value = v;
   return true;
 }

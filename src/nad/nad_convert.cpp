@@ -9,10 +9,10 @@
 //                   of that version without a version line (no number: 0)
 //   #EC0            title line " Lastfaktoren [version]", then the EC0 body
 // The entries become user set files 1, 2, ... in the current layout.
-#include <charconv>
 #include <system_error>
 
 #include "host/text_file.h"
+#include "host/text_scan.h"
 #include "nad/nad_paths.h"
 
 namespace kv {
@@ -42,8 +42,7 @@ int Title_Version(const std::string& title) {
   const std::size_t start = title.find_last_of(" \t", end);
   const std::size_t first = start == std::string::npos ? 0 : start + 1;
   int v = 0;
-  auto [ptr, ec] = std::from_chars(title.data() + first, title.data() + end + 1, v);
-  return ec == std::errc() && ptr == title.data() + end + 1 ? v : 0;
+  return Parse_Int(std::string_view(title).substr(first, end + 1 - first), v) ? v : 0;
 }
 
 int Parse_Entry(const std::string& entry, NadSetContent& set) {

@@ -7,11 +7,11 @@
 // "#EC5": the version line, then the body of that version (nad_ec5_block.cpp).
 #include "nad/nad_set_file.h"
 
-#include <charconv>
 #include <vector>
 
 #include "host/codec_cp850.h"
 #include "host/out_printf.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -37,20 +37,7 @@ bool Read_Bridge_Pairs(SectionFile& f, int version, Ec0Block& b) {
   return true;
 }
 
-// The text without its leading blanks.
-std::string_view Trim_Left(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
-}
 
-bool Parse_Leading_Int(std::string_view& s, int& value) {
-  s = Trim_Left(s);
-  const char* first = s.data() + (!s.empty() && s.front() == '+' ? 1 : 0);
-  auto [ptr, ec] = std::from_chars(first, s.data() + s.size(), value);
-  if (ec != std::errc()) return false;
-  s.remove_prefix(static_cast<std::size_t>(ptr - s.data()));
-  return true;
-}
 
 }  // namespace
 
@@ -106,15 +93,15 @@ bool Read_Nad_Set_Header(const std::string& text, NadSetHeader& header) {
   SectionFile f{text};
   std::string line;
   if (!Read_Line(f, line)) return false;
-  std::string_view first = Trim_Left(line);
+  std::string_view first = Trim_Start(line);
   constexpr std::string_view kMagic = "NAD/Version";
   if (first.substr(0, kMagic.size()) != kMagic) return false;
   first.remove_prefix(kMagic.size());
   NadSetHeader h;
-  if (!Parse_Leading_Int(first, h.file_version)) return false;
+  if (!Take_Int(first, h.file_version)) return false;
   if (!Read_Line(f, line)) return false;
   std::string_view rest = line;
-  if (!Parse_Leading_Int(rest, h.flag_index)) return false;
+  if (!Take_Int(rest, h.flag_index)) return false;
   const std::size_t open = rest.find(kOpenQuote);
   if (open == std::string_view::npos) return false;
   rest.remove_prefix(open + kOpenQuote.size());
@@ -122,7 +109,7 @@ bool Read_Nad_Set_Header(const std::string& text, NadSetHeader& header) {
   if (close == std::string_view::npos) return false;
   h.name = Utf8_Prefix(rest.substr(0, close), NAD_NAME_MAX);
   rest.remove_prefix(close + kCloseQuote.size());
-  Parse_Leading_Int(rest, h.extra);  // optional
+  static_cast<void>(Take_Int(rest, h.extra));  // optional: without it the value stays
   header = h;
   return true;
 }

@@ -2,10 +2,10 @@
 // nad_sheets.h).
 #include "nad/nad_sheets.h"
 
-#include <charconv>
 #include <system_error>
 
 #include "host/codec_cp850.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -37,7 +37,7 @@ SheetItem Button_Item(int id, const std::string& text, int x, int y) {
 
 int Parse_Index(const std::string& value, int fallback) {
   int v = fallback;
-  std::from_chars(value.data(), value.data() + value.size(), v);
+  static_cast<void>(Read_Int_Prefix(value, v));  // none: the fallback
   return v;
 }
 

@@ -5,21 +5,15 @@
 #include "nad/nad_tables.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <vector>
 
 #include "host/codec_cp850.h"
+#include "host/text_scan.h"
 #include "model/section_file.h"
 
 namespace kv {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
 
 bool Starts_With(std::string_view line, std::string_view key) {
   return Trim(line).substr(0, key.size()) == key;
@@ -29,7 +23,7 @@ bool Starts_With(std::string_view line, std::string_view key) {
 int Marker_Number(std::string_view line, std::string_view key) {
   std::string_view rest = Trim(Trim(line).substr(key.size()));
   int k = -1;
-  std::from_chars(rest.data(), rest.data() + rest.size(), k);
+  static_cast<void>(Read_Int_Prefix(rest, k));  // none: k stays -1
   return k;
 }
 

@@ -6,11 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/banded_solver.h"
+
 namespace kv {
 namespace {
-
-constexpr int kBand = 4;  // stored values per row: K(i, i) .. K(i, i + 3)
-constexpr double kMinDiagonal = 0.0001;
 
 using Element4 = std::array<std::array<double, 4>, 4>;
 
@@ -28,78 +27,34 @@ std::array<double, 4> Fixed_End_Loads(double q, double L) {
   return {q * L / 2, q * L * L / 12, q * L / 2, -q * L * L / 12};
 }
 
-struct Band {
-  int n = 0;
-  std::vector<double> k;  // n x kBand
-  double& At(int i, int j) { return k[static_cast<std::size_t>(i * kBand + (j - i))]; }
-};
-
-Band Assemble(const std::vector<double>& x, double EI) {
-  Band b;
-  b.n = 2 * static_cast<int>(x.size());
-  b.k.assign(static_cast<std::size_t>(b.n * kBand), 0.0);
+// The upper band of the beam's stiffness: two unknowns per point, each
+// element coupling its four.
+BandMatrix Assemble(const std::vector<double>& x, double EI) {
+  BandMatrix b;
+  Reset_Band_Matrix(b, 2 * x.size(), 3, BandStorage::Symmetric);
   for (std::size_t e = 0; e + 1 < x.size(); ++e) {
     const Element4 ke = Element_Stiffness(EI, x[e + 1] - x[e]);
-    const int d0 = 2 * static_cast<int>(e);
-    for (int r = 0; r < 4; ++r)
-      for (int c = r; c < 4; ++c) b.At(d0 + r, d0 + c) += ke[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    const std::size_t d0 = 2 * e;
+    for (std::size_t r = 0; r < 4; ++r)
+      for (std::size_t c = r; c < 4; ++c) Band_At(b, d0 + r, d0 + c) += ke[r][c];
   }
   return b;
 }
 
-// The load vectors (case-major) before the supports are applied.
+// The load vectors before the supports are applied, unknown by unknown as
+// Solve_Band_System takes them (case c of unknown i at [i * cases + c]).
 std::vector<double> Load_Vectors(const std::vector<double>& x, const std::vector<BeamCaseLoad>& cases) {
   const std::size_t n = 2 * x.size();
-  std::vector<double> r(cases.size() * n, 0.0);
-  for (std::size_t c = 0; c < cases.size(); ++c) {
-    double* rc = &r[c * n];
+  const std::size_t nc = cases.size();
+  std::vector<double> r(nc * n, 0.0);
+  for (std::size_t c = 0; c < nc; ++c) {
     for (std::size_t e = 0; e + 1 < x.size() && e < cases[c].element_q.size(); ++e) {
       const auto f = Fixed_End_Loads(cases[c].element_q[e], x[e + 1] - x[e]);
-      for (std::size_t k = 0; k < 4; ++k) rc[2 * e + k] += f[k];
+      for (std::size_t k = 0; k < 4; ++k) r[(2 * e + k) * nc + c] += f[k];
     }
-    for (std::size_t p = 0; p < x.size() && p < cases[c].point_P.size(); ++p) rc[2 * p] += cases[c].point_P[p];
+    for (std::size_t p = 0; p < x.size() && p < cases[c].point_P.size(); ++p) r[2 * p * nc + c] += cases[c].point_P[p];
   }
   return r;
-}
-
-// Gauss elimination without pivot search on the band, then back
-// substitution for every right-hand side. Returns 0 on a small diagonal.
-bool Eliminate(Band& b, std::vector<double>& r, std::size_t cases) {
-  const int n = b.n;
-  const std::size_t un = static_cast<std::size_t>(n);
-  for (int k = 0; k < n; ++k) {
-    const double d = b.At(k, k);
-    if (!(d >= kMinDiagonal)) return false;
-    for (int i = k + 1; i < std::min(n, k + kBand); ++i) {
-      const double f = b.At(k, i) / d;
-      if (f == 0) continue;
-      for (int j = i; j < std::min(n, k + kBand); ++j) b.At(i, j) -= f * b.At(k, j);
-      for (std::size_t c = 0; c < cases; ++c) r[c * un + static_cast<std::size_t>(i)] -= f * r[c * un + static_cast<std::size_t>(k)];
-    }
-  }
-  for (std::size_t c = 0; c < cases; ++c) {
-    double* rc = &r[c * un];
-    for (int k = n - 1; k >= 0; --k) {
-      double s = rc[k];
-      for (int j = k + 1; j < std::min(n, k + kBand); ++j) s -= b.At(k, j) * rc[j];
-      rc[k] = s / b.At(k, k);
-    }
-  }
-  return true;
-}
-
-// Fixes the deflection of every supported point: row and column become the
-// unit row, the right-hand side 0.
-void Apply_Supports(Band& b, std::vector<double>& r, const std::vector<int>& support, std::size_t cases) {
-  const std::size_t un = static_cast<std::size_t>(b.n);
-  for (std::size_t p = 0; p < support.size(); ++p) {
-    if (!support[p]) continue;
-    const int i = 2 * static_cast<int>(p);
-    for (int j = std::max(0, i - kBand + 1); j < i; ++j) b.At(j, i) = 0;
-    for (int j = i + 1; j < std::min(b.n, i + kBand); ++j) b.At(i, j) = 0;
-    b.At(i, i) = 1;
-    for (std::size_t c = 0; c < cases; ++c) r[c * un + static_cast<std::size_t>(i)] = 0;
-  }
 }
 
 // Reactions against the loads at the supported points, into `out`;
@@ -197,14 +152,16 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     out.clear();
     return false;
   }
-  Band b = Assemble(x, EI);
-  std::vector<double> r = Load_Vectors(x, cases);
-  Apply_Supports(b, r, support, cases.size());
-  if (!Eliminate(b, r, cases.size())) {
+  const std::size_t n = 2 * x.size();
+  BandMatrix b = Assemble(x, EI);
+  std::vector<double> rhs = Load_Vectors(x, cases);
+  // A support fixes the deflection of its point.
+  for (std::size_t p = 0; p < support.size() && p < x.size(); ++p)
+    if (support[p]) Hold_Unknown(b, rhs, cases.size(), 2 * p);
+  if (!Solve_Band_System(b, rhs, cases.size())) {
     out.clear();
     return false;
   }
-  const std::size_t n = 2 * x.size();
   const std::size_t m = samples.x.size();
   std::vector<SampleShape> shapes(m);
   for (std::size_t k = 0; k < m; ++k) {
@@ -213,8 +170,10 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
   }
   out.resize(cases.size());
   std::vector<double> force;
+  std::vector<double> displacements(n);  // of the case at hand
+  const double* d = displacements.data();
   for (std::size_t c = 0; c < cases.size(); ++c) {
-    const double* d = &r[c * n];
+    for (std::size_t i = 0; i < n; ++i) displacements[i] = rhs[i * cases.size() + c];
     BeamCaseResult& res = out[c];
     Reactions(x, support, EI, cases[c], d, force, res.reactions);
     res.w.resize(m);

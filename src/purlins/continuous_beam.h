@@ -1,8 +1,8 @@
 // The continuous beam of a purlin: beam elements between neighbouring
 // points, two degrees of freedom per point (deflection w, rotation dw/dx),
 // supports fixing the deflection only. All load cases are solved in one
-// elimination of the banded stiffness matrix (half-bandwidth 3), one
-// right-hand side per case.
+// elimination of the banded stiffness matrix (half-bandwidth 3, symmetric
+// storage; analysis/banded_solver), one right-hand side per case.
 //
 // Units: x in m, EI in MN·m², loads in kN/m and kN; then w comes out in mm,
 // moments in kNm and shear in kN. Signs: loads and w positive in the load
@@ -34,8 +34,9 @@ BeamSamples Sample_Beam(const std::vector<double>& x);
 
 // Solves the beam through the points `x` (ascending) with `support` (1 per
 // supported point) and stiffness EI for every case. Returns true and fills
-// `out` (one result per case), or false when a diagonal of the elimination falls
-// below 0.0001 (the beam is a mechanism, e.g. fewer than two supports);
+// `out` (one result per case), or false when a pivot of the elimination falls
+// below SINGULAR_PIVOT (analysis/banded_solver.h: the beam is a mechanism,
+// e.g. fewer than two supports);
 // `out` is then empty. The arrays `out` holds on entry are overwritten, not
 // read: a caller may pass the arrays of an earlier solution to reuse their
 // memory.

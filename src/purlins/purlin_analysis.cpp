@@ -241,7 +241,7 @@ void Analyse_One(const PurlinInputs& in, int i, const Purlin& input, PurlinResul
 
 }  // namespace
 
-int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r) {
+bool Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r) {
   const BeamSamples s = Sample_Beam([&] {
     std::vector<double> x;
     for (const PurlinPoint& pt : r.points) x.push_back(pt.x);
@@ -262,11 +262,11 @@ int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r
       r.status = PURLIN_UNSOLVABLE;
       for (PurlinLoadCase& c : r.load_cases) c.dir = {};
       r.extremes.clear();  // may hold adopted arrays (Adopt_Arrays)
-      return 0;
+      return false;
     }
   }
   Build_Purlin_Extremes(r);
-  return 1;
+  return true;
 }
 
 void Build_Purlin_Extremes(PurlinResult& r) {

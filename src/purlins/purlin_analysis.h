@@ -31,9 +31,9 @@ struct PurlinInputs {
 int Calc_Pfetten(const PurlinInputs& in, PurlinResults& out);
 
 // The analysis of one purlin up to its action extremes (used by
-// Calc_Pfetten and the tests). Returns 1, or 0 when the beam cannot be
-// solved (status PURLIN_UNSOLVABLE).
-int Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r);
+// Calc_Pfetten and the tests). Returns true, or false when the beam cannot
+// be solved (status PURLIN_UNSOLVABLE).
+[[nodiscard]] bool Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r);
 
 // Fills the action extremes and the relevance of the cases from the solved
 // load cases. Cannot fail.

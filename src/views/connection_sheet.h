@@ -34,7 +34,7 @@ Sheet Build_Connection_Sheet(const JointSwitches& switches, int screen_w, int sc
 // over interactively). OK keeps the edited switches and returns true;
 // cancel (and an unattended run) puts them back as they were at opening and
 // returns false; results already read back stay.
-bool Run_Connection_Sheet(Host& host, JointSwitches& switches, int screen_w, int screen_h,
+[[nodiscard]] bool Run_Connection_Sheet(Host& host, JointSwitches& switches, int screen_w, int screen_h,
                           const std::function<void(int)>& run_joint);
 
 }  // namespace kv

@@ -228,8 +228,8 @@ void Add_Purlin_Page(const RoofSystem& roof, int index, std::vector<SheetItem>& 
   Add_Design_Inputs(roof, p, index, kind, items);
 }
 
-int Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Sheet& sheet, int event) {
-  if (event < PURLIN_PAGE_ID_FIRST || event > PURLIN_PAGE_ID_LAST || index < 0 || index >= N_PURLINS) return 0;
+bool Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Sheet& sheet, int event) {
+  if (event < PURLIN_PAGE_ID_FIRST || event > PURLIN_PAGE_ID_LAST || index < 0 || index >= N_PURLINS) return false;
   Purlin& p = roof.purlins.purlin[static_cast<std::size_t>(index)];
   const int kind = Position_Kind(roof, index);
   auto choice = [&](int fallback, int lo, int hi) { return std::clamp(Item_Index(sheet, event, fallback), lo, hi); };
@@ -257,10 +257,10 @@ int Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Shee
     case PP_BEARING_DIALOG:
       static_cast<void>(Edit_Bearing_Areas(Purlin_Support_Count(p), p.bearing_areas, index, host));  // cancel keeps them
       break;
-    default: return 0;
+    default: return false;
   }
   Apply_Page_Rules(p, kind);
-  return 1;
+  return true;
 }
 
 }  // namespace kv

@@ -28,8 +28,8 @@ void Prepare_Purlin_Page(RoofSystem& roof, int index);
 // Prepare_Purlin_Page leaves it.
 void Add_Purlin_Page(const RoofSystem& roof, int index, std::vector<SheetItem>& items);
 
-// Acts on an event of the page of purlin `index`; returns 1 when it was the page's.
-int Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Sheet& sheet, int event);
+// Acts on an event of the page of purlin `index`; returns true when it was the page's.
+[[nodiscard]] bool Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const Sheet& sheet, int event);
 
 // The dialogs: edit `count` values of the array in place; true when confirmed.
 bool Edit_Span_Lengths(int count, std::array<double, N_PURLIN_SPANS>& lengths, Host& host);

@@ -164,7 +164,7 @@ void Add_Case_Direction(const Calculation& calc, const PurlinResult& r, const Pu
 }
 
 void Load_Case_View(const Calculation& calc, const PurlinResult& r, const PurlinViewState& s, Page& page) {
-  const int listed = Listed_Purlin_Action(r, s);
+  const std::optional<int> listed = Listed_Purlin_Action(r, s);
   SheetItem buttons;
   buttons.id = PURLIN_VIEW_ACTION;
   buttons.kind = ItemKind::RadioGroup;
@@ -177,8 +177,8 @@ void Load_Case_View(const Calculation& calc, const PurlinResult& r, const Purlin
   buttons.x = 16; buttons.y = page.y; buttons.w = page.w; buttons.h = 24;
   page.Add(buttons);
   Add_Switches(r, s, page);
-  if (listed < 0) return;
-  const int n = r.cases_per_action[static_cast<std::size_t>(listed)];
+  if (!listed) return;
+  const int n = r.cases_per_action[static_cast<std::size_t>(*listed)];
   Rows count(page.id++, "Lastfälle", page.w);
   count.item.y = page.y;
   count.y = 14;
@@ -187,7 +187,7 @@ void Load_Case_View(const Calculation& calc, const PurlinResult& r, const Purlin
   page.Add(count.Done(), 4);
   for (std::size_t k = 0; k < r.load_cases.size() && k < 800; ++k) {
     const PurlinLoadCase& lc = r.load_cases[k];
-    if (lc.action_kind != listed) continue;
+    if (lc.action_kind != *listed) continue;
     const bool open = s.open_case == static_cast<int>(k);
     const bool described = !lc.description.empty() && lc.description != lc.name;
     Add_Entry(page, PURLIN_VIEW_CASE + static_cast<int>(k), described ? lc.name + "  " + lc.description : lc.name, open);
@@ -296,12 +296,12 @@ void Bearing_View(const PurlinResult& r, int id, int w, std::vector<SheetItem>& 
 
 }  // namespace
 
-int Listed_Purlin_Action(const PurlinResult& r, const PurlinViewState& s) {
+std::optional<int> Listed_Purlin_Action(const PurlinResult& r, const PurlinViewState& s) {
   if (s.action >= 0 && s.action < N_ACTIONS && r.cases_per_action[static_cast<std::size_t>(s.action)] > 0)
     return s.action;
   for (int a = 0; a < N_ACTIONS; ++a)
     if (r.cases_per_action[static_cast<std::size_t>(a)] > 0) return a;
-  return -1;
+  return std::nullopt;
 }
 
 void Add_Purlin_Result_View(const Calculation& calc, const PurlinResult& r, const PurlinViewState& s, int view,

@@ -8,6 +8,7 @@
 // extremes view lists the actions as entries that open to their envelopes.
 // The switches "vertikal" and "horizontal" choose the directions shown.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "calculation/calculation.h"
@@ -42,7 +43,7 @@ void Add_Purlin_Result_View(const Calculation& calc, const PurlinResult& r, cons
 bool Handle_Purlin_View_Event(PurlinViewState& s, const PurlinResult* r, const Sheet& sheet, int event);
 
 // The action whose load cases view 0 lists: the chosen one when it has
-// cases, otherwise the first that has; -1 when none has.
-int Listed_Purlin_Action(const PurlinResult& r, const PurlinViewState& s);
+// cases, otherwise the first that has; nothing when none has.
+[[nodiscard]] std::optional<int> Listed_Purlin_Action(const PurlinResult& r, const PurlinViewState& s);
 
 }  // namespace kv

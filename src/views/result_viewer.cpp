@@ -214,18 +214,18 @@ void Add_Result_Viewer_Items(const Calculation& calc, const ActionTable& actions
   }
 }
 
-int Handle_Result_Viewer_Event(ResultViewerState& v, ActionTable& actions, const Calculation& calc, const Sheet& sheet,
+bool Handle_Result_Viewer_Event(ResultViewerState& v, ActionTable& actions, const Calculation& calc, const Sheet& sheet,
                                int event, int list_id) {
   if (event == list_id) {
     const int count = static_cast<int>(Result_List_Entries(v.view_list_kind).size());
     v.result_view = std::clamp(Item_Index(sheet, list_id, v.result_view), 0, std::max(0, count - 1));
     if (v.node == NODE_ACTION) v.result_view = std::min(v.result_view, 1);
-    return 1;
+    return true;
   }
-  if (event < RESULT_FIRST || event > RESULT_LAST) return 0;
+  if (event < RESULT_FIRST || event > RESULT_LAST) return false;
   if (Handle_Purlin_View_Event(v.purlin, v.node == NODE_PURLIN ? Find_Purlin_Result(calc.purlins, v.index) : nullptr,
                                sheet, event))
-    return 1;
+    return true;
   if (event == RES_CASES_HEADING) v.cases_open = !v.cases_open;
   else if (event == RES_CHECKS_HEADING) v.checks_open = !v.checks_open;
   else if (event >= RES_ACTION && event < RES_ACTION + N_ACTIONS) {
@@ -243,7 +243,7 @@ int Handle_Result_Viewer_Event(ResultViewerState& v, ActionTable& actions, const
       v.load_case_name = calc.work.load_cases[k].name;
     }
   }
-  return 1;
+  return true;
 }
 
 void Reselect_After_Calculation(ResultViewerState& v, const Calculation& calc) {

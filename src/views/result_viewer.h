@@ -43,8 +43,8 @@ void Fill_Result_List(const ResultViewerState& viewer, bool results_tab, SheetIt
 void Add_Result_Viewer_Items(const Calculation& calc, const ActionTable& actions, const ResultViewerState& viewer,
                              int page_width, std::vector<SheetItem>& items);
 
-// Acts on an event of the tab (tree, result list with `list_id`). Returns 1 when taken.
-int Handle_Result_Viewer_Event(ResultViewerState& viewer, ActionTable& actions, const Calculation& calc,
+// Acts on an event of the tab (tree, result list with `list_id`). Returns true when taken.
+[[nodiscard]] bool Handle_Result_Viewer_Event(ResultViewerState& viewer, ActionTable& actions, const Calculation& calc,
                                const Sheet& sheet, int event, int list_id);
 
 // After a calculation: keeps a selected load case when its number still

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/codec_cp850.h"
 #include "views/sheet_items.h"
 
 namespace kv {
@@ -49,9 +50,7 @@ Shape Sketch_Label(double x, double y, const std::string& text, int anchor) {
 }
 
 double Label_Width(const std::string& text) {
-  double n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;  // characters, not UTF-8 bytes
-  return 7.0 * n;
+  return 7.0 * static_cast<double>(Utf8_Length(text));  // characters, not UTF-8 bytes
 }
 
 PendingLabel Label_Beside(double x1, double y1, double x2, double y2, const std::string& text, bool below,

@@ -25,7 +25,7 @@ bool Section_Flag(const RoofSystem& roof, int which, int hit);
 // Flips the flag `which` of the section `hit`. Returns true when a flag
 // changed; false (nothing changed) for a section that does not exist or
 // cannot carry it (the collar beam carries no man load).
-bool Toggle_Section_Flag(RoofSystem& roof, int which, int hit);
+[[nodiscard]] bool Toggle_Section_Flag(RoofSystem& roof, int which, int hit);
 
 // The sketch as a drawing item of w x h pixels at (x, y).
 SheetItem Section_Sketch(int id, const RoofSystem& roof, int which, int x, int y, int w, int h);

@@ -1,10 +1,10 @@
 // Item builders of the pages (see sheet_items.h).
 #include "views/sheet_items.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "host/sheet_json.h"
+#include "host/text_scan.h"
 
 namespace kv {
 
@@ -94,9 +94,9 @@ double Item_Number_Within(const Sheet& sheet, int id, double old, const ValueRan
 int Item_Index(const Sheet& sheet, int id, int fallback) {
   for (const SheetItem& it : sheet.items) {
     if (it.id != id) continue;
-    int v = 0;
-    const auto r = std::from_chars(it.value.data(), it.value.data() + it.value.size(), v);
-    return r.ec == std::errc() ? v : fallback;
+    int v = fallback;
+    static_cast<void>(Read_Int_Prefix(it.value, v));  // none: the fallback
+    return v;
   }
   return fallback;
 }

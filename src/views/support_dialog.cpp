@@ -3,6 +3,7 @@
 // sum and the support type; editing one length sets the other to the sum
 // minus it, keeping at least 0.2 m on either side.
 #include <algorithm>
+#include <optional>
 
 #include "views/sheet_items.h"
 #include "views/system_tab.h"
@@ -83,12 +84,12 @@ int Edit_Support_Dialog(Segment& segment, int k, bool is_new, Host& host) {
       return 1;
     }
     if (type == 0) return 0;  // a new support of no type creates nothing
-    const int added = Insert_Support(segment, k, a, b);
-    if (added < 0) {
+    const std::optional<int> added = Insert_Support(segment, k, a, b);
+    if (!added) {
       host.Show_Message({"", {"In diesem Abschnitt ist kein weiteres Lager möglich."}});
       return 0;
     }
-    segment.fields[added].support_flags = type;
+    segment.fields[static_cast<std::size_t>(*added)].support_flags = type;
     return 1;
   }
 }

@@ -28,7 +28,7 @@ void Build_Beam(BeamCase& b, std::initializer_list<LoadShape> loads) {
   b.el = &b.s.calc.work.elements[0];
   b.EI = b.el->E * b.el->I;
   for (const LoadShape& l : loads)
-    ASSERT_EQ(Add_Element_Load(b.s.calc.work, b.el, l, New_Load_Case(b.s.calc.work, ACTION_G, "T", "")), 1);
+    ASSERT_EQ(Add_Element_Load(b.s.calc.work, b.el, l, New_Load_Case(b.s.calc.work, ACTION_G, "T", "").value()), 1);
   ASSERT_EQ(kv_test::Solve(b.s), 1);
 }
 
@@ -143,8 +143,8 @@ TEST(Solution, PivotThatIsNotANumberFailsLikeAMechanism) {
   kv_test::Make_Simple_Beam(b.s.roof, b.L);
   ASSERT_EQ(Build_Frame(b.s.roof, kv_test::kE, b.s.calc.work, b.s.log), 1);
   b.s.calc.work.elements[0].I = std::nan("");
-  const int lc = New_Load_Case(b.s.calc.work, ACTION_G, "T", "");
-  Add_Element_Load(b.s.calc.work, &b.s.calc.work.elements[0], {LOAD_DISTRIBUTED, 1, 0, 0, 1, 1}, lc);
+  const int lc = New_Load_Case(b.s.calc.work, ACTION_G, "T", "").value();
+  ASSERT_TRUE(Add_Element_Load(b.s.calc.work, &b.s.calc.work.elements[0], {LOAD_DISTRIBUTED, 1, 0, 0, 1, 1}, lc));
   EXPECT_EQ(kv_test::Solve(b.s), 0);
 }
 
@@ -154,7 +154,7 @@ TEST(HingeCondensation, PinEndedCollarBeamKeepsOnlyItsAxialStiffness) {
   s.roof.roof_type = ROOF_COLLAR;
   Validate_System(s.roof);
   ASSERT_EQ(Build_Frame(s.roof, kv_test::kE, s.calc.work, s.log), 1);
-  New_Load_Case(s.calc.work, ACTION_G, "T", "");
+  ASSERT_TRUE(New_Load_Case(s.calc.work, ACTION_G, "T", ""));
   ASSERT_EQ(Prepare_System_of_Equations(s.calc.work), 1);
   ASSERT_EQ(Calc_StiffnessMatrix(s.roof, s.calc.work), 1);
   const FrameElement& collar = s.calc.work.elements.back();
@@ -187,11 +187,11 @@ TEST(ThreeHingedFrame, ThrustAndReactionsFromStatics) {
   const double h = 5.0 * std::tan(30.0 * M_PI / 180.0);
   const double q = 1.2, Lr = 5.0 / std::cos(30.0 * M_PI / 180.0), W = q * Lr, P = 1.0;
   WorkingData& w = s.calc.work;
-  const int both = New_Load_Case(w, ACTION_G, "sym", "");
-  Add_Member_Load(r, w, 0, {LOAD_DISTRIBUTED, DIRECTION_VERTICAL, 0, 0, q, q}, both);
-  Add_Member_Load(r, w, 1, {LOAD_DISTRIBUTED, DIRECTION_VERTICAL, 0, 0, q, q}, both);
-  const int point = New_Load_Case(w, ACTION_M, "P", "");
-  Add_Element_Load(w, &w.elements[0], {LOAD_POINT, DIRECTION_VERTICAL, 2.5, 0, P, P}, point);
+  const int both = New_Load_Case(w, ACTION_G, "sym", "").value();
+  ASSERT_TRUE(Add_Member_Load(r, w, 0, {LOAD_DISTRIBUTED, DIRECTION_VERTICAL, 0, 0, q, q}, both));
+  ASSERT_TRUE(Add_Member_Load(r, w, 1, {LOAD_DISTRIBUTED, DIRECTION_VERTICAL, 0, 0, q, q}, both));
+  const int point = New_Load_Case(w, ACTION_M, "P", "").value();
+  ASSERT_TRUE(Add_Element_Load(w, &w.elements[0], {LOAD_POINT, DIRECTION_VERTICAL, 2.5, 0, P, P}, point));
   ASSERT_EQ(kv_test::Solve(s), 1);
   const FrameNode& A = w.nodes[0];
   const FrameNode& B = w.nodes[2];

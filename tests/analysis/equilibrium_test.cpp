@@ -44,9 +44,9 @@ void Split(RoofSystem& r, int m, int s, int k, int flags) {
   Validate_System(r);
   Segment& seg = r.members[m].segments[s];
   const double dx = seg.fields[k].dx;
-  const int added = Insert_Support(seg, k, 0.5 * dx, 0.5 * dx);
-  ASSERT_GE(added, 0);
-  seg.fields[added].support_flags = flags;
+  const std::optional<int> added = Insert_Support(seg, k, 0.5 * dx, 0.5 * dx);
+  ASSERT_TRUE(added);
+  seg.fields[static_cast<std::size_t>(*added)].support_flags = flags;
 }
 
 const RoofCase kStableRoofs[] = {
@@ -141,6 +141,7 @@ void Check_End_Displacements(const WorkingData& w, int lc, const char* roof) {
   const std::size_t n = static_cast<std::size_t>(w.dof_count);
   double scale = 1e-6;  // [m]: a load case that hardly moves the frame
   for (std::size_t i = 0; i < n; ++i) scale = std::max(scale, std::fabs(w.R[static_cast<std::size_t>(lc) * n + i]));
+  int checked = 0;  // element ends compared: at least one, or nothing was checked
   for (const FrameElement& el : w.elements) {
     const kv_test::Axes ax = kv_test::Element_Axes(w, el);
     const std::size_t node = static_cast<std::size_t>(el.node_end);
@@ -149,6 +150,7 @@ void Check_End_Displacements(const WorkingData& w, int lc, const char* roof) {
     const std::size_t points = el.positions.size();
     const ResultPoint& last = el.results[static_cast<std::size_t>(lc) * points + points - 1];
     if (el.positions.back() != el.length) continue;  // the end merged into a key just before it
+    ++checked;
     EXPECT_NEAR(last.u, ux * ax.ex_x + uz * ax.ex_z, 1e-9 * scale) << roof << " lc " << lc;
     EXPECT_NEAR(last.w, ux * ax.ez_x + uz * ax.ez_z, 1e-9 * scale) << roof << " lc " << lc;
     if (!el.hinge_end) {
@@ -156,6 +158,7 @@ void Check_End_Displacements(const WorkingData& w, int lc, const char* roof) {
           << roof << " lc " << lc;
     }
   }
+  EXPECT_GT(checked, 0) << roof << " lc " << lc;
 }
 
 TEST(Equilibrium, ReactionsBalanceEveryLoadCaseOfManyRoofs) {

@@ -31,7 +31,7 @@ struct Gable {
   void Assemble(void (*edit)(WorkingData&) = nullptr) {
     ASSERT_EQ(Build_Frame(s.roof, kv_test::kE, w, s.log), 1);
     if (edit) edit(w);
-    New_Load_Case(w, ACTION_G, "T", "");
+    ASSERT_TRUE(New_Load_Case(w, ACTION_G, "T", ""));
     ASSERT_EQ(Prepare_System_of_Equations(w), 1);
     ASSERT_EQ(Calc_StiffnessMatrix(s.roof, w), 1);
   }
@@ -52,7 +52,7 @@ TEST(Mechanism, ARegularFrameHasNoneAndLeavesTheRecord) {
   EXPECT_FALSE(Find_Mechanism(g.w, m));
   EXPECT_EQ(m.kind, MECHANISM_PART);
   EXPECT_EQ(m.dof, 99);
-  g.w.K.pop_back();  // not the assembled size
+  g.w.K.upper.pop_back();  // not the assembled size
   EXPECT_FALSE(Find_Mechanism(g.w, m));
   EXPECT_EQ(m.dof, 99);
 }
@@ -87,9 +87,10 @@ TEST(Mechanism, WholeFrameMotionsFollowFromTheSupports) {
 TEST(Mechanism, SeparateLeversTurnAboutTheirOwnPins) {
   Gable g(EAVES_HELD, EAVES_HELD, RIDGE_APART);
   g.Assemble();
-  const std::vector<double> K = g.w.K;
+  const BandMatrix K = g.w.K;
   EXPECT_FALSE(Resolve_System_of_Equations(g.w));
-  EXPECT_EQ(g.w.K, K);
+  EXPECT_EQ(g.w.K.upper, K.upper);
+  EXPECT_EQ(g.w.K.lower, K.lower);
   Mechanism m;
   ASSERT_TRUE(Find_Mechanism(g.w, m));
   EXPECT_EQ(m.kind, MECHANISM_PART);

@@ -195,14 +195,13 @@ TEST(MainMenu, ButtonsAndTabsActOnTheirEventCodes) {
   ProgramState state;
   state.current_tab = 3;
   const Sheet menu = Build_Main_Menu_Sheet(state);
-  std::vector<int> buttons;
+  std::vector<int> buttons, selected_tabs;
   for (const SheetItem& item : menu.items) {
     if (item.kind == ItemKind::Button) buttons.push_back(item.id);
-    if (item.kind == ItemKind::RegisterMember) {
-      EXPECT_EQ(item.selected, item.id == EV_TAB_CHECKS);
-    }
+    if (item.kind == ItemKind::RegisterMember && item.selected) selected_tabs.push_back(item.id);
   }
   EXPECT_EQ(buttons, (std::vector<int>{6, 5, 1, 2, 3, 4}));
+  EXPECT_EQ(selected_tabs, std::vector<int>{EV_TAB_CHECKS}) << "the checks tab, and it alone, is selected";
 }
 
 TEST(MainMenu, ResizeRebuildsTheMenuOnTheSameTab) {

@@ -152,9 +152,9 @@ TEST(ExportMenu, SplitRoofWarningComesOnceAndLast) {
   for (int m = 0; m < 2; ++m) {
     Segment& seg = d.s.roof.members[static_cast<std::size_t>(m)].segments[0];
     const double dx = seg.fields[0].dx;
-    const int added = Insert_Support(seg, 0, dx / 2, dx / 2);
-    ASSERT_GE(added, 0);
-    seg.fields[static_cast<std::size_t>(added)].support_flags = SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
+    const std::optional<int> added = Insert_Support(seg, 0, dx / 2, dx / 2);
+    ASSERT_TRUE(added);
+    seg.fields[static_cast<std::size_t>(*added)].support_flags = SUPPORT_HORIZONTAL | SUPPORT_VERTICAL;
   }
   Validate_System(d.s.roof);
   d.host.sheet_script = {{XS_OK, {}}, {XS_OK, {}}};

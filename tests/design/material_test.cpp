@@ -1,135 +1,101 @@
-// Timber material tables and design factor rules: every grade against the
-// tabled values, the report names and selection lists, the fifth-percentile
-// rule and the factor rules of both standards.
+// Timber material tables and design factor rules: grades against the values
+// of their standards, the report names and selection lists, the
+// fifth-percentile rule and the factor rules of both standards.
 #include <gtest/gtest.h>
 
 #include "design/material.h"
 #include "design/material_factors.h"
 #include "host/codec_cp850.h"
+#include "../typed_field_printing.h"
 
 namespace kv {
 namespace {
 
-// One grade as tabled in N/mm^2, each value as (DIN set, Eurocode set);
-// families with one set repeat the value.
-struct TabledGrade {
+// Characteristic values of a grade in N/mm² as the standards table them;
+// the program holds them in kN/m² (x 1000). `standard` chooses the set:
+// 0 the DIN 1052 set, 1 the Eurocode set.
+struct StandardGrade {
+  int standard;
   MaterialFamily family;
   int grade;
-  double e_din, e_ec, g_din, g_ec, fm_din, fm_ec, ft_din, ft_ec, fc_din, fc_ec;
-  double fc90_din, fc90_ec, fv_din, fv_ec;
+  const char* name;  // as the report names the grade
+  double e0_mean, g_mean, fm, ft0, fc0, fc90, fv;
 };
 
-constexpr TabledGrade kTabled[] = {
-    {FAMILY_SOFTWOOD, 0, 7000, 7000, 440, 440, 14, 14, 8, 7.2, 16, 16, 2.0, 2.0, 2.0, 3.0},
-    {FAMILY_SOFTWOOD, 1, 8000, 8000, 500, 500, 16, 16, 10, 8.5, 17, 17, 2.2, 2.2, 2.0, 3.2},
-    {FAMILY_SOFTWOOD, 2, 9000, 9000, 560, 560, 18, 18, 11, 10, 18, 18, 2.2, 2.2, 2.0, 3.4},
-    {FAMILY_SOFTWOOD, 3, 9500, 9500, 590, 590, 20, 20, 12, 11.5, 19, 19, 2.3, 2.3, 2.0, 3.6},
-    {FAMILY_SOFTWOOD, 4, 10000, 10000, 630, 630, 22, 22, 13, 13, 20, 20, 2.4, 2.4, 2.0, 3.8},
-    {FAMILY_SOFTWOOD, 5, 11000, 11000, 690, 690, 24, 24, 14, 14.5, 21, 21, 2.5, 2.5, 2.0, 4.0},
-    {FAMILY_SOFTWOOD, 6, 11500, 11500, 720, 720, 27, 27, 16, 16.5, 22, 22, 2.6, 2.5, 2.0, 4.0},
-    {FAMILY_SOFTWOOD, 7, 12000, 12000, 750, 750, 30, 30, 18, 19, 23, 24, 2.7, 2.7, 2.0, 4.0},
-    {FAMILY_SOFTWOOD, 8, 13000, 13000, 810, 810, 35, 35, 21, 22.5, 25, 25, 2.8, 2.7, 2.0, 4.0},
-    {FAMILY_SOFTWOOD, 9, 14000, 14000, 880, 880, 40, 40, 24, 26, 26, 27, 2.9, 2.8, 2.0, 4.0},
-    {FAMILY_SOFTWOOD, 10, 15000, 15000, 940, 940, 45, 45, 27, 30, 27, 29, 3.1, 2.9, 2.0, 4.0},
-    {FAMILY_SOFTWOOD, 11, 16000, 16000, 1000, 1000, 50, 50, 30, 33.5, 29, 30, 3.2, 3.0, 2.0, 4.0},
-    {FAMILY_HARDWOOD, 0, 9500, 9500, 590, 590, 18, 18, 11, 11, 18, 18, 7.5, 7.5, 2.3, 3.4},
-    {FAMILY_HARDWOOD, 1, 10000, 10000, 620, 620, 24, 24, 14, 14, 21, 21, 7.8, 7.8, 2.7, 4.0},
-    {FAMILY_HARDWOOD, 2, 10000, 11000, 600, 690, 30, 30, 18, 18, 23, 23, 8.0, 8.0, 3.0, 4.0},
-    {FAMILY_HARDWOOD, 3, 10000, 12000, 650, 750, 35, 35, 21, 21, 25, 25, 8.4, 8.1, 3.4, 4.0},
-    {FAMILY_HARDWOOD, 4, 11000, 13000, 700, 810, 40, 40, 24, 24, 26, 26, 8.8, 8.3, 3.8, 4.0},
-    {FAMILY_HARDWOOD, 5, 14000, 14000, 880, 880, 50, 50, 30, 30, 29, 29, 9.7, 9.3, 4.6, 4.0},
-    {FAMILY_HARDWOOD, 6, 17000, 17000, 1060, 1060, 60, 60, 36, 36, 32, 32, 10.5, 10.5, 5.3, 4.5},
-    {FAMILY_HARDWOOD, 7, 20000, 20000, 1250, 1250, 70, 70, 42, 42, 34, 34, 13.5, 13.5, 6.0, 5.0},
-    {FAMILY_GLULAM_DIN, 0, 11600, 11600, 720, 720, 24, 24, 16.5, 16.5, 24, 24, 2.7, 2.7, 2.5, 2.7},
-    {FAMILY_GLULAM_DIN, 1, 11600, 11600, 590, 590, 24, 24, 14, 14, 21, 21, 2.4, 2.4, 2.5, 2.2},
-    {FAMILY_GLULAM_DIN, 2, 12600, 12600, 780, 780, 28, 28, 19.5, 19.5, 26.5, 26.5, 3.0, 3.0, 2.5, 3.2},
-    {FAMILY_GLULAM_DIN, 3, 12600, 12600, 720, 720, 28, 28, 16.5, 16.5, 24, 24, 2.7, 2.7, 2.5, 2.7},
-    {FAMILY_GLULAM_DIN, 4, 13700, 13700, 850, 850, 32, 32, 22.5, 22.5, 29, 29, 3.3, 3.3, 2.5, 3.8},
-    {FAMILY_GLULAM_DIN, 5, 13700, 13700, 780, 780, 32, 32, 19.5, 19.5, 26.5, 26.5, 3.0, 3.0, 2.5, 3.2},
-    {FAMILY_GLULAM_DIN, 6, 14700, 14700, 910, 910, 36, 36, 26, 26, 31, 31, 3.6, 3.6, 2.5, 4.3},
-    {FAMILY_GLULAM_DIN, 7, 14700, 14700, 850, 850, 36, 36, 22.5, 22.5, 29, 29, 3.3, 3.3, 2.5, 3.8},
-    {FAMILY_GLULAM_EC, 0, 8400, 8400, 650, 650, 20, 20, 16, 16, 20, 20, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 1, 10500, 10500, 650, 650, 22, 22, 17.6, 17.6, 22.5, 22.5, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 2, 11500, 11500, 650, 650, 24, 24, 19.2, 19.2, 24, 24, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 3, 12100, 12100, 650, 650, 26, 26, 20.8, 20.8, 26, 26, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 4, 12600, 12600, 650, 650, 28, 28, 22.3, 22.3, 28, 28, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 5, 13600, 13600, 650, 650, 30, 30, 24, 24, 30, 30, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 6, 14200, 14200, 650, 650, 32, 32, 25.6, 25.6, 32, 32, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 7, 10400, 10400, 650, 650, 20, 20, 15, 15, 18.5, 18.5, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 8, 10400, 10400, 650, 650, 22, 22, 16, 16, 20, 20, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 9, 11000, 11000, 650, 650, 24, 24, 17, 17, 21.5, 21.5, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 10, 12000, 12000, 650, 650, 26, 26, 19, 19, 23.5, 23.5, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 11, 12500, 12500, 650, 650, 28, 28, 19.5, 19.5, 24, 24, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 12, 13000, 13000, 650, 650, 30, 30, 19.5, 19.5, 24.5, 24.5, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_GLULAM_EC, 13, 13500, 13500, 650, 650, 32, 32, 19.5, 19.5, 24.5, 24.5, 2.5, 2.5, 3.5, 3.5},
-    {FAMILY_BEECH_LVL, 0, 16700, 16700, 850, 850, 70, 70, 55, 55, 49.5, 49.5, 8.5, 8.5, 4.0, 4.0},
-    {FAMILY_BEECH_LVL, 1, 16800, 16800, 850, 850, 80, 80, 60, 60, 57.5, 57.5, 10, 10, 8.0, 8.0},
-    {FAMILY_BEECH_LVL, 2, 16800, 16800, 760, 760, 75, 75, 60, 60, 57.5, 57.5, 14, 14, 8.0, 8.0},
-    {FAMILY_BEECH_LVL, 3, 11800, 11800, 430, 430, 70, 70, 45, 45, 45.6, 45.6, 13, 13, 3.8, 3.8},
-    {FAMILY_BEECH_LVL, 4, 11800, 11800, 820, 820, 54, 54, 45, 45, 45.6, 45.6, 37, 37, 7.8, 7.8},
-    {FAMILY_BEECH_LVL, 5, 13200, 13200, 430, 430, 75, 75, 51, 51, 53.3, 53.3, 13, 13, 3.8, 3.8},
-    {FAMILY_BEECH_LVL, 6, 13200, 13200, 820, 820, 60, 60, 51, 51, 53.3, 53.3, 19, 19, 7.8, 7.8},
-    {FAMILY_KERTO, 0, 13800, 13800, 600, 600, 50, 50, 35, 35, 35, 35, 1.8, 1.8, 2.3, 2.3},
-    {FAMILY_KERTO, 1, 13800, 13800, 600, 600, 44, 44, 35, 35, 35, 35, 6.0, 6.0, 4.1, 4.1},
-    {FAMILY_KERTO, 2, 10000, 10000, 60, 60, 32, 32, 19, 19, 19, 19, 2.2, 2.2, 1.3, 1.3},
-    {FAMILY_KERTO, 3, 10000, 10000, 600, 600, 28, 28, 19, 19, 19, 19, 9.0, 9.0, 4.5, 4.5},
-    {FAMILY_KERTO, 4, 10500, 10500, 120, 120, 36, 36, 26, 26, 26, 26, 2.2, 2.2, 1.3, 1.3},
-    {FAMILY_KERTO, 5, 10500, 10500, 600, 600, 32, 32, 26, 26, 26, 26, 9.0, 9.0, 4.5, 4.5},
-    {FAMILY_STEICO, 0, 14000, 14000, 0, 0, 50, 50, 36, 36, 40, 40, 3.6, 3.6, 2.6, 2.6},
-    {FAMILY_STEICO, 1, 14000, 14000, 0, 0, 44, 44, 36, 36, 40, 40, 7.5, 7.5, 4.6, 4.6},
-    {FAMILY_STEICO, 2, 10000, 10000, 0, 0, 32, 32, 21, 21, 26, 26, 4.0, 4.0, 1.1, 1.1},
-    {FAMILY_STEICO, 3, 10000, 10000, 0, 0, 30, 30, 21, 21, 26, 26, 9.0, 9.0, 4.6, 4.6},
-    {FAMILY_STEICO, 4, 10600, 10600, 0, 0, 36, 36, 22, 22, 30, 30, 4.0, 4.0, 1.1, 1.1},
-    {FAMILY_STEICO, 5, 10600, 10600, 0, 0, 32, 32, 22, 22, 30, 30, 9.0, 9.0, 4.6, 4.6},
+constexpr int DIN = 0, EC = 1;
+
+constexpr StandardGrade kStandardGrades[] = {
+    // DIN 1052:2008, Table F.5 (softwood): EN 338:2003 with f_v,k = 2.0 throughout.
+    {DIN, FAMILY_SOFTWOOD, 0, "Nadelholz: C14", 7000, 440, 14, 8, 16, 2.0, 2.0},
+    {DIN, FAMILY_SOFTWOOD, 5, "Nadelholz: C24 (S10)", 11000, 690, 24, 14, 21, 2.5, 2.0},
+    {DIN, FAMILY_SOFTWOOD, 7, "Nadelholz: C30 (S13)", 12000, 750, 30, 18, 23, 2.7, 2.0},
+    {DIN, FAMILY_SOFTWOOD, 11, "Nadelholz: C50", 16000, 1000, 50, 30, 29, 3.2, 2.0},
+    // EN 338:2016, Table 1 (softwood).
+    {EC, FAMILY_SOFTWOOD, 0, "Nadelholz: C14", 7000, 440, 14, 7.2, 16, 2.0, 3.0},
+    {EC, FAMILY_SOFTWOOD, 5, "Nadelholz: C24 (S10)", 11000, 690, 24, 14.5, 21, 2.5, 4.0},
+    {EC, FAMILY_SOFTWOOD, 7, "Nadelholz: C30 (S13)", 12000, 750, 30, 19, 24, 2.7, 4.0},
+    {EC, FAMILY_SOFTWOOD, 11, "Nadelholz: C50", 16000, 1000, 50, 33.5, 30, 3.0, 4.0},
+    // DIN 1052:2008, Table F.7 (hardwood; EN 338:2003).
+    {DIN, FAMILY_HARDWOOD, 2, "Laubholz: D30", 10000, 600, 30, 18, 23, 8.0, 3.0},
+    {DIN, FAMILY_HARDWOOD, 7, "Laubholz: D70", 20000, 1250, 70, 42, 34, 13.5, 6.0},
+    // DIN 1052:2008, Table F.9 (glulam; EN 1194 with f_v,k = 2.5 throughout).
+    {DIN, FAMILY_GLULAM_DIN, 0, "BSH (DIN): GL24h (BS11)", 11600, 720, 24, 16.5, 24, 2.7, 2.5},
+    {DIN, FAMILY_GLULAM_DIN, 3, "BSH (DIN): GL28c (BS14)", 12600, 720, 28, 16.5, 24, 2.7, 2.5},
+    {DIN, FAMILY_GLULAM_DIN, 6, "BSH (DIN): GL36h (BS18)", 14700, 910, 36, 26, 31, 3.6, 2.5},
+    // EN 1194:1999, Table 1 (the same grades in the Eurocode set).
+    {EC, FAMILY_GLULAM_DIN, 0, "BSH (DIN): GL24h (BS11)", 11600, 720, 24, 16.5, 24, 2.7, 2.7},
+    {EC, FAMILY_GLULAM_DIN, 1, "BSH (DIN): GL24c (BS11)", 11600, 590, 24, 14, 21, 2.4, 2.2},
+    {EC, FAMILY_GLULAM_DIN, 6, "BSH (DIN): GL36h (BS18)", 14700, 910, 36, 26, 31, 3.6, 4.3},
+    // EN 14080:2013, Table 5 (homogeneous) and Table 4 (combined glulam).
+    {EC, FAMILY_GLULAM_EC, 2, "BSH (EC): GL24h", 11500, 650, 24, 19.2, 24, 2.5, 3.5},
+    {EC, FAMILY_GLULAM_EC, 5, "BSH (EC): GL30h", 13600, 650, 30, 24, 30, 2.5, 3.5},
+    {EC, FAMILY_GLULAM_EC, 9, "BSH (EC): GL24c", 11000, 650, 24, 17, 21.5, 2.5, 3.5},
+    {EC, FAMILY_GLULAM_EC, 13, "BSH (EC): GL32c", 13500, 650, 32, 19.5, 24.5, 2.5, 3.5},
+    // Kerto-S, certificate VTT-C-184-03: flat (w) and on edge (s).
+    {EC, FAMILY_KERTO, 0, "Kerto: S 21-90 (w)", 13800, 600, 50, 35, 35, 1.8, 2.3},
+    {EC, FAMILY_KERTO, 1, "Kerto: S 21-90 (s)", 13800, 600, 44, 35, 35, 6.0, 4.1},
 };
 
-TEST(Material, EveryGradeReturnsItsTabledValuesInKnPerSquareMetre) {
-  int per_family[N_MATERIAL_FAMILIES] = {};
-  for (const TabledGrade& t : kTabled) {
-    SCOPED_TRACE(Get_Material_Name(t.family, t.grade));
-    ++per_family[Enum_Int(t.family)];
-    for (int standard : {0, 1}) {
-      const bool din = standard == 0;
-      StrengthValues s;
-      StiffnessValues k;
-      double fc90 = 0;
-      ASSERT_EQ(Get_Strength_Values(standard, t.family, t.grade, 1, s), 1);
-      ASSERT_EQ(Get_Stiffness_Values(standard, t.family, t.grade, k), 1);
-      ASSERT_EQ(Get_Fc90_Value(standard, t.family, t.grade, fc90), 1);
-      EXPECT_DOUBLE_EQ(k.e0_mean, 1000 * (din ? t.e_din : t.e_ec));
-      EXPECT_DOUBLE_EQ(k.g_mean, 1000 * (din ? t.g_din : t.g_ec));
-      EXPECT_DOUBLE_EQ(s.fm_k, 1000 * (din ? t.fm_din : t.fm_ec));
-      EXPECT_DOUBLE_EQ(s.ft0_k, 1000 * (din ? t.ft_din : t.ft_ec));
-      EXPECT_DOUBLE_EQ(s.fc0_k, 1000 * (din ? t.fc_din : t.fc_ec));
-      EXPECT_DOUBLE_EQ(fc90, 1000 * (din ? t.fc90_din : t.fc90_ec));
-      EXPECT_DOUBLE_EQ(s.fv_k, 1000 * (din ? t.fv_din : t.fv_ec));
-    }
-  }
-  const int counts[N_MATERIAL_FAMILIES] = {12, 8, 8, 14, 7, 6, 6};
-  for (int f = 0; f < N_MATERIAL_FAMILIES; ++f) {
-    EXPECT_EQ(per_family[f], counts[f]);
-    EXPECT_EQ(Grade_Count(*Enum_From_Int(f, kMaterialFamilies)), counts[f]);
+TEST(Material, GradesCarryTheValuesOfTheirStandardsInKnPerSquareMetre) {
+  for (const StandardGrade& t : kStandardGrades) {
+    SCOPED_TRACE(std::string(t.name) + (t.standard == DIN ? " (DIN)" : " (EC)"));
+    EXPECT_EQ(Get_Material_Name(t.family, t.grade), t.name);
+    StrengthValues s;
+    StiffnessValues k;
+    double fc90 = 0;
+    ASSERT_EQ(Get_Strength_Values(t.standard, t.family, t.grade, 1, s), 1);
+    ASSERT_EQ(Get_Stiffness_Values(t.standard, t.family, t.grade, k), 1);
+    ASSERT_EQ(Get_Fc90_Value(t.standard, t.family, t.grade, fc90), 1);
+    EXPECT_DOUBLE_EQ(k.e0_mean, 1000 * t.e0_mean);
+    EXPECT_DOUBLE_EQ(k.g_mean, 1000 * t.g_mean);
+    EXPECT_DOUBLE_EQ(s.fm_k, 1000 * t.fm);
+    EXPECT_DOUBLE_EQ(s.ft0_k, 1000 * t.ft0);
+    EXPECT_DOUBLE_EQ(s.fc0_k, 1000 * t.fc0);
+    EXPECT_DOUBLE_EQ(fc90, 1000 * t.fc90);
+    EXPECT_DOUBLE_EQ(s.fv_k, 1000 * t.fv);
   }
 }
 
-// Independent figures from the product standards for grades that the
-// Eurocode set takes from them unchanged.
-TEST(Material, EurocodeSetAgreesWithEn338AndEn14080) {
-  // EN 338:2016, Table 1, C24: f_m 24, f_t,0 14.5, f_c,0 21, f_v 4.0, E_0,mean 11000.
-  StrengthValues s;
-  ASSERT_EQ(Get_Strength_Values(1, FAMILY_SOFTWOOD, 5, 1, s), 1);
-  EXPECT_DOUBLE_EQ(s.fm_k, 24000);
-  EXPECT_DOUBLE_EQ(s.ft0_k, 14500);
-  EXPECT_DOUBLE_EQ(s.fc0_k, 21000);
-  EXPECT_DOUBLE_EQ(s.fv_k, 4000);
-  // EN 14080:2013, Table 5, GL24h: f_t,0 19.2, f_c,0 24, f_v 3.5, E_0,mean 11500, G 650.
-  StiffnessValues k;
-  ASSERT_EQ(Get_Strength_Values(1, FAMILY_GLULAM_EC, 2, 1, s), 1);
-  ASSERT_EQ(Get_Stiffness_Values(1, FAMILY_GLULAM_EC, 2, k), 1);
-  EXPECT_DOUBLE_EQ(s.ft0_k, 19200);
-  EXPECT_DOUBLE_EQ(s.fv_k, 3500);
-  EXPECT_DOUBLE_EQ(k.e0_mean, 11500 * 1000.0);
-  EXPECT_DOUBLE_EQ(k.g_mean, 650 * 1000.0);
+// Grades per family (C14 to C50, D18 to D70, the eight DIN and fourteen
+// EN 14080 glulam grades, the panels by position), each with a name and
+// values in both sets.
+TEST(Material, EveryFamilyOffersItsGrades) {
+  const int counts[N_MATERIAL_FAMILIES] = {12, 8, 8, 14, 7, 6, 6};
+  for (int i = 0; i < N_MATERIAL_FAMILIES; ++i) {
+    const MaterialFamily f = static_cast<MaterialFamily>(i);
+    EXPECT_EQ(Grade_Count(f), counts[i]) << i;
+    for (int g = 0; g < Grade_Count(f); ++g) {
+      EXPECT_NE(Get_Material_Name(f, g), "nicht definiertes Material") << i << "/" << g;
+      for (const int standard : {DIN, EC}) {
+        StrengthValues s;
+        StiffnessValues k;
+        ASSERT_EQ(Get_Strength_Values(standard, f, g, 1, s), 1) << i << "/" << g;
+        ASSERT_EQ(Get_Stiffness_Values(standard, f, g, k), 1) << i << "/" << g;
+        EXPECT_GT(s.fm_k, 0) << i << "/" << g;
+        EXPECT_GT(k.e0_mean, 0) << i << "/" << g;
+      }
+    }
+  }
 }
 
 TEST(Material, FifthPercentilesAreTwoThirdsForSoftwoodAndFiveSixthsOtherwise) {

@@ -131,11 +131,14 @@ TEST(OliDocument, LongFreeTextLinesBreakAtABlankOrAtTheWrapWidth) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "Sparren ";
   Write_Free_Text(words, text);
+  int wrapped = 0;
   for (const auto& l : Lines(words.out)) {
     if (l.size() < 2 || l[0] != ' ' || l[1] == ' ') continue;
+    ++wrapped;
     EXPECT_EQ(l.back(), ' ') << "a wrapped line keeps its blank at the end: " << l;
     EXPECT_LE(Report_Text_Width(l.substr(1, l.size() - 2)), 675);
   }
+  EXPECT_GE(wrapped, 2) << "forty words take several lines";
 }
 
 TEST(OliDocument, UserTextCannotStartCommandsOrMarkUp) {

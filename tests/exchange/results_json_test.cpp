@@ -144,6 +144,7 @@ TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
     ASSERT_EQ(j["roof"]["roof_type"], roofs[i].type);
     const std::size_t cases = j["load_cases"].size();
     ASSERT_GT(cases, 0u);
+    int balanced = 0;  // load cases with vertical loads only, summed here
     for (std::size_t lc = 0; lc < cases; ++lc) {
       double load = 0, scale = 0, reaction = 0;
       bool vertical_only = true;  // wind acts normal to the roof: balanced in-process elsewhere
@@ -162,7 +163,9 @@ TEST(ResultsJson, BatchExportsOfVariedRoofsBalanceEveryLoadCase) {
       for (const json& n : j["nodes"])
         if (!n["reactions_z"].is_null()) reaction += n["reactions_z"][lc].get<double>();
       EXPECT_NEAR(load + reaction, 0.0, 1e-9 * scale) << "roof " << i << " load case " << lc + 1;
+      ++balanced;
     }
+    EXPECT_GT(balanced, 0) << "roof " << i << ": the dead loads at least act vertically";
   }
 }
 

@@ -1,14 +1,22 @@
 // CP850 codec and the text-file boundary: byte mapping, CR LF, atomic saves.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
+#include <iterator>
 
 #include "host/codec_cp850.h"
 #include "host/text_file.h"
 #include "../test_support.h"
 
 using namespace kv;
+
+namespace {
+
+// Entries of a directory (files and directories).
+int Files_In(const std::filesystem::path& dir) {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}));
+}
+
+}  // namespace
 
 TEST(Codec, MapsTheReportSymbolsAndUmlautsToTheirCp850Bytes) {
   struct Case { const char* utf8; unsigned char byte; };
@@ -61,33 +69,31 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileIntact) {
   kv_test::TempDir dir;
   const auto p = dir.path / "A.INP";
   ASSERT_EQ(Write_Text_File(p, "old\n"), 1);
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old_limit{};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  rlimit small = old_limit;
-  small.rlim_cur = 16;
-  setrlimit(RLIMIT_FSIZE, &small);
   std::string error;
-  const int ok = Write_Text_File(p, std::string(1000, 'x'), &error);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
+  int ok = 1;
+  {
+    const kv_test::FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.set);
+    ok = Write_Text_File(p, std::string(1000, 'x'), &error);
+  }
   EXPECT_EQ(ok, 0);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(kv_test::Read_Bytes(p), "old\r\n");
-  int files = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir.path)) { (void)e; ++files; }
-  EXPECT_EQ(files, 1) << "no temporary file is left behind";
+  EXPECT_EQ(Files_In(dir.path), 1) << "no temporary file is left behind";
 }
 
-TEST(TextFile, SavingIntoAReadOnlyDirectoryFailsAndKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+// A save whose directory is a regular file cannot create its temporary
+// file (root cannot either, unlike with a read-only directory): it fails,
+// says why, and leaves that file as it was.
+TEST(TextFile, SavingBelowARegularFileFailsAndLeavesThatFileAlone) {
   kv_test::TempDir dir;
-  const auto p = dir.path / "A.INP";
-  ASSERT_EQ(Write_Text_File(p, "old\n"), 1);
-  std::filesystem::permissions(dir.path, std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::owner_exec);
-  EXPECT_EQ(Write_Text_File(p, "new\n"), 0);
-  std::filesystem::permissions(dir.path, std::filesystem::perms::owner_all);
-  EXPECT_EQ(kv_test::Read_Bytes(p), "old\r\n");
+  const auto plain = dir.path / "file";
+  ASSERT_EQ(Write_Text_File(plain, "old\n"), 1);
+  std::string error;
+  EXPECT_EQ(Write_Text_File(plain / "A.INP", "new\n", &error), 0);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(kv_test::Read_Bytes(plain), "old\r\n");
+  EXPECT_EQ(Files_In(dir.path), 1);
 }
 
 TEST(TextFile, ASaveThroughASymbolicLinkKeepsTheLink) {
@@ -101,14 +107,18 @@ TEST(TextFile, ASaveThroughASymbolicLinkKeepsTheLink) {
   EXPECT_EQ(kv_test::Read_Bytes(real), "new\r\n");
 }
 
-TEST(TextFile, AWriteProtectedFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// A directory where the file should go is not replaced: the rename over it
+// fails for root too, and the temporary file is removed again.
+TEST(TextFile, ADirectoryInTheFilesPlaceIsNotReplaced) {
   kv_test::TempDir dir;
   const auto p = dir.path / "A.INP";
-  ASSERT_EQ(Write_Text_File(p, "old\n"), 1);
-  std::filesystem::permissions(p, std::filesystem::perms::owner_read);
-  EXPECT_EQ(Write_Text_File(p, "new\n"), 0);
-  EXPECT_EQ(kv_test::Read_Bytes(p), "old\r\n");
+  std::filesystem::create_directory(p);
+  kv_test::Write_Bytes(p / "inside", "x");
+  std::string error;
+  EXPECT_EQ(Write_Text_File(p, "new\n", &error), 0);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(kv_test::Read_Bytes(p / "inside"), "x");
+  EXPECT_EQ(Files_In(dir.path), 1) << "no temporary file is left behind";
 }
 
 // An interrupted save leaves ".NAME.XXXXXX" beside the file: an old one is

@@ -1,5 +1,6 @@
 // Replies of the browser to a running sheet: checked before anything changes.
 #include "host/sheet_json.h"
+#include "host/text_scan.h"
 
 #include <gtest/gtest.h>
 

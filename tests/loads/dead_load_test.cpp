@@ -50,7 +50,7 @@ struct Generated {
   void Run() {
     ASSERT_EQ(Build_Frame(s.roof, 11e6, s.calc.work, s.log), 1);
     Update_Load_Inputs(s.roof);
-    Create_Dead_Load_Pictures(s.roof, s.calc.work);
+    ASSERT_TRUE(Create_Dead_Load_Pictures(s.roof, s.calc.work));
   }
   // Total vertical load of a load case: intensity x element length.
   double Total(int lc) const {

@@ -26,12 +26,12 @@ struct Roof {
     for (int m = 0; m < 2; ++m)
       for (int sg = 0; sg < s.roof.members[m].segment_count; ++sg) {
         Segment& seg = s.roof.members[m].segments[sg];
-        Insert_Support(seg, 0, 0.5 * seg.fields[0].dx, 0.5 * seg.fields[0].dx);
+        EXPECT_TRUE(Insert_Support(seg, 0, 0.5 * seg.fields[0].dx, 0.5 * seg.fields[0].dx));
       }
   }
   void Run() {
     ASSERT_EQ(Build_Frame(s.roof, 11e6, s.calc.work, s.log), 1);
-    Create_Live_Load_Pictures(s.roof, s.calc.work);
+    ASSERT_TRUE(Create_Live_Load_Pictures(s.roof, s.calc.work));
   }
   // Element index and position of the point load of load case lc.
   std::pair<int, const ElementLoad*> Load_Of(int lc) const {
@@ -127,8 +127,8 @@ TEST(CollarLiveLoad, SeveralFieldsGetOneCaseEachWhereTheStretchReaches) {
   r.s.roof.switches[SW_MAN_LOAD] = 0;
   Segment& seg = r.s.roof.members[2].segments[0];
   const double Lc = seg.dx;
-  Insert_Support(seg, 0, 0.25 * Lc, 0.75 * Lc);
-  Insert_Support(seg, 1, 0.25 * Lc, 0.5 * Lc);  // fields of Lc/4, Lc/4, Lc/2
+  ASSERT_TRUE(Insert_Support(seg, 0, 0.25 * Lc, 0.75 * Lc));
+  ASSERT_TRUE(Insert_Support(seg, 1, 0.25 * Lc, 0.5 * Lc));  // fields of Lc/4, Lc/4, Lc/2
   r.s.roof.live_loads.collar_free_start = 0.3 * Lc;  // the first field stays unloaded
   r.Run();
   const WorkingData& w = r.s.calc.work;

@@ -9,6 +9,23 @@
 
 using namespace kv;
 
+// Source: DIN EN 1991-1-4/NA, Table NA.A.1: the wind zones 1 to 4 have
+// v_b,0 = 22.5, 25.0, 27.5, 30.0 m/s and q_b,0 = rho/2 v_b,0² with
+// rho = 1.25 kg/m³ (0.316, 0.391, 0.473, 0.563 kN/m²), tabled as 0.32,
+// 0.39, 0.47, 0.56 kN/m².
+TEST(WindPressure, BasicVelocityPressureOfTheFourWindZones) {
+  struct Case { double vb0, tabled; };
+  const Case cases[N_WIND_ZONES] = {{22.5, 0.32}, {25.0, 0.39}, {27.5, 0.47}, {30.0, 0.56}};
+  for (int zone = 0; zone < N_WIND_ZONES; ++zone) {
+    const Case& c = cases[zone];
+    const double qb = Basic_Velocity_Pressure(zone);
+    EXPECT_DOUBLE_EQ(qb, c.tabled) << "zone " << zone + 1;
+    EXPECT_NEAR(qb, 1.25 / 2 * c.vb0 * c.vb0 / 1000, 0.005) << "zone " << zone + 1;
+  }
+  EXPECT_EQ(Basic_Velocity_Pressure(-1), 0.0);
+  EXPECT_EQ(Basic_Velocity_Pressure(N_WIND_ZONES), 0.0);
+}
+
 // Source: DIN EN 1991-1-4/NA, Annex NA.B: q(z) = a qb (z/10)^k above the floor height.
 TEST(WindPressure, PeakVelocityPressureAtTheLimitsOfTheProfiles) {
   const double qb = 0.39;  // wind zone " 2"

@@ -40,7 +40,7 @@ struct LoadedRoof {
     Nad_Make_Ready(s.nad);
     static_cast<void>(Wind_Table_Block(s.nad, standard, s.wind));
     wind_ok = Create_Wind_Load_Pictures(s.roof, s.wind.block, s.log, s.calc.work);
-    Create_Snow_Load_Pictures(s.roof, s.calc.work);
+    EXPECT_TRUE(Create_Snow_Load_Pictures(s.roof, s.calc.work));
   }
   int Case(const std::string& name) const {
     for (const LoadCase& c : s.calc.work.load_cases)

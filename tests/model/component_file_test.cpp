@@ -27,8 +27,8 @@ RoofSystem Collar_Roof_With_Extras() {
   r.members[0].h = 20;
   r.members[2].b = 8;
   Validate_System(r);
-  Insert_Support(r.members[0].segments[0], 0, 1.0, 1.5);
-  Insert_Support(r.members[1].segments[1], 0, 2.0, 1.0);
+  EXPECT_TRUE(Insert_Support(r.members[0].segments[0], 0, 1.0, 1.5));
+  EXPECT_TRUE(Insert_Support(r.members[1].segments[1], 0, 2.0, 1.0));
   r.members[1].segments[1].fields[1].notch_depth = 2.5;
   r.members[0].segments[0].fields[1].buckling_coefficient = 0.8;
   return r;

@@ -162,18 +162,24 @@ TEST(RoofLoadLibrary, ALibraryThatCannotBeReadOrWrittenIsReportedAndLeftAlone) {
   EXPECT_EQ(now[0].name, "im Dialog");
 }
 
-TEST(RoofLoadLibrary, AWriteProtectedLibraryIsReportedAndLeftAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// A save that fails while writing (here: past a file-size limit, which
+// holds for root too) is reported; the file keeps its bytes and the list
+// stays as it was.
+TEST(RoofLoadLibrary, AFailedWriteIsReportedAndLeavesFileAndList) {
   kv_test::TempDir dir;
   const auto file = Library_File(dir.path);
   std::vector<RoofLoadScheme> now;
   ASSERT_TRUE(Library_Save(file, Scheme("alt", 0.1), now, nullptr));
   const std::string before = kv_test::Read_Bytes(file);
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
   std::string error;
-  EXPECT_FALSE(Library_Save(file, Scheme("neu", 0.2), now, &error));
+  {
+    const kv_test::FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.set);
+    EXPECT_FALSE(Library_Save(file, Scheme("neu", 0.2), now, &error));
+  }
   EXPECT_FALSE(error.empty());
   ASSERT_EQ(now.size(), 1u) << "the list stays as it was";
+  EXPECT_EQ(now[0].name, "alt");
   EXPECT_EQ(kv_test::Read_Bytes(file), before);
 }
 

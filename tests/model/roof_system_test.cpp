@@ -170,7 +170,7 @@ TEST(RoofSystem, IntermediateSupportsInsertMoveAndRemove) {
   seg.fields[0].deflection_check = false;  // a setting of the left field
   for (int i = 0; i < 9; ++i) ASSERT_EQ(Insert_Support(seg, i, 1, 1), i + 1);
   EXPECT_EQ(seg.field_count, 10);
-  EXPECT_EQ(Insert_Support(seg, 0, 1, 1), -1) << "an 11th field is refused";
+  EXPECT_EQ(Insert_Support(seg, 0, 1, 1), std::nullopt) << "an 11th field is refused";
   EXPECT_EQ(seg.field_count, 10);
   EXPECT_EQ(seg.fields[1].support_flags, SUPPORT_VERTICAL);
   Expect_Consistent(r);
@@ -195,7 +195,7 @@ TEST(RoofSystem, SupportsAreCollectedInLetterOrder) {
   RoofSystem r = Default_Roof(ROOF_COLLAR);
   r.collar_joint_left = COLLAR_JOINT_HELD_VERTICAL;
   Validate_System(r);
-  Insert_Support(r.members[1].segments[1], 0, 1, 1);
+  ASSERT_TRUE(Insert_Support(r.members[1].segments[1], 0, 1, 1));
   const auto supports = Collect_Supports(r);
   // A: left eaves, B: left collar joint, C: intermediate support on the right
   // rafter, D: right eaves (end support).

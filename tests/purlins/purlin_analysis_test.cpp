@@ -101,7 +101,7 @@ TEST(PurlinAnalysis, TheTwentyFirstSupportHasNoPurlin) {
   Validate_System(roof);
   for (Member& m : roof.members)
     for (int g = 0; g < m.segment_count; ++g)
-      for (int k = 0; k < 9; ++k) Insert_Support(m.segments[static_cast<std::size_t>(g)], 0, 0.2, 0.2);
+      for (int k = 0; k < 9; ++k) ASSERT_TRUE(Insert_Support(m.segments[static_cast<std::size_t>(g)], 0, 0.2, 0.2));
   Build_Geometry(roof);
   const int n = static_cast<int>(Collect_Supports(roof).size());
   ASSERT_GT(n, N_PURLINS);

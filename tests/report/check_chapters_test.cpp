@@ -195,7 +195,9 @@ TEST(CheckChapters, FormalVerificationReproducesEveryMembersMaximumUtilisation) 
     OliDocument doc;
     Write_Check_Chapters(doc, p.calc, Options(false, false, true));
     const C24& c = standard == STANDARD_DIN ? kC24Din : kC24Ec;
-    const double k_cr = standard == STANDARD_EUROCODE ? p.calc.checks.k_cr : 1.0;
+    // Shear: the German annex to EN 1995-1-1 (6.1.7(2)) takes k_cr =
+    // 2.0 / f_v,k for solid timber, so k_cr f_v,k = 2.0 as in DIN 1052:2008.
+    const double k_cr = standard == STANDARD_EUROCODE ? 2.0 / kC24Ec.fv : 1.0;
     // The three formal chapters in the order main, special, fire.
     std::size_t search = 0;
     for (const UlsMode mode : {MODE_MAIN, MODE_SPECIAL, MODE_FIRE}) {
@@ -229,9 +231,10 @@ TEST(CheckChapters, FormalVerificationReproducesEveryMembersMaximumUtilisation) 
         if (mode == MODE_FIRE) {
           EXPECT_NEAR(ps.k_mod, 1.0, 1e-9) << where;
         }
-        const double gm = mode == MODE_MAIN ? p.calc.checks.gamma_m
-                          : mode == MODE_SPECIAL ? p.calc.checks.gamma_m_accidental
-                                                 : p.calc.checks.gamma_m_fire;
+        // gamma_M of solid timber: 1.3 in the fundamental combinations and
+        // 1.0 in the accidental situation (DIN 1052:2008; EN 1995-1-1,
+        // Table 2.3), 1.0 in fire (EN 1995-1-2, 2.3).
+        const double gm = mode == MODE_MAIN ? 1.3 : 1.0;
         EXPECT_NEAR(ps.gamma_m, gm, 0.005) << where;
         EXPECT_NEAR(ps.f_v, g.k_mod * c.fv * k_cr / gm, 0.006) << where;
         if (mode != MODE_FIRE) {
@@ -425,13 +428,24 @@ TEST(CheckChapters, FormalDeflectionSheetsAddUpToTheCheckedUtilisation) {
 //   w_Q,inst = w_Q1,k + sum psi_0,i w_Qi,k
 //   w_fin    = w_G,inst (1 + k_def) + w_Q1,k (1 + psi_2,1 k_def)
 //              + sum w_Qi,k (psi_0,i + psi_2,i k_def)
-// (k_def = 0.6 for solid timber in service class 1, Table F.2). Each printed
-// column is rebuilt from the printed characteristic deflections by that
-// rule, the sums from the columns, and the utilisation from the sums.
+// (k_def = 0.6 for solid timber in service class 1, Table F.2) and the
+// combination factors of DIN 1055-100, Table A.2 below 1000 m: man loads
+// (category H) 0 / 0, live load on the collar beam (category A) 0.7 / 0.3,
+// wind 0.6 / 0, snow 0.5 / 0. Each printed column is rebuilt from the
+// printed characteristic deflections by that rule, the sums from the
+// columns, and the utilisation from the sums.
 TEST(CheckChapters, DinRareDeflectionSheetShowsInstantaneousAndFinalColumns) {
   ProgramState p;
   Run_Roof(p, STANDARD_DIN);
   const double kdef = 0.6;
+  struct Psi {
+    double psi0, psi2;
+  };
+  std::array<Psi, N_ACTIONS> psi{};
+  psi[ACTION_M] = {0.0, 0.0};
+  psi[ACTION_N] = {0.7, 0.3};
+  psi[ACTION_W] = {0.6, 0.0};
+  psi[ACTION_S] = {0.5, 0.0};
   ASSERT_EQ(p.calc.checks.kdef, kdef);
   OliDocument doc;
   Write_Check_Chapters(doc, p.calc, Options(false, false, true));
@@ -471,12 +485,12 @@ TEST(CheckChapters, DinRareDeflectionSheetShowsInstantaneousAndFinalColumns) {
       for (int a = 0; a < N_ACTIONS; ++a)
         if (first == p.calc.actions.action[static_cast<std::size_t>(a)].name) f = a;
       if (f < 0) continue;
-      const Action& a = p.calc.actions.action[static_cast<std::size_t>(f)];
+      const Psi& a = psi[static_cast<std::size_t>(f)];
       const double wk = cell(row, "w╬\\k╬r");
       std::array<double, 3> w{};
       if (f == ACTION_G) w = {wk, 0, wk * (1 + kdef)};
-      else if (first == leading) w = {0, wk, wk * (1 + a.sls_psi2 * kdef)};
-      else w = {0, a.sls_psi0 * wk, wk * (a.sls_psi0 + a.sls_psi2 * kdef)};
+      else if (first == leading) w = {0, wk, wk * (1 + a.psi2 * kdef)};
+      else w = {0, a.psi0 * wk, wk * (a.psi0 + a.psi2 * kdef)};
       accompanying += f != ACTION_G && first != leading;
       const std::array<double, 3> printed = {cell(row, "w╬\\G,inst╬r"), cell(row, "w╬\\Q,inst╬r"),
                                              cell(row, "w╬\\fin╬r")};

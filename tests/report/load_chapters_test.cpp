@@ -103,7 +103,7 @@ TEST(LoadChapters, PrintedExtremeReactionsAreTheEnvelopesOfTheSingleLoadCases) {
   const Calculation& calc = roof.s.calc;
   const std::string doc = roof.Chapters({PO_ACTION_EXTREME_DEFLECTIONS});
   // The action of each table from its caption; the rows in node order.
-  int action = -1, row_index = 0, tables = 0;
+  int action = -1, row_index = 0, tables = 0, rows = 0;
   std::vector<const FrameNode*> held;
   for (const FrameNode& n : calc.work.nodes)
     if (n.fix_x || n.fix_z) held.push_back(&n);
@@ -120,6 +120,7 @@ TEST(LoadChapters, PrintedExtremeReactionsAreTheEnvelopesOfTheSingleLoadCases) {
     if (action < 0 || !kv_test::Parse_Reaction_Row(line, row)) continue;
     ASSERT_LT(row_index, static_cast<int>(held.size()));
     const FrameNode& n = *held[static_cast<std::size_t>(row_index++)];
+    ++rows;
     EXPECT_EQ(row.support, 'A' + n.support_number);
     std::vector<double> Px, Pz;
     for (const LoadCase& c : calc.work.load_cases) {
@@ -154,6 +155,7 @@ TEST(LoadChapters, PrintedExtremeReactionsAreTheEnvelopesOfTheSingleLoadCases) {
     }
   }
   EXPECT_EQ(tables, N_ACTIONS);  // every action of the collar-beam roof has load cases
+  EXPECT_EQ(rows, tables * static_cast<int>(held.size())) << "each table has a row per held support";
 }
 
 // Which blocks each option brings; every option alone must bring its own

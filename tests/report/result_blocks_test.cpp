@@ -26,7 +26,7 @@ struct Beam {
   Beam() {
     kv_test::Make_Simple_Beam(s.roof, kL);
     EXPECT_EQ(Build_Frame(s.roof, kv_test::kE, s.calc.work, s.log), 1);
-    const int lc = New_Load_Case(s.calc.work, ACTION_G, "T", "");
+    const int lc = New_Load_Case(s.calc.work, ACTION_G, "T", "").value();
     EXPECT_EQ(Add_Element_Load(s.calc.work, &s.calc.work.elements[0],
                                {LOAD_DISTRIBUTED, DIRECTION_PERPENDICULAR, 0, 0, kQ, kQ}, lc), 1);
     EXPECT_EQ(kv_test::Solve(s), 1);

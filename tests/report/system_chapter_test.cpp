@@ -77,7 +77,7 @@ void Expect_Inside_Frame(const Roof& r) {
   const std::size_t f = doc.out.find("-1\n", doc.out.find("#SHOWGRAFIC"));
   ASSERT_EQ(std::sscanf(doc.out.c_str() + f + 3, " %*f %*f %lf %lf", &w, &h), 2);
   std::istringstream in(doc.out.substr(f + 3));
-  int lines = 0;
+  int lines = 0, texts = 0;
   for (std::string line; std::getline(in, line);) {
     int code = 0;
     double x1, y1, x2, y2;
@@ -87,10 +87,12 @@ void Expect_Inside_Frame(const Roof& r) {
       for (double x : {x1, x2}) EXPECT_TRUE(x >= 0 && x <= w) << line << " w " << w;
       for (double y : {y1, y2}) EXPECT_TRUE(y >= 0 && y <= h) << line << " h " << h;
     } else if ((code == 2 || code == 34 || code == 35) && n >= 3) {
+      ++texts;
       EXPECT_TRUE(x1 >= 0 && x1 <= w && y1 >= 0 && y1 <= h) << line;
     }
   }
   EXPECT_GT(lines, 3);
+  EXPECT_GT(texts, 0) << "the drawing has its dimension texts";
 }
 
 TEST(SystemChapter, TheDrawingStaysInsideItsFrameForTheSmallestAndTheLargestRoof) {

@@ -79,6 +79,13 @@ struct Page {
       if (it.id == id) return true;
     return false;
   }
+  // The page's item `id`; a page that does not show it fails the test.
+  SheetItem Item(int id) const {
+    for (const SheetItem& it : Items())
+      if (it.id == id) return it;
+    ADD_FAILURE() << "the page shows no item " << id;
+    return SheetItem{};
+  }
   int Edit(int id, const std::string& value) {
     Sheet s;
     s.items = Items();
@@ -94,8 +101,10 @@ TEST(PurlinPage, WhatEachActionShows) {
   Page pg;
   const auto positions = Collect_Purlin_Positions(pg.roof);
   ASSERT_FALSE(positions.empty());
+  pg.index = -1;
   for (std::size_t i = 0; i < positions.size(); ++i)
     if (positions[i].kind & 2) pg.index = static_cast<int>(i);  // a position held vertically
+  ASSERT_GE(pg.index, 0) << "the default roof has a purlin held vertically";
   pg.P().action_mode = PURLIN_IGNORE;
   EXPECT_FALSE(pg.Has(FAMILY));
   EXPECT_EQ(pg.Edit(ACTION, "1"), 1);  // "konstruktiv": material and the explanation, no system
@@ -117,25 +126,22 @@ TEST(PurlinPage, AutomaticUnitWeightIsReadOnlyAndFollowsTheRule) {
   pg.P().auto_unit_weight = 1;
   pg.P().material_family = FAMILY_SOFTWOOD;
   pg.P().unit_weight = 9.9;
-  for (const SheetItem& it : pg.Items())
-    if (it.id == UNIT_WEIGHT) {
-      EXPECT_FALSE(it.active);
-      EXPECT_EQ(it.value, " 5.00");  // softwood: 5.0 kN/m3
-    }
+  const SheetItem weight = pg.Item(UNIT_WEIGHT);
+  EXPECT_FALSE(weight.active);
+  EXPECT_EQ(weight.value, " 5.00");  // softwood: 5.0 kN/m3
 }
 
 TEST(PurlinPage, FamilyOutsideTheOfferedEntriesFallsBackToTheFirst) {
   Page pg;
   pg.P().action_mode = PURLIN_DESIGNED;
   const int both = pg.Held_Both_Ways();
-  if (both < 0) GTEST_SKIP() << "the default roof has no support held both ways";
+  ASSERT_GE(both, 0) << "the default roof has a purlin held both ways";
   pg.index = both;
   pg.P().action_mode = PURLIN_DESIGNED;
   pg.P().material_family = FAMILY_KERTO;
   EXPECT_EQ(pg.Edit(PURLIN_PAGE_ID_FIRST + 1, "30"), 1);  // any edit applies the rules
   EXPECT_EQ(pg.P().material_family, FAMILY_SOFTWOOD);
-  for (const SheetItem& it : pg.Items())
-    if (it.id == FAMILY) EXPECT_EQ(it.choices.size(), 4u);
+  EXPECT_EQ(pg.Item(FAMILY).choices.size(), 4u);
 }
 
 // Drawing the page applies the same rules before any edit: the page never
@@ -143,15 +149,13 @@ TEST(PurlinPage, FamilyOutsideTheOfferedEntriesFallsBackToTheFirst) {
 TEST(PurlinPage, DrawingThePageAppliesTheMaterialRules) {
   Page pg;
   const int both = pg.Held_Both_Ways();
-  if (both < 0) GTEST_SKIP() << "the default roof has no support held both ways";
+  ASSERT_GE(both, 0) << "the default roof has a purlin held both ways";
   pg.index = both;
   pg.P().action_mode = PURLIN_DESIGNED;
   pg.P().material_family = FAMILY_KERTO;
   pg.P().grade = 99;
-  for (const SheetItem& it : pg.Items()) {
-    if (it.id == FAMILY) EXPECT_EQ(it.value, "0") << "family 5 is not among the four offered";
-    if (it.id == FAMILY + 1) EXPECT_EQ(it.value, "0") << "grade 99 is not in the family's list";
-  }
+  EXPECT_EQ(pg.Item(FAMILY).value, "0") << "family 5 is not among the four offered";
+  EXPECT_EQ(pg.Item(FAMILY + 1).value, "0") << "grade 99 is not in the family's list";
   Prepare_Purlin_Page(pg.roof, both);
   EXPECT_EQ(pg.P().material_family, FAMILY_SOFTWOOD);
   EXPECT_EQ(pg.P().grade, 0);

@@ -64,10 +64,10 @@ TEST(RoofSketch, FieldLengthStaysClearOfItsMember) {
     const Box b = Box_Of(out.at(0));
     const double corners[4][2] = {{b.x1, b.y1}, {b.x2, b.y1}, {b.x1, b.y2}, {b.x2, b.y2}};
     for (const auto& p : corners) {
-      // Positive below the line in screen coordinates (y grows downward).
+      // Positive below the line in screen coordinates (y grows downward);
+      // every corner keeps the gap of 3 on the side asked for.
       const double side = ((x2 - x1) * (p[1] - y1) - (y2 - y1) * (p[0] - x1)) / 200.0;
-      if (c.below) EXPECT_GE(side, 3 - 1e-9) << c.degrees;
-      else EXPECT_LE(side, -3 + 1e-9) << c.degrees;
+      EXPECT_GE(c.below ? side : -side, 3 - 1e-9) << c.degrees;
     }
   }
 }

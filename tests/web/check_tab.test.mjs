@@ -47,8 +47,10 @@ test('a check setting moves the utilisation strip, which matches the export', { 
     const doubled = (2 * gamma).toFixed(2);
     await setNumber(page, 'main', GAMMA, doubled, doubled);
     const higher = await waitStripChange(page, uls);
-    for (const [name, value] of Object.entries(uls))
-      if (Number(value) > 0.05) assert.ok(Number(higher[name]) > Number(value), `${name}: ${value} -> ${higher[name]}`);
+    const loaded = Object.entries(uls).filter(([, value]) => Number(value) > 0.05);
+    assert.ok(loaded.length > 0, 'the strip shows utilisations above 0.05');
+    for (const [name, value] of loaded)
+      assert.ok(Number(higher[name]) > Number(value), `${name}: ${value} -> ${higher[name]}`);
 
     // Back to the standard value: the numbers come back exactly.
     await setBox(page, GAMMA_STD, true);

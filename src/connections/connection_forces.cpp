@@ -1,5 +1,5 @@
 // Connection force recorder (see connection_forces.h).
-#include "checks/connection_forces.h"
+#include "connections/connection_forces.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 // combination's design forces to this recorder, which keeps per k_mod group
 // the extreme rows and the governing forces for the collar-beam connection
 // design (the connection chapter and the connection program read them).
-// Sits inside the checks:
-// model -> frame -> loads -> solution -> envelopes -> [checks] -> document.
+// Filled inside the checks, read by the connection steps after them:
+// model -> frame -> loads -> solution -> envelopes -> checks -> [connections] -> document.
 //
 // Groups: the six k_mod levels of the load-duration classes, group g for the
 // class "ständig" (0) to "k. - s.k." (5). A block's group is the class of
@@ -14,12 +14,12 @@
 #pragma once
 #include <array>
 
+#include "analysis/working_data.h"
+
 namespace kv {
 
-// Design forces of one block: row k holds (N [kN], M [kNm], V [kN]) of the
-// state in which component k is extreme.
-using ForceMatrix = std::array<std::array<double, 3>, 3>;
-using ForceTriple = std::array<double, 3>;  // (N [kN], M [kNm], V [kN])
+// Design forces of one block: ForceMatrix (analysis/working_data.h), row k
+// the state in which component k is extreme.
 
 constexpr int N_KMOD_GROUPS = 6;
 constexpr int N_CONNECTION_MODES = 2;  // 0 main check, 1 special check
