@@ -165,7 +165,7 @@ void Add_Notch_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
   }
 }
 
-int Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
+bool Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
   if (event == MAT_FAMILY) {
     roof.material_family = Item_Choice(sheet, MAT_FAMILY, roof.material_family, kMaterialFamilies);
     if (roof.grade >= Grade_Count(roof.material_family)) roof.grade = 0;
@@ -176,15 +176,15 @@ int Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
     roof.beech = Item_Index(sheet, MAT_BEECH, roof.beech) ? 1 : 0;
   } else {
     const int m = (event - MAT_SECTION) / 2;
-    if (m < 0 || m >= N_MEMBERS) return 0;
+    if (m < 0 || m >= N_MEMBERS) return false;
     double& value = (event - MAT_SECTION) % 2 ? roof.members[m].b : roof.members[m].h;
     const double typed = Item_Number(sheet, event, value);
     if (In_Range(typed, kRangeSection)) value = std::max(3.0, typed);  // no section below 3 cm
   }
-  return 1;
+  return true;
 }
 
-int Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
+bool Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
   RoofSystem& roof = ctx.roof;
   if (event == SYS_ROOF_TYPE) {
     roof.roof_type = Item_Choice(sheet, SYS_ROOF_TYPE, roof.roof_type, kRoofTypes);
@@ -196,7 +196,7 @@ int Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, in
   } else if (event == SYS_NAD) {
     static_cast<void>(Nad_Select(ctx.nad, host));  // a cancelled choice keeps the set
   }
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -220,24 +220,25 @@ void Add_System_Tab_Items(const RoofSystem& roof, const std::vector<InputClamp>&
   }
 }
 
-int Handle_System_Tab_Event(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
-  if (event < SYS_TREE || event > SYS_LAST) return 0;
+bool Handle_System_Tab_Event(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
+  if (event < SYS_TREE || event > SYS_LAST) return false;
   RoofSystem& roof = ctx.roof;
   if (event < SYS_TREE + 100) {
     ctx.page = event - SYS_TREE;
-    return 1;
+    return true;
   }
-  if (event >= SYS_ROOF_TYPE && event <= SYS_NAD) Handle_System_Page(ctx, host, sheet, event);
+  // Each page's handler tells whether the input changed; the page is redrawn either way.
+  if (event >= SYS_ROOF_TYPE && event <= SYS_NAD) static_cast<void>(Handle_System_Page(ctx, host, sheet, event));
   else if (event >= GEO_SPAN_LEFT && event <= GEO_COLLAR_RIGHT) Handle_Geometry_Event(roof, sheet, event);
-  else if (event == SUP_DRAWING) Handle_Supports_Click(roof, host, Item_Index(sheet, SUP_DRAWING, -1));
-  else if (event >= MAT_FAMILY && event < NOTCH_FIRST) Handle_Material(roof, sheet, event);
+  else if (event == SUP_DRAWING) static_cast<void>(Handle_Supports_Click(roof, host, Item_Index(sheet, SUP_DRAWING, -1)));
+  else if (event >= MAT_FAMILY && event < NOTCH_FIRST) static_cast<void>(Handle_Material(roof, sheet, event));
   else if (event >= NOTCH_FIRST) {
     const auto depths = Notch_Depths(roof);
     const std::size_t i = static_cast<std::size_t>(event - NOTCH_FIRST);
     const double typed = i < depths.size() ? Item_Number(sheet, event, *depths[i]) : -1.0;
     if (i < depths.size() && In_Range(typed, kRangeNotchDepth)) *depths[i] = typed;
   }
-  return 1;
+  return true;
 }
 
 }  // namespace kv
