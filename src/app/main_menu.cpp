@@ -68,8 +68,8 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
 }
 
 // An event of a tab's page, applied to the inputs as the page shows them.
-// Returns 1 when the tab took it.
-int Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, const Sheet& sheet, int event) {
+// Returns true when the tab took it.
+bool Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, const Sheet& sheet, int event) {
   if (state.current_tab == 2) {
     LoadTabContext ctx{edit.roof, state.load_tab, Library_File(state.dirs.dram)};
     const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, sheet, event);
@@ -78,11 +78,11 @@ int Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, const
   }
   if (state.current_tab == 3) {
     CheckTabContext ctx{edit.roof, edit.actions, edit.checks, state.check_sheet};
-    const int taken = Handle_Check_Tab_Event(ctx, host, sheet, event);
-    if (taken == CHECK_START_TOOL) Start_Wind_Snow_Tool(state, host);
-    return taken;
+    const CheckTabResult r = Handle_Check_Tab_Event(ctx, host, sheet, event);
+    if (r == CheckTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
+    return r != CheckTabResult::NotMine;
   }
-  if (state.current_tab != 1) return 0;
+  if (state.current_tab != 1) return false;
   SystemTabContext ctx{edit.roof, state.nad, state.system_page};
   const int purlin = Shown_System_Page(edit.roof, state.system_page) - PURLIN_PAGE_FIRST;
   return Handle_System_Tab_Event(ctx, host, sheet, event) ||
@@ -92,11 +92,11 @@ int Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, const
 // The pages edit the inputs as shown: the values typed there, with the
 // derived values beside them. What the user changed becomes the input;
 // every value typed earlier stays as typed (the limits act only on the
-// derived record). Returns 1 when the tab took the event.
-int Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int event) {
+// derived record). Returns true when the tab took the event.
+bool Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int event) {
   InputsAsShown edit = state.shown;
-  const int taken = Handle_Tab_Event(state, edit, host, sheet, event);
-  if (!taken) return 0;
+  const bool taken = Handle_Tab_Event(state, edit, host, sheet, event);
+  if (!taken) return false;
   state.roof = std::move(edit.roof);
   state.actions = edit.actions;
   state.checks = edit.checks;

@@ -87,8 +87,8 @@ std::string Material_Reason(const RoofSystem& roof) {
 std::string Check_Failure_Reason(const RoofSystem& roof, const CheckSettings& checks, const WorkingData& work) {
   for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL, MODE_FIRE}) {
     if (!Mode_Runs(checks, mode)) continue;
-    const int member = Member_Without_Net_Section(roof, checks, work, mode);
-    if (member >= 0) return Section_Reason(roof, checks, member, mode);
+    if (const std::optional<int> member = Member_Without_Net_Section(roof, checks, work, mode))
+      return Section_Reason(roof, checks, *member, mode);
   }
   return Material_Reason(roof);
 }

@@ -341,13 +341,13 @@ bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
   return true;
 }
 
-int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
-                               const WorkingData& work, UlsMode mode) {
+std::optional<int> Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
+                                              const WorkingData& work, UlsMode mode) {
   for (const FrameElement& el : work.elements) {
     const ElementContext ec = Element_Context(roof, s, work, el, mode, DesignStrengths{});
     if (!Net_Sections_Positive(ec)) return ec.member;
   }
-  return -1;
+  return std::nullopt;
 }
 
 bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,
@@ -355,7 +355,7 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
                                 const StrengthValues& fk, UlsMode mode, CheckResults& r) {
   if (mode != MODE_MAIN && mode != MODE_SPECIAL && mode != MODE_FIRE) return false;
   if (!Mode_Runs(s, mode)) return true;
-  if (Member_Without_Net_Section(roof, s, work, mode) >= 0) return false;
+  if (Member_Without_Net_Section(roof, s, work, mode)) return false;
   r.fm_k = fk.fm_k;
   r.ft0_k = fk.ft0_k;
   r.fc0_k = fk.fc0_k;
@@ -386,14 +386,13 @@ bool Calc_Traglast(const CheckInput& in, UlsMode mode, CheckResults& r, const Lo
   if (!Get_Strength_Values(roof.design_standard, roof.material_family, roof.grade, in.crack_rule,
                            fk))
     return false;
-  const int member = Member_Without_Net_Section(roof, in.settings, in.work, mode);
-  if (member >= 0) {
+  if (const std::optional<int> member = Member_Without_Net_Section(roof, in.settings, in.work, mode)) {
     // Written whether or not the step trace is on, so that a batch run
     // shows on stderr why the results are invalid.
     Logger always = log;
     always.verbose = true;
     Log_Line(always, "FEHLER: Querschnitt nicht positiv (Nachweis %d): %s", static_cast<int>(mode),
-             Member_Name(roof, member));
+             Member_Name(roof, *member));
     return false;
   }
   return Check_Ultimate_Limit_State(roof, in.actions, in.settings, in.work, fk, mode, r);

@@ -10,6 +10,7 @@
 // 4 fire ("Brandschutznachweis").
 // model -> frame -> loads -> solution -> envelopes -> [checks] -> document.
 #pragma once
+#include <optional>
 #include "analysis/working_data.h"
 #include "checks/check_formulas.h"
 #include "checks/check_input.h"
@@ -79,9 +80,9 @@ bool Mode_Runs(const CheckSettings& s, UlsMode mode);
 // The first member (MemberKind) with an element whose section in `mode` is
 // not positive: a width b <= 0 or a height h <= 0 after taking the deeper of
 // its end notches (each clamped to the member's own h - 1 cm, net sections
-// only where the mode uses them). -1 when every section is positive. Cannot
-// fail.
-int Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
+// only where the mode uses them); none when every section is positive.
+// Cannot fail.
+std::optional<int> Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
                                const WorkingData& work, UlsMode mode);
 
 [[nodiscard]] bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actions,

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "host/angles.h"
+#include "host/text_scan.h"
 
 namespace kv {
 namespace {
@@ -182,9 +183,7 @@ std::string Clamped_Input_Label(const RoofSystem& roof, const InputClamp& c) {
 std::string Clamp_Note_Text(const InputClamp& clamp, const char* format, const char* unit) {
   char value[64];
   std::snprintf(value, sizeof value, format, clamp.used);
-  std::string v = value;
-  v.erase(0, v.find_first_not_of(' '));
-  return "verwendet: " + v + " " + unit + ", " + clamp.reason;
+  return "verwendet: " + std::string(Trim(value)) + " " + unit + ", " + clamp.reason;
 }
 
 }  // namespace kv

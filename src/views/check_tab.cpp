@@ -318,12 +318,12 @@ void Handle_Main(CheckTabContext& ctx, const Sheet& sheet, int item, int event) 
   }
 }
 
-int Handle_Special(CheckTabContext& ctx, const Sheet& sheet, int item, int event) {
+CheckTabResult Handle_Special(CheckTabContext& ctx, const Sheet& sheet, int item, int event) {
   CheckSettings& c = ctx.checks;
-  if (item == SPEC_TOOL) return CHECK_START_TOOL;
+  if (item == SPEC_TOOL) return CheckTabResult::StartWindSnowTool;
   if (item == SPEC_ON) c.special_check = Box_Value(sheet, event, c.special_check);
   if (item == SPEC_COEFF_STD) c.special_coefficients_standard = Box_Value(sheet, event, c.special_coefficients_standard);
-  return 1;
+  return CheckTabResult::Done;
 }
 
 void Handle_Fire(CheckTabContext& ctx, const Sheet& sheet, int item, int event) {
@@ -357,10 +357,10 @@ void Handle_Sls(CheckTabContext& ctx, const Sheet& sheet, int item, int event) {
 
 }  // namespace
 
-int Handle_Check_Tab_Event(CheckTabContext& ctx, Host& host, const Sheet& sheet, int event) {
+CheckTabResult Handle_Check_Tab_Event(CheckTabContext& ctx, Host& host, const Sheet& sheet, int event) {
   static_cast<void>(host);
-  if (event < CHECK_TAB_FIRST || event > CHECK_TAB_LAST) return 0;
-  int result = 1;
+  if (event < CHECK_TAB_FIRST || event > CHECK_TAB_LAST) return CheckTabResult::NotMine;
+  CheckTabResult result = CheckTabResult::Done;
   if (event <= CHECK_TAB_FIRST + CHECK_REF_LENGTHS) {
     ctx.sheet = event - CHECK_TAB_FIRST;
   } else {

@@ -48,11 +48,15 @@ int Shown_Check_Sheet(const CheckSettings& checks, int design_standard, int shee
 // Appends the navigation and the sheet's items to the main menu's sheet.
 void Add_Check_Tab_Items(const CheckTabView& view, int sheet, std::vector<SheetItem>& items);
 
-// Acts on an event of the tab; returns 1 when it was the tab's (the inputs
-// were changed and refreshed), CHECK_START_TOOL when the wind and snow tool
-// is to be started, 0 when the event was not the tab's.
-constexpr int CHECK_START_TOOL = 2;
-int Handle_Check_Tab_Event(CheckTabContext& ctx, Host& host, const Sheet& sheet, int event);
+// What an event of the tab did.
+enum class CheckTabResult {
+  NotMine,            // the event was not the tab's
+  Done,               // taken: the inputs as shown were changed (or another sheet chosen)
+  StartWindSnowTool,  // taken: the wind-and-snow tool is to be started
+};
+
+// Acts on an event of the tab.
+[[nodiscard]] CheckTabResult Handle_Check_Tab_Event(CheckTabContext& ctx, Host& host, const Sheet& sheet, int event);
 
 
 }  // namespace kv

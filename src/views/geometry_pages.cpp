@@ -155,13 +155,13 @@ void Add_Supports_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
   items.push_back(Page_Text("Feld anklicken: neues Lager; Lager anklicken: Lager bearbeiten", 16, 340, 640));
 }
 
-int Handle_Supports_Click(RoofSystem& roof, Host& host, int hit) {
+bool Handle_Supports_Click(RoofSystem& roof, Host& host, int hit) {
   const bool on_support = hit >= SUPPORT_HIT;
   const int code = on_support ? hit - SUPPORT_HIT : hit;
   const int m = code / (N_SEGMENTS * N_FIELDS), s = code / N_FIELDS % N_SEGMENTS, k = code % N_FIELDS;
-  if (code < 0 || m >= N_MEMBERS || s >= roof.members[m].segment_count) return 0;
+  if (code < 0 || m >= N_MEMBERS || s >= roof.members[m].segment_count) return false;
   Segment& seg = roof.members[m].segments[s];
-  if (k >= seg.field_count || (on_support && k == 0)) return 0;
+  if (k >= seg.field_count || (on_support && k == 0)) return false;
   return Edit_Support_Dialog(seg, k, !on_support, host);
 }
 

@@ -25,7 +25,8 @@ int Field_Hit(int member, int segment, int field);
 constexpr int SUPPORT_HIT = 1000;
 
 // A click on the supports drawing: opens the dialog for a new support in the
-// field, or for the support hit. Returns 1 when the fields changed.
-int Handle_Supports_Click(RoofSystem& roof, Host& host, int hit);
+// field, or for the support hit. Returns true when the fields changed, false
+// when the click hit nothing or the dialog changed nothing.
+[[nodiscard]] bool Handle_Supports_Click(RoofSystem& roof, Host& host, int hit);
 
 }  // namespace kv

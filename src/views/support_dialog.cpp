@@ -49,7 +49,7 @@ Sheet Build_Support_Dialog(bool is_new, double a, double b, int type) {
 
 }  // namespace
 
-int Edit_Support_Dialog(Segment& segment, int k, bool is_new, Host& host) {
+bool Edit_Support_Dialog(Segment& segment, int k, bool is_new, Host& host) {
   double a = 0, b = 0;
   int type = 2;
   if (is_new) {
@@ -62,7 +62,7 @@ int Edit_Support_Dialog(Segment& segment, int k, bool is_new, Host& host) {
   const double sum = a + b;
   if (sum < 2 * LEAST_FIELD) {
     host.Show_Message({"", {"Das Feld ist zu kurz für ein weiteres Lager."}});
-    return 0;
+    return false;
   }
   for (;;) {
     Sheet sheet = Build_Support_Dialog(is_new, a, b, type);
@@ -76,21 +76,21 @@ int Edit_Support_Dialog(Segment& segment, int k, bool is_new, Host& host) {
       continue;
     }
     if (event == SD_TYPE) continue;
-    if (event != SD_OK) return 0;
+    if (event != SD_OK) return false;
     if (!is_new) {
       if (type == 0) return Remove_Support(segment, k);
-      if (!Move_Support(segment, k, a, b)) return 0;
+      if (!Move_Support(segment, k, a, b)) return false;
       segment.fields[k].support_flags = type;
-      return 1;
+      return true;
     }
-    if (type == 0) return 0;  // a new support of no type creates nothing
+    if (type == 0) return false;  // a new support of no type creates nothing
     const std::optional<int> added = Insert_Support(segment, k, a, b);
     if (!added) {
       host.Show_Message({"", {"In diesem Abschnitt ist kein weiteres Lager möglich."}});
-      return 0;
+      return false;
     }
     segment.fields[static_cast<std::size_t>(*added)].support_flags = type;
-    return 1;
+    return true;
   }
 }
 

@@ -133,39 +133,64 @@ void Add_Material_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
 
 // The notch depth of every support in letter order: the field whose start
 // it is, and the right-hand end support's own depth.
-std::vector<double*> Notch_Depths(RoofSystem& roof) {
-  std::vector<double*> out;
-  auto fields = [&](Member& m) {
-    for (int s = 0; s < m.segment_count; ++s)
-      for (int k = 0; k < m.segments[s].field_count; ++k)
-        if (m.segments[s].fields[k].support_flags != 0) out.push_back(&m.segments[s].fields[k].notch_depth);
+// A notch at a support in letter order: the field it starts (member,
+// segment, field), or the right-hand end support (member -1).
+struct NotchRef {
+  int m = -1, s = -1, k = -1;
+};
+
+std::vector<NotchRef> Notch_Refs(const RoofSystem& roof) {
+  std::vector<NotchRef> out;
+  auto fields = [&](int m) {
+    const Member& member = roof.members[m];
+    for (int s = 0; s < member.segment_count; ++s)
+      for (int k = 0; k < member.segments[s].field_count; ++k)
+        if (member.segments[s].fields[k].support_flags != 0) out.push_back({m, s, k});
   };
-  fields(roof.members[0]);
-  fields(roof.members[1]);
-  if (roof.eaves_right != EAVES_FREE) out.push_back(&roof.end_notch_depth);
-  fields(roof.members[2]);
+  fields(MEMBER_LEFT_RAFTER);
+  fields(MEMBER_RIGHT_RAFTER);
+  if (roof.eaves_right != EAVES_FREE) out.push_back({});
+  fields(MEMBER_COLLAR_BEAM);
   return out;
 }
 
-void Add_Notch_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
+double& Notch_Depth(RoofSystem& roof, const NotchRef& n) {
+  return n.m < 0 ? roof.end_notch_depth : roof.members[n.m].segments[n.s].fields[n.k].notch_depth;
+}
+
+const InputClamp* Notch_Clamp(const std::vector<InputClamp>& clamps, const NotchRef& n) {
+  return n.m < 0 ? Find_Clamp(clamps, ClampedInput::EndNotchDepth)
+                 : Find_Clamp(clamps, ClampedInput::NotchDepth, n.m, n.s, n.k);
+}
+
+void Add_Notch_Page(const RoofSystem& roof, const std::vector<InputClamp>& clamps, std::vector<SheetItem>& items) {
   SheetItem picture;
   picture.kind = ItemKind::Picture;
   picture.text = "notches";
   picture.area = PAGE_AREA;
   picture.x = 16; picture.y = 16; picture.w = 320; picture.h = 160;
   items.push_back(picture);
-  RoofSystem copy = roof;  // Notch_Depths hands out pointers; reading needs no change
-  const auto depths = Notch_Depths(copy);
-  int y = 192;
-  for (std::size_t i = 0; i < depths.size() && i < 30; ++i) {
+  RoofSystem copy = roof;  // Notch_Depth hands out references; reading needs no change
+  const std::vector<NotchRef> notches = Notch_Refs(roof);
+  const int y = 192;
+  const std::size_t shown = std::min<std::size_t>(notches.size(), 30);
+  for (std::size_t i = 0; i < shown; ++i) {
     const std::string label = std::string("Lager ") + static_cast<char>('A' + i) + ":";
-    items.push_back(Within(Page_Number(NOTCH_FIRST + static_cast<int>(i), label, *depths[i], "%4.1f", "cm",
-                                       16 + 220 * static_cast<int>(i % 3), y + 36 * static_cast<int>(i / 3)),
+    items.push_back(Within(Page_Number(NOTCH_FIRST + static_cast<int>(i), label, Notch_Depth(copy, notches[i]),
+                                       "%4.1f", "cm", 16 + 220 * static_cast<int>(i % 3), y + 36 * static_cast<int>(i / 3)),
                            kRangeNotchDepth));
   }
+  // Below the fields: every notch the calculation takes shallower than typed, and why.
+  int note_y = y + 36 * static_cast<int>((shown + 2) / 3) + 8;
+  for (std::size_t i = 0; i < shown; ++i)
+    if (const InputClamp* c = Notch_Clamp(clamps, notches[i])) {
+      const std::string label = std::string("Lager ") + static_cast<char>('A' + i) + ": ";
+      items.push_back(Page_Text(label + Clamp_Note_Text(*c, "%.1f", "cm"), 16, note_y, 640));
+      note_y += 22;
+    }
 }
 
-int Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
+bool Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
   if (event == MAT_FAMILY) {
     roof.material_family = Item_Choice(sheet, MAT_FAMILY, roof.material_family, kMaterialFamilies);
     if (roof.grade >= Grade_Count(roof.material_family)) roof.grade = 0;
@@ -176,15 +201,15 @@ int Handle_Material(RoofSystem& roof, const Sheet& sheet, int event) {
     roof.beech = Item_Index(sheet, MAT_BEECH, roof.beech) ? 1 : 0;
   } else {
     const int m = (event - MAT_SECTION) / 2;
-    if (m < 0 || m >= N_MEMBERS) return 0;
+    if (m < 0 || m >= N_MEMBERS) return false;
     double& value = (event - MAT_SECTION) % 2 ? roof.members[m].b : roof.members[m].h;
     const double typed = Item_Number(sheet, event, value);
     if (In_Range(typed, kRangeSection)) value = std::max(3.0, typed);  // no section below 3 cm
   }
-  return 1;
+  return true;
 }
 
-int Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
+bool Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
   RoofSystem& roof = ctx.roof;
   if (event == SYS_ROOF_TYPE) {
     roof.roof_type = Item_Choice(sheet, SYS_ROOF_TYPE, roof.roof_type, kRoofTypes);
@@ -196,7 +221,7 @@ int Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, in
   } else if (event == SYS_NAD) {
     static_cast<void>(Nad_Select(ctx.nad, host));  // a cancelled choice keeps the set
   }
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -215,29 +240,33 @@ void Add_System_Tab_Items(const RoofSystem& roof, const std::vector<InputClamp>&
     case PAGE_GEOMETRY: Add_Geometry_Page(roof, clamps, items); break;
     case PAGE_SUPPORTS: Add_Supports_Page(roof, items); break;
     case PAGE_MATERIAL: Add_Material_Page(roof, items); break;
-    case PAGE_NOTCHES: Add_Notch_Page(roof, items); break;
+    case PAGE_NOTCHES: Add_Notch_Page(roof, clamps, items); break;
     default: Add_Purlin_Page(roof, page - PURLIN_PAGE_FIRST, items); break;
   }
 }
 
-int Handle_System_Tab_Event(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
-  if (event < SYS_TREE || event > SYS_LAST) return 0;
+bool Handle_System_Tab_Event(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event) {
+  if (event < SYS_TREE || event > SYS_LAST) return false;
   RoofSystem& roof = ctx.roof;
   if (event < SYS_TREE + 100) {
     ctx.page = event - SYS_TREE;
-    return 1;
+    return true;
   }
-  if (event >= SYS_ROOF_TYPE && event <= SYS_NAD) Handle_System_Page(ctx, host, sheet, event);
+  // Each page's handler tells whether the input changed; the page is redrawn either way.
+  if (event >= SYS_ROOF_TYPE && event <= SYS_NAD) static_cast<void>(Handle_System_Page(ctx, host, sheet, event));
   else if (event >= GEO_SPAN_LEFT && event <= GEO_COLLAR_RIGHT) Handle_Geometry_Event(roof, sheet, event);
-  else if (event == SUP_DRAWING) Handle_Supports_Click(roof, host, Item_Index(sheet, SUP_DRAWING, -1));
-  else if (event >= MAT_FAMILY && event < NOTCH_FIRST) Handle_Material(roof, sheet, event);
+  else if (event == SUP_DRAWING) static_cast<void>(Handle_Supports_Click(roof, host, Item_Index(sheet, SUP_DRAWING, -1)));
+  else if (event >= MAT_FAMILY && event < NOTCH_FIRST) static_cast<void>(Handle_Material(roof, sheet, event));
   else if (event >= NOTCH_FIRST) {
-    const auto depths = Notch_Depths(roof);
+    const std::vector<NotchRef> notches = Notch_Refs(roof);
     const std::size_t i = static_cast<std::size_t>(event - NOTCH_FIRST);
-    const double typed = i < depths.size() ? Item_Number(sheet, event, *depths[i]) : -1.0;
-    if (i < depths.size() && In_Range(typed, kRangeNotchDepth)) *depths[i] = typed;
+    if (i < notches.size()) {
+      double& depth = Notch_Depth(roof, notches[i]);
+      const double typed = Item_Number(sheet, event, depth);
+      if (In_Range(typed, kRangeNotchDepth)) depth = typed;
+    }
   }
-  return 1;
+  return true;
 }
 
 }  // namespace kv

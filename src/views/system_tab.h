@@ -47,12 +47,14 @@ int Shown_System_Page(const RoofSystem& roof, int page);
 void Add_System_Tab_Items(const RoofSystem& roof, const std::vector<InputClamp>& clamps, const std::string& nad_name, int page,
                           std::vector<SheetItem>& items);
 
-// Acts on an event of the tab with the values of `sheet`. Returns 1 when the
-// event was the tab's (the menu then redraws), 0 otherwise.
-int Handle_System_Tab_Event(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event);
+// Acts on an event of the tab with the values of `sheet`. Returns true when
+// the event was the tab's (the menu then redraws), false otherwise.
+[[nodiscard]] bool Handle_System_Tab_Event(SystemTabContext& ctx, Host& host, const Sheet& sheet, int event);
 
 // The support dialog for field k of `segment`: a new support in the field
-// (`is_new`) or the one at the field's start. Returns 1 when the fields changed.
-int Edit_Support_Dialog(Segment& segment, int k, bool is_new, Host& host);
+// (`is_new`) or the one at the field's start. Returns true when the fields
+// changed, false when they stay as they were (cancelled, no type chosen, a
+// field too short or a segment full).
+[[nodiscard]] bool Edit_Support_Dialog(Segment& segment, int k, bool is_new, Host& host);
 
 }  // namespace kv

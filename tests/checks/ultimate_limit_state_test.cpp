@@ -243,7 +243,7 @@ TEST(UltimateLimitState, SharedNotchIsClampedToEachMembersOwnHeight) {
   const int right = f.Add_Element(1, 2, 25.0, 0.0);
   f.Set_Permanent(left, ACTION_G, -3, 0, 0);
   f.Set_Permanent(right, ACTION_G, -3, 0, 0);
-  EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, MODE_MAIN), -1);
+  EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, MODE_MAIN), std::nullopt);
   ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
   EXPECT_NEAR(Main_Util(f, left, 1), 8.34782, 5e-5);
   EXPECT_NEAR(Main_Util(f, right, 0), 0.91891, 5e-5);
@@ -266,7 +266,7 @@ TEST(UltimateLimitState, MemberWithoutPositiveSectionFailsTheCheck) {
     f.s.fire_check = c.mode == MODE_FIRE;  // fire section of member 0 stays 0 x 0
     const int e = f.Add_Element(c.member, 2);
     f.Set_Permanent(e, ACTION_G, -3, 1, 0);
-    EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, c.mode), c.member) << c.member;
+    EXPECT_EQ(Member_Without_Net_Section(f.roof, f.s, f.work, c.mode), std::optional<int>(c.member)) << c.member;
     EXPECT_FALSE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, c.mode, f.r));
     EXPECT_TRUE(f.r.elements.empty());
   }

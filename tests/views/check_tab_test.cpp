@@ -49,14 +49,14 @@ struct Tab {
       if (it.id == id) return &it;
     return nullptr;
   }
-  int Edit(int id, const std::string& value) {
+  CheckTabResult Edit(int id, const std::string& value) {
     Sheet s = Current();
     SheetItem* it = Find_Item(s, id);
     EXPECT_NE(it, nullptr) << id;
-    if (!it) return 0;
+    if (!it) return CheckTabResult::NotMine;
     it->value = value;
     CheckTabContext ctx{roof, actions, checks, sheet};
-    const int taken = Handle_Check_Tab_Event(ctx, host, s, id);
+    const CheckTabResult taken = Handle_Check_Tab_Event(ctx, host, s, id);
     Show(roof, actions, checks, nad);
     return taken;
   }
@@ -76,13 +76,13 @@ TEST(CheckTab, StandardSwitchMakesTheFieldReadOnlyAndKeepsTheValueWhenSwitchedOf
   ASSERT_NE(t.Item(before, GAMMA), nullptr);
   EXPECT_EQ(t.Item(before, GAMMA)->kind, ItemKind::ReadOnlyValue);
   const std::string shown = t.Item(before, GAMMA)->value;
-  EXPECT_EQ(t.Edit(GAMMA_STD, "0"), 1);
+  EXPECT_EQ(t.Edit(GAMMA_STD, "0"), CheckTabResult::Done);
   const Sheet after = t.Current();
   EXPECT_EQ(t.Item(after, GAMMA)->kind, ItemKind::NumberField);
   EXPECT_EQ(t.Item(after, GAMMA)->value, shown);  // the standard value stays
-  EXPECT_EQ(t.Edit(GAMMA, "1,7"), 1);
+  EXPECT_EQ(t.Edit(GAMMA, "1,7"), CheckTabResult::Done);
   EXPECT_DOUBLE_EQ(t.checks.gamma_m, 1.7);
-  EXPECT_EQ(t.Edit(GAMMA_STD, "1"), 1);  // back to the standard: the refresh sets it again
+  EXPECT_EQ(t.Edit(GAMMA_STD, "1"), CheckTabResult::Done);  // back to the standard: the refresh sets it again
   EXPECT_EQ(t.Item(t.Current(), GAMMA)->value, shown);
 }
 
@@ -92,9 +92,9 @@ TEST(CheckTab, KmodIsNeverEditableAndFollowsTheLoadDurationClass) {
   EXPECT_EQ(t.Item(t.Current(), kmod)->kind, ItemKind::ReadOnlyValue);
   EXPECT_FALSE(t.Item(t.Current(), kled)->active);  // the standard block sets the class
   const double permanent = t.actions.action[ACTION_G].k_mod;
-  EXPECT_EQ(t.Edit(Check_Id(1, 5), "0"), 1);  // coefficients no longer from the standard
+  EXPECT_EQ(t.Edit(Check_Id(1, 5), "0"), CheckTabResult::Done);  // coefficients no longer from the standard
   EXPECT_TRUE(t.Item(t.Current(), kled)->active);
-  EXPECT_EQ(t.Edit(kled, std::to_string(KLED_SHORT)), 1);
+  EXPECT_EQ(t.Edit(kled, std::to_string(KLED_SHORT)), CheckTabResult::Done);
   EXPECT_EQ(t.actions.action[ACTION_G].kled, KLED_SHORT);
   EXPECT_EQ(t.Item(t.Current(), kmod)->kind, ItemKind::ReadOnlyValue);
   // Service class 1, solid timber: k_mod 0.6 permanent, 0.9 short.
@@ -123,7 +123,7 @@ TEST(CheckTab, ReferenceLengthsEntryFollowsTheServiceabilityChecks) {
   };
   EXPECT_TRUE(has("Vergleichslängen"));
   t.sheet = CHECK_SLS;
-  for (int item : {1, 2, 3}) EXPECT_EQ(t.Edit(Check_Id(CHECK_SLS, item), "0"), 1);
+  for (int item : {1, 2, 3}) EXPECT_EQ(t.Edit(Check_Id(CHECK_SLS, item), "0"), CheckTabResult::Done);
   EXPECT_FALSE(has("Vergleichslängen"));
   t.sheet = CHECK_REF_LENGTHS;  // the sheet shown last is gone: the settings sheet shows
   EXPECT_EQ(Shown_Check_Sheet(t.checks, t.roof.design_standard, t.sheet), CHECK_SLS);
@@ -137,7 +137,7 @@ TEST(CheckTab, FireSheetShowsOnlyItsSwitchWhileOff) {
   int page_items = 0;
   for (const SheetItem& it : t.Current().items) page_items += it.area == 102;
   EXPECT_EQ(page_items, 1);
-  EXPECT_EQ(t.Edit(Check_Id(CHECK_FIRE, 1), "1"), 1);
+  EXPECT_EQ(t.Edit(Check_Id(CHECK_FIRE, 1), "1"), CheckTabResult::Done);
   EXPECT_TRUE(t.checks.fire_check);
   page_items = 0;
   for (const SheetItem& it : t.Current().items) page_items += it.area == 102;
@@ -165,11 +165,11 @@ TEST(CheckTab, StabilityTableHasOneRowPerFieldAndBetaOnlyWhenChecked) {
   const Sheet s = t.Current();
   for (std::size_t r = 0; r < fields.size(); ++r)
     EXPECT_NE(t.Item(s, Check_Id(2, 100 + static_cast<int>(r))), nullptr) << r;
-  EXPECT_EQ(t.Edit(Check_Id(2, 100), "0"), 1);  // first field: no buckling check
+  EXPECT_EQ(t.Edit(Check_Id(2, 100), "0"), CheckTabResult::Done);  // first field: no buckling check
   EXPECT_FALSE(Field_Of(t.roof, fields[0]).buckling_check);
   EXPECT_EQ(t.Item(t.Current(), Check_Id(2, 300)), nullptr);  // no beta for it
-  EXPECT_EQ(t.Edit(Check_Id(2, 100), "1"), 1);
-  EXPECT_EQ(t.Edit(Check_Id(2, 300), "0.8"), 1);
+  EXPECT_EQ(t.Edit(Check_Id(2, 100), "1"), CheckTabResult::Done);
+  EXPECT_EQ(t.Edit(Check_Id(2, 300), "0.8"), CheckTabResult::Done);
   const Field& f = Field_Of(t.roof, fields[0]);
   EXPECT_DOUBLE_EQ(f.buckling_coefficient, 0.8);
   EXPECT_NEAR(f.effective_length, 0.8 * f.length, 1e-9);  // the refresh ran: l_ef = beta x l
@@ -250,7 +250,7 @@ TEST(CheckTab, PlausibleValueIsTakenAndOneBeyondTheRangeRefusedKeepingTheInput) 
     EXPECT_EQ(t.Item(edited, f.id)->error, "keine gültige Zahl");
     const std::string typed = Format_Number("%g", f.inside);
     ASSERT_EQ(Apply_Edits(s, {{f.id, typed}}, why), EditVerdict::Applied) << f.id << " " << why;
-    EXPECT_EQ(t.Edit(f.id, typed), 1);
+    EXPECT_EQ(t.Edit(f.id, typed), CheckTabResult::Done);
     EXPECT_EQ(t.Item(t.Current(), f.id)->value, Format_Number(format.c_str(), f.inside)) << f.id;
   }
 }

@@ -233,3 +233,30 @@ TEST(SupportDialog, AddMoveAndRemoveAnIntermediateSupport) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// A notch deeper than the section less 1 cm is calculated as that and
+// shown so below the fields; the field keeps what was typed.
+TEST(SystemTab, NotchPageShowsTheDepthUsedBesideTheTypedOne) {
+  Tab t;
+  t.roof.roof_type = ROOF_GABLE;
+  t.roof.members[MEMBER_LEFT_RAFTER].h = 10;
+  t.roof.members[MEMBER_LEFT_RAFTER].segments[0].fields[0].notch_depth = 12;  // support A
+  t.page = PAGE_NOTCHES;
+  Sheet s = t.Current();
+  const SheetItem* field = Find_Item(s, NOTCH_FIRST);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->value, "12.0");
+  int notes = 0;
+  for (const SheetItem& it : s.items)
+    if (it.kind == ItemKind::Text && it.text.rfind("Lager ", 0) == 0) {
+      EXPECT_EQ(it.text, "Lager A: verwendet: 9.0 cm, h\u00F6chstens Querschnittsh\u00F6he - 1 cm");  // 10 - 1
+      ++notes;
+    }
+  EXPECT_EQ(notes, 1);
+}
+
+}  // namespace
+}  // namespace kv
