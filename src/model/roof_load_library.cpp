@@ -23,14 +23,17 @@ constexpr std::string_view kClose = "\u00BB";  // »
 
 // ---- reading ---------------------------------------------------------------
 
-// The text between the guillemets; a missing closing one ends the text at the line's end.
-bool Take_Quoted(std::string_view& s, std::string& text, std::size_t max_chars) {
+// The text between the guillemets; a missing closing one ends the text at
+// the line's end. Returns false without an opening one; `whole` tells
+// whether the closing one stood there and the text fits `max_chars`.
+bool Take_Quoted(std::string_view& s, std::string& text, std::size_t max_chars, bool& whole) {
   s = Trim_Start(s);
   if (s.substr(0, kOpen.size()) != kOpen) return false;
   s.remove_prefix(kOpen.size());
   const std::size_t end = s.find(kClose);
   const std::string_view inner = s.substr(0, end);
   text = Utf8_Prefix(inner, max_chars);
+  whole = end != std::string_view::npos && Utf8_Length(inner) <= max_chars;
   s.remove_prefix(end == std::string_view::npos ? s.size() : end + kClose.size());
   return true;
 }
@@ -49,24 +52,46 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 bool Starts_Entry(std::string_view line) { return line.substr(0, 6) == "#ENTRY"; }
 
-// Reads the lines of one scheme after its "#ENTRY" line; stops at the first
-// line that does not read (or the next entry), keeping what was read.
-void Read_Scheme(const std::vector<std::string_view>& lines, std::size_t& i, RoofLoadScheme& scheme) {
+// The values of one scheme after its "#ENTRY" line, from lines[i] on; stops
+// at the first line that does not read (or the next entry), keeping what was
+// read. Returns true when every line read completely with nothing left over.
+bool Read_Scheme_Values(const std::vector<std::string_view>& lines, std::size_t& i, RoofLoadScheme& scheme) {
   auto next = [&](std::string_view& line) {
     if (i >= lines.size() || Starts_Entry(lines[i])) return false;
     line = lines[i++];
     return true;
   };
   std::string_view line;
-  if (!next(line) || !Take_Quoted(line, scheme.name, SCHEME_NAME_MAX)) return;
+  bool whole = false;
+  if (!next(line) || !Take_Quoted(line, scheme.name, SCHEME_NAME_MAX, whole)) return false;
+  bool complete = whole && Trim(line).empty();
   for (Layer& layer : scheme.layers) {
-    if (!next(line)) return;
+    if (!next(line)) return false;
     int active = 0;
-    if (!Take_Int(line, active) || !Take_Quoted(line, layer.text, LAYER_TEXT_MAX)) return;
+    if (!Take_Int(line, active) || !Take_Quoted(line, layer.text, LAYER_TEXT_MAX, whole)) return false;
     layer.active = active != 0 ? 1 : 0;
-    if (!Take_Real(line, layer.value)) return;
+    if (!Take_Real(line, layer.value)) return false;
+    complete = complete && whole && (active == 0 || active == 1) && Trim(line).empty();
   }
-  if (next(line)) static_cast<void>(Take_Real(line, scheme.load_sum));  // a missing sum stays 0
+  if (!next(line) || !Take_Real(line, scheme.load_sum)) return false;  // a missing sum stays 0
+  return complete && Trim(line).empty();
+}
+
+// One scheme from its "#ENTRY" line lines[i - 1] up to the next entry; keeps
+// the entry's lines (without the empty ones that separate it from the next).
+void Read_Scheme(const std::vector<std::string_view>& lines, std::size_t& i, RoofLoadScheme& scheme) {
+  const std::size_t first = i - 1;
+  scheme.complete = Trim(lines[first]) == "#ENTRY" && Read_Scheme_Values(lines, i, scheme);
+  while (i < lines.size() && !Starts_Entry(lines[i])) {
+    if (!lines[i].empty()) scheme.complete = false;  // a line after the sum that is none of its values
+    ++i;
+  }
+  std::size_t last = i;
+  while (last > first + 1 && lines[last - 1].empty()) --last;
+  for (std::size_t k = first; k < last; ++k) {
+    scheme.file_text += lines[k];
+    if (k + 1 < last) scheme.file_text += '\n';
+  }
 }
 
 // ---- the lock ----------------------------------------------------------------
@@ -148,6 +173,12 @@ std::vector<RoofLoadScheme> Parse_Library(std::string_view text) {
 std::string Format_Library(const std::vector<RoofLoadScheme>& schemes) {
   std::string out;
   for (const RoofLoadScheme& s : schemes) {
+    if (!s.file_text.empty()) {  // as read: nothing the user stored is rewritten
+      Out_Text(out, "\n");
+      Out_Text(out, s.file_text);
+      Out_Text(out, "\n");
+      continue;
+    }
     Out_Text(out, "\n#ENTRY\n");
     Out_Printf(out, " \u00AB%s\u00BB\n", s.name.c_str());
     for (const Layer& l : s.layers)

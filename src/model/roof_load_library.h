@@ -12,7 +12,13 @@
 //
 // File format, per scheme: an empty line, "#ENTRY", " «name»", four lines
 // " %d «%s»%f" (active, text, value) and " %f" (load sum). Lines before the
-// first "#ENTRY" and unknown lines are skipped.
+// first "#ENTRY" are skipped.
+//
+// What the user stored is never rewritten from defaults: a change writes
+// every scheme it does not replace back as the lines the file held, so an
+// entry the reader could not read completely (a name without its «», a
+// missing layer line, "0,03" for 0.03) keeps its text exactly; only the
+// scheme saved is written anew.
 #pragma once
 #include <array>
 #include <filesystem>
@@ -30,16 +36,26 @@ struct RoofLoadScheme {
   std::string name;                        // at most 48 characters
   std::array<Layer, N_LAYERS> layers{};    // as the layers of a LayerGroup
   double load_sum = 0;                     // sum of the active layers [kN/m2]
+  // The entry's lines as read, from "#ENTRY" to its last non-empty line
+  // (LF-joined); written back unchanged. Empty for a scheme made here.
+  std::string file_text;
+  // False when a line of the entry did not read completely: the fields
+  // then hold what was read and defaults for the rest, and are not loaded.
+  bool complete = true;
 };
 
 // DRAM/KV-TOLP.DAT.
 std::filesystem::path Library_File(const std::filesystem::path& dram);
 
-// The schemes of the file's text (UTF-8, LF), in file order. A scheme whose
-// lines stop early keeps what was read and defaults for the rest. Cannot fail.
+// The schemes of the file's text (UTF-8, LF), in file order, each with its
+// lines. A scheme whose lines stop early, hold more or other than its
+// values, or a name or text longer than the format allows, is marked not
+// complete; its fields keep what was read and defaults for the rest.
+// Cannot fail.
 std::vector<RoofLoadScheme> Parse_Library(std::string_view text);
 
-// The file's text (UTF-8, LF) of `schemes`. Cannot fail.
+// The file's text (UTF-8, LF) of `schemes`: a scheme with file_text as
+// those lines, another from its fields. Cannot fail.
 std::string Format_Library(const std::vector<RoofLoadScheme>& schemes);
 
 // Reads the library. A missing file is an empty library (true). Returns
@@ -61,7 +77,8 @@ void Library_Apply(const RoofLoadScheme& scheme, LayerGroup& group);
 // written: the file is then unchanged, `schemes` too, `error` names the cause.
 //
 // Save: replaces the first scheme of the same name (exact comparison) in
-// place, or appends the scheme at the end.
+// place, or appends the scheme at the end; every other scheme keeps its
+// lines.
 [[nodiscard]] bool Library_Save(const std::filesystem::path& file, const RoofLoadScheme& scheme,
                                 std::vector<RoofLoadScheme>& schemes, std::string* error);
 // Delete: removes the first scheme of that name; a name no longer in the

@@ -18,9 +18,10 @@ struct DialogState {
   std::string name;         // "Bezeichnung der zu speichernden Dachlast"
 };
 
-// A list line: the name and the texts of the active layers.
+// A list line: the name and the texts of the active layers; an entry that
+// did not read completely says so (it is kept in the file as it stands).
 std::string List_Line(const RoofLoadScheme& s) {
-  std::string line = s.name;
+  std::string line = s.complete ? s.name : s.name + " (besch\u00E4digt)";
   std::string sep = ":  ";
   for (const Layer& l : s.layers) {
     if (!l.active || l.text.empty()) continue;
@@ -120,6 +121,10 @@ bool Load(DialogState& d, LayerGroup& group, const std::filesystem::path& file, 
   const RoofLoadScheme* scheme = Find_Scheme(d.schemes, name);
   if (!scheme) {
     host.Show_Message({"", {"Das Lastschema", name, "ist nicht mehr gespeichert."}});
+    return false;
+  }
+  if (!scheme->complete) {  // its missing values would be loaded as defaults
+    host.Show_Message({"", {"Das Lastschema", name, "ist in der Datei besch\u00E4digt und wird nicht geladen."}});
     return false;
   }
   Library_Apply(*scheme, group);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../test_support.h"
+#include "host/text_file.h"
 
 namespace kv {
 namespace {
@@ -78,6 +79,64 @@ TEST(RoofLoadLibrary, ReaderSkipsForeignLinesAndKeepsWhatADamagedEntryHolds) {
   const auto cut = Parse_Library("#ENTRY\n \u00AB" + std::string(60, 'n') + "\u00BB\n");
   ASSERT_EQ(cut.size(), 1u);
   EXPECT_EQ(cut[0].name, std::string(48, 'n'));
+}
+
+// Entries the reader cannot read completely, as CP850 bytes with CR LF: a
+// name without its guillemets, two layer lines before the sum, a decimal
+// comma, a stray line after the sum, an active flag of 2, a name longer
+// than 48 characters. A save of another scheme and a delete keep each of
+// them byte for byte; each is marked not complete.
+TEST(RoofLoadLibrary, ChangesKeepEntriesThatDidNotReadCompletelyByteForByte) {
+  const std::string layer0 = " 0 \xAE\xAF" "0.000000\r\n";
+  const std::string damaged[] = {
+      "#ENTRY\r\n Ohne Klammern\r\n 1 \xAE" "Ziegel\xAF" "0.550000\r\n" + layer0 + layer0 + layer0 +
+          " 0.550000\r\n",
+      "#ENTRY\r\n \xAE" "Zwei Lagen\xAF\r\n 1 \xAE" "Ziegel\xAF" "0.550000\r\n 1 \xAE" "Lattung\xAF"
+          "0.030000\r\n 0.580000\r\n",
+      "#ENTRY\r\n \xAE" "Komma\xAF\r\n 1 \xAE" "Folie\xAF" "0,030000\r\n" + layer0 + layer0 + layer0 +
+          " 0,030000\r\n",
+      "#ENTRY\r\n \xAE" "Nachsatz\xAF\r\n" + layer0 + layer0 + layer0 + layer0 + " 0.000000\r\n Notiz\r\n",
+      "#ENTRY\r\n \xAE" "Zwei\xAF\r\n 2 \xAE" "x\xAF" "0.100000\r\n" + layer0 + layer0 + layer0 + " 0.1\r\n",
+      "#ENTRY\r\n \xAE" + std::string(50, 'L') + "\xAF\r\n" + layer0 + layer0 + layer0 + layer0 + " 0\r\n",
+  };
+  std::string before;
+  for (const std::string& entry : damaged) before += "\r\n" + entry;
+  const auto parsed = Parse_Library(Decode_From_Disk(before));
+  ASSERT_EQ(parsed.size(), std::size(damaged));
+  for (const RoofLoadScheme& s : parsed) EXPECT_FALSE(s.complete) << s.name;
+
+  kv_test::TempDir dir;
+  const auto file = Library_File(dir.path);
+  kv_test::Write_Bytes(file, before);
+  std::vector<RoofLoadScheme> now;
+  ASSERT_TRUE(Library_Save(file, Scheme("neu", 0.2), now, nullptr));
+  const std::string after = kv_test::Read_Bytes(file);
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(after.substr(before.size(), 16), "\r\n#ENTRY\r\n \xAE" "neu\xAF") << "the new scheme follows";
+  ASSERT_TRUE(Library_Delete(file, "neu", now, nullptr));
+  EXPECT_EQ(kv_test::Read_Bytes(file), before);
+}
+
+// A complete entry reads as complete, also when written by hand with other
+// number forms; its lines stay as they were when another scheme is saved.
+TEST(RoofLoadLibrary, ACompleteEntryWrittenByHandIsLoadableAndKeptAsWritten) {
+  const std::string hand = "\r\n#ENTRY\r\n \xAE" "Hand\xAF  \r\n 1 \xAE" "Ziegel\xAF" "0.5\r\n 1 \xAE" "Latten\xAF"
+                           ".125\r\n 0 \xAE\xAF" "0\r\n 0 \xAE\xAF" "0\r\n 0.625\r\n";
+  const auto parsed = Parse_Library(Decode_From_Disk(hand));
+  ASSERT_EQ(parsed.size(), 1u);
+  EXPECT_TRUE(parsed[0].complete);
+  EXPECT_DOUBLE_EQ(parsed[0].layers[1].value, 0.125);
+  EXPECT_DOUBLE_EQ(parsed[0].load_sum, 0.625);
+  kv_test::TempDir dir;
+  const auto file = Library_File(dir.path);
+  kv_test::Write_Bytes(file, hand);
+  std::vector<RoofLoadScheme> now;
+  ASSERT_TRUE(Library_Save(file, Scheme("neu", 0.2), now, nullptr));
+  EXPECT_EQ(kv_test::Read_Bytes(file).substr(0, hand.size()), hand);
+  ASSERT_TRUE(Library_Save(file, Scheme("Hand", 0.3), now, nullptr));
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_TRUE(now[0].complete);
+  EXPECT_DOUBLE_EQ(now[0].load_sum, 0.3) << "the scheme saved under its name replaces it";
 }
 
 TEST(RoofLoadLibrary, SaveSameNameInPlaceDeleteAndDeleteTheLast) {

@@ -528,6 +528,25 @@ TEST(LoadLibraryDialog, SaveInOneGroupLoadInAnother) {
   EXPECT_EQ(kv_test::Read_Bytes(file), "");
 }
 
+// An entry with only two layer lines is not loaded:
+// its missing layers would come in as defaults.
+TEST(LoadLibraryDialog, AnEntryThatDidNotReadCompletelyIsMarkedAndNotLoaded) {
+  kv_test::TempDir dram;
+  const auto file = Library_File(dram.path);
+  kv_test::Write_Bytes(file, "\r\n#ENTRY\r\n \xAE" "Zwei Lagen\xAF\r\n 1 \xAE" "Ziegel\xAF" "0.55\r\n 1 \xAE"
+                             "Lattung\xAF" "0.03\r\n 0.58\r\n");
+  HeadlessHost host;
+  LayerGroup g;
+  g.load_sum = 0.7;
+  host.sheet_script = {Event(LIB_PAGE_LOAD), Event(LIB_LIST, {{LIB_LIST, "0"}}), Event(LIB_LOAD), Event(LIB_CANCEL)};
+  EXPECT_FALSE(Library_Dialog(g, file, host));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].lines,
+            (std::vector<std::string>{"Das Lastschema", "Zwei Lagen",
+                                      "ist in der Datei besch\u00E4digt und wird nicht geladen."}));
+  EXPECT_DOUBLE_EQ(g.load_sum, 0.7) << "the group stays as it was";
+}
+
 TEST(LoadLibraryDialog, ALibraryThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
   kv_test::TempDir dram;
   HeadlessHost host;
