@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <random>
 
 #include "host/codec_cp850.h"
 
@@ -114,30 +114,55 @@ std::filesystem::path Save_Target(const std::filesystem::path& path) {
   return ec ? path : target;
 }
 
-// Permissions of the new file: those of the file it replaces, else 0644.
-mode_t Kept_Mode(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  return 0644;
+// Creates the temporary file ".NAME.XXXXXX" beside `target` (six random
+// letters or digits), exclusively. It is created with mode 0666 so that the
+// process's umask decides a new file's permissions, as for any file the
+// user creates. Returns the descriptor and sets `tmp`, or -1.
+int Create_Temporary(const std::filesystem::path& dir, const std::filesystem::path& target, std::string& tmp) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device seed;
+  std::mt19937 random(seed());
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(6, 'X');
+    for (char& c : suffix) c = kLetters[pick(random)];
+    tmp = (dir / ("." + target.filename().string() + "." + suffix)).string();
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
 
+bool Permits_Writing(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
 bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
   const std::filesystem::path target = Save_Target(path);
   // A write-protected file is not replaced (renaming over it would succeed).
-  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+  struct stat old {};
+  const bool replaces = ::stat(target.c_str(), &old) == 0;
+  if (replaces && !Permits_Writing(target)) {
+    errno = EACCES;
     return Fail(error, "the file " + target.string() + " is write-protected");
+  }
   const std::string bytes = Encode_For_Disk(utf8);
   std::filesystem::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
-  std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  struct stat dir_st {};
+  if (::stat(dir.c_str(), &dir_st) == 0 && S_ISDIR(dir_st.st_mode) && !Permits_Writing(dir)) {
+    errno = EACCES;
+    return Fail(error, "the directory " + dir.string() + " is not writable");
+  }
+  std::string tmp;
+  const int fd = Create_Temporary(dir, target, tmp);
   if (fd < 0) return Fail(error, "cannot create a temporary file in " + dir.string());
-  const std::string tmp(name.data());
-  ::fchmod(fd, Kept_Mode(target));
+  // The file it replaces keeps its permissions; a new one has the umask's.
+  if (replaces) ::fchmod(fd, old.st_mode & 07777);
   bool ok = Write_All(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = 0;
   if (!ok) {

@@ -27,7 +27,15 @@ FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8);
 // `max_bytes` whatever the file's size.
 FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_t max_bytes, std::string& utf8);
 
-// Writes UTF-8 text with LF line ends as CP850 with CR LF, atomically.
+// Whether the file or directory at `path` may be written: it exists, its
+// permission bits hold a write bit, and the system grants writing. A file
+// or directory without any write bit counts as protected also for root.
+[[nodiscard]] bool Permits_Writing(const std::filesystem::path& path);
+
+// Writes UTF-8 text with LF line ends as CP850 with CR LF, atomically. A new
+// file gets the permissions the umask leaves of 0666, a replaced one keeps
+// its own. A write-protected file (see Permits_Writing) is not replaced,
+// nor is a file written into a write-protected directory.
 // Returns true when the file is completely written and in place. Returns false and
 // leaves any existing file untouched otherwise; `error` then names the cause.
 [[nodiscard]] bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8,

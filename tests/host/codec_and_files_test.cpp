@@ -1,5 +1,6 @@
 // CP850 codec and the text-file boundary: byte mapping, CR LF, atomic saves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <iterator>
 
@@ -94,6 +95,69 @@ TEST(TextFile, SavingBelowARegularFileFailsAndLeavesThatFileAlone) {
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(kv_test::Read_Bytes(plain), "old\r\n");
   EXPECT_EQ(Files_In(dir.path), 1);
+}
+
+namespace {
+
+mode_t Mode_Of(const std::filesystem::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Sets the umask for the life of the object.
+struct Umask {
+  mode_t old;
+  explicit Umask(mode_t mask) : old(::umask(mask)) {}
+  ~Umask() { ::umask(old); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+};
+
+}  // namespace
+
+// A new file gets what the umask leaves of 0666 (as a file the user creates
+// otherwise); a replaced file keeps its own mode whatever the umask.
+TEST(TextFile, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsMode) {
+  kv_test::TempDir dir;
+  struct Case { mode_t umask; mode_t expected; };
+  for (const Case c : {Case{077, 0600}, Case{022, 0644}, Case{027, 0640}}) {
+    const auto p = dir.path / ("N" + std::to_string(c.umask) + ".INP");
+    const Umask mask(c.umask);
+    ASSERT_EQ(Write_Text_File(p, "new\n"), 1);
+    EXPECT_EQ(Mode_Of(p), c.expected) << "umask " << std::oct << c.umask;
+  }
+  const auto kept = dir.path / "K.INP";
+  ASSERT_EQ(Write_Text_File(kept, "old\n"), 1);
+  std::filesystem::permissions(kept, static_cast<std::filesystem::perms>(0664));
+  const Umask mask(077);
+  ASSERT_EQ(Write_Text_File(kept, "new\n"), 1);
+  EXPECT_EQ(Mode_Of(kept), 0664u);
+}
+
+// A file or directory without any write bit is refused by the program's own
+// mode check, so root (whom the kernel lets write) is refused too: the file
+// keeps its bytes and no temporary file is left.
+TEST(TextFile, AWriteProtectedFileOrDirectoryIsNotWrittenAlsoForRoot) {
+  kv_test::TempDir dir;
+  const auto file = dir.path / "R.INP";
+  ASSERT_EQ(Write_Text_File(file, "old\n"), 1);
+  std::filesystem::permissions(file, static_cast<std::filesystem::perms>(0444));
+  std::string error;
+  EXPECT_EQ(Write_Text_File(file, "new\n", &error), 0);
+  EXPECT_NE(error.find("write-protected"), std::string::npos) << error;
+  EXPECT_EQ(kv_test::Read_Bytes(file), "old\r\n");
+  EXPECT_FALSE(Permits_Writing(file));
+
+  const auto locked = dir.path / "ro";
+  std::filesystem::create_directory(locked);
+  std::filesystem::permissions(locked, static_cast<std::filesystem::perms>(0555));
+  error.clear();
+  EXPECT_EQ(Write_Text_File(locked / "A.INP", "new\n", &error), 0);
+  EXPECT_NE(error.find("not writable"), std::string::npos) << error;
+  EXPECT_EQ(Files_In(locked), 0);
+  EXPECT_FALSE(Permits_Writing(locked));
+  EXPECT_TRUE(Permits_Writing(dir.path));
+  EXPECT_EQ(Files_In(dir.path), 2);
 }
 
 TEST(TextFile, ASaveThroughASymbolicLinkKeepsTheLink) {
