@@ -131,6 +131,18 @@ int Run_Batch(ProgramState& state, Host& host, std::ostream& out, const std::str
   return state.calc.results_invalid ? EXIT_FAILED : EXIT_OK;
 }
 
+// --batch in a directory that cannot be written: the component is read,
+// calculated and summarised as usual, nothing beside it is written (the
+// results export goes where it was asked to). Always a failure status: the
+// component was not saved.
+int Run_Batch_Without_Saving(ProgramState& state, Host& host, std::ostream& out, const std::string& json_file) {
+  Start_Component(state, host);
+  static_cast<void>(Calculate_For_Exit(state, host));  // an unread file has marked the results invalid
+  static_cast<void>(Export_Json(state, json_file, state.log.out ? *state.log.out : std::cerr));
+  Write_Batch_Summary(out, state);
+  return EXIT_FAILED;
+}
+
 int Run_Interactive(ProgramState& state, Host& host) {
   for (;;) {
     const MenuResult r = Run_Main_Menu(state, host);
@@ -236,11 +248,23 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   if (cmd.html) return Render_Html(state, host.Get_Env("EXEC"), err) ? EXIT_OK : EXIT_FAILED;
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
   if (cmd.pdf) return Write_Pdf(state, host, err) ? EXIT_OK : EXIT_FAILED;
-  // One writer per component: a second run for the same component ends here.
+  // A directory the program cannot write: nothing can be saved there.
+  if (!Permits_Writing(state.dirs.component)) {
+    err << "kv-tolp2: Das Verzeichnis " << std::filesystem::absolute(state.dirs.component).string()
+        << " ist nicht beschreibbar; Bauteil " << state.component_id << " wird nicht gesichert\n";
+    return cmd.batch ? Run_Batch_Without_Saving(state, host, out, cmd.json_file) : EXIT_FAILED;
+  }
+  // One writer per component file: a second run for the same file ends here.
   InstanceLock lock;
-  if (!lock.Acquire(Component_Path(state, ".LCK"))) {
-    err << "kv-tolp2: Bauteil " << state.component_id << " wird bereits bearbeitet\n";
-    return EXIT_FAILED;
+  switch (lock.Acquire(Lock_File_Of(Component_Path(state, ".INP")))) {
+    case LockStatus::Acquired: break;
+    case LockStatus::Busy:
+      err << "kv-tolp2: Bauteil " << state.component_id << " wird bereits bearbeitet\n";
+      return EXIT_FAILED;
+    case LockStatus::CannotCreate:
+      err << "kv-tolp2: Die Sperrdatei von Bauteil " << state.component_id << " kann nicht angelegt werden ("
+          << Lock_File_Of(Component_Path(state, ".INP")).string() << ")\n";
+      return EXIT_FAILED;
   }
   Start_Component(state, host);
   if (cmd.export_target) {

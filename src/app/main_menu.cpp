@@ -216,8 +216,7 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
   return s;
 }
 
-bool Finish_Component(ProgramState& state, Host& host) {
-  const bool saved = Save_Component_On_Exit(state, host);
+bool Calculate_For_Exit(ProgramState& state, Host& host) {
   if (Keep_Files_Of_Unread_Component(state)) return false;
   static_cast<void>(Calculate_Results(state, host));  // the document reports invalid results
   if (state.component_damaged && !state.calc.results_invalid) {
@@ -226,6 +225,12 @@ bool Finish_Component(ProgramState& state, Host& host) {
     state.calc.results_invalid = true;
     state.calc.failure = "Bauteildatei besch\u00E4digt: die Ergebnisse gelten nicht f\u00FCr die Datei";
   }
+  return true;
+}
+
+bool Finish_Component(ProgramState& state, Host& host) {
+  const bool saved = Save_Component_On_Exit(state, host);
+  if (!Calculate_For_Exit(state, host)) return false;
   const bool written = Write_Component_Document(state, host);
   return saved && written;
 }

@@ -38,6 +38,11 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state);
 // Runs the menu until "Ende" or a resize (redraw_requested).
 MenuResult Run_Main_Menu(ProgramState& state, Host& host);
 
+// The calculation of "Ende" and --batch: none for a component file that
+// could not be read (returns false, results invalid); the results of a
+// damaged file are marked invalid. Returns true when it calculated.
+[[nodiscard]] bool Calculate_For_Exit(ProgramState& state, Host& host);
+
 // "Ende": save without confirmation, calculate, write the document.
 // Returns true when saved and written, false when the save or the document
 // failed.

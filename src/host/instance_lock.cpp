@@ -7,17 +7,24 @@
 
 namespace kv {
 
-bool InstanceLock::Acquire(const std::filesystem::path& file) {
-  if (fd_ >= 0) return true;
+std::filesystem::path Lock_File_Of(const std::filesystem::path& component_file) {
+  std::error_code ec;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(component_file, ec);
+  if (ec || resolved.empty()) resolved = component_file;
+  return resolved.replace_extension(".LCK");
+}
+
+LockStatus InstanceLock::Acquire(const std::filesystem::path& file) {
+  if (fd_ >= 0) return LockStatus::Acquired;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return LockStatus::CannotCreate;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
-    return false;
+    return LockStatus::Busy;
   }
   fd_ = fd;
   file_ = file;
-  return true;
+  return LockStatus::Acquired;
 }
 
 InstanceLock::~InstanceLock() {

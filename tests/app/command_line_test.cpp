@@ -15,6 +15,7 @@
 #include "app/main_menu.h"
 #include "app/print_menu.h"
 #include "host/headless_host.h"
+#include "host/instance_lock.h"
 #include "host/text_file.h"
 #include "model/wind_section.h"
 #include "model/component_file.h"
@@ -167,6 +168,62 @@ TEST(CommandLine, AnUnreadableComponentFileIsReportedAndNotOverwritten) {
   EXPECT_NE(r.out.find("ungültig"), std::string::npos);
   ASSERT_FALSE(host.messages.empty());
   EXPECT_NE(host.messages[0].lines[0].find("kann nicht gelesen werden"), std::string::npos);
+}
+
+// A directory without write permission (refused by the program's own mode
+// check, so also when running as root): --batch says so, calculates and
+// prints the summary, writes nothing and ends with a failure status; no
+// other run holds the component. A write-protected component file in a
+// writable directory is not replaced either.
+TEST(CommandLine, AReadOnlyDirectoryOrFileIsReportedAndNothingIsWritten) {
+  InTempDir tmp;
+  namespace fs = std::filesystem;
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  fs::create_directory("ro");
+  {
+    const kv_test::InDirectory in("ro");
+    ASSERT_EQ(Main(host, {"--batch", "X"}).status, EXIT_OK);
+  }
+  const std::string inp = kv_test::Read_Bytes("ro/X.INP"), doc = kv_test::Read_Bytes("ro/X_DOC.OLI");
+  const fs::path ro = fs::absolute("ro");
+  const auto entries = [&ro] { return std::distance(fs::directory_iterator(ro), fs::directory_iterator{}); };
+  const auto before = entries();
+  fs::permissions(ro, static_cast<fs::perms>(0555));
+  const kv_test::InDirectory in(ro);
+  const RunResult r = Main(host, {"--batch", "X"});
+  EXPECT_EQ(r.status, EXIT_FAILED);
+  EXPECT_NE(r.err.find("nicht beschreibbar"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("bereits bearbeitet"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("Ergebnisse: g\u00FCltig"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Ausnutzung Sparren"), std::string::npos) << r.out;
+  EXPECT_EQ(kv_test::Read_Bytes("X.INP"), inp);
+  EXPECT_EQ(kv_test::Read_Bytes("X_DOC.OLI"), doc);
+  EXPECT_EQ(entries(), before);
+
+  fs::permissions(".", static_cast<fs::perms>(0755));
+  fs::permissions("X.INP", static_cast<fs::perms>(0444));
+  const RunResult protected_file = Main(host, {"--batch", "X"});
+  EXPECT_EQ(protected_file.status, EXIT_FAILED);
+  EXPECT_EQ(kv_test::Read_Bytes("X.INP"), inp);
+}
+
+// The lock belongs to the file, not to the component id: while S1 is being
+// edited, --batch S2 through the link S2.INP -> S1.INP ends without writing.
+TEST(CommandLine, AComponentLinkedToAnotherSharesItsLock) {
+  InTempDir tmp;
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  ASSERT_EQ(Main(host, {"--batch", "S1"}).status, EXIT_OK);
+  std::filesystem::create_symlink("S1.INP", "S2.INP");
+  EXPECT_EQ(Lock_File_Of("S2.INP"), Lock_File_Of("S1.INP"));
+  EXPECT_EQ(Lock_File_Of("S1.INP").filename(), "S1.LCK");
+  InstanceLock editor;
+  ASSERT_EQ(editor.Acquire(Lock_File_Of("S1.INP")), LockStatus::Acquired);
+  const auto written = std::filesystem::last_write_time("S1.INP");
+  const RunResult r = Main(host, {"--batch", "S2"});
+  EXPECT_EQ(r.status, EXIT_FAILED);
+  EXPECT_NE(r.err.find("wird bereits bearbeitet"), std::string::npos) << r.err;
+  EXPECT_EQ(std::filesystem::last_write_time("S1.INP"), written);
+  EXPECT_TRUE(std::filesystem::is_symlink("S2.INP"));
 }
 
 TEST(MainMenu, WithoutAScriptTheHeadlessMenuEndsAsEndeWould) {
