@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "document/oli_html.h"
 #include "host/browser_host.h"
+#include "host/opener_page.h"
 #include "host/process.h"
 
 namespace kv {
@@ -17,6 +18,18 @@ bool Has_Desktop() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
+}
+
+// Where the private forwarding page goes: the user's runtime directory when
+// the session has one, else the temporary directory.
+std::filesystem::path Opener_Base() {
+  for (const char* var : {"XDG_RUNTIME_DIR", "TEMP"}) {
+    const char* dir = std::getenv(var);
+    std::error_code ec;
+    if (dir && *dir && std::filesystem::is_directory(dir, ec)) return dir;
+  }
+  std::error_code ec;
+  return std::filesystem::temp_directory_path(ec);
 }
 
 int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd, const std::string& exec,
@@ -30,9 +43,12 @@ int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd,
     return Html_Path_For(oli);
   };
   const bool open = !cmd.no_browser && Has_Desktop();
-  options.announce = [&out, open](const std::string& address) {
+  std::optional<std::filesystem::path> opener;  // the address reaches xdg-open in a private page
+  options.announce = [&out, &opener, open](const std::string& address) {
     out << "KV-TOLP2: " << address << std::endl;
-    if (open && !Spawn_Program("/usr/bin/xdg-open", {"xdg-open", address}, false))
+    if (!open) return;
+    opener = Write_Opener_Page(Opener_Base(), address);
+    if (!opener || !Spawn_Program("/usr/bin/xdg-open", {"xdg-open", opener->string()}, false))
       out << "KV-TOLP2: open the address above in a browser" << std::endl;
   };
   BrowserHost host(std::move(options));
@@ -45,6 +61,7 @@ int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd,
   host.Publish_Ended();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // lets the page learn that we ended
   host.Stop();
+  if (opener) Remove_Opener_Page(*opener);
   return status;
 }
 

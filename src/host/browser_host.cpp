@@ -112,11 +112,14 @@ void Route_Files(httplib::Server& http, const BrowserHostOptions& options, Brows
 
 void Route_Api(httplib::Server& http, BrowserHost::Shared& s) {
   http.Get("/api/state", [&s](const httplib::Request& req, httplib::Response& res) {
-    int after = -1;
-    // Like atoi: a value that does not read counts as 0.
-    if (req.has_param("after") && !Parse_Int(req.get_param_value("after"), after)) after = 0;
+    // The view the page has seen: any number, also one no view has reached
+    // yet ("1e23": the request waits for a newer view like any other); a
+    // value that does not read counts as 0, like atoi.
+    double after = -1;
+    if (req.has_param("after") && !Parse_Real(req.get_param_value("after"), after)) after = 0;
     std::unique_lock lock(s.mutex);
-    s.changed.wait_for(lock, std::chrono::seconds(15), [&] { return s.seq > after; });
+    s.changed.wait_for(lock, std::chrono::seconds(15),
+                       [&] { return static_cast<double>(s.seq) > after || s.stopping; });
     json view = s.view;
     view["background"] = s.background;
     Send_Json(res, 200, view);

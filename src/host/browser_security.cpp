@@ -1,6 +1,7 @@
 // Request checks of the browser host (see browser_security.h).
 #include "host/browser_security.h"
 
+#include <cctype>
 #include <random>
 
 namespace kv {
@@ -17,6 +18,18 @@ bool Own_Origin(const std::string& origin, int port) {
 }
 
 Verdict Refuse(int status, std::string reason) { return {status, std::move(reason), false}; }
+
+// The media type of a Content-Type header is JSON: "application/json",
+// any case, optionally followed by parameters ("; charset=utf-8"). A longer
+// type that only starts so ("application/jsonx") is not.
+bool Is_Json_Type(const std::string& content_type) {
+  std::string type = content_type.substr(0, content_type.find(';'));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.pop_back();
+  const std::size_t first = type.find_first_not_of(" \t");
+  type = first == std::string::npos ? "" : type.substr(first);
+  for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return type == "application/json";
+}
 
 }  // namespace
 
@@ -62,7 +75,7 @@ Verdict Check_Request(const RequestFacts& r, int port, const std::string& secret
   if (!by_cookie && !by_address) return Refuse(403, "missing or wrong session secret");
   if (r.method == "POST") {
     if (r.origin.empty()) return Refuse(403, "post without Origin");
-    if (r.content_type.rfind("application/json", 0) != 0) return Refuse(415, "body must be JSON");
+    if (!Is_Json_Type(r.content_type)) return Refuse(415, "body must be JSON");
   } else if (r.method != "GET") {
     return Refuse(405, "method not allowed");
   }

@@ -160,6 +160,27 @@ TEST(BrowserHost, OutOfRangeValueIsShownAgainWithTheReasonAndTheOldValue) {
   run.host->Stop();
 }
 
+// A poll for a view newer than the page has seen waits, whatever the
+// number's form; one that does not read is a poll for any view (answered
+// at once); serving stops also while one waits.
+TEST(BrowserHost, APollForANewerViewWaitsAlsoForANumberBeyondAnyView) {
+  Running run;
+  const int seq = run.Seq();
+  ASSERT_GT(seq, 0);
+  struct Case { std::string after; bool waits; };
+  const Case cases[] = {{std::to_string(seq), true}, {"1e23", true}, {"99999999999", true},
+                        {std::to_string(seq - 1), false}, {"abc", false}};
+  for (const Case& c : cases) {
+    httplib::Client client("127.0.0.1", run.host->Port());
+    client.set_read_timeout(std::chrono::milliseconds(400));
+    const auto r = client.Get(("/api/state?after=" + c.after).c_str(), run.Good());
+    EXPECT_EQ(!r, c.waits) << c.after;
+  }
+  const auto stopped = std::chrono::steady_clock::now();
+  run.host->Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(5));
+}
+
 TEST(BrowserHost, CloseButtonAsksTheProgram) {
   Running run;
   const int seq = run.Seq();

@@ -67,6 +67,14 @@ TEST(BrowserSecurity, TheRulesDecideEachRequest) {
     cases.push_back({"own post", r, 200, false});
     r.content_type = "application/x-www-form-urlencoded";
     cases.push_back({"form post", r, 415, false});
+    for (const char* type : {"application/jsonx", "application/json-seq", "application/json/x", ""}) {
+      r.content_type = type;
+      cases.push_back({"a type that only starts like JSON", r, 415, false});
+    }
+    for (const char* type : {"application/json; charset=utf-8", "Application/JSON", "application/json ;x=1"}) {
+      r.content_type = type;
+      cases.push_back({"JSON with parameters or in capitals", r, 200, false});
+    }
     r.content_type = "application/json";
     r.origin.clear();
     cases.push_back({"post without origin", r, 403, false});
