@@ -1,6 +1,7 @@
 // Out_Printf: vsnprintf into a growing buffer (see out_printf.h).
 #include "host/out_printf.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -33,6 +34,12 @@ bool Out_Printf(std::string& out, const char* format, ...) {
   const bool ok = Out_Vprintf(out, format, args);
   va_end(args);
   return ok;
+}
+
+std::string Utilisation_Text(double value) {
+  std::string text;
+  static_cast<void>(std::abs(value) < 1e9 ? Out_Printf(text, "%.2f", value) : Out_Printf(text, "%.2e", value));
+  return text;
 }
 
 }  // namespace kv

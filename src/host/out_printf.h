@@ -19,6 +19,12 @@ bool Out_Printf(std::string& out, const char* format, ...) __attribute__((format
 // false (then `out` is unchanged).
 bool Out_Vprintf(std::string& out, const char* format, va_list args);
 
+// A utilisation as the summaries and result panels show it: two decimals
+// ("%.2f"); a magnitude of 1e9 or more (no real roof's, but a connection
+// program may return one) in exponent form ("1.00e+308"), so the text is
+// whole and short. Cannot fail.
+std::string Utilisation_Text(double value);
+
 // Appends the text exactly as it stands (no format interpretation).
 inline void Out_Text(std::string& out, std::string_view text) { out.append(text); }
 

@@ -1,7 +1,7 @@
 // Batch summary lines of the collar-beam joints (see connection_summary.h).
 #include "report/connection_summary.h"
 
-#include <cstdio>
+#include "host/out_printf.h"
 
 namespace kv {
 
@@ -19,9 +19,7 @@ void Write_Connection_Summary(std::ostream& out, const Calculation& calc) {
       out << "kein Ergebnis" << (message.empty() ? "" : ": ") << message << '\n';
       continue;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", u);
-    out << text << (u > 1.0 ? " (nicht erfüllt)" : "") << '\n';
+    out << Utilisation_Text(u) << (u > 1.0 ? " (nicht erfüllt)" : "") << '\n';
   }
 }
 

@@ -1,9 +1,8 @@
 // Per-member utilisation lines of the batch summary (see utilisation_summary.h).
 #include "report/utilisation_summary.h"
 
-#include <cstdio>
-
 #include "checks/overall_utilisation.h"
+#include "host/out_printf.h"
 #include "model/purlin_positions.h"
 #include "report/connection_summary.h"
 
@@ -11,9 +10,7 @@ namespace kv {
 namespace {
 
 void Write_Value(std::ostream& out, const char* label, double u) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", u);
-  out << label << ' ' << text;
+  out << label << ' ' << Utilisation_Text(u);
   // >: a utilisation of exactly 1.00 is met.
   if (u > 1.0) out << " (nicht erfüllt)";
 }

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "host/out_printf.h"
 #include "views/result_drawings.h"
 #include "views/sheet_items.h"
 
@@ -49,11 +49,7 @@ std::string Kind_Caption(const Calculation& calc, int kind) {
   }
 }
 
-std::string Two(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
+std::string Two(double v) { return Utilisation_Text(v); }
 
 // The utilisation of one kind along the members, the largest value 35 pixels
 // from the axis (rafters to one side, the collar beam to the other), with the

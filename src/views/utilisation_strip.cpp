@@ -2,9 +2,9 @@
 #include "views/utilisation_strip.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "calculation/failure_reason.h"
+#include "host/out_printf.h"
 #include "views/result_drawings.h"
 
 namespace kv {
@@ -46,11 +46,7 @@ Shape Box(double x, double y, double w, double h, const char* stroke, const char
   return s;
 }
 
-std::string Value_Text(double u) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", u);
-  return buf;
-}
+std::string Value_Text(double u) { return Utilisation_Text(u); }
 
 // One bar at x: name, box with the filled part, value; the box is the
 // clickable part and names the governing check.
