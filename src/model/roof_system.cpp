@@ -52,7 +52,7 @@ void Build_Left_Rafter(RoofSystem& r, double tL) {
     m.segment_count = 1;
     const double u = Is_Mono_Pitch(r) ? Overhang_In_Use(r.eaves_right, r.overhang_right) : 0.0;
     const double dx = m.dx - m.overhang - u;
-    Set_Segment_Rising(m.segments[0], -u, tL * u, dx, dx * tL);
+    Set_Segment_Rising(m.segments[0], 0.0 - u, tL * u, dx, dx * tL);  // 0 - u: +0 without an overhang, not -0
     Fit_Segment(m.segments[0], Eaves_Support_Flags(r.eaves_left));
     Zero_Geometry(m.segments[1]);
     return;

@@ -67,6 +67,37 @@ TEST(RoofSystem, DefaultGableRoofWithCollarBeamHasTheHandCalculatedGeometry) {
   Expect_Consistent(r);
 }
 
+// A coordinate at the ridge or the eaves is zero, not negative zero: the
+// file writes a derived value as "%f", and "-0.000000" would differ from
+// the "0.000000" of the same roof built another way. Each roof type with
+// and without overhangs, every written coordinate of the system section.
+TEST(RoofSystem, NoDerivedCoordinateIsANegativeZero) {
+  const auto negative_zeros = [](const RoofSystem& r) {
+    int n = 0;
+    const auto count = [&n](std::initializer_list<double> values) {
+      for (double v : values) n += v == 0 && std::signbit(v);
+    };
+    for (const Member& m : r.members) {
+      count({m.x1, m.z1, m.x2, m.z2});
+      for (const Segment& seg : m.segments) {
+        count({seg.x1, seg.z1, seg.x2, seg.z2});
+        for (const Field& f : seg.fields) count({f.x1, f.z1, f.x2, f.z2});
+      }
+    }
+    return n;
+  };
+  for (RoofType type : {ROOF_MONO_PITCH, ROOF_GABLE, ROOF_COLLAR}) {
+    for (double overhang : {0.0, 0.5}) {
+      RoofSystem r;
+      Set_System_Defaults(r);
+      r.roof_type = type;
+      r.overhang_left = r.overhang_right = overhang;
+      Validate_System(r);
+      EXPECT_EQ(negative_zeros(r), 0) << "roof type " << static_cast<int>(type) << ", overhang " << overhang;
+    }
+  }
+}
+
 TEST(RoofSystem, ValidationClampsPitchesSpansAndOverhangs) {
   RoofSystem mono = Default_Roof(ROOF_MONO_PITCH);
   mono.pitch_left = 0;
