@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../test_support.h"
@@ -47,4 +49,17 @@ TEST(CommandLineModes, EveryModeEndsByItselfWithStdinClosed) {
   }
   // --pdf needs Chromium; with or without it, it ends by itself.
   EXPECT_NE(Run_Executable(dir.path, "--pdf COLLAR"), 124);
+}
+
+// --version names the program, its version, the commit and the editions of
+// the standards; it needs no component and no environment.
+TEST(CommandLineModes, VersionNamesProgramCommitAndStandards) {
+  kv_test::TempDir dir;
+  std::filesystem::create_directories(dir.path / "dram");
+  ASSERT_EQ(Run_Executable(dir.path, "--version"), 0);
+  std::ifstream in(dir.path / "out.txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("KV-TOLP2 2.0.0 (Stand ", 0), 0u) << text;
+  for (const char* edition : {"DIN 1052:2008-12", "DIN 1055-4:2005-03", "DIN 1055-5:2005-07", "EN 1995-1-1:2004"})
+    EXPECT_NE(text.find(edition), std::string::npos) << edition;
 }
