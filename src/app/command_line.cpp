@@ -7,6 +7,7 @@
 #include "calculation/failure_reason.h"
 #include "app/component.h"
 #include "app/frame_export_action.h"
+#include "app/office_batch.h"
 #include "app/main_menu.h"
 #include "host/instance_lock.h"
 #include "app/print_menu.h"
@@ -31,6 +32,11 @@ constexpr const char* kHelpText =
     "                                   Zusammenfassung ausgeben\n"
     "  kv-tolp2 --batch --json FILE ID  dazu die Ergebnisse (Lastfälle, Auflager-\n"
     "                                   kräfte, Schnittgrößen) als JSON in FILE\n"
+    "  kv-tolp2 --batch ID ID ...       mehrere Bauteile nebeneinander berechnen, jedes\n"
+    "                                   wie einzeln; am Ende eine Tabelle (mit --json\n"
+    "                                   FILE auch als JSON); Exit-Status 1, wenn eines\n"
+    "                                   fehlschlägt oder nicht erfüllt ist\n"
+    "  kv-tolp2 --batch --all DIR       ebenso für jedes Bauteil (*.INP) in DIR\n"
     "  kv-tolp2 --html ID               Druckliste ID_DOC.OLI als ID_DOC.html\n"
     "                                   (A4-Seiten, im Browser lesen und drucken)\n"
     "  kv-tolp2 --pdf ID                Druckliste ID_DOC.OLI als ID_DOC.pdf (A4)\n"
@@ -70,13 +76,6 @@ void Print_Usage(std::ostream& os, const std::string& program) {
   os << "usage: " << program << " Bauteilkennung\n";
 }
 
-const char* Roof_Type_Name(RoofType roof_type) {
-  switch (roof_type) {
-    case ROOF_MONO_PITCH: return "Pultdach";
-    case ROOF_GABLE: return "Satteldach";
-    default: return "Satteldach mit Kehlbalken";
-  }
-}
 
 // Start-up: frame title, defaults, options defaults, component.
 void Start_Component(ProgramState& state, Host& host) {
@@ -157,6 +156,14 @@ int Run_Interactive(ProgramState& state, Host& host) {
 
 }  // namespace
 
+const char* Roof_Type_Name(RoofType roof_type) {
+  switch (roof_type) {
+    case ROOF_MONO_PITCH: return "Pultdach";
+    case ROOF_GABLE: return "Satteldach";
+    default: return "Satteldach mit Kehlbalken";
+  }
+}
+
 bool Is_Valid_Component_Id(const std::string& id) {
   if (id.empty() || id.size() > 6) return false;
   for (char c : id) {
@@ -186,15 +193,22 @@ bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) 
     else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
     else if (a == "--version") cmd.version = true;
+    else if (a == "--all") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      cmd.all_dir = args[++i];
+    }
     else if (!a.empty() && a[0] == '-' && a != "-") return false;
     else {
-      cmd.component_id = a;
-      ++ids;
+      if (!Is_Valid_Component_Id(a)) return false;
+      if (ids++ == 0) cmd.component_id = a;
+      cmd.component_ids.push_back(a);
     }
   }
   if (cmd.help || cmd.version) return true;
   if (!cmd.json_file.empty() && !cmd.batch) return false;  // the export follows a batch calculation
-  return ids == 1 && Is_Valid_Component_Id(cmd.component_id);
+  // Several components, or all of a directory, only in a batch run.
+  if (!cmd.all_dir.empty()) return cmd.batch && ids == 0;
+  return ids == 1 || (cmd.batch && ids > 1);
 }
 
 bool Read_Directories(Host& host, Directories& dirs, std::ostream& err) {
@@ -233,6 +247,26 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
   Write_Utilisation_Summary(out, state.calc);
 }
 
+int Batch_Component(const std::string& id, const std::filesystem::path& dir, Host& host, std::ostream& out,
+                    std::ostream& err, const BatchOptions& options, Calculation& calc) {
+  ProgramState state;
+  state.component_id = id;
+  state.document_file = id + "_DOC.OLI";
+  state.log.verbose = options.verbose;
+  state.log.out = &err;
+  if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
+  state.dirs.component = dir;
+  InstanceLock lock;
+  if (!lock.Acquire(Component_Path(state, ".LCK"))) {
+    err << "kv-tolp2: Bauteil " << id << " wird bereits bearbeitet\n";
+    return EXIT_FAILED;
+  }
+  Start_Component(state, host);
+  const int status = Run_Batch(state, host, out, options.json_file);
+  calc = std::move(state.calc);
+  return status;
+}
+
 int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out, std::ostream& err) {
   const std::string program = argv.empty() ? "kv-tolp2" : argv[0];
   CommandLine cmd;
@@ -248,6 +282,12 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
     Print_Usage(out, program);
     out << '\n' << kHelpText;
     return EXIT_OK;
+  }
+  if (cmd.batch && (cmd.component_ids.size() > 1 || !cmd.all_dir.empty()))
+    return Run_Office_Batch(cmd, out, err);
+  if (cmd.batch) {
+    Calculation calc;
+    return Batch_Component(cmd.component_id, ".", host, out, err, {cmd.verbose, cmd.json_file}, calc);
   }
   ProgramState state;
   state.component_id = cmd.component_id;
@@ -269,7 +309,7 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
     static_cast<void>(Calculate_Results(state, host));  // the export refuses invalid results
     return Export_Frame_Data(state, host, cmd.export_target) ? EXIT_OK : EXIT_FAILED;
   }
-  return cmd.batch ? Run_Batch(state, host, out, cmd.json_file) : Run_Interactive(state, host);
+  return Run_Interactive(state, host);
 }
 
 }  // namespace kv

@@ -21,7 +21,9 @@ enum ExitStatus {
 };
 
 struct CommandLine {
-  std::string component_id;
+  std::string component_id;             // the component (the first of them with --batch)
+  std::vector<std::string> component_ids;  // --batch: every component named, in order
+  std::string all_dir;                  // --batch --all DIR: every component of DIR
   bool batch = false;
   bool verbose = false;
   bool html = false;     // render the document of the component as HTML
@@ -37,6 +39,9 @@ struct CommandLine {
 // digits, '_' or '-'.
 bool Is_Valid_Component_Id(const std::string& id);
 
+// "Pultdach", "Satteldach" or "Satteldach mit Kehlbalken".
+const char* Roof_Type_Name(RoofType roof_type);
+
 // Parses the arguments after the program name. Returns true and fills `cmd`,
 // or false (usage error) leaving `cmd` partly filled.
 [[nodiscard]] bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd);
@@ -50,5 +55,19 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
 
 // The batch summary printed on stdout.
 void Write_Batch_Summary(std::ostream& out, const ProgramState& state);
+
+// How a batch run of one component reports.
+struct BatchOptions {
+  bool verbose = false;   // the step trace on `err`
+  std::string json_file;  // the results export after the run; "" none
+};
+
+// The batch run of one component in directory `dir` ("kv-tolp2 --batch ID"
+// run there): read, calculate, save, document; its summary on `out`, its
+// messages through `host` and on `err`. `calc` receives the calculation.
+// Returns the exit status of the run (ExitStatus).
+[[nodiscard]] int Batch_Component(const std::string& id, const std::filesystem::path& dir, Host& host,
+                                  std::ostream& out, std::ostream& err, const BatchOptions& options,
+                                  Calculation& calc);
 
 }  // namespace kv
