@@ -1,6 +1,8 @@
 // Program entry and start-up (see command_line.h).
 #include "app/command_line.h"
 
+#include "kv_version.h"
+
 #include <iostream>
 
 #include "calculation/calculation.h"
@@ -56,17 +58,13 @@ constexpr const char* kHelpText =
     "Exit-Status: 0 gültige Ergebnisse und alles gesichert, 1 Berechnung oder\n"
     "Sichern fehlgeschlagen, 2 Aufruffehler, 3 Umgebungsvariable fehlt.\n";
 
-#ifndef KV_VERSION
-#define KV_VERSION "2.0.0"
-#endif
 #ifndef KV_COMMIT
 #define KV_COMMIT "unbekannt"
 #endif
 
 // The program, its version, the commit it was built from and the editions
 // of the standards it implements.
-constexpr const char* kVersionText =
-    "KV-TOLP2 " KV_VERSION " (Stand " KV_COMMIT ")\n"
+constexpr const char* kStandardsText =
     "Sparren- und Kehlbalkendächer nach DIN und Eurocode\n"
     "DIN: DIN 1055-100:2001-03, DIN 1055-4:2005-03, DIN 1055-5:2005-07, DIN 1052:2008-12\n"
     "Eurocode: EN 1990:2002, EN 1991-1-3:2003, EN 1991-1-4:2005, EN 1995-1-1:2004, EN 1995-1-2:2004,\n"
@@ -275,7 +273,7 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
     return EXIT_USAGE;
   }
   if (cmd.version) {
-    out << kVersionText;
+    out << "KV-TOLP2 " << kProgramVersion << " (Stand " << KV_COMMIT << ")\n" << kStandardsText;
     return EXIT_OK;
   }
   if (cmd.help) {
