@@ -37,6 +37,7 @@ constexpr const char* kHelpText =
     "  kv-tolp2 --export rimo|tesk ID   berechnen und ID.GRB für KV-RIMO2\n"
     "                                   (3D-Stabwerk) oder KV-TESK2 (ebener\n"
     "                                   Rahmen) schreiben\n"
+    "  kv-tolp2 --version               Version, Stand und Ausgaben der Normen\n"
     "  kv-tolp2 --help                  diese Hilfe\n"
     "\n"
     "ID: Bauteilkennung, 1 bis 6 Zeichen (Buchstaben, Ziffern, '_', '-'); die\n"
@@ -48,6 +49,22 @@ constexpr const char* kHelpText =
     "Einstellungen) müssen gesetzt sein; TEMP ist optional.\n"
     "Exit-Status: 0 gültige Ergebnisse und alles gesichert, 1 Berechnung oder\n"
     "Sichern fehlgeschlagen, 2 Aufruffehler, 3 Umgebungsvariable fehlt.\n";
+
+#ifndef KV_VERSION
+#define KV_VERSION "2.0.0"
+#endif
+#ifndef KV_COMMIT
+#define KV_COMMIT "unbekannt"
+#endif
+
+// The program, its version, the commit it was built from and the editions
+// of the standards it implements.
+constexpr const char* kVersionText =
+    "KV-TOLP2 " KV_VERSION " (Stand " KV_COMMIT ")\n"
+    "Sparren- und Kehlbalkendächer nach DIN und Eurocode\n"
+    "DIN: DIN 1055-100:2001-03, DIN 1055-4:2005-03, DIN 1055-5:2005-07, DIN 1052:2008-12\n"
+    "Eurocode: EN 1990:2002, EN 1991-1-3:2003, EN 1991-1-4:2005, EN 1995-1-1:2004, EN 1995-1-2:2004,\n"
+    "          jeweils mit nationalem Anhang (Parametersatz)\n";
 
 void Print_Usage(std::ostream& os, const std::string& program) {
   os << "usage: " << program << " Bauteilkennung\n";
@@ -158,25 +175,26 @@ bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) 
       if (i + 1 >= args.size() || args[i + 1].empty()) return false;
       cmd.json_file = args[++i];
     } else if (a == "--export") {
-      if (i + 1 >= args.size()) return 0;
+      if (i + 1 >= args.size()) return false;
       const std::string& t = args[++i];
       cmd.export_target = t == "rimo" ? 1 : t == "tesk" ? 2 : 0;
-      if (!cmd.export_target) return 0;
+      if (!cmd.export_target) return false;
     } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
     else if (a == "--no-browser") cmd.no_browser = true;
     else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
+    else if (a == "--version") cmd.version = true;
     else if (!a.empty() && a[0] == '-' && a != "-") return false;
     else {
       cmd.component_id = a;
       ++ids;
     }
   }
-  if (cmd.help) return true;
+  if (cmd.help || cmd.version) return true;
   if (!cmd.json_file.empty() && !cmd.batch) return false;  // the export follows a batch calculation
-  return ids == 1 && Is_Valid_Component_Id(cmd.component_id) ? 1 : 0;
+  return ids == 1 && Is_Valid_Component_Id(cmd.component_id);
 }
 
 bool Read_Directories(Host& host, Directories& dirs, std::ostream& err) {
@@ -221,6 +239,10 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   if (!Parse_Command_Line({argv.begin() + (argv.empty() ? 0 : 1), argv.end()}, cmd)) {
     Print_Usage(err, program);
     return EXIT_USAGE;
+  }
+  if (cmd.version) {
+    out << kVersionText;
+    return EXIT_OK;
   }
   if (cmd.help) {
     Print_Usage(out, program);

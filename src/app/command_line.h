@@ -27,6 +27,7 @@ struct CommandLine {
   bool html = false;     // render the document of the component as HTML
   bool pdf = false;      // render it as an A4 PDF (ID_DOC.pdf) through headless Chromium
   bool help = false;
+  bool version = false;  // --version: program, version, commit, standards' editions
   bool no_browser = false;  // interactive: print the address, do not open a browser
   std::string json_file; // --json FILE: write the results export there after a batch run
   int export_target = 0; // --export rimo|tesk: 1 or 2, ID.GRB after a calculation
