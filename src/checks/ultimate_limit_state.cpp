@@ -192,20 +192,10 @@ ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
     ec.f.f_t0 = fs.f_t0;
     ec.f.f_c0 = fs.f_c0;  // f_v,d stays the ambient f_v,k / gamma_M,fi
   }
-  // The net section applies at rafter ends on notched supports, not in fire.
-  const bool net = s.use_net_section && mode != MODE_FIRE && ec.member != MEMBER_COLLAR_BEAM;
-  const auto notch_of = [&work](int node) {
-    if (node < 0 || node >= static_cast<int>(work.nodes.size())) return 0.0;
-    return work.nodes[static_cast<std::size_t>(node)].notch_depth;
-  };
-  // A node's notch may come from the member on the other side of the node
-  // (the ridge node carries the right rafter's notch): each member takes at
-  // most its own height less 1 cm, so a net section keeps at least 1 cm.
-  const auto own_notch = [&ec](double t) { return std::clamp(t, 0.0, std::max(ec.h - 1.0, 0.0)); };
-  if (net) {
-    ec.notch_start = own_notch(notch_of(el.node_start));
-    ec.notch_end = own_notch(notch_of(el.node_end));
-  }
+  // The net section at a notched support applies in every design situation;
+  // in fire it is the residual section less the notch depth.
+  ec.notch_start = Notch_Depth_In_Check(roof, s, work, ec.member, el.node_start);
+  ec.notch_end = Notch_Depth_In_Check(roof, s, work, ec.member, el.node_end);
   return ec;
 }
 
@@ -342,6 +332,18 @@ bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
   if (mode == MODE_SPECIAL) return s.special_check;
   if (mode == MODE_FIRE) return s.fire_check && s.fire_status == FIRE_OK;
   return true;
+}
+
+double Notch_Depth_In_Check(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work,
+                            int member, int node) {
+  if (!s.use_net_section || member < 0 || member >= N_MEMBERS || member == MEMBER_COLLAR_BEAM) return 0.0;
+  if (node < 0 || node >= static_cast<int>(work.nodes.size())) return 0.0;
+  // A node's notch may come from the member on the other side of the node
+  // (the ridge node carries the right rafter's notch): each member takes at
+  // most its own height less 1 cm, so the net section at ambient
+  // temperature keeps at least 1 cm.
+  const double h = roof.members[static_cast<std::size_t>(member)].h;
+  return std::clamp(work.nodes[static_cast<std::size_t>(node)].notch_depth, 0.0, std::max(h - 1.0, 0.0));
 }
 
 std::optional<int> Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,

@@ -628,3 +628,36 @@ TEST(CheckChapters, NetSectionRowOnlyWhenASupportIsNotched) {
     EXPECT_EQ(doc.out.find("Einkerbungen werden berücksichtigt") != std::string::npos, notched) << notched;
   }
 }
+
+// The fire chapter of the collar-beam roof (C24, DIN, 30 minutes,
+// three-sided rafters 16/12, reduced cross-section method), whose rafters
+// are notched 4 cm at the supports A and B: the residual section
+//   h_i = 16 - 0.08 x 30 - 0.7 = 12.9 cm, b_i = 12 - 2 x (2.4 + 0.7) = 5.8 cm
+// less the notch at each notched support (the seat rests on the purlin):
+//   h_n = 12.9 - 4.0 = 8.9 cm, A_n = 8.9 x 5.8 = 51.62 cm2,
+//   W_n = 5.8 x 8.9^2 / 6 = 76.57 cm3;
+// and the faces taken as charring, in words.
+TEST(CheckChapters, FireChapterShowsTheNetResidualSectionAtTheNotches) {
+  ProgramState p;
+  Run_Roof(p, STANDARD_DIN);
+  const auto description = [&p] {
+    OliDocument doc;
+    Write_Check_Chapters(doc, p.calc, Options(true, false, false));
+    return doc.out;
+  };
+  const std::string text = description();
+  const auto table = text.find(" Nettoquerschnitte an den Einkerbungen\n");
+  ASSERT_NE(table, std::string::npos);
+  const std::string body = text.substr(table, text.find("#END_OF_TEXT", table) - table);
+  for (const char* row : {" Sparren (links)      A    12.90    4.00    8.90    5.80   51.62   76.57\n",
+                          " Sparren (rechts)     B    12.90    4.00    8.90    5.80   51.62   76.57\n"})
+    EXPECT_NE(body.find(row), std::string::npos) << row << body;
+  EXPECT_NE(body.find("liegt auf der Pfette auf und brennt nicht ab"), std::string::npos);
+  EXPECT_NE(text.find(" Abbrand der Sparren an beiden Seiten und unten (Oberseite geschützt), "
+                         "des Kehlbalkens an allen vier Seiten.\n"),
+            std::string::npos);
+  // Without the net section the main check ignores the notches, and so does fire.
+  p.checks.use_net_section = false;
+  ASSERT_EQ(Calculate_Results(p), 1);
+  EXPECT_EQ(description().find("Nettoquerschnitte an den Einkerbungen"), std::string::npos);
+}
