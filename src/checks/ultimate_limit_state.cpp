@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "design/stability.h"
 
 namespace kv {
 namespace {
@@ -178,7 +179,9 @@ ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
   const Member& m = roof.members[static_cast<std::size_t>(ec.member)];
   ec.h = m.h;
   ec.b = m.b;
-  ec.kc = el.kc;
+  // Out of the frame plane a collar beam not held laterally buckles over
+  // its whole length; the same check takes the smaller factor.
+  ec.kc = Governing_Buckling_Factor(el.kc, m.kc_lateral);
   ec.f = ambient;
   if (mode == MODE_FIRE) {
     const FireSection& fs = s.fire_sections[static_cast<std::size_t>(ec.member)];

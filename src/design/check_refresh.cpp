@@ -40,7 +40,10 @@ void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, C
                                             roof.grade, crack_rule, fk) &&
                         Get_Stiffness_Values(roof.design_standard, roof.material_family,
                                              roof.grade, ek);
-  if (material) Refresh_Buckling_Factors(roof, fk.fc0_k, ek.e0_05);  // kc of the fields
+  if (material) {
+    Refresh_Buckling_Factors(roof, fk.fc0_k, ek.e0_05);  // kc of the fields
+    Refresh_Lateral_Buckling_Factor(roof, s.collar_laterally_held, fk.fc0_k, ek.e0_05);
+  }
   Refresh_Reference_Lengths(s, roof);                                // reference lengths
   Refresh_Deflection_Limits(s, roof.design_standard, ec5);
   Update_Sls_Situations(s, roof);

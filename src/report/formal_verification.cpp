@@ -10,6 +10,7 @@
 
 #include "checks/governing_combination.h"
 #include "checks/ultimate_limit_state.h"
+#include "design/stability.h"
 #include "report/formal_sheet.h"
 
 namespace kv {
@@ -67,7 +68,7 @@ PointSection Section_At(const Calculation& calc, const GoverningPoint& g, int me
   ps.k_mod = g.k_mod;
   ps.h_gross = m.h;
   ps.b = m.b;
-  double kc = el.kc;
+  double kc = Governing_Buckling_Factor(el.kc, m.kc_lateral);
   ps.f_m = calc.results.fm_k / ps.gamma_m;
   ps.f_t0 = calc.results.ft0_k / ps.gamma_m;
   ps.f_c0 = calc.results.fc0_k / ps.gamma_m;

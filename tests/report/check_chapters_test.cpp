@@ -574,6 +574,39 @@ TEST(CheckChapters, StabilityTablePrintsTheBucklingFactorsOfTheEquivalentMemberM
   EXPECT_EQ(rows, 5);  // two fields per rafter and the collar beam
 }
 
+// The stability chapter says how the collar beam is taken out of plane:
+// held laterally, or buckling over its length with its width, the printed
+// k_c from the printed l_ef and b (C24 as above: sqrt(21 / 7333.3)).
+TEST(CheckChapters, StabilityChapterStatesTheCollarBeamsLateralRestraint) {
+  for (const bool held : {true, false}) {
+    ProgramState p;
+    p.checks.collar_laterally_held = held;
+    Run_Roof(p, STANDARD_DIN);
+    OliDocument doc;
+    Write_Check_Chapters(doc, p.calc, Options(true, false, false));
+    SCOPED_TRACE(held);
+    EXPECT_EQ(doc.out.find(" Kehlbalken seitlich gehalten: er knickt nur in der Tragwerksebene.") != std::string::npos,
+              held);
+    const std::string head = " Kehlbalken seitlich nicht gehalten: Knicken aus der Tragwerksebene mit\n";
+    const auto at = doc.out.find(head);
+    ASSERT_EQ(at != std::string::npos, !held);
+    if (held) continue;
+    double l_ef = 0, b = 0, kc = 0;
+    ASSERT_EQ(std::sscanf(doc.out.c_str() + at + head.size(),
+                          " l\u256C\\ef\u256Cr = %lf m (Kehlbalkenl\u00E4nge), b = %lf cm, k\u256C\\c\u256Cr = %lf",
+                          &l_ef, &b, &kc),
+              3);
+    const auto kc_of = [&](double le) {
+      const double lambda = std::sqrt(21.0 / (11000.0 * 2 / 3)) / std::acos(-1.0) * le * std::sqrt(12.0) / (b / 100);
+      const double k = 0.5 * (1 + 0.2 * (lambda - 0.3) + lambda * lambda);
+      return 1 / (k + std::sqrt(k * k - lambda * lambda));
+    };
+    // l_ef printed to 0.01 m: k_c lies between the values at l_ef -/+ 0.005.
+    EXPECT_LE(kc, kc_of(l_ef - 0.005) + 0.00005);
+    EXPECT_GE(kc, kc_of(l_ef + 0.005) - 0.00005);
+  }
+}
+
 TEST(CheckChapters, NetSectionRowOnlyWhenASupportIsNotched) {
   for (const bool notched : {true, false}) {
     ProgramState p;
