@@ -15,7 +15,7 @@ int Slot_Of_Mode(UlsMode mode) {
   return mode == MODE_FIRE ? ULS_FIRE : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_MAIN;
 }
 
-// f_d = f_k / gamma_M; f_v,d further x k_cr in the Eurocode mode.
+// f_d = f_k / gamma_M; f_v,d further x k_cr (1.0 for the DIN 1052 grades).
 // Source: EN 1995-1-1, 2.4.1, Eq. (2.14); 6.1.7 (2)
 DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double k_cr) {
   return {fk.fm_k / gamma, fk.ft0_k / gamma, fk.fc0_k / gamma, fk.fv_k / gamma * k_cr};
@@ -370,8 +370,7 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
     Clear_Connection_Forces(r.connection, mode);
     Note_Connection_Ends(roof, work, r.connection);
   }
-  const double k_cr = roof.design_standard == STANDARD_EUROCODE ? s.k_cr : 1.0;
-  const DesignStrengths ambient = Design_Strengths(fk, Mode_Gamma_M(s, mode), k_cr);
+  const DesignStrengths ambient = Design_Strengths(fk, Mode_Gamma_M(s, mode), s.k_cr);
   r.elements.resize(work.elements.size());
   for (MemberChecks& m : r.members) {
     m.max_util[static_cast<std::size_t>(mode)] = 0;

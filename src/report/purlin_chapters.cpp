@@ -124,7 +124,7 @@ void Write_Extremes_Block(OliDocument& doc, const Purlin& p, const PurlinResult&
 
 void Write_Checks_Block(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {
   Write_Chapter_Heading(doc, "Nachweise", 2);
-  Write_Purlin_Check_Graphics(doc, x.r, o, x.refs);
+  Write_Purlin_Check_Graphics(doc, x.roof.design_standard, x.r, o, x.refs);
 }
 
 void Write_Designed(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {
