@@ -1,6 +1,8 @@
 // The reasons of a failed calculation (see failure_reason.h).
 #include "calculation/failure_reason.h"
 
+#include "design/material.h"
+
 #include <algorithm>
 
 #include "calculation/mechanism_reason.h"
@@ -64,7 +66,8 @@ std::string Frame_Reason(const RoofSystem&, const CheckSettings&, const WorkingD
 }
 
 std::string Load_Reason(const RoofSystem&, const CheckSettings&, const WorkingData&) {
-  return "Windlasten nicht ermittelbar: eine Tabelle der Winddruckbeiwerte für diese Dachform fehlt";
+  return "Die Lastfälle konnten nicht gebildet werden: eine Tabelle der Winddruckbeiwerte für diese Dachform "
+         "fehlt, oder eine Last lässt sich keinem Feld zuordnen";
 }
 
 std::string No_Load_Case_Reason(const RoofSystem&, const CheckSettings&, const WorkingData&) {
@@ -100,8 +103,16 @@ constexpr StepReason kStepReasons[] = {
 }  // namespace
 
 std::string Material_Reason(const RoofSystem& roof) {
-  return "Material nicht in der Tabelle (Holzart " + std::to_string(Enum_Int(roof.material_family)) + ", Sortierung " +
-         std::to_string(roof.grade) + "): keine Festigkeits- und Steifigkeitswerte";
+  const std::vector<SelectionEntry> families = Family_Selection_List();
+  const int f = Enum_Int(roof.material_family);
+  const std::string family = f >= 0 && f < static_cast<int>(families.size())
+                                 ? "\u201E" + families[static_cast<std::size_t>(f)].text + "\u201C"
+                                 : "unbekannt";
+  // The grade as the list counts it (1 for the first); a damaged file may hold any integer.
+  const long long chosen = static_cast<long long>(roof.grade) + 1;
+  return "Material nicht in der Tabelle: die Holzart " + family + " hat " +
+         std::to_string(Grade_Count(roof.material_family)) + " Sortierungen, gewählt ist Nr. " +
+         std::to_string(chosen) + "; keine Festigkeits- und Steifigkeitswerte";
 }
 
 std::string Check_Failure_Reason(const RoofSystem& roof, const CheckSettings& checks, const WorkingData& work) {

@@ -2,8 +2,8 @@
 // The refresh overwrites every value whose standard switch is on with the
 // value of the active design standard (built-in DIN 1052:2008 / DIN 1055-100
 // numbers, or the national-annex blocks in the Eurocode mode) and computes
-// the buckling factors and reference lengths. The calculation runs it on its
-// own copies of the inputs; the save runs it on the inputs themselves:
+// the buckling factors and reference lengths. Only the derived record runs
+// it, on its own copies of the inputs (calculation/derived_inputs.h):
 // model -> [refresh] -> frame -> loads -> solution -> envelopes -> checks.
 #pragma once
 #include "model/action_table.h"

@@ -93,7 +93,8 @@ TEST(FailureReason, OtherFailuresNameTheirCause) {
     ProgramState s = Roof_Of(ROOF_GABLE, nullptr, [](RoofSystem& r) { r.grade = 40; });
     EXPECT_EQ(Calculate_Results(s), 0);
     EXPECT_EQ(s.calc.failure,
-              "Material nicht in der Tabelle (Holzart 0, Sortierung 40): keine Festigkeits- und Steifigkeitswerte");
+              "Material nicht in der Tabelle: die Holzart \u201ENadelholz\u201C hat 12 Sortierungen, "
+              "gewählt ist Nr. 41; keine Festigkeits- und Steifigkeitswerte");
   }
   {
     // A parameter set that cannot be used is named as the store found it,
@@ -142,7 +143,8 @@ TEST(FailureReason, StepsKeptFromFailingByTheClampsStillHaveAReason) {
       {"Prepare_System_of_Equations", "Es gibt keinen Lastfall: keine Last wirkt auf das System"},
       {"Resolve_System_of_Equations", "Querschnitt nicht positiv: Sparren (rechts) (b = 12.0 cm, h = 0.0 cm)"},
       {"Create_Load_Pictures",
-       "Windlasten nicht ermittelbar: eine Tabelle der Winddruckbeiwerte f\u00FCr diese Dachform fehlt"},
+       "Die Lastf\u00E4lle konnten nicht gebildet werden: eine Tabelle der Winddruckbeiwerte f\u00FCr diese Dachform "
+       "fehlt, oder eine Last l\u00E4sst sich keinem Feld zuordnen"},
       {"Calc_Local_Results", "Die Schnittgr\u00F6\u00DFen konnten nicht ermittelt werden"},
   };
   for (const auto& [step, reason] : cases) EXPECT_EQ(Step_Failure_Reason(step, roof, checks, work), reason) << step;
