@@ -2,8 +2,8 @@
 // The refresh overwrites every value whose standard switch is on with the
 // value of the active design standard (built-in DIN 1052:2008 / DIN 1055-100
 // numbers, or the national-annex blocks in the Eurocode mode) and computes
-// the buckling factors and reference lengths. The calculation runs it on its
-// own copies of the inputs; the save runs it on the inputs themselves:
+// the buckling factors and reference lengths. Only the derived record runs
+// it, on its own copies of the inputs (calculation/derived_inputs.h):
 // model -> [refresh] -> frame -> loads -> solution -> envelopes -> checks.
 #pragma once
 #include "model/action_table.h"
@@ -29,6 +29,10 @@ namespace kv {
 // ultimate-limit-state step then stops the run). Cannot fail.
 void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, CheckSettings& s,
                                        const NadStore& nad);
+
+// The EC5 block of the active set in the Eurocode mode; the built-in block in
+// the DIN mode, where it is not read (the store is then not touched).
+const Ec5Block& Active_Ec5(const RoofSystem& roof, const NadStore& nad);
 
 // The crack rule for f_v: the active national-annex set's in the Eurocode
 // mode, 1 in the DIN mode (the store is then not touched). Cannot fail.

@@ -11,13 +11,15 @@
 #include <utility>
 
 #include "host/browser_security.h"
+#include "host/guarded_server.h"
 #include "host/sheet_json.h"
 #include "host/text_scan.h"
 
 namespace kv {
 
 struct BrowserServer {
-  httplib::Server http;
+  explicit BrowserServer(const ConnectionLimits& limits) : http(limits) {}
+  GuardedServer http;
 };
 
 namespace {
@@ -189,20 +191,20 @@ void Guard_Requests(httplib::Server& http, const int& port, const std::string& s
 }  // namespace
 
 BrowserHost::BrowserHost(BrowserHostOptions options)
-    : options_(std::move(options)), secret_(Make_Session_Secret()), server_(std::make_unique<BrowserServer>()) {
+    : options_(std::move(options)), secret_(Make_Session_Secret()), server_(std::make_unique<BrowserServer>(options_.limits)) {
   shared_.view = json{{"kind", "starting"}, {"seq", 0}};
 }
 
 BrowserHost::~BrowserHost() { Stop(); }
 
 bool BrowserHost::Start() {
-  httplib::Server& http = server_->http;
+  GuardedServer& http = server_->http;
   http.set_payload_max_length(options_.max_body);
   Guard_Requests(http, port_, secret_);
   Route_Files(http, options_, shared_);
   Route_Api(http, shared_);
   port_ = http.bind_to_any_port("127.0.0.1");
-  if (port_ <= 0) return false;
+  if (port_ <= 0 || !http.Widen_Backlog()) return false;
   thread_ = std::thread([this] { server_->http.listen_after_bind(); });
   return true;
 }

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/connection_limits.h"
 #include "host/headless_host.h"
 
 namespace kv {
@@ -30,6 +31,7 @@ struct BrowserHostOptions {
   // the HTML file, or nothing when it cannot be rendered.
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> render_document;
   std::size_t max_body = 64 * 1024;  // larger request bodies are refused
+  ConnectionLimits limits;           // what one connection and one client may hold
   // Called once, when the program first has something to show, with the
   // address to open (prints it, opens the browser).
   std::function<void(const std::string&)> announce;

@@ -109,7 +109,9 @@ TEST(Pipeline, FailuresSetResultsInvalid) {
       s.roof.grade = grade;
       EXPECT_EQ(Calculate_Results(s), 0);
       EXPECT_TRUE(s.calc.results_invalid);
-      EXPECT_NE(s.calc.failure.find("Sortierung " + std::to_string(grade)), std::string::npos) << s.calc.failure;
+      EXPECT_NE(s.calc.failure.find("gewählt ist Nr. " + std::to_string(static_cast<long long>(grade) + 1)),
+                std::string::npos)
+          << s.calc.failure;
     }
   }
   {

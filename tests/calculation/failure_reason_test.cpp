@@ -93,7 +93,8 @@ TEST(FailureReason, OtherFailuresNameTheirCause) {
     ProgramState s = Roof_Of(ROOF_GABLE, nullptr, [](RoofSystem& r) { r.grade = 40; });
     EXPECT_EQ(Calculate_Results(s), 0);
     EXPECT_EQ(s.calc.failure,
-              "Material nicht in der Tabelle (Holzart 0, Sortierung 40): keine Festigkeits- und Steifigkeitswerte");
+              "Material nicht in der Tabelle: die Holzart \u201ENadelholz\u201C hat 12 Sortierungen, "
+              "gewählt ist Nr. 41; keine Festigkeits- und Steifigkeitswerte");
   }
   {
     // A parameter set that cannot be used is named as the store found it,
@@ -142,7 +143,8 @@ TEST(FailureReason, StepsKeptFromFailingByTheClampsStillHaveAReason) {
       {"Prepare_System_of_Equations", "Es gibt keinen Lastfall: keine Last wirkt auf das System"},
       {"Resolve_System_of_Equations", "Querschnitt nicht positiv: Sparren (rechts) (b = 12.0 cm, h = 0.0 cm)"},
       {"Create_Load_Pictures",
-       "Windlasten nicht ermittelbar: eine Tabelle der Winddruckbeiwerte f\u00FCr diese Dachform fehlt"},
+       "Die Lastf\u00E4lle konnten nicht gebildet werden: eine Tabelle der Winddruckbeiwerte f\u00FCr diese Dachform "
+       "fehlt, oder eine Last l\u00E4sst sich keinem Feld zuordnen"},
       {"Calc_Local_Results", "Die Schnittgr\u00F6\u00DFen konnten nicht ermittelt werden"},
   };
   for (const auto& [step, reason] : cases) EXPECT_EQ(Step_Failure_Reason(step, roof, checks, work), reason) << step;
@@ -164,6 +166,24 @@ TEST(FailureReason, ChecksNameTheMemberWithoutSection) {
   checks.fire_sections[1].h = 10.4;  // b burnt away, h not
   EXPECT_EQ(Check_Failure_Reason(roof, checks, work),
             "Restquerschnitt im Brandfall nicht positiv: Sparren (rechts) (b = 0.0 cm, h = 10.4 cm nach dem Abbrand)");
+}
+
+// A residual section 12.9 x 5.8 cm that stands, at a support notched 14 cm
+// (the 16 cm rafter keeps a net 2 cm at ambient temperature): in fire
+// 12.9 - 14 < 0, and the reason names the notch.
+TEST(FailureReason, NotchDeeperThanTheResidualHeightIsNamed) {
+  RoofSystem roof = Default_Gable();
+  roof.members[1].h = 16;
+  WorkingData work = One_Right_Rafter_Element();
+  work.nodes[0].notch_depth = 14;
+  CheckSettings checks;
+  checks.fire_check = true;
+  checks.fire_status = FIRE_OK;
+  checks.fire_sections[1].h = 12.9;
+  checks.fire_sections[1].b = 5.8;
+  EXPECT_EQ(Check_Failure_Reason(roof, checks, work),
+            "Restquerschnitt im Brandfall an der Einkerbung nicht positiv: Sparren (rechts) "
+            "(h = 12.9 cm nach dem Abbrand, Einkerbung 14.0 cm)");
 }
 
 // The nodes of a gable roof with a collar beam and overhangs, in roof terms:

@@ -5,6 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { withProgram, setNumber } from './harness.mjs';
+import { readStrip } from './results_helpers.mjs';
 
 const SPAN_LEFT = 320, PITCH_LEFT = 322, OVERHANG_LEFT = 324, COLLAR_DEPTH = 327;
 
@@ -23,7 +24,8 @@ test('a wrong span corrected keeps pitch, overhang and collar beam as typed', { 
     await setNumber(page, 'main', SPAN_LEFT, '6', '6.00');
     await setNumber(page, 'main', PITCH_LEFT, '50', '50.00');
     await setNumber(page, 'main', COLLAR_DEPTH, '2,6', '2.60');
-    const strip = await page.locator('#strip, .strip').first().textContent().catch(() => '');
+    const strip = await readStrip(page);
+    assert.ok(Object.keys(strip).length >= 1, 'the strip shows the members');
 
     await setNumber(page, 'main', SPAN_LEFT, '0', '0.00');
     assert.equal(await value(page, PITCH_LEFT), '50.00');
@@ -42,7 +44,7 @@ test('a wrong span corrected keeps pitch, overhang and collar beam as typed', { 
     assert.equal(await value(page, OVERHANG_LEFT), '0.65');
     assert.equal(await value(page, COLLAR_DEPTH), '2.60');
     assert.equal(await page.locator('text=/^verwendet:/').count(), 0, 'no note once the values are used as typed');
-    if (strip) assert.equal(await page.locator('#strip, .strip').first().textContent(), strip);
+    assert.deepEqual(await readStrip(page), strip, 'the corrected roof has the utilisations it had');
     assert.deepEqual(opened.errors, []);
     console.log('screenshots in ' + run.work);
   });
