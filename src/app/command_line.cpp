@@ -169,7 +169,9 @@ enum class ComponentAccess {
 // `err` says why.
 ComponentAccess Take_Component(const ProgramState& state, InstanceLock& lock, std::ostream& err) {
   if (!Permits_Writing(state.dirs.component)) {
-    err << "kv-tolp2: Das Verzeichnis " << std::filesystem::absolute(state.dirs.component).string()
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::weakly_canonical(state.dirs.component, ec);
+    err << "kv-tolp2: Das Verzeichnis " << (ec ? state.dirs.component : dir).string()
         << " ist nicht beschreibbar; Bauteil " << state.component_id << " wird nicht gesichert\n";
     return ComponentAccess::ReadOnlyDirectory;
   }
