@@ -151,16 +151,28 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   // "#WINDLASTEN", "#SCHNEELASTEN", "#EINWIRKUNGEN", "#NACHWEISE",
   // "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN". Each subsystem adds its
   // reader here as it arrives.
+  // Each reader is followed by End_Section: a section holding more than its
+  // layout (a duplicated line) is damage.
   Read_System(file, state.roof);
+  End_Section(file);
   Read_Eigengewicht(file, state.roof.dead_loads);
+  End_Section(file);
   Read_Nutzlasten(file, state.roof.live_loads);
+  End_Section(file);
   Read_Windlasten(file, state.roof.wind);
+  End_Section(file);
   Read_Schneelasten(file, state.roof.snow);
+  End_Section(file);
   Read_Einwirkungen(file, state.actions);
+  End_Section(file);
   Read_Nachweise(file, state.checks);
+  End_Section(file);
   Read_PrintProps(file, state.print);
+  End_Section(file);
   Read_Activ_Nadname(file, state.nad.component_name);  // made active by the start-up
+  End_Section(file);
   Read_Purlins(file, state.roof.purlins);
+  End_Section(file);
   state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
 }
 
@@ -195,6 +207,7 @@ bool Load_Component(ProgramState& state, Host& host) {
     Read_Component_Sections(file, state);
     Check_Complete(file);
     if (!file.damage.empty()) Report_Damage(state, host, path.string(), file.damage);
+    if (!file.notes.empty()) host.Show_Message({"Bauteildatei " + path.string(), file.notes});
     read = true;
     break;
   }
