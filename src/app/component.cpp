@@ -89,6 +89,26 @@ void Check_Complete(SectionFile& file) {
                          "die Datei endet mitten in der Zeile (abgeschnitten)"});
 }
 
+// Every value of a component file belongs to a section: values before the
+// first keyword line are a section whose keyword line was lost.
+void Check_Values_Before_First_Section(SectionFile& file) {
+  std::size_t pos = 0;
+  const std::string& t = file.text;
+  while (pos < t.size()) {
+    const std::size_t end = std::min(t.find('\n', pos), t.size());
+    const std::string_view line(t.data() + pos, end - pos);
+    if (line.substr(0, 1) == "#" || line.substr(0, 13) == "ACTIV_NADNAME") return;
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first != std::string_view::npos) {
+      const int number = 1 + static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+      file.damage.push_back({"Dateianfang", std::string(line.substr(first, 24)), number,
+                             "Werte vor dem ersten Abschnitt (eine Kennzeile fehlt)"});
+      return;
+    }
+    pos = end + 1;
+  }
+}
+
 // Reads the file at `path` when it is small enough. Returns its status;
 // a file that is too large reads as Unreadable with `reason` set.
 FileStatus Read_Component_Text(const std::filesystem::path& path, std::string& text, std::string& reason) {
@@ -205,6 +225,7 @@ bool Load_Component(ProgramState& state, Host& host) {
       break;
     }
     Read_Component_Sections(file, state);
+    Check_Values_Before_First_Section(file);
     Check_Complete(file);
     if (!file.damage.empty()) Report_Damage(state, host, path.string(), file.damage);
     if (!file.notes.empty()) host.Show_Message({"Bauteildatei " + path.string(), file.notes});
