@@ -116,6 +116,7 @@ bool Read_Marker(SectionFile& file, int& value) {
 
 bool End_Line(SectionFile& file, int count) {
   if (file.stopped) return false;
+  if (!file.line_checks) return true;
   const std::size_t start = file.line_start == std::string::npos ? file.pos : file.line_start;
   file.line_start = std::string::npos;
   const std::string& t = file.text;

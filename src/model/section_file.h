@@ -51,6 +51,7 @@ struct SectionFile {
   std::size_t line_start = std::string::npos;  // first value of the line being read; npos before it
   int values_read = 0;                          // values read in the current section
   std::vector<std::string> notes{};  // what a reader assumed for an older layout, for the user
+  bool line_checks = true;  // End_Line checks the line; off for a layout whose line breaks are unknown
 };
 
 // Stops the current section at the read position and records the damage
@@ -68,7 +69,8 @@ bool Read_Marker(SectionFile& file, int& value);
 // follow them on it. Returns true and moves to the next line; otherwise
 // records the line as damage ("k statt n Werte"), stops the section and
 // returns false. Returns false without a record when the section has
-// stopped already.
+// stopped already. With `line_checks` off it only returns whether the
+// section goes on.
 bool End_Line(SectionFile& file, int count);
 
 // Closes a section after its reader: what follows up to the next keyword
