@@ -193,6 +193,8 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   End_Section(file);
   Read_Purlins(file, state.roof.purlins);
   End_Section(file);
+  Check_Values_Before_First_Section(file);
+  Check_Complete(file);
   state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
 }
 
@@ -225,8 +227,6 @@ bool Load_Component(ProgramState& state, Host& host) {
       break;
     }
     Read_Component_Sections(file, state);
-    Check_Values_Before_First_Section(file);
-    Check_Complete(file);
     if (!file.damage.empty()) Report_Damage(state, host, path.string(), file.damage);
     if (!file.notes.empty()) host.Show_Message({"Bauteildatei " + path.string(), file.notes});
     read = true;
