@@ -2,8 +2,9 @@
 // twice, is never a valid roof: each such file either reads as damaged (and
 // is not calculated), or reads back to the calculation of the whole file.
 // The roofs are the fuzz seeds and the default roof as the program saves it;
-// the mutations are every cut at a line end and every deleted and every
-// duplicated line.
+// the mutations are every cut at a line end, every deleted and every
+// duplicated line, and every two neighbouring lines of different counts of
+// values swapped.
 #include "../../fuzz/component_oracle.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,24 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::size_t Word_Count(const std::string& line) {
+  std::size_t count = 0;
+  bool in_word = false;
+  for (const char c : line) {
+    const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    if (!space && !in_word) ++count;
+    in_word = !space;
+  }
+  return count;
+}
+
 struct Mutation {
   std::string what;
   std::string text;
 };
 
-// Every cut at a line end, every line deleted and every line duplicated.
+// Every cut at a line end, every line deleted, every line duplicated and
+// every two neighbouring lines of different counts of values swapped.
 std::vector<Mutation> Mutations_Of(const std::string& text) {
   const std::vector<std::string> lines = Lines_Of(text);
   std::vector<Mutation> out;
@@ -98,6 +111,12 @@ std::vector<Mutation> Mutations_Of(const std::string& text) {
     std::vector<std::string> doubled = lines;
     doubled.insert(doubled.begin() + static_cast<long>(n), lines[n]);
     out.push_back({"line " + line + " duplicated", Joined(doubled)});
+    // Two lines of the same count of values swap undetectably (two lines of
+    // six reals); lines of different counts must not.
+    if (Word_Count(lines[n]) == Word_Count(lines[n + 1])) continue;
+    std::vector<std::string> swapped = lines;
+    std::swap(swapped[n], swapped[n + 1]);
+    out.push_back({"lines " + line + " and " + std::to_string(n + 2) + " swapped", Joined(swapped)});
   }
   return out;
 }
