@@ -41,9 +41,10 @@ void Report_Damage(ProgramState& state, Host& host, const std::string& path,
                    const std::vector<SectionDamage>& damage) {
   state.component_damaged = 1;
   std::vector<std::string> lines = {"Die Datei " + path + " ist beschädigt.",
-                                    "Lesen abgebrochen bei (Abschnitt, erster unlesbarer Wert):"};
+                                    "Lesen abgebrochen bei (Abschnitt, Zeile, erster fehlender oder unlesbarer Wert):"};
   for (std::string& l : Describe_Damage(damage)) lines.push_back("  " + l);
-  lines.push_back("Die übrigen Werte dieser Abschnitte bleiben auf ihren Voreinstellungen.");
+  lines.push_back("Die übrigen Werte dieser Abschnitte bleiben auf ihren Voreinstellungen;");
+  lines.push_back("mit diesen Werten wird nichts berechnet.");
   lines.push_back("Die Datei wird nur durch \"speichern\" überschrieben.");
   host.Show_Message({"Bauteildatei beschädigt", lines});
 }
