@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into the given directory (default: build) with any
 # extra CMake arguments.  Usage: scripts/build.sh [dir] [cmake args...]
+# KV_TARGETS (space-separated) builds only those targets, e.g. the demo's.
 # Uses ccache when it is installed (several checkouts share one cache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,4 +13,6 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir"
+targets=()
+for t in ${KV_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$dir" "${targets[@]}"

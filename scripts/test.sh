@@ -5,7 +5,8 @@
 # "browser": the front end in headless Chromium and the printed calculation
 # document). Then the unit tests once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and every fuzzer for a few seconds from its
-# seed corpus. The project's own code is built with warnings as errors.
+# seed corpus, and the Debian package built and checked with lintian. The
+# project's own code is built with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -17,4 +18,5 @@ bash scripts/build.sh build-asan -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF -DCMAKE_B
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j2 --label-exclude browser
 bash scripts/fuzz.sh 5
+bash scripts/package.sh
 echo "All tests passed."

@@ -54,8 +54,12 @@ int Run_Program(const std::vector<std::string>& argv, std::ostream& out, std::os
   CommandLine cmd;
   const bool parsed = Parse_Command_Line({argv.begin() + (argv.empty() ? 0 : 1), argv.end()}, cmd);
   const char* exec = std::getenv("EXEC");
-  if (parsed && !cmd.batch && !cmd.html && !cmd.help && exec && *exec)
-    return Run_In_Browser(argv, cmd, exec, out, err);
+  // Only the editor runs in the browser. Every command-line mode runs on the
+  // headless host, so none of them ever waits for a click: a question takes
+  // its default (no) and says so on stderr.
+  const bool editor =
+      !cmd.batch && !cmd.html && !cmd.pdf && !cmd.help && !cmd.version && cmd.export_target == 0;
+  if (parsed && editor && exec && *exec) return Run_In_Browser(argv, cmd, exec, out, err);
   HeadlessHost host;
   host.message_out = &err;
   return Kv_Main(argv, host, out, err);

@@ -1,12 +1,15 @@
 // Program entry and start-up (see command_line.h).
 #include "app/command_line.h"
 
+#include "kv_version.h"
+
 #include <iostream>
 
 #include "calculation/calculation.h"
 #include "calculation/failure_reason.h"
 #include "app/component.h"
 #include "app/frame_export_action.h"
+#include "app/office_batch.h"
 #include "app/main_menu.h"
 #include "host/instance_lock.h"
 #include "app/print_menu.h"
@@ -31,12 +34,18 @@ constexpr const char* kHelpText =
     "                                   Zusammenfassung ausgeben\n"
     "  kv-tolp2 --batch --json FILE ID  dazu die Ergebnisse (Lastfälle, Auflager-\n"
     "                                   kräfte, Schnittgrößen) als JSON in FILE\n"
+    "  kv-tolp2 --batch ID ID ...       mehrere Bauteile nebeneinander berechnen, jedes\n"
+    "                                   wie einzeln; am Ende eine Tabelle (mit --json\n"
+    "                                   FILE auch als JSON); Exit-Status 1, wenn eines\n"
+    "                                   fehlschlägt oder nicht erfüllt ist\n"
+    "  kv-tolp2 --batch --all DIR       ebenso für jedes Bauteil (*.INP) in DIR\n"
     "  kv-tolp2 --html ID               Druckliste ID_DOC.OLI als ID_DOC.html\n"
     "                                   (A4-Seiten, im Browser lesen und drucken)\n"
     "  kv-tolp2 --pdf ID                Druckliste ID_DOC.OLI als ID_DOC.pdf (A4)\n"
     "  kv-tolp2 --export rimo|tesk ID   berechnen und ID.GRB für KV-RIMO2\n"
     "                                   (3D-Stabwerk) oder KV-TESK2 (ebener\n"
     "                                   Rahmen) schreiben\n"
+    "  kv-tolp2 --version               Version, Stand und Ausgaben der Normen\n"
     "  kv-tolp2 --help                  diese Hilfe\n"
     "\n"
     "ID: Bauteilkennung, 1 bis 6 Zeichen (Buchstaben, Ziffern, '_', '-'); die\n"
@@ -49,17 +58,22 @@ constexpr const char* kHelpText =
     "Exit-Status: 0 gültige Ergebnisse und alles gesichert, 1 Berechnung oder\n"
     "Sichern fehlgeschlagen, 2 Aufruffehler, 3 Umgebungsvariable fehlt.\n";
 
+#ifndef KV_COMMIT
+#define KV_COMMIT "unbekannt"
+#endif
+
+// The program, its version, the commit it was built from and the editions
+// of the standards it implements.
+constexpr const char* kStandardsText =
+    "Sparren- und Kehlbalkendächer nach DIN und Eurocode\n"
+    "DIN: DIN 1055-100:2001-03, DIN 1055-4:2005-03, DIN 1055-5:2005-07, DIN 1052:2008-12\n"
+    "Eurocode: EN 1990:2002, EN 1991-1-3:2003, EN 1991-1-4:2005, EN 1995-1-1:2004, EN 1995-1-2:2004,\n"
+    "          jeweils mit nationalem Anhang (Parametersatz)\n";
+
 void Print_Usage(std::ostream& os, const std::string& program) {
   os << "usage: " << program << " Bauteilkennung\n";
 }
 
-const char* Roof_Type_Name(RoofType roof_type) {
-  switch (roof_type) {
-    case ROOF_MONO_PITCH: return "Pultdach";
-    case ROOF_GABLE: return "Satteldach";
-    default: return "Satteldach mit Kehlbalken";
-  }
-}
 
 // Start-up: frame title, defaults, options defaults, component.
 void Start_Component(ProgramState& state, Host& host) {
@@ -140,6 +154,14 @@ int Run_Interactive(ProgramState& state, Host& host) {
 
 }  // namespace
 
+const char* Roof_Type_Name(RoofType roof_type) {
+  switch (roof_type) {
+    case ROOF_MONO_PITCH: return "Pultdach";
+    case ROOF_GABLE: return "Satteldach";
+    default: return "Satteldach mit Kehlbalken";
+  }
+}
+
 bool Is_Valid_Component_Id(const std::string& id) {
   if (id.empty() || id.size() > 6) return false;
   for (char c : id) {
@@ -158,25 +180,33 @@ bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) 
       if (i + 1 >= args.size() || args[i + 1].empty()) return false;
       cmd.json_file = args[++i];
     } else if (a == "--export") {
-      if (i + 1 >= args.size()) return 0;
+      if (i + 1 >= args.size()) return false;
       const std::string& t = args[++i];
       cmd.export_target = t == "rimo" ? 1 : t == "tesk" ? 2 : 0;
-      if (!cmd.export_target) return 0;
+      if (!cmd.export_target) return false;
     } else if (a == "--batch") cmd.batch = true;
     else if (a == "--verbose") cmd.verbose = true;
     else if (a == "--html") cmd.html = true;
     else if (a == "--no-browser") cmd.no_browser = true;
     else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
+    else if (a == "--version") cmd.version = true;
+    else if (a == "--all") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      cmd.all_dir = args[++i];
+    }
     else if (!a.empty() && a[0] == '-' && a != "-") return false;
     else {
-      cmd.component_id = a;
-      ++ids;
+      if (!Is_Valid_Component_Id(a)) return false;
+      if (ids++ == 0) cmd.component_id = a;
+      cmd.component_ids.push_back(a);
     }
   }
-  if (cmd.help) return true;
+  if (cmd.help || cmd.version) return true;
   if (!cmd.json_file.empty() && !cmd.batch) return false;  // the export follows a batch calculation
-  return ids == 1 && Is_Valid_Component_Id(cmd.component_id) ? 1 : 0;
+  // Several components, or all of a directory, only in a batch run.
+  if (!cmd.all_dir.empty()) return cmd.batch && ids == 0;
+  return ids == 1 || (cmd.batch && ids > 1);
 }
 
 bool Read_Directories(Host& host, Directories& dirs, std::ostream& err) {
@@ -215,6 +245,26 @@ void Write_Batch_Summary(std::ostream& out, const ProgramState& state) {
   Write_Utilisation_Summary(out, state.calc);
 }
 
+int Batch_Component(const std::string& id, const std::filesystem::path& dir, Host& host, std::ostream& out,
+                    std::ostream& err, const BatchOptions& options, Calculation& calc) {
+  ProgramState state;
+  state.component_id = id;
+  state.document_file = id + "_DOC.OLI";
+  state.log.verbose = options.verbose;
+  state.log.out = &err;
+  if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
+  state.dirs.component = dir;
+  InstanceLock lock;
+  if (!lock.Acquire(Component_Path(state, ".LCK"))) {
+    err << "kv-tolp2: Bauteil " << id << " wird bereits bearbeitet\n";
+    return EXIT_FAILED;
+  }
+  Start_Component(state, host);
+  const int status = Run_Batch(state, host, out, options.json_file);
+  calc = std::move(state.calc);
+  return status;
+}
+
 int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out, std::ostream& err) {
   const std::string program = argv.empty() ? "kv-tolp2" : argv[0];
   CommandLine cmd;
@@ -222,10 +272,20 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
     Print_Usage(err, program);
     return EXIT_USAGE;
   }
+  if (cmd.version) {
+    out << "KV-TOLP2 " << kProgramVersion << " (Stand " << KV_COMMIT << ")\n" << kStandardsText;
+    return EXIT_OK;
+  }
   if (cmd.help) {
     Print_Usage(out, program);
     out << '\n' << kHelpText;
     return EXIT_OK;
+  }
+  if (cmd.batch && (cmd.component_ids.size() > 1 || !cmd.all_dir.empty()))
+    return Run_Office_Batch(cmd, out, err);
+  if (cmd.batch) {
+    Calculation calc;
+    return Batch_Component(cmd.component_id, ".", host, out, err, {cmd.verbose, cmd.json_file}, calc);
   }
   ProgramState state;
   state.component_id = cmd.component_id;
@@ -247,7 +307,7 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
     static_cast<void>(Calculate_Results(state, host));  // the export refuses invalid results
     return Export_Frame_Data(state, host, cmd.export_target) ? EXIT_OK : EXIT_FAILED;
   }
-  return cmd.batch ? Run_Batch(state, host, out, cmd.json_file) : Run_Interactive(state, host);
+  return Run_Interactive(state, host);
 }
 
 }  // namespace kv

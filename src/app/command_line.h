@@ -21,12 +21,15 @@ enum ExitStatus {
 };
 
 struct CommandLine {
-  std::string component_id;
+  std::string component_id;             // the component (the first of them with --batch)
+  std::vector<std::string> component_ids;  // --batch: every component named, in order
+  std::string all_dir;                  // --batch --all DIR: every component of DIR
   bool batch = false;
   bool verbose = false;
   bool html = false;     // render the document of the component as HTML
   bool pdf = false;      // render it as an A4 PDF (ID_DOC.pdf) through headless Chromium
   bool help = false;
+  bool version = false;  // --version: program, version, commit, standards' editions
   bool no_browser = false;  // interactive: print the address, do not open a browser
   std::string json_file; // --json FILE: write the results export there after a batch run
   int export_target = 0; // --export rimo|tesk: 1 or 2, ID.GRB after a calculation
@@ -35,6 +38,9 @@ struct CommandLine {
 // A component id names files in the current directory: 1 to 6 letters,
 // digits, '_' or '-'.
 bool Is_Valid_Component_Id(const std::string& id);
+
+// "Pultdach", "Satteldach" or "Satteldach mit Kehlbalken".
+const char* Roof_Type_Name(RoofType roof_type);
 
 // Parses the arguments after the program name. Returns true and fills `cmd`,
 // or false (usage error) leaving `cmd` partly filled.
@@ -49,5 +55,19 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
 
 // The batch summary printed on stdout.
 void Write_Batch_Summary(std::ostream& out, const ProgramState& state);
+
+// How a batch run of one component reports.
+struct BatchOptions {
+  bool verbose = false;   // the step trace on `err`
+  std::string json_file;  // the results export after the run; "" none
+};
+
+// The batch run of one component in directory `dir` ("kv-tolp2 --batch ID"
+// run there): read, calculate, save, document; its summary on `out`, its
+// messages through `host` and on `err`. `calc` receives the calculation.
+// Returns the exit status of the run (ExitStatus).
+[[nodiscard]] int Batch_Component(const std::string& id, const std::filesystem::path& dir, Host& host,
+                                  std::ostream& out, std::ostream& err, const BatchOptions& options,
+                                  Calculation& calc);
 
 }  // namespace kv

@@ -89,12 +89,12 @@ bool Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, cons
          Handle_Purlin_Page_Event(edit.roof, purlin, host, sheet, event);
 }
 
-// The pages edit the inputs as shown: the values typed there, with the
-// derived values beside them. What the user changed becomes the input;
-// every value typed earlier stays as typed (the limits act only on the
-// derived record). Returns true when the tab took the event.
+// The pages show the inputs as shown and edit the inputs as typed, with the
+// derived geometry the pages point at (Roof_For_Editing). What the user
+// changed becomes the input; every value typed earlier stays as typed (the
+// limits and the standard's values act only on the derived record). Returns true when the tab took the event.
 bool Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int event) {
-  InputsAsShown edit = state.shown;
+  InputsAsShown edit{Roof_For_Editing(state.roof, state.derived), state.actions, state.checks};
   const bool taken = Handle_Tab_Event(state, edit, host, sheet, event);
   if (!taken) return false;
   state.roof = std::move(edit.roof);
@@ -240,8 +240,6 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
     }
     Derive_Shown_Inputs(state);  // the pages show the inputs with their derived values
     if (state.current_tab == 2) Prepare_Load_Tab(state.wind, state.derived, state.load_tab);
-    if (state.current_tab == 1)  // the purlin page's material rules act on what it shows and edits
-      Prepare_Purlin_Page(state.shown.roof, Shown_System_Page(state.shown.roof, state.system_page) - PURLIN_PAGE_FIRST);
     Sheet sheet = Build_Main_Menu_Sheet(state);
     const int event = host.Run_Sheet(sheet);
     if (event == SHEET_HOST_CLOSED) return {1, 0};  // closed after confirmation: nothing saved

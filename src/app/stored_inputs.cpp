@@ -7,7 +7,7 @@ namespace kv {
 
 InputsAsShown Stored_Inputs(const RoofSystem& roof, const ActionTable& actions, const CheckSettings& checks,
                             const DerivedInputs& derived, const WindTableChoice& wind, bool keep_stored_factors) {
-  InputsAsShown out = Shown_Inputs(roof, actions, derived);
+  InputsAsShown out = Inputs_As_Stored(roof, actions, checks, derived);
   if (keep_stored_factors) {
     out.actions = actions;
     out.checks = checks;

@@ -112,7 +112,7 @@ void Run_Collar_Beam_Connections(const CalculationInput& in, Calculation& calc) 
 // stay valid.
 void Run_Purlins(const CalculationInput& in, Calculation& calc) {
   std::swap(calc.purlins, calc.purlin_arrays);  // Calc_Pfetten reuses the arrays of what it is given
-  Calc_Pfetten({calc.roof, calc.actions, calc.checks, calc.work, Active_Crack_Rule(calc.roof, in.nad)},
+  Calc_Pfetten({calc.roof, calc.actions, calc.checks, calc.work, Active_Ec5(calc.roof, in.nad)},
                calc.purlins);
   for (const PurlinResult& p : calc.purlins.purlins) calc.purlins_unsolvable += p.status != PURLIN_SOLVED;
   Log_Line(in.log, "Calc_Pfetten                 -> ready");

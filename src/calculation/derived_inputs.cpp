@@ -50,7 +50,47 @@ void Restore_Typed_Values(RoofSystem& shown, const RoofSystem& typed) {
   Apply_Fixed_Load_Switches(shown);
 }
 
+// The member, segment and field geometry of `from`, the typed notch depths kept.
+void Take_Geometry(RoofSystem& to, const RoofSystem& from) {
+  for (int m = 0; m < N_MEMBERS; ++m) {
+    Member& t = to.members[m];
+    const Member& f = from.members[m];
+    t.segment_count = f.segment_count;
+    t.x1 = f.x1; t.z1 = f.z1; t.x2 = f.x2; t.z2 = f.z2;
+    t.dx = f.dx; t.dz = f.dz; t.length = f.length;
+    t.overhang = f.overhang;
+    for (int s = 0; s < N_SEGMENTS; ++s) {
+      std::array<double, N_FIELDS> notches{};
+      for (int k = 0; k < N_FIELDS; ++k) notches[k] = t.segments[s].fields[k].notch_depth;
+      t.segments[s] = f.segments[s];
+      for (int k = 0; k < N_FIELDS; ++k) t.segments[s].fields[k].notch_depth = notches[k];
+    }
+  }
+}
+
 }  // namespace
+
+RoofSystem Roof_For_Editing(const RoofSystem& roof, const DerivedInputs& derived) {
+  RoofSystem edit = roof;
+  Take_Geometry(edit, derived.roof);
+  return edit;
+}
+
+InputsAsShown Inputs_As_Stored(const RoofSystem& roof, const ActionTable& actions, const CheckSettings& checks,
+                               const DerivedInputs& derived) {
+  InputsAsShown out = Shown_Inputs(roof, actions, derived);
+  LiveLoadInput& live = out.roof.live_loads;
+  live.collar_free_start = roof.live_loads.collar_free_start;
+  live.collar_free_end = roof.live_loads.collar_free_end;
+  if (!roof.snow.sk_auto) out.roof.snow.sk = roof.snow.sk;
+  if (!roof.dead_loads.unit_weight_auto) out.roof.dead_loads.unit_weight = roof.dead_loads.unit_weight;
+  out.roof.wind.h = roof.wind.h;
+  out.roof.wind.width = roof.wind.width;
+  out.roof.wind.length = roof.wind.length;
+  if (!checks.gamma_m_standard) out.checks.gamma_m = checks.gamma_m;
+  out.checks.combination_rule = checks.combination_rule;
+  return out;
+}
 
 InputsAsShown Shown_Inputs(const RoofSystem& roof, const ActionTable& actions, const DerivedInputs& derived) {
   InputsAsShown out{derived.roof, derived.actions, derived.checks};

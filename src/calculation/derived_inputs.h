@@ -53,4 +53,20 @@ DerivedInputs Derive_Inputs(const RoofSystem& roof, const ActionTable& actions, 
 // The inputs as shown, from the inputs and their derived record. Cannot fail.
 InputsAsShown Shown_Inputs(const RoofSystem& roof, const ActionTable& actions, const DerivedInputs& derived);
 
+// What a page's event edits: the input records as typed, with only the
+// geometry of members, segments and fields (the supports' positions and
+// letters the pages point at) taken from the derived record; every other
+// value stays as typed, so an edit never turns a value the calculation
+// limits or takes from the standard into the input. Cannot fail.
+RoofSystem Roof_For_Editing(const RoofSystem& roof, const DerivedInputs& derived);
+
+// What a save stores: the inputs as shown, with every value the user typed
+// and the calculation only limits (a partial factor below 1.0, a manual snow
+// load or unit weight below its least value, a wind dimension below 1 m, the
+// collar beam's unloaded lengths, the combination rule) as typed. Values a
+// switch takes from the standard are stored as the standard gives them.
+// Cannot fail.
+InputsAsShown Inputs_As_Stored(const RoofSystem& roof, const ActionTable& actions, const CheckSettings& checks,
+                               const DerivedInputs& derived);
+
 }  // namespace kv

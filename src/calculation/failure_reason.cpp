@@ -1,6 +1,8 @@
 // The reasons of a failed calculation (see failure_reason.h).
 #include "calculation/failure_reason.h"
 
+#include <algorithm>
+
 #include "calculation/mechanism_reason.h"
 #include "checks/ultimate_limit_state.h"
 #include "host/out_printf.h"
@@ -18,10 +20,28 @@ std::string Member_Section_Reason(const RoofSystem& roof, int member, bool net) 
   return out;
 }
 
-std::string Section_Reason(const RoofSystem& roof, const CheckSettings& s, int member, UlsMode mode) {
+// The deepest notch the checks of `member` take at a node of its elements [cm].
+double Deepest_Notch(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work, int member) {
+  double t = 0;
+  for (const FrameElement& el : work.elements)
+    if (el.member_type == member)
+      t = std::max({t, Notch_Depth_In_Check(roof, s, work, member, el.node_start),
+                    Notch_Depth_In_Check(roof, s, work, member, el.node_end)});
+  return t;
+}
+
+std::string Section_Reason(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work, int member,
+                           UlsMode mode) {
   std::string out;
   if (mode == MODE_FIRE) {
     const FireSection& fs = s.fire_sections[static_cast<std::size_t>(member)];
+    if (fs.b > 0 && fs.h > 0) {
+      // The residual section stands, but a notch is as deep as its height.
+      static_cast<void>(Out_Printf(out, "Restquerschnitt im Brandfall an der Einkerbung nicht positiv: %s "
+                                        "(h = %.1f cm nach dem Abbrand, Einkerbung %.1f cm)",
+                                   Member_Name(roof, member), fs.h, Deepest_Notch(roof, s, work, member)));
+      return out;
+    }
     static_cast<void>(Out_Printf(out, "Restquerschnitt im Brandfall nicht positiv: %s (b = %.1f cm, h = %.1f cm "
                                       "nach dem Abbrand)", Member_Name(roof, member), fs.b, fs.h));
     return out;
@@ -88,7 +108,7 @@ std::string Check_Failure_Reason(const RoofSystem& roof, const CheckSettings& ch
   for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL, MODE_FIRE}) {
     if (!Mode_Runs(checks, mode)) continue;
     if (const std::optional<int> member = Member_Without_Net_Section(roof, checks, work, mode))
-      return Section_Reason(roof, checks, *member, mode);
+      return Section_Reason(roof, checks, work, *member, mode);
   }
   return Material_Reason(roof);
 }

@@ -17,7 +17,7 @@ struct DesignStrengths {
   double f_m = 0;   // bending f_m,d
   double f_t0 = 0;  // tension parallel f_t,0,d
   double f_c0 = 0;  // compression parallel f_c,0,d
-  double f_v = 0;   // shear f_v,d (with k_cr in the Eurocode mode)
+  double f_v = 0;   // shear f_v,d (with k_cr)
 };
 
 // Multipliers from forces to stresses of a rectangle h x b [cm]:

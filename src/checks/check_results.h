@@ -80,6 +80,7 @@ struct SlsGoverningPoint {
   int side = 0;         // 1: the maximum-deflection side governs, 0: the minimum side
   int type = 0;         // check 1 DIN: 1 w_Q,inst, 2 w_fin - w_G,inst; Eurocode 1;
                         // check 2: 0; check 3: 1
+  bool upward = false;  // the governing deflection is negative (w points against the loads)
 };
 
 // The check arrays of one element (index = element index).

@@ -28,8 +28,11 @@ SlsSums Combination_Sums(const std::array<const ActionExtremes*, N_ACTIONS>& x,
   return s;
 }
 
+// The larger of the two signed utilisations of the maximum and the minimum
+// side; a negative value is a deflection against the load direction.
 SlsValue Larger_Side(double on_max, double on_min, int type) {
-  return on_max >= on_min ? SlsValue{on_max, 1, type} : SlsValue{on_min, 0, type};
+  const double a = std::fabs(on_max), b = std::fabs(on_min);
+  return a >= b ? SlsValue{a, 1, type, on_max < 0} : SlsValue{b, 0, type, on_min < 0};
 }
 
 std::array<const ActionExtremes*, N_ACTIONS> Envelopes_At(const ActionTable& table,
@@ -70,6 +73,7 @@ SlsValue Point_Utilisation(const RoofSystem& roof, const CheckSettings& s,
       at.combination = q;
       at.side = v.side;
       at.type = v.type;
+      at.upward = v.upward;
     }
   return best;
 }
@@ -98,21 +102,18 @@ SlsValue Sls_Combination_Utilisation(int design_standard, SlsMode mode, const Sl
   const double wG_fin = (kdef + 1.0) * wG;
   const bool din = design_standard != STANDARD_EUROCODE;
   if (din && mode == MODE_SLS_1) {
-    SlsValue v = Larger_Side(std::fabs(d.inst * sums.S_max / l), std::fabs(d.inst * sums.S_min / l), 1);
-    const double u2 = std::fabs((wG_fin + sums.C_max - wG) * d.fin / l);
-    const double u3 = std::fabs((wG_fin + sums.C_min - wG) * d.fin / l);
-    if (u2 > v.U) v = {u2, 1, 2};
-    if (u3 > v.U) v = {u3, 0, 2};
+    SlsValue v = Larger_Side(d.inst * sums.S_max / l, d.inst * sums.S_min / l, 1);
+    const double u2 = (wG_fin + sums.C_max - wG) * d.fin / l;
+    const double u3 = (wG_fin + sums.C_min - wG) * d.fin / l;
+    if (std::fabs(u2) > v.U) v = {std::fabs(u2), 1, 2, u2 < 0};
+    if (std::fabs(u3) > v.U) v = {std::fabs(u3), 0, 2, u3 < 0};
     return v;
   }
   if (din)
-    return Larger_Side(std::fabs(d.net_fin * (wG_fin + sums.C_max) / l),
-                       std::fabs(d.net_fin * (wG_fin + sums.C_min) / l), 0);
+    return Larger_Side(d.net_fin * (wG_fin + sums.C_max) / l, d.net_fin * (wG_fin + sums.C_min) / l, 0);
   if (mode == MODE_SLS_1)
-    return Larger_Side(std::fabs((wG + sums.S_max) * d.inst / l),
-                       std::fabs((wG + sums.S_min) * d.inst / l), 1);
-  return Larger_Side(std::fabs((wG_fin + sums.S_max) * d.fin / l),
-                     std::fabs((wG_fin + sums.S_min) * d.fin / l), 0);
+    return Larger_Side((wG + sums.S_max) * d.inst / l, (wG + sums.S_min) * d.inst / l, 1);
+  return Larger_Side((wG_fin + sums.S_max) * d.fin / l, (wG_fin + sums.S_min) * d.fin / l, 0);
 }
 
 bool Check_Serviceability(const RoofSystem& roof, const ActionTable& actions,
@@ -173,11 +174,11 @@ bool Check_Net_Final_Deflection(const RoofSystem& roof, const ActionTable& actio
       const double eN_min = n ? x[ACTION_N]->w_min * psi2_N * (s.kdef + 1.0) : 0.0;
       // w_net,fin = (1 + k_def)(w_G + psi_2 w_N)
       const double w = (s.kdef + 1.0) * wG;
-      const SlsValue v = Larger_Side(std::fabs((w + eN_max) * d3 / l), std::fabs(d3 * (w + eN_min) / l), 1);
+      const SlsValue v = Larger_Side((w + eN_max) * d3 / l, d3 * (w + eN_min) / l, 1);
       z = v.U;
       if (!(z > member.max_util[UTIL_SLS_3])) continue;
       member.max_util[UTIL_SLS_3] = z;
-      member.sls_governing[MODE_SLS_3] = {static_cast<int>(e), p, 0, 0, v.side, 1};
+      member.sls_governing[MODE_SLS_3] = {static_cast<int>(e), p, 0, 0, v.side, 1, v.upward};
     }
   }
   return true;

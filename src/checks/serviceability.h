@@ -44,6 +44,7 @@ struct SlsValue {
   double U = 0;   // utilisation [-]
   int side = 0;   // 1: the maximum side governs (also on a tie), 0: the minimum side
   int type = 0;   // SlsGoverningPoint::type
+  bool upward = false;  // the governing deflection is negative: against the loads (upwards)
 };
 
 // Utilisation of one combination in check 1 (mode 0) or 2 (mode 1), with the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "design/stability.h"
 
 namespace kv {
 namespace {
@@ -14,7 +15,7 @@ int Slot_Of_Mode(UlsMode mode) {
   return mode == MODE_FIRE ? ULS_FIRE : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_MAIN;
 }
 
-// f_d = f_k / gamma_M; f_v,d further x k_cr in the Eurocode mode.
+// f_d = f_k / gamma_M; f_v,d further x k_cr (1.0 for the DIN 1052 grades).
 // Source: EN 1995-1-1, 2.4.1, Eq. (2.14); 6.1.7 (2)
 DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double k_cr) {
   return {fk.fm_k / gamma, fk.ft0_k / gamma, fk.fc0_k / gamma, fk.fv_k / gamma * k_cr};
@@ -178,7 +179,9 @@ ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
   const Member& m = roof.members[static_cast<std::size_t>(ec.member)];
   ec.h = m.h;
   ec.b = m.b;
-  ec.kc = el.kc;
+  // Out of the frame plane a collar beam not held laterally buckles over
+  // its whole length; the same check takes the smaller factor.
+  ec.kc = Governing_Buckling_Factor(el.kc, m.kc_lateral);
   ec.f = ambient;
   if (mode == MODE_FIRE) {
     const FireSection& fs = s.fire_sections[static_cast<std::size_t>(ec.member)];
@@ -189,20 +192,10 @@ ElementContext Element_Context(const RoofSystem& roof, const CheckSettings& s,
     ec.f.f_t0 = fs.f_t0;
     ec.f.f_c0 = fs.f_c0;  // f_v,d stays the ambient f_v,k / gamma_M,fi
   }
-  // The net section applies at rafter ends on notched supports, not in fire.
-  const bool net = s.use_net_section && mode != MODE_FIRE && ec.member != MEMBER_COLLAR_BEAM;
-  const auto notch_of = [&work](int node) {
-    if (node < 0 || node >= static_cast<int>(work.nodes.size())) return 0.0;
-    return work.nodes[static_cast<std::size_t>(node)].notch_depth;
-  };
-  // A node's notch may come from the member on the other side of the node
-  // (the ridge node carries the right rafter's notch): each member takes at
-  // most its own height less 1 cm, so a net section keeps at least 1 cm.
-  const auto own_notch = [&ec](double t) { return std::clamp(t, 0.0, std::max(ec.h - 1.0, 0.0)); };
-  if (net) {
-    ec.notch_start = own_notch(notch_of(el.node_start));
-    ec.notch_end = own_notch(notch_of(el.node_end));
-  }
+  // The net section at a notched support applies in every design situation;
+  // in fire it is the residual section less the notch depth.
+  ec.notch_start = Notch_Depth_In_Check(roof, s, work, ec.member, el.node_start);
+  ec.notch_end = Notch_Depth_In_Check(roof, s, work, ec.member, el.node_end);
   return ec;
 }
 
@@ -341,6 +334,18 @@ bool Mode_Runs(const CheckSettings& s, UlsMode mode) {
   return true;
 }
 
+double Notch_Depth_In_Check(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work,
+                            int member, int node) {
+  if (!s.use_net_section || member < 0 || member >= N_MEMBERS || member == MEMBER_COLLAR_BEAM) return 0.0;
+  if (node < 0 || node >= static_cast<int>(work.nodes.size())) return 0.0;
+  // A node's notch may come from the member on the other side of the node
+  // (the ridge node carries the right rafter's notch): each member takes at
+  // most its own height less 1 cm, so the net section at ambient
+  // temperature keeps at least 1 cm.
+  const double h = roof.members[static_cast<std::size_t>(member)].h;
+  return std::clamp(work.nodes[static_cast<std::size_t>(node)].notch_depth, 0.0, std::max(h - 1.0, 0.0));
+}
+
 std::optional<int> Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
                                               const WorkingData& work, UlsMode mode) {
   for (const FrameElement& el : work.elements) {
@@ -365,8 +370,7 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
     Clear_Connection_Forces(r.connection, mode);
     Note_Connection_Ends(roof, work, r.connection);
   }
-  const double k_cr = roof.design_standard == STANDARD_EUROCODE ? s.k_cr : 1.0;
-  const DesignStrengths ambient = Design_Strengths(fk, Mode_Gamma_M(s, mode), k_cr);
+  const DesignStrengths ambient = Design_Strengths(fk, Mode_Gamma_M(s, mode), s.k_cr);
   r.elements.resize(work.elements.size());
   for (MemberChecks& m : r.members) {
     m.max_util[static_cast<std::size_t>(mode)] = 0;

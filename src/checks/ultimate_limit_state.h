@@ -77,11 +77,19 @@ void Add_Action_To_Blocks(DesignBlocks& blocks, const ActionExtremes& x,
 // sections (fire_status 0). Cannot fail.
 bool Mode_Runs(const CheckSettings& s, UlsMode mode);
 
+// The notch depth t [cm] the checks of `member` take at frame node `node`:
+// the node's notch on a rafter when use_net_section is set, at most the
+// member's own h - 1 cm; 0 for the collar beam, without the net section or
+// for a node that does not exist. Every design situation uses it: in fire
+// the net section is the residual section less t (the notch seat rests on
+// the support, so it does not char). Cannot fail.
+double Notch_Depth_In_Check(const RoofSystem& roof, const CheckSettings& s, const WorkingData& work,
+                            int member, int node);
+
 // The first member (MemberKind) with an element whose section in `mode` is
 // not positive: a width b <= 0 or a height h <= 0 after taking the deeper of
-// its end notches (each clamped to the member's own h - 1 cm, net sections
-// only where the mode uses them); none when every section is positive.
-// Cannot fail.
+// its end notches (Notch_Depth_In_Check; in fire from the residual height);
+// none when every section is positive. Cannot fail.
 std::optional<int> Member_Without_Net_Section(const RoofSystem& roof, const CheckSettings& s,
                                const WorkingData& work, UlsMode mode);
 

@@ -18,9 +18,12 @@ struct Combination {
   std::array<double, N_ACTIONS> psi{};
 };
 
-// One quantity of one combination; k_mod 0 when no action added.
+// One quantity of one combination; k_mod 0 when no action added. The
+// characteristic pair sums the unfactored extremes of the actions that
+// added to the design value, so it belongs to the same combination.
 struct Candidate {
   double value = 0, companion = 0, k_mod = 0;
+  double characteristic = 0, characteristic_companion = 0;
 };
 
 Candidate Evaluate(const ActionTable& actions, const std::array<ActionQuantities, N_ACTIONS>& q,
@@ -35,8 +38,11 @@ Candidate Evaluate(const ActionTable& actions, const std::array<ActionQuantities
     const bool unfavourable = maximum ? v > 0 : v < 0;
     const double factor = (unfavourable ? f.gamma_sup : f.gamma_inf) * c.psi[a];
     if (!(factor > 0)) continue;
+    const double companion = q[a][static_cast<std::size_t>(entry + 1)];
     out.value += factor * v;
-    out.companion += factor * q[a][static_cast<std::size_t>(entry + 1)];
+    out.companion += factor * companion;
+    out.characteristic += v;
+    out.characteristic_companion += companion;
     if (act.k_mod > out.k_mod) out.k_mod = act.k_mod;
   }
   return out;
@@ -80,20 +86,6 @@ bool Governs(const Candidate& c, const Candidate& best, bool maximum) {
   if (!(best.k_mod > 0)) return true;
   const double r = c.value / c.k_mod, b = best.value / best.k_mod;
   return maximum ? r > b : r < b;
-}
-
-// G's extreme plus every variable action's extreme where it is unfavourable.
-void Characteristic(const std::array<ActionQuantities, N_ACTIONS>& q,
-                    const std::array<int, N_ACTIONS>& present, int entry, bool maximum,
-                    ReportQuantity& out) {
-  const std::size_t e = static_cast<std::size_t>(entry);
-  for (std::size_t a = 0; a < N_ACTIONS; ++a) {
-    if (!present[a]) continue;
-    const double v = q[a][e];
-    if (a != ACTION_G && !(maximum ? v > 0 : v < 0)) continue;
-    out.characteristic += v;
-    out.characteristic_companion += q[a][e + 1];
-  }
 }
 
 // The load cases of `action` in creation order (their indices).
@@ -158,7 +150,8 @@ ReportQuantities Report_Combinations(const ActionTable& actions,
     out[k].design = best.value;
     out[k].design_companion = best.companion;
     out[k].k_mod = best.k_mod;
-    Characteristic(q, present, entry, maximum, out[k]);
+    out[k].characteristic = best.characteristic;
+    out[k].characteristic_companion = best.characteristic_companion;
   }
   return out;
 }

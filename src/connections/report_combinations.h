@@ -1,7 +1,8 @@
 // The connection forces as the document reports them: per design situation
 // the governing design value of each quantity (the combination with the
 // largest value / k_mod for a maximum, the smallest for a minimum) with its
-// companion and k_mod, and the characteristic value with its companion.
+// companion and k_mod, and the characteristic value with its companion of
+// that same combination (the unfactored sum of the actions it takes).
 // The quantities are those of the collar beam's ends (N, V) or of the
 // ridge point (H, V in place of N, V). The report recomputes them from the
 // per-action envelopes when the document is written
@@ -16,7 +17,10 @@
 
 namespace kv {
 
-// One reported quantity [kN]; k_mod [-] of the governing combination.
+// One reported quantity [kN]; k_mod [-] of the governing combination; the
+// characteristic pair is the sum of the characteristic extremes of the
+// actions that combination takes (an action whose factor is 0 takes no
+// part), so N_k and N_d belong together.
 struct ReportQuantity {
   double design = 0, design_companion = 0, k_mod = 0;
   double characteristic = 0, characteristic_companion = 0;

@@ -10,13 +10,6 @@
 namespace kv {
 namespace {
 
-// The EC5 block of the active set in the Eurocode mode; the built-in block in
-// the DIN mode, where it is not read (the store is then not touched).
-const Ec5Block& Active_Ec5(const RoofSystem& roof, const NadStore& nad) {
-  static const Ec5Block kBuiltIn{};
-  return roof.design_standard == STANDARD_EUROCODE ? Nad_Ready_Ec5(nad) : kBuiltIn;
-}
-
 // k_def, gamma_M, gamma_M,A, gamma_M,fi, k_cr.
 void Refresh_Material_Factors(const RoofSystem& roof, CheckSettings& s, const Ec5Block& ec5) {
   s.kdef = Refresh_Kdef(s.kdef, s.kdef_standard, roof.design_standard, roof.service_class, ec5);
@@ -47,14 +40,22 @@ void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, C
                                             roof.grade, crack_rule, fk) &&
                         Get_Stiffness_Values(roof.design_standard, roof.material_family,
                                              roof.grade, ek);
-  if (material) Refresh_Buckling_Factors(roof, fk.fc0_k, ek.e0_05);  // kc of the fields
+  if (material) {
+    Refresh_Buckling_Factors(roof, fk.fc0_k, ek.e0_05);  // kc of the fields
+    Refresh_Lateral_Buckling_Factor(roof, s.collar_laterally_held, fk.fc0_k, ek.e0_05);
+  }
   Refresh_Reference_Lengths(s, roof);                                // reference lengths
   Refresh_Deflection_Limits(s, roof.design_standard, ec5);
   Update_Sls_Situations(s, roof);
 }
 
+const Ec5Block& Active_Ec5(const RoofSystem& roof, const NadStore& nad) {
+  static const Ec5Block kBuiltIn{};
+  return roof.design_standard == STANDARD_EUROCODE ? Nad_Ready_Ec5(nad) : kBuiltIn;
+}
+
 int Active_Crack_Rule(const RoofSystem& roof, const NadStore& nad) {
-  return roof.design_standard == STANDARD_EUROCODE ? Nad_Ready_Ec5(nad).crack_rule : 1;
+  return Crack_Rule(roof.design_standard, Active_Ec5(roof, nad));
 }
 
 }  // namespace kv

@@ -30,6 +30,10 @@ namespace kv {
 void Refresh_All_SavedNachweisDefaults(RoofSystem& roof, ActionTable& actions, CheckSettings& s,
                                        const NadStore& nad);
 
+// The EC5 block of the active set in the Eurocode mode; the built-in block in
+// the DIN mode, where it is not read (the store is then not touched).
+const Ec5Block& Active_Ec5(const RoofSystem& roof, const NadStore& nad);
+
 // The crack rule for f_v: the active national-annex set's in the Eurocode
 // mode, 1 in the DIN mode (the store is then not touched). Cannot fail.
 int Active_Crack_Rule(const RoofSystem& roof, const NadStore& nad);

@@ -36,26 +36,34 @@ double Refresh_Gamma_M(double gamma_m, int gamma_m_standard, int standard, Mater
 
 SpecialFactors Special_Material_Factors(int standard, MaterialFamily family, int grade, const Ec5Block& ec5) {
   SpecialFactors f;
+  f.k_cr = Crack_Factor(standard, family, grade, ec5);
   if (standard == 0) return f;
   f.gamma_m_accidental = ec5.gamma_m_accidental;
   f.gamma_m_fire = ec5.gamma_m_fire;
-  if (ec5.crack_rule == 1) {
-    f.k_cr = ec5.k_cr;
-    return f;
-  }
+  return f;
+}
+
+int Crack_Rule(int standard, const Ec5Block& ec5) { return standard == 0 ? 1 : ec5.crack_rule; }
+
+double Crack_Factor(int standard, MaterialFamily family, int grade, const Ec5Block& ec5) {
+  const bool en14080 = family == FAMILY_GLULAM_EC;
+  if (standard == 0 && !en14080) return 1.0;
+  if (standard != 0 && ec5.crack_rule == 1) return ec5.k_cr;
   StrengthValues s;
-  if (!Get_Strength_Values(standard, family, grade, ec5.crack_rule, s)) return f;
+  if (!Get_Strength_Values(standard, family, grade, Crack_Rule(standard, ec5), s)) return 1.0;
   const double fv = s.fv_k != 0.0 ? s.fv_k : 1.0;  // [kN/m^2]
   // Source: DIN EN 1995-1-1/NA, NDP 6.1.7(2): k_cr = 2.0 / f_v,k (solid softwood),
-  // 2.5 / f_v,k (glulam), 0.67 (hardwood); f_v,k in N/mm^2.
+  // 2.5 / f_v,k (glulam), 0.67 (hardwood); f_v,k in N/mm^2. EN 1995-1-1/A1,
+  // 6.1.7(2): 1.0 for the wood-based products of EN 14374 (LVL).
+  double k = 1.0;
   switch (family) {
-    case FAMILY_SOFTWOOD: f.k_cr = 2000.0 / fv; break;
-    case FAMILY_HARDWOOD: f.k_cr = 0.67; break;
+    case FAMILY_SOFTWOOD: k = 2000.0 / fv; break;
+    case FAMILY_HARDWOOD: k = 0.67; break;
     case FAMILY_GLULAM_DIN:
-    case FAMILY_GLULAM_EC: f.k_cr = 2500.0 / fv; break;
-    default: f.k_cr = 1.0; break;
+    case FAMILY_GLULAM_EC: k = 2500.0 / fv; break;
+    default: break;
   }
-  return f;
+  return std::min(1.0, k);
 }
 
 double Kmod_Value(int standard, int kled, int service_class, const Ec5Block& ec5) {

@@ -23,11 +23,25 @@ struct SpecialFactors {
   double k_cr = 1.0;                // crack factor on f_v [-]
 };
 
-// gamma_M,A, gamma_M,fi and k_cr. DIN: 1.0 each. Eurocode: the block's
-// gamma_M,A and gamma_M,fi; k_cr the block's fixed value when its
-// crack-factor rule is 1, otherwise derived from the Eurocode f_v,k of the
-// grade. A material outside the tables gets k_cr 1.0. Cannot fail.
+// gamma_M,A, gamma_M,fi and k_cr. DIN: gamma_M,A = gamma_M,fi = 1.0.
+// Eurocode: the block's gamma_M,A and gamma_M,fi. k_cr is Crack_Factor of
+// the grade. Cannot fail.
 SpecialFactors Special_Material_Factors(int standard, MaterialFamily family, int grade, const Ec5Block& ec5);
+
+// The crack rule for f_v: the block's in the Eurocode mode, 1 in the DIN
+// mode (where the block is not read).
+int Crack_Rule(int standard, const Ec5Block& ec5);
+
+// The crack factor k_cr on f_v,k of a grade; the one rule for every member
+// (rafters, collar beam, purlins), so that k_cr * f_v,k is the effective
+// shear strength of that grade wherever it is checked. A strength taken from
+// EN 14080 ("BSH (EC)") carries its crack factor 2.5 / f_v,k in both
+// standards. Otherwise DIN: 1.0 (the DIN 1052 values hold no separate
+// factor, the LVL approvals none). Eurocode: the block's fixed k_cr under
+// crack rule 1, else 2.0 / f_v,k (softwood), 0.67 (hardwood), 2.5 / f_v,k
+// (glulam), 1.0 (LVL), f_v,k the grade's Eurocode value in N/mm^2. Never
+// above 1.0; a material outside the tables gets 1.0. Cannot fail.
+double Crack_Factor(int standard, MaterialFamily family, int grade, const Ec5Block& ec5);
 
 // k_mod for a class of load duration (0..5) and a service class index
 // (0..2). DIN: DIN 1052:2008 table; Eurocode: the block's table. Class 5

@@ -45,4 +45,19 @@ void Refresh_Buckling_Factors(RoofSystem& roof, double fc0_k, double E0_05) {
     }
 }
 
+void Refresh_Lateral_Buckling_Factor(RoofSystem& roof, bool laterally_held, double fc0_k,
+                                     double E0_05) {
+  Member& collar = roof.members[MEMBER_COLLAR_BEAM];
+  collar.kc_lateral = 0;
+  if (laterally_held || !Has_Collar_Beam(roof) || collar.length <= 0) return;
+  collar.kc_lateral = Buckling_Factor(Relative_Slenderness(fc0_k, E0_05, collar.length, collar.b),
+                                      Straightness_Factor(roof.material_family));
+}
+
+double Governing_Buckling_Factor(double kc_in_plane, double kc_lateral) {
+  if (kc_lateral <= 0) return kc_in_plane;
+  if (kc_in_plane <= 0) return kc_lateral;
+  return std::min(kc_in_plane, kc_lateral);
+}
+
 }  // namespace kv

@@ -3,6 +3,8 @@
 // notches, kN/m2 for moduli.
 #include "exchange/results_json.h"
 
+#include "kv_version.h"
+
 #include "calculation/failure_reason.h"
 #include "exchange/check_results_json.h"
 #include "exchange/purlins_json.h"
@@ -193,7 +195,7 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
   const WorkingData& w = calc.work;
   const bool valid = !calc.results_invalid;
   json doc = {{"format", "kv-tolp2-results"}, {"version", RESULTS_JSON_VERSION},
-              {"component", component_id}, {"results_invalid", !valid},
+              {"program", std::string("KV-TOLP2 ") + kProgramVersion}, {"component", component_id}, {"results_invalid", !valid},
               {"failure_headline", valid ? "" : kNoResultsHeadline}, {"failure", calc.failure},
               {"design_standard", calc.roof.design_standard}, {"roof", Roof_Json(calc.roof, calc.work)}};
   json actions = json::array();

@@ -24,7 +24,10 @@ void HeadlessHost::Show_Message(const Message& message) {
 
 bool HeadlessHost::Ask_Yes_No(const Message& message) {
   Show_Message(message);
-  if (yes_no_script.empty()) return false;
+  if (yes_no_script.empty()) {
+    if (message_out) *message_out << "(ohne Rückfrage beantwortet: nein)\n";
+    return false;
+  }
   const int answer = yes_no_script.front();
   yes_no_script.pop_front();
   return answer != 0;

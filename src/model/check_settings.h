@@ -75,6 +75,9 @@ struct CheckSettings {
   bool no_stability_in_notches = true;   // no buckling factor at net-section points
   int collar_beam_parts = 1;             // collar beam in fire: 1 one part, 2 two parts
   bool sls_check_3 = true;               // Eurocode: w_net,fin
+  bool collar_laterally_held = true;     // collar beam braced out of plane ("Kehlbalken seitlich
+                                         // gehalten"): buckling in the frame plane only; off adds
+                                         // buckling out of plane over the collar's length
 
   // --- values held with the settings, not stored in the file
   double gamma_m_accidental = 1.0;       // gamma_M,A of the special check [-]

@@ -65,7 +65,8 @@ void Read_Fire_Values(SectionFile& file, CheckSettings& s) {
   End_Line(file, 7);
 }
 
-// The marker list " 1 a 1 b 1 c 0" of the switches added last.
+// The marker list " 1 a 1 b 1 c 1 d 0" of the switches added last; a list
+// that ends early leaves each later switch at the value older files meant.
 void Read_Marker_Pairs(SectionFile& file, CheckSettings& s) {
   int marker = 0;
   if (!Read_Marker(file, marker)) return;
@@ -86,9 +87,16 @@ void Read_Marker_Pairs(SectionFile& file, CheckSettings& s) {
     return;
   }
   Read_Switch(file, s.sls_check_3);
+  if (!Read_Marker(file, marker)) return;
+  if (marker == 0) {
+    s.collar_laterally_held = true;
+    return;
+  }
+  Read_Switch(file, s.collar_laterally_held);
   Read_Marker(file, marker);  // end of the list
 }
 
+// The marker list on its line, whose count is that of the pairs it holds.
 void Read_Marker_List(SectionFile& file, CheckSettings& s) {
   const int start = file.values_read;
   Read_Marker_Pairs(file, s);
@@ -116,8 +124,8 @@ void Write_Nachweise(std::string& out, const CheckSettings& s) {
   Out_Printf(out, " %f %f\n", s.fire_duration, s.charring_depth);
   Out_Text(out, " 1\n");
   Out_Printf(out, " %d %d\n", File_Flag(s.connection_left), File_Flag(s.connection_right));
-  Out_Printf(out, " 1 %d 1 %d 1 %d 0\n", File_Flag(s.no_stability_in_notches),
-             s.collar_beam_parts, File_Flag(s.sls_check_3));
+  Out_Printf(out, " 1 %d 1 %d 1 %d 1 %d 0\n", File_Flag(s.no_stability_in_notches),
+             s.collar_beam_parts, File_Flag(s.sls_check_3), File_Flag(s.collar_laterally_held));
 }
 
 bool Read_Nachweise(SectionFile& file, CheckSettings& s) {

@@ -10,7 +10,8 @@
 //   the six deflection limit divisors
 //   " 1", the fire group (5 switches, duration, charring depth)
 //   " 1", the two connection flags
-//   " 1 %d 1 %d 1 %d 0": no_stability_in_notches, collar_beam_parts, sls_check_3
+//   " 1 %d 1 %d 1 %d 1 %d 0": no_stability_in_notches, collar_beam_parts,
+//   sls_check_3, collar_laterally_held
 #pragma once
 #include <string>
 
@@ -28,7 +29,8 @@ void Write_Nachweise(std::string& out, const CheckSettings& s);
 // marker 0 ends the section (older files): after the limits or the fire
 // group every later field keeps its value; in the marker list a 0 in the
 // first place sets no_stability_in_notches to 0, in the second
-// collar_beam_parts to 1, in the third sls_check_3 to 1. Values out of their
+// collar_beam_parts to 1, in the third sls_check_3 to 1, in the fourth
+// collar_laterally_held to 1 (older files: held). Values out of their
 // range (a rule other than 1 or 2, a limit divisor or k_def not positive, a
 // negative charring depth ...) are skipped and keep the old value.
 bool Read_Nachweise(SectionFile& file, CheckSettings& s);

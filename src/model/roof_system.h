@@ -122,6 +122,9 @@ struct Member {
   double dx = 0, dz = 0, length = 0;      // [m]
   double overhang = 0;                    // horizontal overhang length [m]; 0 when none
   double h = 16.0, b = 12.0;              // cross-section height and width [cm]
+  double kc_lateral = 0;                  // collar beam not held laterally: its buckling factor
+                                          // out of the frame plane over its length (width b the
+                                          // buckling dimension); 0 when held or no collar beam
   std::array<Segment, N_SEGMENTS> segments{};
 };
 

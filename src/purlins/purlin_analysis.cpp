@@ -235,7 +235,7 @@ void Analyse_One(const PurlinInputs& in, int i, const Purlin& input, PurlinResul
   Build_Purlin_Load_Cases(in.roof, p, in.work, *node, r);
   if (spare) Adopt_Arrays(*spare, r);
   if (!Analyse_Purlin_Beam(in.roof, p, r)) return;
-  Run_Purlin_Checks(in.actions, in.checks, in.roof, p, in.crack_rule, r);
+  Run_Purlin_Checks(in.actions, in.checks, in.roof, p, in.ec5, r);
   Check_Bearing_Pressure(in.roof.design_standard, in.actions, in.checks.gamma_m, p, r);
 }
 

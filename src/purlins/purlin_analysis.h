@@ -12,6 +12,7 @@
 #include "model/action_table.h"
 #include "model/check_settings.h"
 #include "model/roof_system.h"
+#include "nad/nad_store.h"
 #include "purlins/purlin_results.h"
 
 namespace kv {
@@ -21,7 +22,7 @@ struct PurlinInputs {
   const ActionTable& actions;
   const CheckSettings& checks;
   const WorkingData& work;      // the solved rafter frame
-  int crack_rule = 0;           // Active_Crack_Rule of the national annex
+  const Ec5Block& ec5;          // timber block of the active annex (built-in in the DIN mode)
 };
 
 // Rebuilds `out` for every designed purlin. Returns the number of purlin

@@ -7,6 +7,7 @@
 
 #include "checks/fire.h"
 #include "design/material.h"
+#include "design/material_factors.h"
 
 namespace kv {
 namespace {
@@ -231,26 +232,38 @@ void Fire(const ActionTable& actions, const CheckSettings& s, int standard, cons
   Ultimate_Check(actions, r, 2, sec, {all}, {{fm, 1.0}}, false, out);
 }
 
-// The factor of action a in the deflection rule (0 w_inst, 1 w_fin, 2
-// w_net,fin) as leading or accompanying action.
-void Sls_Factors(const CheckSettings& s, const Action& a, int rule, bool leading, double& f) {
-  if (rule == 0) f = leading ? 1.0 : a.sls_psi0;
-  else if (rule == 1) f = leading ? 1 + a.sls_psi2 * s.kdef : a.sls_psi0 + a.sls_psi2 * s.kdef;
-  else f = a.sls_psi2 * (1 + s.kdef);
+// Combination of the variable actions in a deflection quantity.
+enum DeflectionTerms {
+  TERMS_CHARACTERISTIC = 0,  // leading x 1, the others x psi_0
+  TERMS_WITH_CREEP,          // leading x (1 + psi_2 k_def), the others x (psi_0 + psi_2 k_def)
+  TERMS_QUASI_PERMANENT,     // every action x psi_2 (1 + k_def)
+};
+
+// One deflection quantity: the factor of the permanent case, the terms of
+// the variable actions and the limit divisor (0 l/limit_inst, 1 l/limit_fin,
+// 2 l/limit_net_fin).
+struct DeflectionQuantity {
+  double g_factor = 1;
+  DeflectionTerms terms = TERMS_CHARACTERISTIC;
+  int limit = 0;
+};
+
+double Term_Factor(const CheckSettings& s, const Action& a, DeflectionTerms terms, bool leading) {
+  if (terms == TERMS_CHARACTERISTIC) return leading ? 1.0 : a.sls_psi0;
+  if (terms == TERMS_WITH_CREEP) return leading ? 1 + a.sls_psi2 * s.kdef : a.sls_psi0 + a.sls_psi2 * s.kdef;
+  return a.sls_psi2 * (1 + s.kdef);
 }
 
 // The deflection terms of every variable action in one direction for the
-// rule and leading action: envelope and factor, looked up once per leading
-// action.
-std::vector<Term> Deflection_Terms(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r, int rule,
-                                   int dir, int leading) {
+// combination and leading action: envelope and factor, looked up once per
+// leading action.
+std::vector<Term> Deflection_Terms(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r,
+                                   DeflectionTerms terms_of, int dir, int leading) {
   std::vector<Term> terms;
   for (int a = ACTION_M; a <= ACTION_S; ++a) {
     const PurlinEnvelope* e = Envelope(r, a, dir);
     if (!e || e->w_min.size() < r.samples.size()) continue;
-    double f = 0;
-    Sls_Factors(s, actions.action[static_cast<std::size_t>(a)], rule, a == leading, f);
-    terms.push_back({e, f});
+    terms.push_back({e, Term_Factor(s, actions.action[static_cast<std::size_t>(a)], terms_of, a == leading)});
   }
   return terms;
 }
@@ -276,62 +289,102 @@ void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const 
 
 // Limit of the deflection at sample k [mm]: the length of the sample's span
 // over the divisor of a span or a cantilever.
-double Deflection_Limit(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int rule, std::size_t k) {
+double Deflection_Limit(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int limit, std::size_t k) {
   const double span_div[3] = {s.limit_inst, s.limit_fin, s.limit_net_fin};
   const double cant_div[3] = {s.limit_inst_cantilever, s.limit_fin_cantilever, s.limit_net_fin_cantilever};
   const int n = Purlin_Span_Count(p);
   const int j = r.sample_span[k];
   const bool cantilever = (j == 0 && p.left_end == PURLIN_END_CANTILEVER) || (j == n - 1 && p.right_end == PURLIN_END_CANTILEVER);
-  return p.span_lengths[static_cast<std::size_t>(j)] * 1000 / (cantilever ? cant_div[rule] : span_div[rule]);
+  return p.span_lengths[static_cast<std::size_t>(j)] * 1000 / (cantilever ? cant_div[limit] : span_div[limit]);
 }
 
-void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin& p, int rule, PurlinResult& r,
-                PurlinCheck& out) {
+// The largest resultant of the four pairings of (lower, upper) horizontal
+// with (lower, upper) vertical deflection; 0 where a direction is not
+// analysed. A pairing whose bound |w_h| + |w_v| cannot beat `floor` is
+// skipped (see State_Utilisation); the result is then at most `floor`.
+double Largest_Resultant(const std::array<double, 2>& wh, const std::array<double, 2>& wv, double floor) {
+  const double bound = std::max(std::abs(wh[0]), std::abs(wh[1])) + std::max(std::abs(wv[0]), std::abs(wv[1]));
+  if (bound * (1 + 1e-9) < floor * (1 - 1e-9)) return 0.0;  // no pairing can govern
+  double w = 0;
+  for (double h : wh)
+    for (double v : wv) {
+      if ((std::abs(h) + std::abs(v)) * (1 + 1e-9) < std::max(w, floor) * (1 - 1e-9)) continue;
+      w = std::max(w, std::hypot(h, v));
+    }
+  return w;
+}
+
+// Utilisation of one deflection quantity at every sample into `util`.
+void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin& p, const DeflectionQuantity& q,
+                const PurlinResult& r, std::vector<double>& util) {
   std::vector<int> leadings;
   for (const PurlinActionExtremes& x : r.extremes) leadings.push_back(x.action_kind);
-  if (leadings.empty() || rule == 2) leadings = {-1};
+  if (leadings.empty() || q.terms == TERMS_QUASI_PERMANENT) leadings = {-1};
   const std::size_t m = r.samples.size();
-  const double g_factor = rule == 0 ? 1.0 : 1 + s.kdef;
+  const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
   const std::vector<double>& wg_h = r.load_cases[0].dir[PURLIN_DIR_H].w;
   const std::vector<double>& wg_v = r.load_cases[0].dir[PURLIN_DIR_V].w;
   std::vector<std::array<std::vector<Term>, 2>> terms;
   for (int leading : leadings)
-    terms.push_back({r.direction_mask & 1 ? Deflection_Terms(actions, s, r, rule, PURLIN_DIR_H, leading) : std::vector<Term>{},
-                     r.direction_mask & 2 ? Deflection_Terms(actions, s, r, rule, PURLIN_DIR_V, leading) : std::vector<Term>{}});
-  out.util.assign(m, 0.0);
+    terms.push_back({h_on ? Deflection_Terms(actions, s, r, q.terms, PURLIN_DIR_H, leading) : std::vector<Term>{},
+                     v_on ? Deflection_Terms(actions, s, r, q.terms, PURLIN_DIR_V, leading) : std::vector<Term>{}});
+  util.assign(m, 0.0);
   std::vector<double> limit(m);
-  for (std::size_t k = 0; k < m; ++k) limit[k] = Deflection_Limit(s, p, r, rule, k);
+  for (std::size_t k = 0; k < m; ++k) limit[k] = Deflection_Limit(s, p, r, q.limit, k);
   // Per leading action the envelopes of both directions at every sample,
   // then the largest resultant per sample; every sample still takes the
   // leading actions in their order.
   std::vector<double> h_lo, h_hi, v_lo, v_hi;
   for (const auto& t : terms) {
-    if (r.direction_mask & 1) Deflection_Envelope(wg_h, g_factor, t[PURLIN_DIR_H], m, h_lo, h_hi);
-    if (r.direction_mask & 2) Deflection_Envelope(wg_v, g_factor, t[PURLIN_DIR_V], m, v_lo, v_hi);
+    if (h_on) Deflection_Envelope(wg_h, q.g_factor, t[PURLIN_DIR_H], m, h_lo, h_hi);
+    if (v_on) Deflection_Envelope(wg_v, q.g_factor, t[PURLIN_DIR_V], m, v_lo, v_hi);
     for (std::size_t k = 0; k < m; ++k) {
-      double wh[2] = {0, 0}, wv[2] = {0, 0};
-      if (r.direction_mask & 1) {
-        wh[0] = h_lo[k];
-        wh[1] = h_hi[k];
-      }
-      if (r.direction_mask & 2) {
-        wv[0] = v_lo[k];
-        wv[1] = v_hi[k];
-      }
-      // A pairing whose bound |w_h| + |w_v| cannot beat the largest value
-      // so far is skipped (see State_Utilisation).
-      const double floor = limit[k] > 0 ? out.util[k] * limit[k] : 0.0;
-      const double bound = std::max(std::abs(wh[0]), std::abs(wh[1])) + std::max(std::abs(wv[0]), std::abs(wv[1]));
-      if (bound * (1 + 1e-9) < floor * (1 - 1e-9)) continue;  // no pairing can govern
-      double w = 0;
-      for (double h : wh)
-        for (double v : wv) {
-          if ((std::abs(h) + std::abs(v)) * (1 + 1e-9) < std::max(w, floor) * (1 - 1e-9)) continue;
-          w = std::max(w, std::hypot(h, v));
-        }
-      out.util[k] = std::max(out.util[k], limit[k] > 0 ? w / limit[k] : 0.0);
+      const std::array<double, 2> wh = h_on ? std::array<double, 2>{h_lo[k], h_hi[k]} : std::array<double, 2>{};
+      const std::array<double, 2> wv = v_on ? std::array<double, 2>{v_lo[k], v_hi[k]} : std::array<double, 2>{};
+      const double w = Largest_Resultant(wh, wv, limit[k] > 0 ? util[k] * limit[k] : 0.0);
+      util[k] = std::max(util[k], limit[k] > 0 ? w / limit[k] : 0.0);
     }
   }
+}
+
+double Largest(const std::vector<double>& v) {
+  double x = 0;
+  for (double u : v) x = std::max(x, u);
+  return x;
+}
+
+// The Eurocode quantities: w_inst (characteristic), w_fin (with creep) and
+// w_net,fin (quasi-permanent with creep), one per check.
+void Eurocode_Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin& p, int check,
+                         PurlinResult& r) {
+  const double fin = 1 + s.kdef;
+  const DeflectionQuantity q = check == PCHECK_W_INST ? DeflectionQuantity{1.0, TERMS_CHARACTERISTIC, 0}
+                               : check == PCHECK_W_FIN ? DeflectionQuantity{fin, TERMS_WITH_CREEP, 1}
+                                                       : DeflectionQuantity{fin, TERMS_QUASI_PERMANENT, 2};
+  PurlinCheck& out = r.checks[static_cast<std::size_t>(check)];
+  Deflection(actions, s, p, q, r, out.util);
+  Finish(out);
+}
+
+// The DIN 1052 quantities, as the rafters check them. Rare situation (check
+// w_inst): w_Q,inst <= l / limit_inst and w_fin - w_G,inst = k_def w_G + the
+// variable actions with creep <= l / limit_fin, the larger of the two per
+// sample. Quasi-permanent situation (check w_fin): w_fin = (1 + k_def)(w_G +
+// psi_2 w_Q) <= l / limit_net_fin.
+// Source: DIN 1052:2008, 9.2 (w_Q,inst, w_fin - w_G,inst, w_fin)
+void Din_Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin& p, int check,
+                    PurlinResult& r) {
+  PurlinCheck& out = r.checks[static_cast<std::size_t>(check)];
+  if (check == PCHECK_W_FIN) {
+    Deflection(actions, s, p, {1 + s.kdef, TERMS_QUASI_PERMANENT, 2}, r, out.util);
+    Finish(out);
+    return;
+  }
+  std::vector<double> creep;
+  Deflection(actions, s, p, {0.0, TERMS_CHARACTERISTIC, 0}, r, out.util);
+  Deflection(actions, s, p, {s.kdef, TERMS_WITH_CREEP, 1}, r, creep);
+  r.din_rare = {Largest(out.util), Largest(creep)};
+  for (std::size_t k = 0; k < out.util.size(); ++k) out.util[k] = std::max(out.util[k], creep[k]);
   Finish(out);
 }
 
@@ -348,17 +401,6 @@ void Overall(PurlinResult& r) {
 
 }  // namespace
 
-// k_cr = 2.0 / f_v,k for solid softwood and 2.5 / f_v,k for glulam (f_v,k in
-// N/mm²), as the German annex sets them; every other family takes 0.67, the
-// recommended value of the Eurocode.
-// Source: DIN EN 1995-1-1/NA, NDP 6.1.7(2); EN 1995-1-1, 6.1.7(2)
-double Purlin_Crack_Factor(MaterialFamily family, double fv_k) {
-  double k = 0.67;
-  if (family == FAMILY_SOFTWOOD && fv_k > 0) k = 2.0 / fv_k;
-  if (Is_Glulam(family) && fv_k > 0) k = 2.5 / fv_k;
-  return std::min(1.0, k);
-}
-
 double Biaxial_Bending(double rh, double rv) { return std::max(rh + kKm * rv, rv + kKm * rh); }
 
 std::vector<double> Purlin_Kmod_Levels(const ActionTable& actions, const PurlinResult& r) {
@@ -371,18 +413,20 @@ std::vector<double> Purlin_Kmod_Levels(const ActionTable& actions, const PurlinR
 }
 
 void Run_Purlin_Checks(const ActionTable& actions, const CheckSettings& s, const RoofSystem& roof, const Purlin& p,
-                       int crack_rule, PurlinResult& r) {
+                       const Ec5Block& ec5, PurlinResult& r) {
+  const int standard = roof.design_standard;
   StrengthValues fk;
   if (r.status != PURLIN_SOLVED || r.load_cases.empty() ||
-      !Get_Strength_Values(roof.design_standard, r.material_family, r.grade, crack_rule, fk))
+      !Get_Strength_Values(standard, r.material_family, r.grade, Crack_Rule(standard, ec5), fk))
     return;
-  const Section sec = Section_Values(p.width_cm, p.height_cm, Purlin_Crack_Factor(r.material_family, fk.fv_k / 1000));
+  const Section sec = Section_Values(p.width_cm, p.height_cm, Crack_Factor(standard, r.material_family, r.grade, ec5));
   Capacity(actions, fk, sec, 0, s.gamma_m, r, r.checks[PCHECK_CAPACITY]);
   if (s.special_check) Capacity(actions, fk, sec, 1, 1.0, r, r.checks[PCHECK_ACCIDENTAL]);
   if (s.fire_check) Fire(actions, s, roof.design_standard, p, fk, r);
-  if (s.sls_check_1) Deflection(actions, s, p, 0, r, r.checks[PCHECK_W_INST]);
-  if (s.sls_check_2) Deflection(actions, s, p, 1, r, r.checks[PCHECK_W_FIN]);
-  if (Sls_Check_3_Counts(s, roof.design_standard)) Deflection(actions, s, p, 2, r, r.checks[PCHECK_W_NET_FIN]);
+  const auto deflection = standard == STANDARD_EUROCODE ? Eurocode_Deflection : Din_Deflection;
+  if (s.sls_check_1) deflection(actions, s, p, PCHECK_W_INST, r);
+  if (s.sls_check_2) deflection(actions, s, p, PCHECK_W_FIN, r);
+  if (Sls_Check_3_Counts(s, standard)) Eurocode_Deflection(actions, s, p, PCHECK_W_NET_FIN, r);
   Overall(r);
 }
 

@@ -4,23 +4,18 @@
 // maximum. Each check gives one utilisation per sample and its maximum.
 //
 // Where these checks differ from the rafter checks on purpose (see
-// docs/PURLINS.md): k_cr is 0.67 for every family but softwood and glulam
-// in both standards, gamma_M is 1.0 in the accidental situation, and every
-// admitted variable action is taken as leading in turn.
+// docs/PURLINS.md): gamma_M is 1.0 in the accidental situation, and every
+// admitted variable action is taken as leading in turn. The shear strength
+// is the rafters' (Crack_Factor of the purlin's grade on the shear area).
 #pragma once
 #include "model/action_table.h"
 #include "model/check_settings.h"
 #include "model/purlin_input.h"
 #include "model/roof_system.h"
+#include "nad/nad_store.h"
 #include "purlins/purlin_results.h"
 
 namespace kv {
-
-// The crack factor on the shear area: 2.0 / f_v,k for softwood, 2.5 / f_v,k
-// for glulam (both tables), 0.67 otherwise (f_v,k in N/mm²), never above
-// 1.0.
-// Source: DIN EN 1995-1-1/NA, NDP 6.1.7(2); EN 1995-1-1, 6.1.7(2)
-double Purlin_Crack_Factor(MaterialFamily family, double fv_k_n_mm2);
 
 // Biaxial bending with k_m = 0.7 from the two stress ratios sigma/f_m,d:
 // max(rh + 0.7 rv, rv + 0.7 rh).
@@ -31,8 +26,9 @@ std::vector<double> Purlin_Kmod_Levels(const ActionTable& actions, const PurlinR
 
 // Runs the checks in their order (capacity, accidental, fire, w_inst,
 // w_fin, w_net,fin, overall) into r.checks and r.fire. Needs a solved
-// purlin. Cannot fail.
+// purlin; `ec5` is the active annex's timber block (not read in the DIN
+// mode). Cannot fail.
 void Run_Purlin_Checks(const ActionTable& actions, const CheckSettings& s, const RoofSystem& roof,
-                       const Purlin& p, int crack_rule, PurlinResult& r);
+                       const Purlin& p, const Ec5Block& ec5, PurlinResult& r);
 
 }  // namespace kv

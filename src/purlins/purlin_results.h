@@ -118,6 +118,9 @@ struct PurlinResult {
   std::vector<PurlinActionExtremes> extremes;
   std::array<PurlinCheck, N_PURLIN_CHECKS> checks{};
   PurlinFireValues fire;
+  // DIN mode, rare situation: the largest utilisation of w_Q,inst and of
+  // w_fin - w_G,inst; the check w_inst holds the larger per sample.
+  std::array<double, 2> din_rare{};
   std::vector<BearingRow> bearing;
   double fc90k = 0, bearing_gamma_m = 0;  // f_c,90,k [N/mm²] and gamma_M of the bearing rows
 };

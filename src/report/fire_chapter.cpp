@@ -1,6 +1,9 @@
 // The fire chapter (see fire_chapter.h).
 #include "report/fire_chapter.h"
 
+#include <algorithm>
+
+#include "checks/ultimate_limit_state.h"
 #include "document/oli_blocks.h"
 #include "model/check_settings.h"
 #include "report/formal_sheet.h"
@@ -46,6 +49,67 @@ void Write_Settings_Block(OliDocument& doc, const Calculation& calc) {
   Oli_End_Graphic(doc);
 }
 
+// The faces the fire chars, as the fire step takes them.
+std::string Charring_Faces_Text(const Calculation& calc) {
+  const CheckSettings& s = calc.checks;
+  std::string text = s.fire_exposure == 1
+                         ? "Abbrand der Sparren an beiden Seiten und unten (Oberseite geschützt)"
+                         : "Abbrand der Sparren an allen vier Seiten";
+  if (Has_Collar_Beam(calc.roof))
+    text += s.collar_beam_parts == 2 ? ", des Kehlbalkens an allen Seiten beider Teile"
+                                     : ", des Kehlbalkens an allen vier Seiten";
+  return text + ".";
+}
+
+// A rafter support whose notch the checks take.
+struct FireNotch {
+  int member = 0;
+  int node = 0;
+  double depth = 0;  // t_v [cm]
+};
+
+// The notched supports of the rafters as the checks take them, in element
+// order, each member and node once.
+std::vector<FireNotch> Fire_Notches(const Calculation& calc) {
+  std::vector<FireNotch> out;
+  for (const FrameElement& el : calc.work.elements) {
+    if (el.member_type == MEMBER_COLLAR_BEAM) continue;
+    for (const int node : {el.node_start, el.node_end}) {
+      const double t = Notch_Depth_In_Check(calc.roof, calc.checks, calc.work, el.member_type, node);
+      const auto same = [&](const FireNotch& n) { return n.member == el.member_type && n.node == node; };
+      if (t > 0 && std::none_of(out.begin(), out.end(), same)) out.push_back({el.member_type, node, t});
+    }
+  }
+  return out;
+}
+
+// The net residual sections at the notched supports: the residual section
+// less the notch depth (the notch seat rests on the support and does not
+// char), with the area and the section modulus the fire check divides by.
+void Write_Notch_Table(OliDocument& doc, const Calculation& calc) {
+  const std::vector<FireNotch> notches = Fire_Notches(calc);
+  if (notches.empty()) return;
+  const char* h = calc.checks.fire_method == 1 ? "h╬\\r╬r" : "h╬\\i╬r";
+  OliCaption caption;
+  caption.titles.push_back("Nettoquerschnitte an den Einkerbungen");
+  caption.notes.push_back(Format_Text("Die Auflagerfläche der Einkerbung liegt auf der Pfette auf und brennt nicht ab: "
+                                      "h╬\\n╬r = %s - t╬\\v╬r.", h));
+  OliTableLayout layout;
+  layout.headings.push_back(
+      Format_Text("                  Lager      %s      t╬\\v╬r      h╬\\n╬r       b      A╬\\n╬r      W╬\\n╬r", h));
+  layout.units.push_back("                             cm      cm      cm      cm     cm²     cm³");
+  Oli_Begin_Table(doc, caption, layout);
+  for (const FireNotch& n : notches) {
+    const FireSection& f = calc.checks.fire_sections[static_cast<std::size_t>(n.member)];
+    const int support = calc.work.nodes[static_cast<std::size_t>(n.node)].support_number;
+    const double h_net = f.h - n.depth;
+    Oli_Printf(doc, " %-18s   %c  %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", Member_Name(calc.roof, n.member),
+               support >= 0 ? static_cast<char>('A' + support) : '-', f.h, n.depth, h_net, f.b, h_net * f.b,
+               f.b * h_net * h_net / 6.0);
+  }
+  Oli_End_Table(doc);
+}
+
 void Write_Section_Table(OliDocument& doc, const Calculation& calc) {
   const CheckSettings& s = calc.checks;
   const bool reduced_properties = s.fire_method == 1;
@@ -60,6 +124,7 @@ void Write_Section_Table(OliDocument& doc, const Calculation& calc) {
     layout.headings.push_back("                    h╬\\i╬r     b╬\\i╬r    f╬\\m,d╬r  f╬\\c0,d╬r  f╬\\t,d╬r");
     layout.units.push_back("                    cm      cm    N/mm²   N/mm²   N/mm²");
   }
+  caption.notes.push_back(Charring_Faces_Text(calc));
   Oli_Begin_Table(doc, caption, layout);
   static const char* const kNames[N_MEMBERS] = {" Sparren (links)  ", " Sparren (rechts) ", " Kehlbalken       "};
   for (int m = 0; m < N_MEMBERS; ++m) {
@@ -113,6 +178,7 @@ void Write_Fire_Chapter(OliDocument& doc, const Calculation& calc) {
     return;
   }
   Write_Section_Table(doc, calc);
+  Write_Notch_Table(doc, calc);
   Write_Factor_Table(doc, calc);
   if (calc.checks.stability_check) {
     Oli_Begin_Graphic_Picture(doc, OliCaption{}, 2000, 300);

@@ -10,6 +10,7 @@
 
 #include "checks/governing_combination.h"
 #include "checks/ultimate_limit_state.h"
+#include "design/stability.h"
 #include "report/formal_sheet.h"
 
 namespace kv {
@@ -65,14 +66,13 @@ PointSection Section_At(const Calculation& calc, const GoverningPoint& g, int me
   PointSection ps;
   ps.gamma_m = Mode_Gamma_M(s, mode);
   ps.k_mod = g.k_mod;
-  const double k_cr = calc.roof.design_standard == STANDARD_EUROCODE ? s.k_cr : 1.0;
   ps.h_gross = m.h;
   ps.b = m.b;
-  double kc = el.kc;
+  double kc = Governing_Buckling_Factor(el.kc, m.kc_lateral);
   ps.f_m = calc.results.fm_k / ps.gamma_m;
   ps.f_t0 = calc.results.ft0_k / ps.gamma_m;
   ps.f_c0 = calc.results.fc0_k / ps.gamma_m;
-  ps.f_v = calc.results.fv_k / ps.gamma_m * k_cr;
+  ps.f_v = calc.results.fv_k / ps.gamma_m * s.k_cr;
   if (mode == MODE_FIRE) {
     const FireSection& fs = s.fire_sections[static_cast<std::size_t>(member)];
     ps.h_gross = fs.h;
@@ -187,7 +187,9 @@ void Write_Strengths(FormalSheet& sheet, const Calculation& calc, const PointSec
   std::string fk = compression ? Format_Text("f╬\\c,0,k╬r = %.2f,", r.fc0_k / 1000)
                                : Format_Text("f╬\\t,0,k╬r = %.2f,", r.ft0_k / 1000);
   fk += Format_Text("   f╬\\m,k╬r = %.2f,   f╬\\v,k╬r = %.2f N/mm²", r.fm_k / 1000, r.fv_k / 1000);
-  if (ec) fk += Format_Text("   (mit k╬\\cr╬r = %.2f)", calc.checks.k_cr);
+  // The DIN 1052 grades hold no crack factor (k_cr 1.0); an EN 14080 grade
+  // shows its factor in both standards.
+  if (ec || calc.checks.k_cr != 1.0) fk += Format_Text("   (mit k╬\\cr╬r = %.2f)", calc.checks.k_cr);
   Sheet_Text(sheet, STRENGTH_VALUE_X, fk);
   Sheet_Next(sheet);
   Sheet_Text(sheet, 0.1, Format_Text("Bemessungswerte mit   └╬\\M╬r = %.2f und   k╬\\mod╬r = %.2f:",

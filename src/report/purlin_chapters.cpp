@@ -124,7 +124,15 @@ void Write_Extremes_Block(OliDocument& doc, const Purlin& p, const PurlinResult&
 
 void Write_Checks_Block(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {
   Write_Chapter_Heading(doc, "Nachweise", 2);
-  Write_Purlin_Check_Graphics(doc, x.r, o, x.refs);
+  if (x.r.direction_mask == 3) {
+    // The biaxial check pairs the extremes of both directions, which may come
+    // from different load cases: on the safe side of any one combination.
+    Oli_Line(doc, "#SHOWTABLE");
+    Oli_Line(doc, " 0 1 0");
+    Oli_Line(doc, " Doppelbiegung: die Extremalwerte beider Richtungen werden zusammengesetzt, auch aus verschiedenen Lastfällen (sichere Seite).");
+    Oli_Line(doc, " 0 0 0 0 0");
+  }
+  Write_Purlin_Check_Graphics(doc, x.roof.design_standard, x.r, o, x.refs);
 }
 
 void Write_Designed(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {

@@ -208,8 +208,10 @@ void Write_Purlin_Extremes_Graphics(OliDocument& doc, const Purlin& p, const Pur
     }
 }
 
-void Write_Purlin_Check_Graphics(OliDocument& doc, const PurlinResult& r, const PrintOptions& o,
-                                 const CheckChapterRefs& refs) {
+namespace {
+
+// The title of check k; the DIN mode names its two serviceability situations.
+const char* Check_Title(int standard, int k) {
   static const char* const kTitles[N_PURLIN_CHECKS] = {
       "Ausnutzungsgrade in der ständigen und vorübergehenden Bemessungssituation",
       "Ausnutzungsgrade in der außergewöhnlichen Bemessungssituation \"Nordeutsche Tiefebene\"",
@@ -218,6 +220,26 @@ void Write_Purlin_Check_Graphics(OliDocument& doc, const PurlinResult& r, const 
       "Ausnutzungsgrade der Gebrauchstauglichkeit mit Kriecheinfluss (w╬\\fin╬r)",
       "Ausnutzungsgrade der Gebrauchstauglichkeit mit Kriecheinfluss (w╬\\fin,net╬r)",
       "Maximale Ausnutzung aller Nachweise"};
+  if (standard != STANDARD_EUROCODE && k == PCHECK_W_INST)
+    return "Ausnutzungsgrade der Gebrauchstauglichkeit in der seltenen Bemessungssituation "
+           "(w╬\\Q,inst╬r und w╬\\fin╬r - w╬\\G,inst╬r)";
+  if (standard != STANDARD_EUROCODE && k == PCHECK_W_FIN)
+    return "Ausnutzungsgrade der Gebrauchstauglichkeit in der quasi-ständigen Bemessungssituation (w╬\\fin╬r)";
+  return kTitles[k];
+}
+
+// The maxima of the two quantities of the DIN rare situation.
+std::string Din_Rare_Line(const PurlinResult& r) {
+  std::string s;
+  Out_Printf(s, "w╬\\Q,inst╬r: max U = %.0f%%,  w╬\\fin╬r - w╬\\G,inst╬r: max U = %.0f%%", r.din_rare[0] * 100,
+             r.din_rare[1] * 100);
+  return s;
+}
+
+}  // namespace
+
+void Write_Purlin_Check_Graphics(OliDocument& doc, int standard, const PurlinResult& r, const PrintOptions& o,
+                                 const CheckChapterRefs& refs) {
   for (int k = 0; k < N_PURLIN_CHECKS; ++k) {
     const PurlinCheck& c = r.checks[static_cast<std::size_t>(k)];
     const bool overall = k == PCHECK_OVERALL;
@@ -234,13 +256,14 @@ void Write_Purlin_Check_Graphics(OliDocument& doc, const PurlinResult& r, const 
     }
     if (o[PO_PURLIN_CHECK_DESCRIPTION])
       for (const std::string& l : Explanation(k, refs)) lines.push_back(l);
+    if (standard != STANDARD_EUROCODE && k == PCHECK_W_INST) lines.push_back(Din_Rare_Line(r));
     const bool burnt = k == PCHECK_FIRE && r.fire.burnt_through;
     lines.push_back(burnt ? "Der Restquerschnitt ist durchgebrannt  ê  Nachweis nicht erfüllt." : Verdict(k, c.max));
     if (burnt || !graphic) {  // the description without utilisations along the purlin
-      Write_Caption_Table(doc, kTitles[k], lines);
+      Write_Caption_Table(doc, Check_Title(standard, k), lines);
       continue;
     }
-    Open_Graphic_With_Caption(doc, kTitles[k], lines, 2.3);
+    Open_Graphic_With_Caption(doc, Check_Title(standard, k), lines, 2.3);
     Draw_Purlin_Utilisation(doc, r.samples, c.util, Purlin_Strip(kStripX0, kStripWidth, 2.0, r.samples.empty() ? 0.0 : r.samples.back()), 1.4);
     Close_Graphic(doc);
   }

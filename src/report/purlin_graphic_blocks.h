@@ -35,7 +35,9 @@ void Write_Purlin_Extremes_Graphics(OliDocument& doc, const Purlin& p, const Pur
 // purlin; the single checks with option 26, the overall one with 27, the
 // explanation lines of the single checks with 25 (with 26 off, 25 writes
 // each single check's title, explanation and result as a caption alone).
-void Write_Purlin_Check_Graphics(OliDocument& doc, const PurlinResult& r, const PrintOptions& o,
+// In the DIN mode the two deflection checks are the rare situation (with the
+// maxima of w_Q,inst and w_fin - w_G,inst) and the quasi-permanent one.
+void Write_Purlin_Check_Graphics(OliDocument& doc, int standard, const PurlinResult& r, const PrintOptions& o,
                                  const CheckChapterRefs& refs);
 
 }  // namespace kv

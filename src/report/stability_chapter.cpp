@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/oli_blocks.h"
+#include "report/formal_sheet.h"
 #include "report/result_blocks.h"
 
 namespace kv {
@@ -32,17 +33,36 @@ void Write_Numbered_Sketch(OliDocument& doc, const Calculation& calc, const char
   Oli_End_Graphic(doc);
 }
 
+// One line-table without heading: a statement of the chapter.
+void Write_Statement(OliDocument& doc, const std::vector<std::string>& lines) {
+  Oli_Line(doc, "#SHOWTABLE");
+  Oli_Line(doc, " 0 0 0");
+  Oli_Line(doc, " 0 0 -1 -1 0");
+  for (const std::string& line : lines) Oli_Line(doc, " " + line);
+  Oli_End_Table(doc);
+}
+
+// The collar beam's buckling out of the frame plane: taken as held
+// laterally, or checked over its length with its width.
+void Write_Collar_Lateral_Statement(OliDocument& doc, const Calculation& calc) {
+  if (!Has_Collar_Beam(calc.roof)) return;
+  const Member& collar = calc.roof.members[MEMBER_COLLAR_BEAM];
+  if (calc.checks.collar_laterally_held) {
+    Write_Statement(doc, {"Kehlbalken seitlich gehalten: er knickt nur in der Tragwerksebene."});
+    return;
+  }
+  Write_Statement(doc, {"Kehlbalken seitlich nicht gehalten: Knicken aus der Tragwerksebene mit",
+                        Format_Text("l╬\\ef╬r = %.2f m (Kehlbalkenlänge), b = %.1f cm, k╬\\c╬r = %.4f",
+                                    collar.length, collar.b, collar.kc_lateral)});
+}
+
 }  // namespace
 
 void Write_Stability_Chapter(OliDocument& doc, const Calculation& calc) {
   const CheckSettings& s = calc.checks;
   Write_Chapter_Heading(doc, "Stabilität", 3);
   if (!s.stability_check) {
-    Oli_Line(doc, "#SHOWTABLE");
-    Oli_Line(doc, " 0 0 0");
-    Oli_Line(doc, " 0 0 -1 -1 0");
-    Oli_Line(doc, " Die Stabilität des Systems wird nicht überprüft.");
-    Oli_End_Table(doc);
+    Write_Statement(doc, {"Die Stabilität des Systems wird nicht überprüft."});
     return;
   }
   OliCaption caption;
@@ -76,6 +96,7 @@ void Write_Stability_Chapter(OliDocument& doc, const Calculation& calc) {
     }
   }
   Oli_End_Table(doc);
+  Write_Collar_Lateral_Statement(doc, calc);
   Write_Numbered_Sketch(doc, calc, "           Abschnitte", numbers);
 }
 

@@ -6,16 +6,27 @@
 #include "checks/overall_utilisation.h"
 #include "model/purlin_positions.h"
 #include "report/connection_summary.h"
+#include "report/sls_governing_place.h"
 
 namespace kv {
 namespace {
 
-void Write_Value(std::ostream& out, const char* label, double u) {
+// `reason`: where a value that is not met arises ("" to name nothing).
+void Write_Value(std::ostream& out, const char* label, double u, const std::string& reason = "") {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", u);
   out << label << ' ' << text;
   // >: a utilisation of exactly 1.00 is met.
-  if (u > 1.0) out << " (nicht erfüllt)";
+  if (u > 1.0) out << (reason.empty() ? " (nicht erfüllt)" : " (nicht erfüllt: " + reason + ")");
+}
+
+// The place of a serviceability kind's governing value; "" for other kinds.
+std::string Sls_Reason(const Calculation& calc, int member, int kind) {
+  const int mode = kind == KIND_SLS_1 ? MODE_SLS_1 : kind == KIND_SLS_2 ? MODE_SLS_2
+                   : kind == KIND_SLS_3 ? MODE_SLS_3 : -1;
+  if (mode < 0) return "";
+  const MemberChecks& m = calc.results.members[static_cast<std::size_t>(member)];
+  return Sls_Governing_Place(calc.work, m.sls_governing[static_cast<std::size_t>(mode)]);
 }
 
 // One line per designed purlin: its maximum utilisations, or that it could
@@ -68,7 +79,7 @@ void Write_Utilisation_Summary(std::ostream& out, const Calculation& calc) {
     for (const Column& c : kColumns) {
       if (!Kind_Counts(calc.checks, roof.design_standard, c.kind)) continue;
       out << sep;
-      Write_Value(out, c.label, Member_Max_Of_Kind(calc.results, i, c.kind));
+      Write_Value(out, c.label, Member_Max_Of_Kind(calc.results, i, c.kind), Sls_Reason(calc, i, c.kind));
       sep = ", ";
     }
     out << '\n';

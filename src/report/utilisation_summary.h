@@ -11,7 +11,9 @@ namespace kv {
 
 // One line per existing member, e.g.
 //   "Ausnutzung Sparren (links): Haupt 0.53, Gebrauch 1 0.21, gesamt 0.53"
-// with " (nicht erfüllt)" after a value above 1.0; then one line per
+// with " (nicht erfüllt)" after a value above 1.0 (for a serviceability
+// check " (nicht erfüllt: Kragarm links, Spitze, nach oben)", the place and
+// direction of the governing deflection); then one line per
 // designed purlin ("Ausnutzung Pfette B: Haupt 0.41, ..., gesamt 0.41", or
 // "Ausnutzung Pfette B: nicht berechenbar"), then the collar-beam joints
 // (connection_summary.h). Nothing after a failed

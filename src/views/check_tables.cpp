@@ -14,7 +14,7 @@ namespace kv {
 namespace {
 
 // Items: 1..2 switches, 10..16 limits; per row 100 + row, 200 + row, 300 + row.
-enum TableItem { TAB_SWITCH = 1, TAB_NOTCHES = 2, TAB_LIMITS_STD = 10, TAB_LIMIT_FIRST = 11 };
+enum TableItem { TAB_SWITCH = 1, TAB_NOTCHES = 2, TAB_COLLAR_HELD = 3, TAB_LIMITS_STD = 10, TAB_LIMIT_FIRST = 11 };
 constexpr int COL_CHECK = 100, COL_SECOND = 200, COL_THIRD = 300, MAX_ROWS = 99;
 constexpr int ROW_H = 28;
 
@@ -74,6 +74,13 @@ void Add_Stability_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
   if (!c.stability_check) return;
   items.push_back(Check_Box(Check_Id(2, TAB_NOTCHES), "nicht im Bereich von Einkerbungen", c.no_stability_in_notches,
                             16, 44));
+  if (Has_Collar_Beam(v.roof)) {
+    items.push_back(Check_Box(Check_Id(2, TAB_COLLAR_HELD), "Kehlbalken seitlich gehalten", c.collar_laterally_held,
+                              16, 72));
+    items.back().tooltip = c.collar_laterally_held
+                               ? "Knicken des Kehlbalkens nur in der Tragwerksebene"
+                               : "Knicken des Kehlbalkens auch aus der Ebene: Knicklänge = Kehlbalkenlänge";
+  }
   std::vector<Section> rows;
   for (const FieldRef& f : Check_Fields(v.roof)) rows.push_back({-1, f});
   if (rows.size() > MAX_ROWS) rows.resize(MAX_ROWS);
@@ -160,6 +167,7 @@ void Handle_Stability(RoofSystem& roof, CheckSettings& c, const Sheet& sheet, in
   const int row = item % 100;
   if (item == TAB_SWITCH) c.stability_check = Item_Index(sheet, event, 1) != 0;
   else if (item == TAB_NOTCHES) c.no_stability_in_notches = Item_Index(sheet, event, 1) != 0;
+  else if (item == TAB_COLLAR_HELD) c.collar_laterally_held = Item_Index(sheet, event, 1) != 0;
   else if (row < static_cast<int>(fields.size())) {
     Field& f = Field_Of(roof, fields[static_cast<std::size_t>(row)]);
     if (item / 100 * 100 == COL_CHECK) f.buckling_check = Item_Index(sheet, event, 1) != 0;

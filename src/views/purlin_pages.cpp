@@ -184,10 +184,15 @@ int Position_Kind(const RoofSystem& roof, int index) {
   return index < static_cast<int>(positions.size()) ? positions[static_cast<std::size_t>(index)].kind : 0;
 }
 
-// The page's rules: a family outside the offered ones and a grade outside the
-// family's list fall back to the first entry; unit weight and total length follow.
+// The page's rules: a family outside the offered ones is shown as the
+// material the analysis takes for it (softwood C24, grade 5); a grade outside
+// the family's list falls back to the first entry; unit weight and total
+// length follow.
 void Apply_Page_Rules(Purlin& p, int kind) {
-  if (!In_Enum_Range(p.material_family, Offered_Families(kind))) p.material_family = FAMILY_SOFTWOOD;
+  if (!In_Enum_Range(p.material_family, Offered_Families(kind))) {
+    p.material_family = FAMILY_SOFTWOOD;
+    p.grade = 5;
+  }
   if (p.grade < 0 || p.grade >= Grade_Count(p.material_family)) p.grade = 0;
   Update_Purlin_Unit_Weight(p);
   p.total_length = Purlin_Span_Sum(p);
@@ -195,16 +200,11 @@ void Apply_Page_Rules(Purlin& p, int kind) {
 
 }  // namespace
 
-void Prepare_Purlin_Page(RoofSystem& roof, int index) {
-  if (index < 0 || index >= N_PURLINS) return;
-  Apply_Page_Rules(roof.purlins.purlin[static_cast<std::size_t>(index)], Position_Kind(roof, index));
-}
-
 void Add_Purlin_Page(const RoofSystem& roof, int index, std::vector<SheetItem>& items) {
   if (index < 0 || index >= N_PURLINS) return;
   Purlin p = roof.purlins.purlin[static_cast<std::size_t>(index)];
   const int kind = Position_Kind(roof, index);
-  Apply_Page_Rules(p, kind);  // shown as Prepare_Purlin_Page leaves the record
+  Apply_Page_Rules(p, kind);  // shown as the analysis takes it; the record keeps what was typed
   items.push_back(Page_Text(std::string("Pfette ") + Purlin_Letter(index), 25, 8, 200));
   items.back().bold = true;
   items.push_back(Position_Sketch(roof, index));
@@ -232,6 +232,9 @@ bool Handle_Purlin_Page_Event(RoofSystem& roof, int index, Host& host, const She
   if (event < PURLIN_PAGE_ID_FIRST || event > PURLIN_PAGE_ID_LAST || index < 0 || index >= N_PURLINS) return false;
   Purlin& p = roof.purlins.purlin[static_cast<std::size_t>(index)];
   const int kind = Position_Kind(roof, index);
+  // The user edits the record as the page shows it (a family the position
+  // does not offer shown as C24), so a grade chosen there is that family's.
+  Apply_Page_Rules(p, kind);
   auto choice = [&](int fallback, int lo, int hi) { return std::clamp(Item_Index(sheet, event, fallback), lo, hi); };
   auto number = [&](double old, double least, const ValueRange& range) {
     return std::max(least, Item_Number_Within(sheet, event, old, range));

@@ -18,14 +18,8 @@ constexpr int PURLIN_PAGE_FIRST = 6;
 // Event ids of the purlin page.
 constexpr int PURLIN_PAGE_ID_FIRST = 40000, PURLIN_PAGE_ID_LAST = 40099;
 
-// The rules the page applies to the record of purlin `index` whenever it is
-// drawn: a material family the position does not offer (held both ways: the
-// first four only) and a grade outside the family's list become the first
-// entry; unit weight and total length follow. Cannot fail.
-void Prepare_Purlin_Page(RoofSystem& roof, int index);
-
 // Appends the page of purlin `index` (0 for 'A'), showing the record as
-// Prepare_Purlin_Page leaves it.
+// its material rules give (a family the position does not offer is shown as softwood C24, a grade beyond the list as the first).
 void Add_Purlin_Page(const RoofSystem& roof, int index, std::vector<SheetItem>& items);
 
 // Acts on an event of the page of purlin `index`; returns true when it was the page's.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calculation/failure_reason.h"
+#include "report/sls_governing_place.h"
 #include "views/result_drawings.h"
 
 namespace kv {
@@ -14,15 +15,25 @@ constexpr const char* GOOD = "#2e7d32";
 constexpr const char* BAD = "#c62828";
 constexpr int BAR_W = 100, STRIP_H = 30, LABEL_W = 120, VALUE_W = 44;
 
-// The member check that gives the overall maximum (the first of equal ones).
-std::string Governing_Member_Check(const MemberChecks& m) {
-  static const std::pair<int, const char*> kChecks[] = {
-      {UTIL_MAIN, "Hauptnachweis"}, {UTIL_SPECIAL, "Sondernachweis"}, {UTIL_FIRE, "Brandschutznachweis"},
-      {UTIL_SLS_1, "Gebrauchstauglichkeit 1"}, {UTIL_SLS_2, "Gebrauchstauglichkeit 2"},
-      {UTIL_SLS_3, "Gebrauchstauglichkeit 3"}};
-  for (const auto& [slot, name] : kChecks)
-    if (m.max_util[static_cast<std::size_t>(slot)] >= m.max_util[UTIL_OVERALL] && m.max_util[UTIL_OVERALL] > 0)
-      return name;
+// The member check that gives the overall maximum (the first of equal ones);
+// a serviceability check with the place and direction of its deflection.
+std::string Governing_Member_Check(const WorkingData& work, const MemberChecks& m) {
+  struct Check {
+    int slot;
+    const char* name;
+    int sls_mode;  // -1: no serviceability check
+  };
+  static const Check kChecks[] = {
+      {UTIL_MAIN, "Hauptnachweis", -1}, {UTIL_SPECIAL, "Sondernachweis", -1},
+      {UTIL_FIRE, "Brandschutznachweis", -1}, {UTIL_SLS_1, "Gebrauchstauglichkeit 1", MODE_SLS_1},
+      {UTIL_SLS_2, "Gebrauchstauglichkeit 2", MODE_SLS_2}, {UTIL_SLS_3, "Gebrauchstauglichkeit 3", MODE_SLS_3}};
+  for (const Check& c : kChecks) {
+    if (!(m.max_util[static_cast<std::size_t>(c.slot)] >= m.max_util[UTIL_OVERALL] && m.max_util[UTIL_OVERALL] > 0))
+      continue;
+    if (c.sls_mode < 0) return c.name;
+    const std::string place = Sls_Governing_Place(work, m.sls_governing[static_cast<std::size_t>(c.sls_mode)]);
+    return place.empty() ? std::string(c.name) : std::string(c.name) + " (" + place + ")";
+  }
   return "";
 }
 
@@ -77,7 +88,7 @@ std::vector<StripEntry> Utilisation_Strip_Entries(const Calculation& calc) {
   for (int m = 0; m < N_MEMBERS; ++m) {
     if (!Member_Is_Present(calc.roof, m)) continue;
     const MemberChecks& mc = calc.results.members[static_cast<std::size_t>(m)];
-    out.push_back({Member_Name(calc.roof, m), mc.max_util[UTIL_OVERALL], Governing_Member_Check(mc), m, false});
+    out.push_back({Member_Name(calc.roof, m), mc.max_util[UTIL_OVERALL], Governing_Member_Check(calc.work, mc), m, false});
   }
   for (const PurlinResult& r : calc.purlins.purlins) {
     StripEntry e{std::string("Pfette ") + Purlin_Letter(r.index), r.checks[PCHECK_OVERALL].max,

@@ -111,6 +111,20 @@ TEST(CommandLine, BatchRunOfTheDefaultRoofWritesComponentAndDocument) {
   EXPECT_TRUE(host.messages.empty()) << "a batch run asks nothing";
 }
 
+// The default roof does not meet serviceability check 1: the left overhang
+// tip rises (the rafter turns about support A under the span's loads, and
+// the loads on the short overhang do not hold it down). The summary says so.
+TEST(CommandLine, BatchSummaryOfTheDefaultRoofNamesWhereItsDeflectionFails) {
+  InTempDir tmp;
+  HeadlessHost host = Host_With_Env(tmp.dir.path);
+  const RunResult r = Main(host, {"--batch", "DEMO"});
+  ASSERT_EQ(r.status, EXIT_OK) << r.err;
+  const std::size_t at = r.out.find("Gebrauch 1 ");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  const std::string value = r.out.substr(at, r.out.find(',', r.out.find(')', at)) - at);
+  EXPECT_NE(value.find("(nicht erfüllt: Kragarm links, Spitze, nach oben)"), std::string::npos) << value;
+}
+
 // Saves killed before their rename leave ".NAME.XXXXXX" files: at start the
 // program removes those of the component's files and of the per-user files
 // once they are older than a minute; a young one may be a save in progress.

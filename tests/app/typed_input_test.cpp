@@ -44,13 +44,23 @@ std::vector<double> Figures(const Calculation& c) {
   return out;
 }
 
-// Runs the main menu on the geometry page with these edits of the left span.
-void Type_Spans(ProgramState& s, const std::vector<const char*>& spans) {
+// The first line where two texts differ, for a failure message.
+std::string First_Difference(const std::string& a, const std::string& b) {
+  std::size_t i = 0, line = 1, start = 0;
+  for (; i < a.size() && i < b.size() && a[i] == b[i]; ++i)
+    if (a[i] == '\n') { ++line; start = i + 1; }
+  return "line " + std::to_string(line) + ": " + a.substr(start, a.find('\n', start) - start) + " | " +
+         b.substr(start, b.find('\n', start) - start);
+}
+
+// Runs the main menu on the geometry page with these edits of field `id`
+// (the left span unless said otherwise).
+void Type_Spans(ProgramState& s, const std::vector<const char*>& spans, int id = GEO_SPAN_LEFT) {
   s.current_tab = 1;
   s.system_page = PAGE_GEOMETRY;
   HeadlessHost host;
   Register_Host_Callbacks(s, host);
-  for (const char* v : spans) host.sheet_script.push_back({GEO_SPAN_LEFT, {{GEO_SPAN_LEFT, v}}});
+  for (const char* v : spans) host.sheet_script.push_back({id, {{id, v}}});
   host.sheet_script.push_back(Resize());
   const MenuResult r = Run_Main_Menu(s, host);
   EXPECT_EQ(r.ended, 0);
@@ -177,4 +187,47 @@ TEST(TypedInput, TheSystemChapterNamesEveryLimitedValue) {
   ASSERT_TRUE(Calculate_Results(s));
   Write_System_Chapter(plain, s.calc.roof, s.calc.work, PrintOptions{}, "Deutschland", s.calc.clamps);
   EXPECT_EQ(plain.out.find("Begrenzte Eingabewerte"), std::string::npos);
+}
+
+// Values the calculation only limits or takes from elsewhere stay as typed
+// through wrong entries corrected on the pages and a save: the whole file
+// before and after is the same, byte for byte. The roof carries typed values
+// the calculation limits: unloaded collar-beam lengths that a span of 1.2 m
+// scales down, a partial factor 0.5 (used as 1.0), a manual snow load and
+// unit weight of 0 (used as 0.01), a wind height of 0.5 m (used as 1 m) and
+// an intermediate support.
+TEST(TypedInput, WrongEntriesCorrectedLeaveTheWholeFileAsItWas) {
+  kv_test::TempDir dir;
+  ProgramState s;
+  Steep_Collar_Roof(s);
+  s.component_id = "WHOLE";
+  s.dirs.component = dir.path;
+  s.roof.live_loads.collar_free_start = s.roof.live_loads.collar_free_end = 1.0;
+  s.checks.gamma_m_standard = false;
+  s.checks.gamma_m = 0.5;
+  s.roof.snow.sk_auto = 0;
+  s.roof.snow.sk = 0;
+  s.roof.dead_loads.unit_weight_auto = 0;
+  s.roof.dead_loads.unit_weight = 0;
+  s.roof.wind.h = 0.5;
+  Segment& seg = s.roof.members[MEMBER_LEFT_RAFTER].segments[0];
+  seg.field_count = 2;
+  seg.fields[0].length = seg.fields[1].length = 1.0;  // the support at the middle of the segment
+  seg.fields[1].support_flags = SUPPORT_VERTICAL;
+  HeadlessHost host;
+  ASSERT_TRUE(Save_Component(s, host, 0));
+  std::string before, after;
+  ASSERT_EQ(Read_Text_File(Component_Path(s, ".INP"), before), FileStatus::Ok);
+  ASSERT_NE(before.find(" 1.000000 1.000000"), std::string::npos) << "the unloaded lengths as typed";
+
+  Type_Spans(s, {"1,2", "6"});
+  Type_Spans(s, {"0,1", "0,7"}, GEO_SPACING);
+  Type_Spans(s, {"9", "2,6"}, GEO_COLLAR_DEPTH);
+  EXPECT_EQ(s.roof.live_loads.collar_free_start, 1.0);
+  EXPECT_EQ(s.checks.gamma_m, 0.5);
+  EXPECT_EQ(s.roof.snow.sk, 0.0);
+  EXPECT_EQ(s.roof.wind.h, 0.5);
+  ASSERT_TRUE(Save_Component(s, host, 0));
+  ASSERT_EQ(Read_Text_File(Component_Path(s, ".INP"), after), FileStatus::Ok);
+  EXPECT_EQ(after, before) << First_Difference(before, after);
 }

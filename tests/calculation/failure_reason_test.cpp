@@ -166,6 +166,24 @@ TEST(FailureReason, ChecksNameTheMemberWithoutSection) {
             "Restquerschnitt im Brandfall nicht positiv: Sparren (rechts) (b = 0.0 cm, h = 10.4 cm nach dem Abbrand)");
 }
 
+// A residual section 12.9 x 5.8 cm that stands, at a support notched 14 cm
+// (the 16 cm rafter keeps a net 2 cm at ambient temperature): in fire
+// 12.9 - 14 < 0, and the reason names the notch.
+TEST(FailureReason, NotchDeeperThanTheResidualHeightIsNamed) {
+  RoofSystem roof = Default_Gable();
+  roof.members[1].h = 16;
+  WorkingData work = One_Right_Rafter_Element();
+  work.nodes[0].notch_depth = 14;
+  CheckSettings checks;
+  checks.fire_check = true;
+  checks.fire_status = FIRE_OK;
+  checks.fire_sections[1].h = 12.9;
+  checks.fire_sections[1].b = 5.8;
+  EXPECT_EQ(Check_Failure_Reason(roof, checks, work),
+            "Restquerschnitt im Brandfall an der Einkerbung nicht positiv: Sparren (rechts) "
+            "(h = 12.9 cm nach dem Abbrand, Einkerbung 14.0 cm)");
+}
+
 // The nodes of a gable roof with a collar beam and overhangs, in roof terms:
 // the tips, the two feet, the collar joints and the ridge.
 TEST(FailureReason, NodesAreNamedInRoofTerms) {

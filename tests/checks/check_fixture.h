@@ -23,6 +23,7 @@ struct CheckFixture {
     kv::Set_System_Defaults(roof);
     roof.roof_type = kv::ROOF_GABLE;
     roof.design_standard = kv::STANDARD_DIN;
+    s.k_cr = 1.0;  // as the refresh sets it for a DIN 1052 grade
     for (kv::Action& a : actions.action) a.load_case_count = 0;
   }
 

@@ -54,7 +54,9 @@ std::array<double, 3> Governing_Row(const ProgramState& p, const GoverningPoint&
   return sum;
 }
 
-double Hand_Utilisation(const ProgramState& p, const GoverningPoint& g, const C24& c) {
+// kc_lateral: a second buckling factor the compression check takes when
+// smaller (the collar beam out of plane); 0 for none.
+double Hand_Utilisation(const ProgramState& p, const GoverningPoint& g, const C24& c, double kc_lateral = 0) {
   const FrameElement& el = p.calc.work.elements[static_cast<std::size_t>(g.element)];
   const Member& m = p.calc.roof.members[static_cast<std::size_t>(el.member_type)];
   auto row = Governing_Row(p, g);
@@ -74,8 +76,9 @@ double Hand_Utilisation(const ProgramState& p, const GoverningPoint& g, const C2
     case KIND_MAX_TENSION: case KIND_MIN_TENSION:
       return bending + std::fabs(sN / (c.ft0 / gm));
     case KIND_MAX_COMPRESSION: case KIND_MIN_COMPRESSION: {
-      const bool kc = el.kc > 0 && !(g.net_section && p.calc.checks.no_stability_in_notches);
-      if (kc) return bending + std::fabs(sN / (el.kc * c.fc0 / gm));
+      const double kc_used = kc_lateral > 0 && (el.kc <= 0 || kc_lateral < el.kc) ? kc_lateral : el.kc;
+      const bool kc = kc_used > 0 && !(g.net_section && p.calc.checks.no_stability_in_notches);
+      if (kc) return bending + std::fabs(sN / (kc_used * c.fc0 / gm));
       return bending + std::pow(sN / (c.fc0 / gm), 2);
     }
     default:
@@ -115,6 +118,34 @@ TEST(DefaultRoofChecks, GoverningPointsAgreeWithTheHandCalculation) {
       EXPECT_GE(m.max_util[UTIL_OVERALL], m.max_util[UTIL_SLS_1]);
     }
   }
+}
+
+// The default collar roof with its collar beam not held laterally: the
+// compression check of the collar beam divides by kc,y over the collar's
+// length with its width (C24: f_c,0,k = 21 N/mm2, E_0,05 taken as 2/3 of
+// E_0,mean = 11000 N/mm2 as for the in-plane factors, beta_c = 0.2),
+// written out here:
+//   lambda_rel = (1/pi) sqrt(21 / 7333.3) L sqrt(12) / b
+//   k = 0.5 (1 + 0.2 (lambda_rel - 0.3) + lambda_rel^2), kc,y = 1 / (k + sqrt(k^2 - lambda_rel^2))
+TEST(DefaultRoofChecks, CollarBeamNotHeldLaterallyIsCheckedOutOfPlane) {
+  ProgramState held, free;
+  free.checks.collar_laterally_held = false;
+  Run_Default_Roof(held, STANDARD_EUROCODE);
+  Run_Default_Roof(free, STANDARD_EUROCODE);
+  const Member& collar = free.calc.roof.members[MEMBER_COLLAR_BEAM];
+  ASSERT_GT(collar.length, 0);
+  const double lambda = std::sqrt(21.0 / (11000.0 * 2 / 3)) / M_PI * collar.length * std::sqrt(12.0) / (collar.b / 100);
+  const double k = 0.5 * (1 + 0.2 * (lambda - 0.3) + lambda * lambda);
+  const double kc_y = 1 / (k + std::sqrt(k * k - lambda * lambda));
+  EXPECT_NEAR(collar.kc_lateral, kc_y, 1e-9);
+  EXPECT_EQ(held.calc.roof.members[MEMBER_COLLAR_BEAM].kc_lateral, 0.0);
+  const MemberChecks& m = free.calc.results.members[MEMBER_COLLAR_BEAM];
+  const GoverningPoint& g = m.uls_governing[ULS_MAIN];
+  ASSERT_GE(g.element, 0);
+  EXPECT_NEAR(m.max_util[UTIL_MAIN], Hand_Utilisation(free, g, kC24Ec, kc_y), 1e-9 * (1 + m.max_util[UTIL_MAIN]));
+  EXPECT_GT(m.max_util[UTIL_MAIN], held.calc.results.members[MEMBER_COLLAR_BEAM].max_util[UTIL_MAIN]);
+  // The rafters do not change.
+  EXPECT_DOUBLE_EQ(free.calc.results.members[0].max_util[UTIL_MAIN], held.calc.results.members[0].max_util[UTIL_MAIN]);
 }
 
 TEST(DefaultRoofChecks, ExportCarriesTheCheckArraysAndMembers) {

@@ -8,6 +8,7 @@
 
 #include "check_fixture.h"
 #include "checks/check_formulas.h"
+#include "checks/fire.h"
 #include "checks/ultimate_limit_state.h"
 
 using namespace kv;
@@ -213,6 +214,54 @@ TEST(UltimateLimitState, FireUsesTheResidualSectionAndKmodOne) {
   f.r = {};
   EXPECT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_FIRE, f.r));
   EXPECT_TRUE(f.r.elements.empty());
+}
+
+// Fire at a notched support: rafter 20/12 of C24 (DIN), notched t_v = 4 cm
+// at its start support, 30 minutes, three-sided exposure, reduced
+// cross-section method. The fire step's effective charring depth:
+//   d_ef = beta_n t + k0 d0 = 0.08 x 30 + 1.0 x 0.7 = 3.1 cm
+//   h_fi = 20 - 3.1 = 16.9 cm (underside only), b_fi = 12 - 2 x 3.1 = 5.8 cm
+// The notch seat rests on the support and does not char: at the notch the
+// net residual height is h_fi - t_v = 12.9 cm.
+//   net:  A = 12.9 x 5.8 = 74.82 cm2, W = 5.8 x 12.9^2 / 6 = 160.863 cm3
+//   full: A = 16.9 x 5.8 = 98.02 cm2, W = 5.8 x 16.9^2 / 6 = 276.0897 cm3
+// Fire strengths k_fi f_k: f_m = 1.25 x 24000 = 30000, f_c0 = 1.25 x 21000
+// = 26250 kN/m2; shear f_v,k / gamma_M,fi = 2000 kN/m2; k_mod 1.0, G with
+// gamma 1.0, no kc (none set on the element).
+// Compression with bending, G: N = -10 kN, M = 1.5 kNm; at the notch the
+// eccentricity N t_v / 2 = -10 x 0.02 = -0.2 kNm gives M = 1.3 kNm:
+//   notch: 1.3 / 1.60863e-4 / 30000 + (10 / 7.482e-3 / 26250)^2
+//        = 0.269380 + 0.002592 = 0.271973
+//   field: 1.5 / 2.760897e-4 / 30000 + (10 / 9.802e-3 / 26250)^2
+//        = 0.181101 + 0.001510 = 0.182611
+// Shear, G: V = 4 kN: notch 1.5 x 4 / 7.482e-3 / 2000 = 0.400962,
+//   field 1.5 x 4 / 9.802e-3 / 2000 = 0.306060.
+TEST(UltimateLimitState, FireAtANotchedSupportUsesTheResidualSectionLessTheNotch) {
+  struct Case { double N, M, V, at_notch, in_field; };
+  for (const Case c : {Case{-10, 1.5, 0, 0.271973, 0.182611}, Case{0, 0, 4, 0.400962, 0.306060}}) {
+    CheckFixture f;
+    f.roof.members[0].h = 20;
+    f.roof.members[0].b = 12;
+    f.s.fire_check = true;
+    f.s.fire_exposure = 1;
+    f.s.fire_duration = 30;
+    Fire_Step(f.s, f.roof, f.fk, 11000000.0 * 2 / 3);
+    ASSERT_EQ(f.s.fire_status, FIRE_OK);
+    ASSERT_NEAR(f.s.fire_sections[0].h, 16.9, 1e-9);
+    ASSERT_NEAR(f.s.fire_sections[0].b, 5.8, 1e-9);
+    const int e = f.Add_Element(0, 2, 4.0, 0.0);
+    f.Set_Permanent(e, ACTION_G, c.N, c.M, c.V);
+    ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_FIRE, f.r));
+    EXPECT_NEAR(f.r.elements[0].uls_util[ULS_FIRE][0], c.at_notch, 5e-6) << c.V;
+    EXPECT_NEAR(f.r.elements[0].uls_util[ULS_FIRE][1], c.in_field, 5e-6) << c.V;
+    const GoverningPoint& g = f.r.members[0].uls_governing[ULS_FIRE];
+    EXPECT_EQ(g.point, 0);
+    EXPECT_DOUBLE_EQ(g.notch, 4.0);
+    // Without the net section the notch counts in no design situation.
+    f.s.use_net_section = false;
+    ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_FIRE, f.r));
+    EXPECT_NEAR(f.r.elements[0].uls_util[ULS_FIRE][0], c.in_field, 5e-6) << c.V;
+  }
 }
 
 TEST(UltimateLimitState, UnknownModeFailsAndChangesNothing) {

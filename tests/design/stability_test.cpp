@@ -50,3 +50,36 @@ TEST(Stability, RefreshSetsFieldsWithTheCheckAndRepairsAZeroCoefficient) {
   EXPECT_LT(a.kc, 1.0);
   EXPECT_DOUBLE_EQ(b.kc, 0.123);  // fields without the check keep their values
 }
+
+// A collar beam 8/14 over L = 4.2 m of C24 (f_c,0,k = 21 N/mm2, E_0,05 =
+// 7400 N/mm2, beta_c = 0.2), not held laterally, buckles about its weak
+// axis with b = 8 cm:
+//   i = 0.08 / sqrt(12) = 0.023094 m, sqrt(21 / 7400) = 0.053271
+//   lambda_rel = 0.053271 / pi x 4.2 / 0.023094 = 3.08385
+//   k = 0.5 (1 + 0.2 x 2.78385 + 9.51016) = 5.53346
+//   kc,y = 1 / (5.53346 + sqrt(30.61922 - 9.51016)) = 1 / 10.12792 = 0.098737
+// In the frame plane (h = 14 cm) lambda_rel = 1.76220 and kc = 0.28457, so
+// out of plane governs by a factor near 3.
+TEST(Stability, CollarBeamNotHeldLaterallyBucklesOverItsLengthWithItsWidth) {
+  RoofSystem roof;
+  Set_System_Defaults(roof);
+  roof.roof_type = ROOF_COLLAR;
+  Validate_System(roof);
+  Member& collar = roof.members[MEMBER_COLLAR_BEAM];
+  collar.length = 4.2;
+  collar.b = 8;
+  collar.h = 14;
+  Refresh_Lateral_Buckling_Factor(roof, false, 21000, 7400000);
+  EXPECT_NEAR(collar.kc_lateral, 0.098737, 5e-6);
+  EXPECT_NEAR(Relative_Slenderness(21000, 7400000, 4.2, 14), 1.76220, 5e-5);
+  Refresh_Lateral_Buckling_Factor(roof, true, 21000, 7400000);
+  EXPECT_EQ(collar.kc_lateral, 0.0) << "held laterally: no check out of plane";
+  roof.roof_type = ROOF_GABLE;
+  Refresh_Lateral_Buckling_Factor(roof, false, 21000, 7400000);
+  EXPECT_EQ(collar.kc_lateral, 0.0) << "no collar beam";
+  // The compression check divides by the smaller factor; 0 means no check.
+  const struct { double in_plane, lateral, governing; } cases[] = {
+      {0.28457, 0.098737, 0.098737}, {0.28457, 0, 0.28457}, {0, 0.098737, 0.098737}, {0, 0, 0}, {0.5, 0.9, 0.5}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Governing_Buckling_Factor(c.in_plane, c.lateral), c.governing) << c.in_plane << ' ' << c.lateral;
+}

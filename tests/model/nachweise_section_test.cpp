@@ -28,7 +28,7 @@ TEST(NachweiseSection, DefaultsWriteTheEightFixedLines) {
             " 0 0 0 1 1 30.000000 0.000000\n"
             " 1\n"
             " 0 0\n"
-            " 1 1 1 1 1 1 0\n");
+            " 1 1 1 1 1 1 1 1 0\n");
 }
 
 // Every on/off switch flipped from its default: each is written as the
@@ -41,7 +41,7 @@ TEST(NachweiseSection, FlippedSwitchesWriteTheOtherInteger) {
                      &s.ref_length_standard_1, &s.ref_length_standard_2,
                      &s.deflection_limits_standard, &s.fire_check, &s.charring_standard,
                      &s.fire_coefficients_standard, &s.connection_left, &s.connection_right,
-                     &s.no_stability_in_notches, &s.sls_check_3})
+                     &s.no_stability_in_notches, &s.sls_check_3, &s.collar_laterally_held})
     *flag = !*flag;
   std::string out;
   Write_Nachweise(out, s);
@@ -53,7 +53,7 @@ TEST(NachweiseSection, FlippedSwitchesWriteTheOtherInteger) {
             " 1 0 0 0 0 30.000000 0.000000\n"
             " 1\n"
             " 1 1\n"
-            " 1 0 1 1 1 0 0\n");
+            " 1 0 1 1 1 0 1 0 0\n");
   const CheckSettings r = Read_From(out);
   std::string again;
   Write_Nachweise(again, r);
@@ -72,7 +72,7 @@ TEST(NachweiseSection, EveryFieldSurvivesWritingAndReading) {
   s.fire_check = true; s.fire_exposure = 1; s.fire_method = 1; s.charring_standard = false;
   s.fire_coefficients_standard = false; s.fire_duration = 60; s.charring_depth = 4.2;
   s.connection_left = true; s.connection_right = true; s.no_stability_in_notches = false;
-  s.collar_beam_parts = 2; s.sls_check_3 = false;
+  s.collar_beam_parts = 2; s.sls_check_3 = false; s.collar_laterally_held = false;
   std::string out;
   Write_Nachweise(out, s);
   const CheckSettings r = Read_From(out);
@@ -81,6 +81,7 @@ TEST(NachweiseSection, EveryFieldSurvivesWritingAndReading) {
   EXPECT_EQ(again, out);
   EXPECT_EQ(r.collar_beam_parts, 2);
   EXPECT_DOUBLE_EQ(r.charring_depth, 4.2);
+  EXPECT_FALSE(r.collar_laterally_held);
 }
 
 TEST(NachweiseSection, FileEndingAfterTheLimitsKeepsTheFireGroup) {
@@ -109,20 +110,23 @@ TEST(NachweiseSection, MarkerListRulesForOlderFiles) {
   start.no_stability_in_notches = true;
   start.collar_beam_parts = 2;
   start.sls_check_3 = false;
+  start.collar_laterally_held = false;
   struct Case {
     const char* list;
-    int no_stability, parts, sls3;
+    int no_stability, parts, sls3, held;
   } cases[] = {
-      {" 0\n", 0, 2, 0},          // first marker 0: no stability exemption in old files
-      {" 1 1 0\n", 1, 1, 0},      // second marker 0: one-part collar beam
-      {" 1 0 1 2 0\n", 0, 2, 1},  // third marker 0: w_net,fin check on
-      {" 1 0 1 2 1 0 0\n", 0, 2, 0},
+      {" 0\n", 0, 2, 0, 0},                // first marker 0: no stability exemption in old files
+      {" 1 1 0\n", 1, 1, 0, 0},            // second marker 0: one-part collar beam
+      {" 1 0 1 2 0\n", 0, 2, 1, 0},        // third marker 0: w_net,fin check on
+      {" 1 0 1 2 1 0 0\n", 0, 2, 0, 1},    // fourth marker 0: collar beam held laterally
+      {" 1 0 1 2 1 0 1 0 0\n", 0, 2, 0, 0},
   };
   for (const Case& c : cases) {
     const CheckSettings r = Read_From(head + c.list, start);
     EXPECT_EQ(r.no_stability_in_notches, c.no_stability) << c.list;
     EXPECT_EQ(r.collar_beam_parts, c.parts) << c.list;
     EXPECT_EQ(r.sls_check_3, c.sls3) << c.list;
+    EXPECT_EQ(r.collar_laterally_held, c.held) << c.list;
   }
 }
 

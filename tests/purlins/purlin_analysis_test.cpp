@@ -14,6 +14,9 @@
 #include "purlins/bearing_pressure.h"
 #include "purlins/purlin_analysis.h"
 #include "purlins/purlin_checks.h"
+#include "../checks/check_fixture.h"
+#include "checks/ultimate_limit_state.h"
+#include "design/material_factors.h"
 
 namespace kv {
 namespace {
@@ -109,17 +112,45 @@ TEST(PurlinAnalysis, TheTwentyFirstSupportHasNoPurlin) {
   EXPECT_EQ(Supports_Without_Purlin(roof), n - N_PURLINS);
 }
 
+// The default roof in a design standard.
+RoofSystem Roof_In(int standard) {
+  RoofSystem roof;
+  Set_System_Defaults(roof);
+  roof.design_standard = standard;
+  return roof;
+}
+
+// A purlin 10/20 cm over one span of length L [m].
+Purlin Single_Span_Purlin(double L) {
+  Purlin p;
+  p.field_count_index = 0;
+  p.span_lengths[0] = L;
+  p.width_cm = 10;
+  p.height_cm = 20;
+  return p;
+}
+
+// The permanent action alone: gamma_sup 1.35, k_mod 0.6.
+ActionTable Permanent_Actions() {
+  ActionTable actions;
+  actions.action[ACTION_G].gamma_sup = 1.35;
+  actions.action[ACTION_G].k_mod = 0.6;
+  return actions;
+}
+
+// gamma_M 1.3, the deflection checks off.
+CheckSettings Capacity_Settings() {
+  CheckSettings s;
+  s.gamma_m = 1.3;
+  s.sls_check_1 = s.sls_check_2 = s.sls_check_3 = 0;
+  return s;
+}
+
 // A single span of 5 m held vertically only, permanent load only: the hand
 // calculation of the bending check and of the bearing pressure.
 TEST(PurlinChecks, SingleSpanBendingAndBearingByHand) {
-  RoofSystem roof;
-  Set_System_Defaults(roof);
-  roof.design_standard = STANDARD_EUROCODE;
-  Purlin p;
-  p.field_count_index = 0;
-  p.span_lengths[0] = 5.0;
-  p.width_cm = 10;
-  p.height_cm = 20;
+  RoofSystem roof = Roof_In(STANDARD_EUROCODE);
+  const Purlin p = Single_Span_Purlin(5.0);
   StrengthValues fk;
   ASSERT_EQ(Get_Strength_Values(STANDARD_EUROCODE, FAMILY_SOFTWOOD, 5, 0, fk), 1);
   ASSERT_EQ(fk.fm_k, 24000.0);  // C24: f_m,k = 24 N/mm²
@@ -134,13 +165,10 @@ TEST(PurlinChecks, SingleSpanBendingAndBearingByHand) {
   r.load_cases = {g};
   r.cases_per_action[ACTION_G] = 1;
   ASSERT_EQ(Analyse_Purlin_Beam(roof, p, r), 1);
-  ActionTable actions;
-  actions.action[ACTION_G].gamma_sup = 1.35;
-  actions.action[ACTION_G].k_mod = 0.6;
-  CheckSettings s;
-  s.gamma_m = 1.3;
-  s.sls_check_1 = s.sls_check_2 = s.sls_check_3 = 0;
-  Run_Purlin_Checks(actions, s, roof, p, 0, r);
+  Ec5Block ec5;
+  ec5.crack_rule = 0;  // k_cr from f_v,k
+  const ActionTable actions = Permanent_Actions();
+  Run_Purlin_Checks(actions, Capacity_Settings(), roof, p, ec5, r);
   // M_d = 1.35 x 2 x 5² / 8 = 8.4375 kNm; W = 10 x 20² / 6 = 666.7 cm³;
   // sigma = 12.656 N/mm²; f_m,d = 0.6 x 24 / 1.3 = 11.077 N/mm².
   const double sigma = 1.35 * 2 * 25 / 8 / (10.0 * 400 / 6 * 1e-6) / 1000;
@@ -157,16 +185,116 @@ TEST(PurlinChecks, SingleSpanBendingAndBearingByHand) {
   EXPECT_NEAR(row.U, 0.135 / (1.5 * 0.6 * 2.5 / 1.3), 1e-9);
 }
 
-TEST(PurlinChecks, BiaxialBendingAndCrackFactor) {
+TEST(PurlinChecks, BiaxialBending) {
   EXPECT_NEAR(Biaxial_Bending(0.5, 0.5), 0.85, 1e-12);
   EXPECT_NEAR(Biaxial_Bending(0.2, 0.6), 0.74, 1e-12);
-  // DIN EN 1995-1-1/NA, NDP 6.1.7(2): 2.0 / f_v,k softwood, 2.5 / f_v,k glulam;
-  // 0.67 (EN 1995-1-1, 6.1.7(2)) for the rest; at most 1.0.
-  struct Case { MaterialFamily family; double fv; double k; } cases[] = {
-      {FAMILY_SOFTWOOD, 4.0, 0.5},   {FAMILY_GLULAM_DIN, 3.5, 2.5 / 3.5}, {FAMILY_GLULAM_EC, 3.5, 2.5 / 3.5},
-      {FAMILY_HARDWOOD, 4.0, 0.67},  {FAMILY_BEECH_LVL, 2.0, 0.67},       {FAMILY_KERTO, 9.0, 0.67},
-      {FAMILY_STEICO, 4.6, 0.67},    {FAMILY_SOFTWOOD, 2.0, 1.0}};
-  for (const Case& c : cases) EXPECT_NEAR(Purlin_Crack_Factor(c.family, c.fv), c.k, 1e-12) << Enum_Int(c.family);
+}
+
+// A single span held vertically with the permanent line load q and its
+// sample points; the beam solved.
+PurlinResult Solved_Single_Span(const RoofSystem& roof, const Purlin& p, MaterialFamily family, int grade,
+                                const std::vector<std::pair<int, double>>& loads) {
+  PurlinResult r;
+  r.direction_mask = 2;
+  r.material_family = family;
+  r.grade = grade;
+  const double L = p.span_lengths[0];
+  r.points = {{0, L / 2, 1}, {L / 2, L / 2, 0}, {L, 0, 1}};
+  r.support_point_count = 2;
+  for (const auto& [action, q] : loads) {
+    PurlinLoadCase c;
+    c.action_kind = action;
+    c.v_loads[0] = q;  // kN/m
+    r.load_cases.push_back(c);
+    ++r.cases_per_action[static_cast<std::size_t>(action)];
+  }
+  EXPECT_TRUE(Analyse_Purlin_Beam(roof, p, r));
+  Build_Purlin_Extremes(r);
+  return r;
+}
+
+// The shear check of a rafter and of a purlin of the same grade uses one
+// design strength f_v,d = k_mod k_cr f_v,k / gamma_M. k_cr f_v,k by hand:
+//   DIN, BSH (EC) GL28h: EN 14080 f_v,k = 3.5, k_cr = 2.5 / 3.5 -> 2.5 N/mm²
+//   DIN, BSH (DIN) GL28h (BS14): DIN 1052 f_v,k = 2.5, no crack factor -> 2.5
+//   DIN, C24: 2.0; D30: 3.0 (DIN 1052 values); Kerto S lll: 4.1 (approval)
+//   Eurocode (k_cr from f_v,k): C24 2.0 / 4.0 x 4.0 = 2.0; GL28h 2.5 / 3.5 x
+//   3.5 = 2.5; D30 0.67 x 4.0 = 2.68; Kerto S lll: k_cr 1.0 (EN 14374) -> 4.1
+// Rafter 16/12 with V_G = 3 kN: tau_d = 1.35 x 3 x 1.5 / 0.0192 m² = 316.4
+// kN/m². Purlin 10/20 over 0.5 m with q_G = 10 kN/m: V_G = q l / 2 = 2.5 kN
+// at the supports, tau_d = 1.35 x 2.5 x 1.5 / 0.02 m² = 253.1 kN/m² (bending
+// 1.35 x 10 x 0.5² / 8 / 666.7 cm³ = 633 kN/m² stays far below its strength).
+// k_mod 0.6, gamma_M 1.3.
+TEST(ShearStrength, RafterAndPurlinOfOneGradeShareTheirDesignValue) {
+  const struct { int standard; MaterialFamily family; int grade; double fv_eff; } cases[] = {
+      {STANDARD_DIN, FAMILY_GLULAM_EC, 4, 2.5},      {STANDARD_DIN, FAMILY_GLULAM_DIN, 2, 2.5},
+      {STANDARD_DIN, FAMILY_SOFTWOOD, 5, 2.0},       {STANDARD_DIN, FAMILY_HARDWOOD, 2, 3.0},
+      {STANDARD_DIN, FAMILY_KERTO, 1, 4.1},          {STANDARD_EUROCODE, FAMILY_SOFTWOOD, 5, 2.0},
+      {STANDARD_EUROCODE, FAMILY_GLULAM_EC, 4, 2.5}, {STANDARD_EUROCODE, FAMILY_HARDWOOD, 2, 2.68},
+      {STANDARD_EUROCODE, FAMILY_KERTO, 1, 4.1}};
+  Ec5Block ec5;
+  ec5.crack_rule = 0;  // k_cr from f_v,k
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Get_Material_Name(c.family, c.grade) + (c.standard == STANDARD_DIN ? " DIN" : " EC"));
+    const double fv_d = 0.6 * c.fv_eff * 1000 / 1.3;  // [kN/m²]
+    StrengthValues fk;
+    ASSERT_TRUE(Get_Strength_Values(c.standard, c.family, c.grade, 0, fk));
+    // The rafter, with k_cr as the check-settings refresh sets it.
+    kv_test::CheckFixture f;
+    f.roof.design_standard = c.standard;
+    f.fk = fk;
+    f.s.k_cr = Special_Material_Factors(c.standard, c.family, c.grade, ec5).k_cr;
+    const int e = f.Add_Element(0, 1);
+    f.Set_Permanent(e, ACTION_G, 0, 0, 3.0);
+    f.actions.action[ACTION_G].k_mod = 0.6;
+    ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, MODE_MAIN, f.r));
+    EXPECT_NEAR(f.r.members[0].max_util[UTIL_MAIN], 1.35 * 3 * 1.5 / 0.0192 / fv_d, 1e-9);
+    // The purlin.
+    const RoofSystem roof = Roof_In(c.standard);
+    const Purlin p = Single_Span_Purlin(0.5);
+    PurlinResult r = Solved_Single_Span(roof, p, c.family, c.grade, {{ACTION_G, 10.0}});
+    Run_Purlin_Checks(Permanent_Actions(), Capacity_Settings(), roof, p, ec5, r);
+    EXPECT_NEAR(r.checks[PCHECK_CAPACITY].max, 1.35 * 2.5 * 1.5 / 0.02 / fv_d, 1e-9);
+  }
+}
+
+// A DIN-mode single span of C24 10/20 over 5 m: the quantities the DIN 1052
+// limits refer to. E_0,mean = 11000 N/mm², I = 10 x 20³ / 12 = 6666.7 cm⁴,
+// EI = 733.33 kNm²; w = 5 q l⁴ / (384 EI): q_G = 2 kN/m -> w_G = 22.19 mm,
+// snow q_S = 1 kN/m -> w_S = 11.10 mm. psi_0 = 0.5, psi_2 = 0.2 (set here),
+// k_def = 0.6; limits l/300, l/200, l/250 (= 16.67, 25.0, 20.0 mm).
+//   w_Q,inst = w_S = 11.10 mm                       -> U = 11.10 / 16.67
+//   w_fin - w_G,inst = k_def w_G + (1 + psi_2 k_def) w_S
+//                    = 13.32 + 12.43 = 25.75 mm     -> U = 25.75 / 25.0
+//   w_fin (quasi-permanent) = (1 + k_def)(w_G + psi_2 w_S)
+//                    = 1.6 x 24.41 = 39.06 mm       -> U = 39.06 / 20.0
+TEST(PurlinChecks, DinDeflectionsAreTheQuantitiesOfTheDinLimits) {
+  RoofSystem roof = Roof_In(STANDARD_DIN);
+  const Purlin p = Single_Span_Purlin(5.0);
+  PurlinResult r = Solved_Single_Span(roof, p, FAMILY_SOFTWOOD, 5, {{ACTION_G, 2.0}, {ACTION_S, 1.0}});
+  const double EI = 11000e3 * 0.10 * 0.20 * 0.20 * 0.20 / 12;  // [kNm²]
+  const double w_G = 5 * 2.0 * 625 / (384 * EI) * 1000, w_S = w_G / 2;  // [mm]
+  ActionTable actions;
+  actions.action[ACTION_S].sls_psi0 = 0.5;
+  actions.action[ACTION_S].sls_psi2 = 0.2;
+  CheckSettings s;
+  s.kdef = 0.6;
+  s.limit_inst = 300;
+  s.limit_fin = 200;
+  s.limit_net_fin = 250;
+  s.sls_check_1 = s.sls_check_2 = 1;
+  Run_Purlin_Checks(actions, s, roof, p, Ec5Block{}, r);
+  const double u_q = w_S / (5000.0 / 300);
+  const double u_creep = (0.6 * w_G + (1 + 0.2 * 0.6) * w_S) / (5000.0 / 200);
+  EXPECT_NEAR(r.din_rare[0], u_q, 1e-9);
+  EXPECT_NEAR(r.din_rare[1], u_creep, 1e-9);
+  EXPECT_NEAR(r.checks[PCHECK_W_INST].max, std::max(u_q, u_creep), 1e-9);
+  EXPECT_NEAR(r.checks[PCHECK_W_FIN].max, 1.6 * (w_G + 0.2 * w_S) / (5000.0 / 250), 1e-9);
+  EXPECT_FALSE(r.checks[PCHECK_W_NET_FIN].ran);  // not a DIN check
+  // The Eurocode mode keeps w_inst = w_G + w_S against l/300.
+  roof.design_standard = STANDARD_EUROCODE;
+  Run_Purlin_Checks(actions, s, roof, p, Ec5Block{}, r);
+  EXPECT_NEAR(r.checks[PCHECK_W_INST].max, (w_G + w_S) / (5000.0 / 300), 1e-9);
 }
 
 TEST(PurlinChecks, BearingWithSnowLeadingOnTheSecondLevel) {

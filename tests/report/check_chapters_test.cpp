@@ -574,6 +574,39 @@ TEST(CheckChapters, StabilityTablePrintsTheBucklingFactorsOfTheEquivalentMemberM
   EXPECT_EQ(rows, 5);  // two fields per rafter and the collar beam
 }
 
+// The stability chapter says how the collar beam is taken out of plane:
+// held laterally, or buckling over its length with its width, the printed
+// k_c from the printed l_ef and b (C24 as above: sqrt(21 / 7333.3)).
+TEST(CheckChapters, StabilityChapterStatesTheCollarBeamsLateralRestraint) {
+  for (const bool held : {true, false}) {
+    ProgramState p;
+    p.checks.collar_laterally_held = held;
+    Run_Roof(p, STANDARD_DIN);
+    OliDocument doc;
+    Write_Check_Chapters(doc, p.calc, Options(true, false, false));
+    SCOPED_TRACE(held);
+    EXPECT_EQ(doc.out.find(" Kehlbalken seitlich gehalten: er knickt nur in der Tragwerksebene.") != std::string::npos,
+              held);
+    const std::string head = " Kehlbalken seitlich nicht gehalten: Knicken aus der Tragwerksebene mit\n";
+    const auto at = doc.out.find(head);
+    ASSERT_EQ(at != std::string::npos, !held);
+    if (held) continue;
+    double l_ef = 0, b = 0, kc = 0;
+    ASSERT_EQ(std::sscanf(doc.out.c_str() + at + head.size(),
+                          " l\u256C\\ef\u256Cr = %lf m (Kehlbalkenl\u00E4nge), b = %lf cm, k\u256C\\c\u256Cr = %lf",
+                          &l_ef, &b, &kc),
+              3);
+    const auto kc_of = [&](double le) {
+      const double lambda = std::sqrt(21.0 / (11000.0 * 2 / 3)) / std::acos(-1.0) * le * std::sqrt(12.0) / (b / 100);
+      const double k = 0.5 * (1 + 0.2 * (lambda - 0.3) + lambda * lambda);
+      return 1 / (k + std::sqrt(k * k - lambda * lambda));
+    };
+    // l_ef printed to 0.01 m: k_c lies between the values at l_ef -/+ 0.005.
+    EXPECT_LE(kc, kc_of(l_ef - 0.005) + 0.00005);
+    EXPECT_GE(kc, kc_of(l_ef + 0.005) - 0.00005);
+  }
+}
+
 TEST(CheckChapters, NetSectionRowOnlyWhenASupportIsNotched) {
   for (const bool notched : {true, false}) {
     ProgramState p;
@@ -594,4 +627,37 @@ TEST(CheckChapters, NetSectionRowOnlyWhenASupportIsNotched) {
     EXPECT_EQ(doc.out.find("\u00ABNettoquerschnitte\u00BB") != std::string::npos, notched) << notched;
     EXPECT_EQ(doc.out.find("Einkerbungen werden berücksichtigt") != std::string::npos, notched) << notched;
   }
+}
+
+// The fire chapter of the collar-beam roof (C24, DIN, 30 minutes,
+// three-sided rafters 16/12, reduced cross-section method), whose rafters
+// are notched 4 cm at the supports A and B: the residual section
+//   h_i = 16 - 0.08 x 30 - 0.7 = 12.9 cm, b_i = 12 - 2 x (2.4 + 0.7) = 5.8 cm
+// less the notch at each notched support (the seat rests on the purlin):
+//   h_n = 12.9 - 4.0 = 8.9 cm, A_n = 8.9 x 5.8 = 51.62 cm2,
+//   W_n = 5.8 x 8.9^2 / 6 = 76.57 cm3;
+// and the faces taken as charring, in words.
+TEST(CheckChapters, FireChapterShowsTheNetResidualSectionAtTheNotches) {
+  ProgramState p;
+  Run_Roof(p, STANDARD_DIN);
+  const auto description = [&p] {
+    OliDocument doc;
+    Write_Check_Chapters(doc, p.calc, Options(true, false, false));
+    return doc.out;
+  };
+  const std::string text = description();
+  const auto table = text.find(" Nettoquerschnitte an den Einkerbungen\n");
+  ASSERT_NE(table, std::string::npos);
+  const std::string body = text.substr(table, text.find("#END_OF_TEXT", table) - table);
+  for (const char* row : {" Sparren (links)      A    12.90    4.00    8.90    5.80   51.62   76.57\n",
+                          " Sparren (rechts)     B    12.90    4.00    8.90    5.80   51.62   76.57\n"})
+    EXPECT_NE(body.find(row), std::string::npos) << row << body;
+  EXPECT_NE(body.find("liegt auf der Pfette auf und brennt nicht ab"), std::string::npos);
+  EXPECT_NE(text.find(" Abbrand der Sparren an beiden Seiten und unten (Oberseite geschützt), "
+                         "des Kehlbalkens an allen vier Seiten.\n"),
+            std::string::npos);
+  // Without the net section the main check ignores the notches, and so does fire.
+  p.checks.use_net_section = false;
+  ASSERT_EQ(Calculate_Results(p), 1);
+  EXPECT_EQ(description().find("Nettoquerschnitte an den Einkerbungen"), std::string::npos);
 }

@@ -60,8 +60,9 @@ TEST(ReportCombinations, GoverningByValueOverKmodWorkedByHand) {
       {2, 0, 23.4, 3.45, 0.9, 22, 3},
       // min N: G favourable x 1.00; S, W have nothing negative (gamma_inf 0).
       {1, 1, 4, 1, 0.6, 4, 1},
-      // max V: G alone 4.05/0.6 = 6.75 beats G + S 4.8/0.9 = 5.33.
-      {1, 2, 4.05, 10.8, 0.6, 3.5, 10},
+      // max V: G alone 4.05/0.6 = 6.75 beats G + S 4.8/0.9 = 5.33; the
+      // characteristic pair is G's alone (3, N 8), not G + S (3.5, 10).
+      {1, 2, 4.05, 10.8, 0.6, 3, 8},
       // min V: G -1.35 + S leading -3.0 = -4.35 (-4.83) beats G alone (-2.25);
       // N 1.35x6 + 1.5x1 = 9.6. Characteristic -1 - 2, N 6 + 1.
       {1, 3, -4.35, 9.6, 0.9, -3, 7},
@@ -76,6 +77,36 @@ TEST(ReportCombinations, GoverningByValueOverKmodWorkedByHand) {
     EXPECT_NEAR(x.characteristic, c.characteristic, 1e-9);
     EXPECT_NEAR(x.characteristic_companion, c.char_companion, 1e-9);
   }
+}
+
+// The characteristic pair belongs to the governing combination: the sum of
+// the characteristic extremes of the actions that combination takes, not
+// the envelope of every action that pushes the same way.
+TEST(ReportCombinations, CharacteristicValuesAreThoseOfTheGoverningCombination) {
+  const ActionTable actions = Hand_Actions();
+  std::array<ActionQuantities, N_ACTIONS> q{};
+  std::array<int, N_ACTIONS> present{};
+  // min N and the V with it (index 2, 3) per action, as from its load cases.
+  q[ACTION_G] = {0, 0, -3.0, 0.4, 0, 0, 0, 0};
+  q[ACTION_M] = {0, 0, -1.0, 0.2, 0, 0, 0, 0};
+  q[ACTION_N] = {0, 0, -2.0, 0.1, 0, 0, 0, 0};
+  q[ACTION_W] = {0, 0, -1.5, -0.3, 0, 0, 0, 0};
+  q[ACTION_S] = {0, 0, -0.5, 0.5, 0, 0, 0, 0};
+  for (int& p : present) p = 1;
+  const ReportQuantities r = Report_Combinations(actions, q, present, SITUATION_PERSISTENT, 1);
+  const ReportQuantity& x = r[1];
+  // M leading with N and W (S would take M out):
+  //   1.35(-3) + 1.5(-1) + 1.5x0.7(-2) + 1.5x0.6(-1.5) = -9.0, k_mod 0.9: -10.0.
+  // With S instead of M: -4.05 - 1.5x2 (N leading) - 1.35 - 0.375 = -8.775 (-9.75);
+  // W leading with N: -4.05 - 2.25 - 2.1 = -8.4 (-9.33); M adds nothing there (psi_0 0).
+  EXPECT_NEAR(x.design, -9.0, 1e-9);
+  EXPECT_NEAR(x.k_mod, 0.9, 1e-12);
+  // V_d = 1.35x0.4 + 1.5x0.2 + 1.05x0.1 + 0.9x(-0.3) = 0.675.
+  EXPECT_NEAR(x.design_companion, 0.675, 1e-9);
+  // N_k = G + M + N + W = -3 - 1 - 2 - 1.5 = -7.5 (the envelope with S: -8.0);
+  // V_k = 0.4 + 0.2 + 0.1 - 0.3 = 0.4.
+  EXPECT_NEAR(x.characteristic, -7.5, 1e-9);
+  EXPECT_NEAR(x.characteristic_companion, 0.4, 1e-9);
 }
 
 TEST(ReportCombinations, AccidentalSituationHoldsSnowAndNeverManLoads) {

@@ -13,6 +13,7 @@
 #include "model/input_clamps.h"
 #include "../installed_data.h"
 #include "app/program_state.h"
+#include "purlins/purlin_checks.h"
 #include "calculation/calculation.h"
 #include "design/material.h"
 #include "report/purlin_chapters.h"
@@ -272,6 +273,28 @@ TEST(PurlinChapters, EachPrintOptionSwitchesExactlyItsBlocks) {
       EXPECT_TRUE(has(doc, b.marker)) << "option " << off.option << " off lost " << b.marker;
     }
   }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The biaxial check pairs the extremes of both directions even where they
+// come from different load cases (on the safe side: for h 0.6 from one case
+// and v 0.5 from another, 0.6 + 0.7 x 0.5 = 0.95 against 0.6 + 0.7 x 0.1 =
+// 0.67 and 0.5 + 0.7 x 0.1 = 0.57 of the two cases each alone); the
+// chapter says so in one line.
+TEST(PurlinChapters, BiaxialPurlinSaysTheExtremesArePaired) {
+  EXPECT_NEAR(Biaxial_Bending(0.6, 0.5), 0.95, 1e-12);
+  EXPECT_NEAR(std::max(Biaxial_Bending(0.6, 0.1), Biaxial_Bending(0.1, 0.5)), 0.67, 1e-12);
+  ProgramState s;
+  const PurlinResult* r = Calculated_Two_Span(s, 2.5);
+  ASSERT_NE(r, nullptr) << s.calc.failure;
+  ASSERT_EQ(r->direction_mask, 3) << "support A is held both ways: the purlin bends about both axes";
+  const std::string text = Chapters(s, PrintOptions{});
+  EXPECT_NE(text.find("Doppelbiegung: die Extremalwerte beider Richtungen werden zusammengesetzt"), std::string::npos);
 }
 
 }  // namespace

@@ -175,6 +175,25 @@ TEST(CheckTab, StabilityTableHasOneRowPerFieldAndBetaOnlyWhenChecked) {
   EXPECT_NEAR(f.effective_length, 0.8 * f.length, 1e-9);  // the refresh ran: l_ef = beta x l
 }
 
+// "Kehlbalken seitlich gehalten": only on a roof with a collar beam, on by
+// default, and switching it off reaches the check settings.
+TEST(CheckTab, CollarBeamLateralRestraintSwitchOnlyWithACollarBeam) {
+  Tab mono;
+  mono.sheet = CHECK_STABILITY;
+  EXPECT_EQ(mono.Item(mono.Current(), Check_Id(2, 3)), nullptr);
+  Tab t;
+  t.roof.roof_type = ROOF_COLLAR;
+  Validate_System(t.roof);
+  Show(t.roof, t.actions, t.checks, t.nad);
+  t.sheet = CHECK_STABILITY;
+  const Sheet sheet = t.Current();
+  const SheetItem* box = t.Item(sheet, Check_Id(2, 3));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text, "Kehlbalken seitlich gehalten");
+  EXPECT_TRUE(t.checks.collar_laterally_held);
+  EXPECT_EQ(t.Edit(Check_Id(2, 3), "0"), CheckTabResult::Done);
+  EXPECT_FALSE(t.checks.collar_laterally_held);
+}
 
 constexpr int Row(int sheet, int action, int column) { return Check_Id(sheet, 100 + 10 * action + column); }
 

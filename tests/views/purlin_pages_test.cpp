@@ -152,18 +152,19 @@ TEST(PurlinPage, DrawingThePageAppliesTheMaterialRules) {
   ASSERT_GE(both, 0) << "the default roof has a purlin held both ways";
   pg.index = both;
   pg.P().action_mode = PURLIN_DESIGNED;
+  // Kerto is not among the four families offered where the purlin is held
+  // both ways: the page shows what the analysis takes for it, softwood C24
+  // (grade 5), and the typed family stays in the input until the user picks one.
   pg.P().material_family = FAMILY_KERTO;
-  pg.P().grade = 99;
-  EXPECT_EQ(pg.Item(FAMILY).value, "0") << "family 5 is not among the four offered";
-  EXPECT_EQ(pg.Item(FAMILY + 1).value, "0") << "grade 99 is not in the family's list";
-  Prepare_Purlin_Page(pg.roof, both);
-  EXPECT_EQ(pg.P().material_family, FAMILY_SOFTWOOD);
-  EXPECT_EQ(pg.P().grade, 0);
-  pg.P().material_family = FAMILY_GLULAM_DIN;  // offered: kept
   pg.P().grade = 1;
-  Prepare_Purlin_Page(pg.roof, both);
-  EXPECT_EQ(pg.P().material_family, FAMILY_GLULAM_DIN);
-  EXPECT_EQ(pg.P().grade, 1);
+  EXPECT_EQ(pg.Item(FAMILY).value, "0");
+  EXPECT_EQ(pg.Item(FAMILY + 1).value, "5");
+  EXPECT_EQ(pg.P().material_family, FAMILY_KERTO);
+  pg.P().material_family = FAMILY_GLULAM_DIN;  // offered: kept
+  pg.P().grade = 99;                           // beyond the family's list: the first grade
+  EXPECT_EQ(pg.Item(FAMILY).value, "2");
+  EXPECT_EQ(pg.Item(FAMILY + 1).value, "0");
+  EXPECT_EQ(pg.P().grade, 99);
 }
 
 // Every number field of the designed purlin's page with the range its input

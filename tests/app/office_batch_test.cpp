@@ -1,0 +1,77 @@
+// The office batch: every component of a directory recalculated side by
+// side gives the files its own batch run gives, byte for byte; the table
+// names each verdict; a damaged component is reported and keeps its file;
+// the exit status says whether every roof passes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "../test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The executable in `dir` with the build's installation; stdout in out.txt.
+int Run_In(const fs::path& dir, const std::string& args) {
+  const std::string command = "cd '" + dir.string() + "' && EXEC='" KV_BINARY_DIR "/exec' DRAM='" +
+                              (dir / "dram").string() + "' TEMP='" + dir.string() + "' timeout 120 '" KV_EXE "' " +
+                              args + " </dev/null >out.txt 2>err.txt";
+  const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+}  // namespace
+
+TEST(OfficeBatch, AllComponentsOfADirectoryAsTheirOwnRunsAndOneTable) {
+  kv_test::TempDir tmp;
+  const fs::path all = tmp.path / "all", single = tmp.path / "single";
+  fs::create_directories(all / "dram");
+  fs::create_directories(single / "dram");
+  const char* roofs[] = {"COLLAR", "GABLE", "MONO"};
+  for (const char* r : roofs)
+    for (const fs::path& d : {all, single})
+      fs::copy_file(fs::path(KV_SOURCE_DIR "/fuzz/corpus/component_fuzz") / (std::string(r) + ".INP"),
+                    d / (std::string(r) + ".INP"));
+  const std::string garbage("\x00\x01 no component file", 21);  // binary: not a component file at all
+  std::ofstream(all / "BAD.INP", std::ios::binary) << garbage;
+
+  const int status = Run_In(all, "--batch --all . --json table.json");
+  EXPECT_EQ(status, 1) << "a damaged component and roofs that do not pass";
+  for (const char* r : roofs) {
+    ASSERT_LE(Run_In(single, std::string("--batch ") + r), 1) << r;
+    for (const char* suffix : {".INP", "_DOC.OLI", "_DOC.html"}) {
+      const std::string name = std::string(r) + suffix;
+      EXPECT_FALSE(Read(all / name).empty()) << name;
+      EXPECT_EQ(Read(all / name), Read(single / name)) << name << " differs from its own batch run";
+    }
+  }
+  EXPECT_EQ(Read(all / "BAD.INP"), garbage) << "the damaged file is kept";
+  const std::string table = Read(all / "out.txt");
+  EXPECT_EQ(table.rfind("Bauteil ", 0), 0u) << table;
+  for (const char* r : roofs) EXPECT_NE(table.find(std::string("\n") + r + " "), std::string::npos) << r;
+  EXPECT_NE(table.find("BAD "), std::string::npos);
+  EXPECT_NE(table.find("Fehler"), std::string::npos) << table;
+  EXPECT_NE(Read(all / "table.json").find("\"component\": \"COLLAR\""), std::string::npos);
+}
+
+TEST(OfficeBatch, NamedComponentsAndTheExitStatusOfRoofsThatPass) {
+  kv_test::TempDir tmp;
+  fs::create_directories(tmp.path / "dram");
+  fs::copy_file(KV_SOURCE_DIR "/fuzz/corpus/component_fuzz/COLLAR.INP", tmp.path / "A.INP");
+  fs::copy_file(KV_SOURCE_DIR "/fuzz/corpus/component_fuzz/COLLAR.INP", tmp.path / "B.INP");
+  EXPECT_EQ(Run_In(tmp.path, "--batch A B"), 0) << Read(tmp.path / "out.txt") << Read(tmp.path / "err.txt");
+  const std::string table = Read(tmp.path / "out.txt");
+  EXPECT_NE(table.find("\nA "), std::string::npos);
+  EXPECT_NE(table.find("\nB "), std::string::npos);
+  EXPECT_EQ(Run_In(tmp.path, "--all . A"), 2) << "--all belongs to a batch run";
+}
