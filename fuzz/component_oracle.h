@@ -6,7 +6,9 @@
 //      bytes (fixpoint after the file's precision has been applied);
 //   3. the calculation on it either succeeds with finite results and
 //      utilisations within [0, 1000], or fails and gives the reason in
-//      engineering terms (no program step named).
+//      engineering terms (no program step named);
+//   4. a file that reads as damaged (a section cut short, a line lost or
+//      doubled, a value that does not read) never yields valid results.
 // A text that is no component file at all is refused by the loader and not
 // checked further. The ranges are listed here field by field, apart from the
 // readers' lists, so a field a reader forgets to check shows up.
@@ -219,13 +221,16 @@ inline std::string Check_Component_Properties(std::string_view bytes, const kv::
   const std::string text = kv::Decode_From_Disk(bytes);
   kv::ProgramState state;
   Fresh_State(state, nad);
-  static_cast<void>(Load_Text(state, text));  // damage is reported by the loader; the values stay checked
+  const kv::SectionFile file = Load_Text(state, text);  // the values stay checked, damaged or not
   if (!kv::Foreign_File_Reason(text).empty()) return "";  // refused by the loader: never calculated or saved
+  state.component_damaged = file.damage.empty() ? 0 : 1;  // as the loader marks it
   if (std::string bad = First_Value_Out_Of_Range(state); !bad.empty()) return bad;
   kv::Validate_System(state.roof);
   kv::ProgramState saved = state;
   if (std::string bad = Check_Round_Trip(saved, nad); !bad.empty()) return bad;
-  return Check_Calculation(state);
+  if (std::string bad = Check_Calculation(state); !bad.empty()) return bad;
+  if (state.component_damaged && !state.calc.results_invalid) return "a damaged file yields valid results";
+  return "";
 }
 
 // The national-annex store of a start-up with the installed data: the

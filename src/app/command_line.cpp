@@ -152,7 +152,7 @@ int Run_Batch(ProgramState& state, Host& host, std::ostream& out, const std::str
 // component was not saved.
 int Run_Batch_Without_Saving(ProgramState& state, Host& host, std::ostream& out, const std::string& json_file) {
   Start_Component(state, host);
-  static_cast<void>(Calculate_For_Exit(state, host));  // an unread file has marked the results invalid
+  static_cast<void>(Calculate_For_Exit(state, host));  // an unread or damaged file has marked the results invalid
   static_cast<void>(Export_Json(state, json_file, state.log.out ? *state.log.out : std::cerr));
   Write_Batch_Summary(out, state);
   return EXIT_FAILED;

@@ -41,9 +41,10 @@ void Report_Damage(ProgramState& state, Host& host, const std::string& path,
                    const std::vector<SectionDamage>& damage) {
   state.component_damaged = 1;
   std::vector<std::string> lines = {"Die Datei " + path + " ist beschädigt.",
-                                    "Lesen abgebrochen bei (Abschnitt, erster unlesbarer Wert):"};
+                                    "Lesen abgebrochen bei (Abschnitt, Zeile, erster fehlender oder unlesbarer Wert):"};
   for (std::string& l : Describe_Damage(damage)) lines.push_back("  " + l);
-  lines.push_back("Die übrigen Werte dieser Abschnitte bleiben auf ihren Voreinstellungen.");
+  lines.push_back("Die übrigen Werte dieser Abschnitte bleiben auf ihren Voreinstellungen;");
+  lines.push_back("mit diesen Werten wird nichts berechnet.");
   lines.push_back("Die Datei wird nur durch \"speichern\" überschrieben.");
   host.Show_Message({"Bauteildatei beschädigt", lines});
 }
@@ -87,6 +88,26 @@ void Check_Complete(SectionFile& file) {
   const std::size_t start = file.text.rfind('\n') == std::string::npos ? 0 : file.text.rfind('\n') + 1;
   file.damage.push_back({"Dateiende", file.text.substr(start, 24), line,
                          "die Datei endet mitten in der Zeile (abgeschnitten)"});
+}
+
+// Every value of a component file belongs to a section: values before the
+// first keyword line are a section whose keyword line was lost.
+void Check_Values_Before_First_Section(SectionFile& file) {
+  std::size_t pos = 0;
+  const std::string& t = file.text;
+  while (pos < t.size()) {
+    const std::size_t end = std::min(t.find('\n', pos), t.size());
+    const std::string_view line(t.data() + pos, end - pos);
+    if (line.substr(0, 1) == "#" || line.substr(0, 13) == "ACTIV_NADNAME") return;
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first != std::string_view::npos) {
+      const int number = 1 + static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+      file.damage.push_back({"Dateianfang", std::string(line.substr(first, 24)), number,
+                             "Werte vor dem ersten Abschnitt (eine Kennzeile fehlt)"});
+      return;
+    }
+    pos = end + 1;
+  }
 }
 
 // Reads the file at `path` when it is small enough. Returns its status;
@@ -151,16 +172,30 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   // "#WINDLASTEN", "#SCHNEELASTEN", "#EINWIRKUNGEN", "#NACHWEISE",
   // "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN". Each subsystem adds its
   // reader here as it arrives.
+  // Each reader is followed by End_Section: a section holding more than its
+  // layout (a duplicated line) is damage.
   Read_System(file, state.roof);
+  End_Section(file);
   Read_Eigengewicht(file, state.roof.dead_loads);
+  End_Section(file);
   Read_Nutzlasten(file, state.roof.live_loads);
+  End_Section(file);
   Read_Windlasten(file, state.roof.wind);
+  End_Section(file);
   Read_Schneelasten(file, state.roof.snow);
+  End_Section(file);
   Read_Einwirkungen(file, state.actions);
+  End_Section(file);
   Read_Nachweise(file, state.checks);
+  End_Section(file);
   Read_PrintProps(file, state.print);
+  End_Section(file);
   Read_Activ_Nadname(file, state.nad.component_name);  // made active by the start-up
+  End_Section(file);
   Read_Purlins(file, state.roof.purlins);
+  End_Section(file);
+  Check_Values_Before_First_Section(file);
+  Check_Complete(file);
   state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
 }
 
@@ -193,8 +228,8 @@ bool Load_Component(ProgramState& state, Host& host) {
       break;
     }
     Read_Component_Sections(file, state);
-    Check_Complete(file);
     if (!file.damage.empty()) Report_Damage(state, host, path.string(), file.damage);
+    if (!file.notes.empty()) host.Show_Message({"Bauteildatei " + path.string(), file.notes});
     read = true;
     break;
   }

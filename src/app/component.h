@@ -36,6 +36,9 @@ void Write_Component_Sections(std::string& out, const InputsAsShown& stored, con
 
 // Reads every section of the component file from `file` and keeps the
 // sections it does not read for the save (RoofSystem::carried_sections).
+// Damage goes to file.damage: of each section, and of the file as a whole
+// (values before the first section, a last line cut short); what a reader
+// assumed for an older file goes to file.notes.
 void Read_Component_Sections(SectionFile& file, ProgramState& state);
 
 // The design data the calculation is handed const: the national-annex store

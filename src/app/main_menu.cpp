@@ -126,9 +126,11 @@ bool Act_On_View_Event(ProgramState& state, const Sheet& sheet, int event) {
          Handle_Result_Viewer_Event(state.viewer, state.actions, state.calc, sheet, event, EV_RESULT_LIST);
 }
 
-// A component whose file could not be read is calculated with defaults: its
-// files (component file and document) must not be replaced by those.
-bool Keep_Files_Of_Unread_Component(ProgramState& state) {
+// A component whose file could not be read, or was damaged, holds defaults
+// in place of the file's values: its files (component file and document)
+// must not be replaced by what those give.
+bool Keep_Files_Of_Damaged_Or_Unread(ProgramState& state) {
+  if (Refuse_Damaged_File(state)) return true;
   if (!state.component_unreadable) return false;
   state.calc.results_invalid = true;
   state.calc.failure = "Bauteildatei nicht lesbar: die Ergebnisse gelten nicht f\u00FCr die Datei";
@@ -140,12 +142,12 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
     case EV_SAVE:
       // Each step shows its own failure; the results carry results_invalid.
       static_cast<void>(Save_Component(state, host, 1));
-      if (Keep_Files_Of_Unread_Component(state)) break;
+      if (Keep_Files_Of_Damaged_Or_Unread(state)) break;
       static_cast<void>(Calculate_Results(state, host));
       static_cast<void>(Write_Component_Document(state, host));
       break;
     case EV_PRINT:
-      if (Keep_Files_Of_Unread_Component(state)) {
+      if (Keep_Files_Of_Damaged_Or_Unread(state)) {
         Show_Calculation_Failure(state.calc, host);
         break;
       }
@@ -217,14 +219,8 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
 }
 
 bool Calculate_For_Exit(ProgramState& state, Host& host) {
-  if (Keep_Files_Of_Unread_Component(state)) return false;
+  if (Keep_Files_Of_Damaged_Or_Unread(state)) return false;
   static_cast<void>(Calculate_Results(state, host));  // the document reports invalid results
-  if (state.component_damaged && !state.calc.results_invalid) {
-    // The values that did not read kept their defaults: the results are
-    // those of another roof than the file's.
-    state.calc.results_invalid = true;
-    state.calc.failure = "Bauteildatei besch\u00E4digt: die Ergebnisse gelten nicht f\u00FCr die Datei";
-  }
   return true;
 }
 

@@ -39,8 +39,8 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state);
 MenuResult Run_Main_Menu(ProgramState& state, Host& host);
 
 // The calculation of "Ende" and --batch: none for a component file that
-// could not be read (returns false, results invalid); the results of a
-// damaged file are marked invalid. Returns true when it calculated.
+// could not be read or was damaged (returns false, the results invalid and
+// why). Returns true when it calculated.
 [[nodiscard]] bool Calculate_For_Exit(ProgramState& state, Host& host);
 
 // "Ende": save without confirmation, calculate, write the document.

@@ -71,9 +71,23 @@ inline std::filesystem::path Component_Path(const ProgramState& s, const std::st
 // The design data made ready for a calculation (app/component.h).
 void Prepare_Design_Data(ProgramState& state);
 
+// A component whose file was damaged at start holds values the file did not
+// give (defaults, or values shifted by a lost line): it is not calculated
+// until "speichern" has replaced the file. Returns true when the state is
+// refused; its results are then empty and invalid with the reason.
+[[nodiscard]] inline bool Refuse_Damaged_File(ProgramState& s) {
+  if (!s.component_damaged) return false;
+  s.calc = Calculation{};
+  s.calc.results_invalid = true;
+  s.calc.failure = "Bauteildatei besch\u00E4digt: es wird nichts berechnet, bis \"speichern\" sie ersetzt";
+  return true;
+}
+
 // Runs the calculation on the state's inputs into state.calc (the inputs
-// stay as they are). Returns what Calculate_Results returns.
+// stay as they are). Returns what Calculate_Results returns; false for a
+// damaged file (Refuse_Damaged_File).
 [[nodiscard]] inline bool Calculate_Results(ProgramState& s) {
+  if (Refuse_Damaged_File(s)) return false;
   Prepare_Design_Data(s);
   return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.wind, s.log}, s.calc);
 }
@@ -83,6 +97,7 @@ void Prepare_Design_Data(ProgramState& state);
 [[nodiscard]] inline bool Calculate_Results(ProgramState& s, Host& host) {
   const ConnectionContext connection{s.dirs.exec, s.dirs.component, s.component_id, host,
                                      s.connection_session};
+  if (Refuse_Damaged_File(s)) return false;
   Prepare_Design_Data(s);
   return Calculate_Results(CalculationInput{s.roof, s.actions, s.checks, s.nad, s.wind, s.log, &connection},
                            s.calc);

@@ -51,6 +51,7 @@ void Read_Action_Line(SectionFile& f, Action& a) {
                           {&a.acc_psi_sub, &kRangeCombinationFactor}, {&a.k_mod, &kRangeKmod},
                           {&a.sls_psi0, &kRangeCombinationFactor},
                           {&a.sls_psi2, &kRangeCombinationFactor}});
+  End_Line(f, 15);
 }
 
 }  // namespace
@@ -60,13 +61,16 @@ bool Read_Einwirkungen(SectionFile& file, ActionTable& table) {
   for (Action& a : table.action) Read_Action_Line(file, a);
   int marker = 0;
   if (!Read_Marker(file, marker) || marker == 0) return true;
-  for (Action& a : table.action)
+  End_Line(file, 1);
+  for (Action& a : table.action) {
     Read_Reals_In_Range(file, {{&a.fire_gamma_sup, &kRangePartialFactor},
                                {&a.fire_gamma_inf, &kRangePartialFactor},
                                {&a.fire_psi_dom, &kRangeCombinationFactor},
                                {&a.fire_psi_sub, &kRangeCombinationFactor}});
+    End_Line(file, 4);
+  }
   int end_marker = 0;
-  Read_Marker(file, end_marker);  // 0: no further extension
+  if (Read_Marker(file, end_marker)) End_Line(file, 1);  // 0: no further extension
   return true;
 }
 

@@ -60,16 +60,19 @@ void Read_Integers(SectionFile& f, RoofSystem& r, bool& collar_flag) {
   for (int i = 0; i < SW_DRIFT_TYPE; ++i) Read_Int_In_Range(f, r.switches[i], 0, 1);
   Read_Int_In_Range(f, r.switches[SW_DRIFT_TYPE], 0, 3);
   Read_Int_In_Range(f, r.switches[SW_SLS_SITUATIONS], 0, 3);
+  End_Line(f, 27);
 }
 
 void Read_Reals(SectionFile& f, RoofSystem& r) {
   Read_Reals_In_Range(f, {{&r.span_left, &kRangeSpan}, {&r.span_right, &kRangeSpan},
                   {&r.pitch_left, &kRangePitch}, {&r.pitch_right, &kRangePitch},
-                  {&r.collar_depth, &kRangeCollarDepth}, {&r.overhang_left, &kRangeOverhang},
-                  {&r.overhang_right, &kRangeOverhang}, {&r.rafter_spacing, &kRangeSpacing},
+                  {&r.collar_depth, &kRangeCollarDepth}, {&r.overhang_left, &kRangeOverhang}});
+  End_Line(f, 6);
+  Read_Reals_In_Range(f, {{&r.overhang_right, &kRangeOverhang}, {&r.rafter_spacing, &kRangeSpacing},
                   {&r.end_notch_depth, &kRangeNotchDepth}, {&r.site_altitude, &kRangeAltitude},
                   {&r.overhang_ref_length_left, &kRangeRefLength},
                   {&r.overhang_ref_length_right, &kRangeRefLength}});
+  End_Line(f, 6);
 }
 
 // Start and end point, extents and true length of a member, segment or field.
@@ -86,11 +89,13 @@ void Read_Field(SectionFile& f, Field& d) {
   Read_Flag(f, d.ref_length_auto);
   Read_Flag(f, d.deflection_check);
   Read_Extent(f, d.x1, d.z1, d.x2, d.z2);
+  End_Line(f, 12);
   Read_Reals_In_Range(f, {{&d.dx, &kRangeCoordinate}, {&d.dz, &kRangeCoordinate}, {&d.length, &kRangeLength},
                   {&d.notch_depth, &kRangeNotchDepth},
                   {&d.buckling_coefficient, &kRangeBucklingCoefficient},
                   {&d.effective_length, &kRangeEffectiveLength}, {&d.kc, &kRangeBucklingFactor},
                   {&d.ref_length, &kRangeRefLength}});
+  End_Line(f, 8);
 }
 
 // Reads a count and accepts it only within 0..max; a damaged count stops the
@@ -115,12 +120,14 @@ bool Read_Member(SectionFile& f, Member& m) {
   Read_Extent(f, m.x1, m.z1, m.x2, m.z2);
   Read_Reals_In_Range(f, {{&m.dx, &kRangeCoordinate}, {&m.dz, &kRangeCoordinate}, {&m.length, &kRangeLength},
                   {&m.overhang, &kRangeOverhang}, {&m.h, &kRangeSection}, {&m.b, &kRangeSection}});
+  if (!End_Line(f, 15)) return false;
   for (int s = 0; s < m.segment_count; ++s) {
     Segment& seg = m.segments[s];
     if (!Read_Count(f, seg.field_count, N_FIELDS)) return false;
     Read_Extent(f, seg.x1, seg.z1, seg.x2, seg.z2);
     Read_Reals_In_Range(f, {{&seg.dx, &kRangeCoordinate}, {&seg.dz, &kRangeCoordinate},
                     {&seg.length, &kRangeLength}});
+    if (!End_Line(f, 8)) return false;
     for (int k = 0; k < seg.field_count; ++k) Read_Field(f, seg.fields[k]);
   }
   return !f.stopped;
@@ -134,6 +141,7 @@ RoofType Roof_Type_Of_Old_File(bool collar_flag) { return collar_flag ? ROOF_COL
 // an older file lacks takes the fallback of the time before the addition.
 void Read_Extension(SectionFile& f, RoofSystem& r, bool collar_flag) {
   int flag = 0;
+  const int chain_start = f.values_read;
   Read_Marker(f, flag);  // absent in files older than the chain
   if (flag) {
     Read_Enum(f, r.roof_type, kRoofTypes);
@@ -146,6 +154,7 @@ void Read_Extension(SectionFile& f, RoofSystem& r, bool collar_flag) {
     Read_Int(f, flag);
   } else {
     r.design_standard = STANDARD_DIN;
+    f.notes.push_back("\u00E4ltere Bauteildatei: Bemessungsnorm DIN angenommen");
   }
   if (flag) {
     Read_Int(f, r.grade);
@@ -161,6 +170,7 @@ void Read_Extension(SectionFile& f, RoofSystem& r, bool collar_flag) {
   } else {
     r.beech = false;
   }
+  End_Line(f, f.values_read - chain_start);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ bool Read_Layer_Text(SectionFile& f, std::string& text) {
   while (!raw.empty() && raw.back() == ' ') raw.pop_back();
   text = std::move(raw);
   f.pos = next;
+  ++f.values_read;
   return true;
 }
 
@@ -50,9 +51,11 @@ void Read_Group(SectionFile& f, LayerGroup& g) {
     Read_Int_In_Range(f, l.active, 0, 1);
     Read_Real_In_Range(f, l.value, kRangeSurfaceLoad);
     static_cast<void>(Read_Layer_Text(f, l.text));  // a stop shows in f.stopped
+    End_Line(f, 3);
   }
   Read_Real_In_Range(f, g.load_sum, kRangeSurfaceLoad);
   Read_Real_In_Range(f, g.line_load, kRangeLineLoad);
+  End_Line(f, 2);
 }
 
 }  // namespace
@@ -69,10 +72,11 @@ bool Read_Eigengewicht(SectionFile& file, DeadLoadInput& dead) {
   if (!Find_Section(file, "#EIGENGEWICHT")) return false;
   Read_Int_In_Range(file, dead.unit_weight_auto, 0, 1);
   Read_Real_In_Range(file, dead.unit_weight, kRangeUnitWeight);
+  End_Line(file, 2);
   Read_Group(file, dead.skin);
   for (LayerGroup& g : dead.lining) Read_Group(file, g);
   int end = 0;
-  Read_Marker(file, end);
+  if (Read_Marker(file, end)) End_Line(file, 1);
   return true;
 }
 

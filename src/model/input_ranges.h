@@ -9,11 +9,17 @@
 
 namespace kv {
 
+// A file keeps a real with a fixed number of decimals (" %f": six, the
+// action factors " %.2f": two). A value that is not zero but smaller than
+// that resolution would be saved as 0 and read back as another value (for
+// some fields 0 means "take the default"), so it is outside every range.
 struct ValueRange {
   const char* name;  // the field's name in messages
   double min;
   double max;
   const char* unit;  // "" for factors
+  double resolution = 1e-6;  // smallest non-zero magnitude the file keeps
+  bool zero_is_default = false;  // 0 is stored for "the default" below `min`
 };
 
 // The roof system ("#SYSTEM"): geometry in m, pitches in degrees, notches
@@ -34,7 +40,9 @@ inline constexpr ValueRange kRangeCoordinate{"Koordinate", -1000.0, 1000.0, "m"}
 inline constexpr ValueRange kRangeLength{"Länge", 0.0, 1000.0, "m"};
 inline constexpr ValueRange kRangeEffectiveLength{"Ersatzstablänge", 0.0, 20000.0, "m"};
 inline constexpr ValueRange kRangeSection{"Querschnittsmaß", 0.0, 200.0, "cm"};
-inline constexpr ValueRange kRangeBucklingCoefficient{"Knicklängenbeiwert", 0.0, 20.0, ""};
+// 0 stands for the default 1.0; a typed coefficient is at least 0.01 (the
+// sheet's two decimals), so an effective length never shrinks to nothing.
+inline constexpr ValueRange kRangeBucklingCoefficient{"Knicklängenbeiwert", 0.01, 20.0, "", 1e-6, true};
 inline constexpr ValueRange kRangeBucklingFactor{"Knickbeiwert", 0.0, 1.0, ""};
 
 // Loads: surface loads in kN/m2, forces in kN, unit weights in kN/m3.
@@ -58,11 +66,14 @@ inline constexpr ValueRange kRangeDeflectionDivisor{"Durchbiegungsgrenze l/", 1.
 inline constexpr ValueRange kRangeFireDuration{"Feuerwiderstandsdauer", 0.0, 240.0, "min"};
 inline constexpr ValueRange kRangeCharringDepth{"Abbrandtiefe", 0.0, 100.0, "cm"};
 inline constexpr ValueRange kRangeCrackFactor{"k_cr", 0.0, 1.0, ""};
-inline constexpr ValueRange kRangePartialFactor{"Teilsicherheitsbeiwert", 0.0, 10.0, ""};
-inline constexpr ValueRange kRangeCombinationFactor{"Kombinationsbeiwert psi", 0.0, 2.0, ""};
-inline constexpr ValueRange kRangeKmod{"k_mod", 0.0, 2.0, ""};
+// The action table stores these with two decimals.
+inline constexpr ValueRange kRangePartialFactor{"Teilsicherheitsbeiwert", 0.0, 10.0, "", 0.01};
+inline constexpr ValueRange kRangeCombinationFactor{"Kombinationsbeiwert psi", 0.0, 2.0, "", 0.01};
+inline constexpr ValueRange kRangeKmod{"k_mod", 0.0, 2.0, "", 0.01};
 
-// Whether `v` is finite and within the range (bounds included).
+// Whether `v` is finite and within the range (bounds included), or 0 for a
+// range whose 0 is the default; a non-zero value below the resolution is
+// outside.
 bool In_Range(double v, const ValueRange& r);
 
 // The reason a value is refused, e.g. "Sparrenabstand 1e+308 m außerhalb

@@ -19,8 +19,9 @@ bool Read_Nutzlasten(SectionFile& file, LiveLoadInput& l) {
   Read_Reals_In_Range(file, {{&l.man_load, &kRangePointLoad}, {&l.collar_free_start, &kRangeLength},
                              {&l.collar_free_end, &kRangeLength},
                              {&l.collar_live_load, &kRangeSurfaceLoad}});
+  End_Line(file, 6);
   int end = 0;
-  Read_Marker(file, end);
+  if (Read_Marker(file, end)) End_Line(file, 1);
   return true;
 }
 

@@ -23,7 +23,8 @@ void Read_Divisor(SectionFile& file, double& value) {
 // group follows); false when the marker is 0 or does not read.
 bool Group_Follows(SectionFile& file) {
   int marker = 0;
-  return Read_Marker(file, marker) && marker != 0;
+  if (!Read_Marker(file, marker) || marker == 0) return false;
+  return End_Line(file, 1);
 }
 
 void Read_Main_Values(SectionFile& file, CheckSettings& s) {
@@ -43,12 +44,14 @@ void Read_Main_Values(SectionFile& file, CheckSettings& s) {
   Read_Switch(file, s.deflection_limits_standard);
   Read_Real_In_Range(file, s.gamma_m, kRangeGammaM);  // raised to 1.0 by the refresh when below
   Read_Real_In_Range(file, s.kdef, kRangeKdef);
+  End_Line(file, 16);
   Read_Divisor(file, s.limit_inst);
   Read_Divisor(file, s.limit_inst_cantilever);
   Read_Divisor(file, s.limit_fin);
   Read_Divisor(file, s.limit_fin_cantilever);
   Read_Divisor(file, s.limit_net_fin);
   Read_Divisor(file, s.limit_net_fin_cantilever);
+  End_Line(file, 6);
 }
 
 void Read_Fire_Values(SectionFile& file, CheckSettings& s) {
@@ -59,11 +62,12 @@ void Read_Fire_Values(SectionFile& file, CheckSettings& s) {
   Read_Switch(file, s.fire_coefficients_standard);
   Read_Real_In_Range(file, s.fire_duration, kRangeFireDuration);
   Read_Real_In_Range(file, s.charring_depth, kRangeCharringDepth);
+  End_Line(file, 7);
 }
 
 // The marker list " 1 a 1 b 1 c 1 d 0" of the switches added last; a list
 // that ends early leaves each later switch at the value older files meant.
-void Read_Marker_List(SectionFile& file, CheckSettings& s) {
+void Read_Marker_Pairs(SectionFile& file, CheckSettings& s) {
   int marker = 0;
   if (!Read_Marker(file, marker)) return;
   if (marker == 0) {
@@ -90,6 +94,13 @@ void Read_Marker_List(SectionFile& file, CheckSettings& s) {
   }
   Read_Switch(file, s.collar_laterally_held);
   Read_Marker(file, marker);  // end of the list
+}
+
+// The marker list on its line, whose count is that of the pairs it holds.
+void Read_Marker_List(SectionFile& file, CheckSettings& s) {
+  const int start = file.values_read;
+  Read_Marker_Pairs(file, s);
+  End_Line(file, file.values_read - start);
 }
 
 }  // namespace
@@ -125,6 +136,7 @@ bool Read_Nachweise(SectionFile& file, CheckSettings& s) {
   if (!Group_Follows(file)) return true;
   Read_Switch(file, s.connection_left);
   Read_Switch(file, s.connection_right);
+  End_Line(file, 2);
   Read_Marker_List(file, s);
   return true;
 }

@@ -24,9 +24,11 @@ int Flag(const PrintOptions& options, int i) { return File_Flag(options.on[stati
 bool Read_PrintProps(SectionFile& file, PrintOptions& options) {
   if (!Find_Section(file, "#PRINTPROPS")) return false;
   int more = 0;
-  if (!Read_Options(file, options, 0, 15) || !Read_Int(file, more) || more == 0) return true;
-  if (!Read_Options(file, options, 16, 28) || !Read_Int(file, more) || more == 0) return true;
+  if (!Read_Options(file, options, 0, 15) || !Read_Marker(file, more) || more == 0) return true;
+  End_Line(file, 17);
+  if (!Read_Options(file, options, 16, 28) || !Read_Marker(file, more) || more == 0) return true;
   static_cast<void>(Read_Options(file, options, 29, 29));  // sticky: a stop keeps option 29
+  if (Read_Marker(file, more)) End_Line(file, 16);
   return true;
 }
 

@@ -156,8 +156,9 @@ void Write_Purlins(std::string& out, const PurlinInput& purlins) {
 bool Read_Purlins(SectionFile& file, PurlinInput& purlins) {
   if (!Find_Section(file, "#PFETTEN")) return false;
   for (;;) {
+    // The list ends with -1; a section that ends before it was cut.
     int index = -1;
-    if (!Read_Marker(file, index) || index < 0 || index >= N_PURLINS) break;
+    if (!Read_Int(file, index) || index < 0 || index >= N_PURLINS) break;
     Purlin& p = purlins.purlin[static_cast<std::size_t>(index)];
     const int complete = Read_Record(file, p);
     p.total_length = Purlin_Span_Sum(p);

@@ -15,6 +15,13 @@ void Skip_Space(SectionFile& f) {
   while (f.pos < f.text.size() && Is_Space(f.text[f.pos])) ++f.pos;
 }
 
+// Skips white space up to the next value and marks where a line's values
+// begin.
+void Skip_To_Value(SectionFile& f) {
+  Skip_Space(f);
+  if (f.line_start == std::string::npos) f.line_start = f.pos;
+}
+
 // The token at the read position: the characters up to the next white space.
 std::string_view Peek_Token(const SectionFile& f) {
   std::size_t end = f.pos;
@@ -47,16 +54,50 @@ void Record_Refused(SectionFile& f, std::size_t at, std::string reason) {
                       std::move(reason)});
 }
 
+// The line of the last value before `pos` (the last line of a section that
+// ends at `pos`).
+int Last_Value_Line(const std::string& text, std::size_t pos) {
+  while (pos > 0 && Is_Space(text[pos - 1])) --pos;
+  return Line_Of(text, pos);
+}
+
+// Values on the line that holds `pos`; a text between guillemets counts as
+// one value.
+int Values_On_Line(const std::string& text, std::size_t pos) {
+  const std::size_t begin = pos == 0 ? 0 : text.rfind('\n', pos - 1) == std::string::npos ? 0 : text.rfind('\n', pos - 1) + 1;
+  std::size_t end = text.find('\n', begin);
+  if (end == std::string::npos) end = text.size();
+  const std::string_view line = std::string_view(text).substr(begin, end - begin);
+  int count = 0;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && Is_Space(line[i])) ++i;
+    if (i >= line.size()) break;
+    ++count;
+    if (line.substr(i, 2) == "\u00AB") {
+      const std::size_t close = line.find("\u00BB", i);
+      i = close == std::string_view::npos ? line.size() : close + 2;
+    } else {
+      while (i < line.size() && !Is_Space(line[i])) ++i;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 void Stop_Section(SectionFile& file) {
   if (file.stopped) return;
   file.stopped = true;
   Skip_Space(file);
-  // A section that ends before its last values (the end of the text or the
-  // next keyword line) is a shorter section, not damage: the save writes it
-  // whole and loses nothing. Damage is a value that is there and unreadable.
-  if (file.pos >= file.text.size() || Opens_Keyword_Line(file)) return;
+  if (file.pos >= file.text.size() || Opens_Keyword_Line(file)) {
+    // The section ends where a value is still to come: the file was cut or
+    // lost a line.
+    file.damage.push_back({file.section, "", Last_Value_Line(file.text, file.pos),
+                           "der Abschnitt endet vor seinem " + std::to_string(file.values_read + 1) +
+                               ". Wert"});
+    return;
+  }
   constexpr std::size_t kShown = 24;  // enough to recognise the value in a message
   const std::string_view tok = Peek_Token(file);
   file.damage.push_back({file.section, std::string(tok.substr(0, kShown)), Line_Of(file.text, file.pos)});
@@ -73,10 +114,43 @@ bool Read_Marker(SectionFile& file, int& value) {
   return Read_Int(file, value);
 }
 
+bool End_Line(SectionFile& file, int count) {
+  if (file.stopped) return false;
+  if (!file.line_checks) return true;
+  const std::size_t start = file.line_start == std::string::npos ? file.pos : file.line_start;
+  file.line_start = std::string::npos;
+  const std::string& t = file.text;
+  std::size_t rest = file.pos;
+  while (rest < t.size() && (t[rest] == ' ' || t[rest] == '\t' || t[rest] == '\r')) ++rest;
+  const bool line_ends = rest >= t.size() || t[rest] == '\n';
+  const std::size_t newline = t.find('\n', start);
+  const bool on_one_line = newline == std::string::npos || newline >= file.pos;
+  if (line_ends && on_one_line) {
+    file.pos = rest < t.size() ? rest + 1 : rest;
+    return true;
+  }
+  file.stopped = true;
+  file.damage.push_back({file.section, "", Line_Of(t, start),
+                         "die Zeile hat " + std::to_string(Values_On_Line(t, start)) + " statt " +
+                             std::to_string(count) + " Werte"});
+  return false;
+}
+
+void End_Section(SectionFile& file) {
+  if (file.stopped) return;
+  Skip_Space(file);
+  if (file.pos >= file.text.size() || Opens_Keyword_Line(file)) return;
+  file.stopped = true;
+  constexpr std::size_t kShown = 24;
+  file.damage.push_back({file.section, std::string(Peek_Token(file).substr(0, kShown)),
+                         Line_Of(file.text, file.pos), "mehr Zeilen, als der Abschnitt hat"});
+}
+
 std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damage) {
   std::vector<std::string> lines;
   for (const SectionDamage& d : damage) {
-    std::string line = d.section + ": Zeile " + std::to_string(d.line) + ", Wert \u00BB" + d.value + "\u00AB";
+    std::string line = d.section + ": Zeile " + std::to_string(d.line);
+    if (!d.value.empty()) line += ", Wert \u00BB" + d.value + "\u00AB";
     if (!d.reason.empty()) line += ": " + d.reason;
     lines.push_back(line);
   }
@@ -86,6 +160,8 @@ std::vector<std::string> Describe_Damage(const std::vector<SectionDamage>& damag
 bool Find_Section(SectionFile& file, std::string_view keyword, int* target) {
   file.stopped = false;
   file.section = std::string(keyword);
+  file.line_start = std::string::npos;
+  file.values_read = 0;
   std::size_t line_start = 0;
   const std::string& t = file.text;
   while (line_start < t.size()) {
@@ -110,7 +186,7 @@ bool Find_Section(SectionFile& file, std::string_view keyword, int* target) {
 
 bool Read_Int(SectionFile& file, int& value) {
   if (file.stopped) return false;
-  Skip_Space(file);
+  Skip_To_Value(file);
   const std::string_view tok = Peek_Token(file);
   int v = 0;
   const std::size_t used = Read_Int_Prefix(tok, v);
@@ -120,6 +196,7 @@ bool Read_Int(SectionFile& file, int& value) {
   }
   // Like "%d", a token such as "3.5" yields 3 and leaves ".5" for the next read.
   file.pos += used;
+  ++file.values_read;
   value = v;
   return true;
 }
@@ -158,7 +235,7 @@ bool Read_Flag(SectionFile& file, bool& flag) {
 
 bool Read_Real(SectionFile& file, double& value) {
   if (file.stopped) return false;
-  Skip_Space(file);
+  Skip_To_Value(file);
   const std::string_view tok = Peek_Token(file);
   double v = 0.0;
   const std::size_t used = Read_Real_Prefix(tok, v);
@@ -167,6 +244,7 @@ bool Read_Real(SectionFile& file, double& value) {
     return false;
   }
   file.pos += used;
+  ++file.values_read;
   value = v;
   return true;
 }

@@ -15,8 +15,15 @@
 // A stop at a value that is there but does not read is recorded once per
 // section as a SectionDamage (section keyword, the text, its line), so the
 // caller can report a damaged file in one message. A section that ends (end
-// of the text or the next keyword line) before its last values stops
-// quietly: a shorter section, as older files have, is not damage.
+// of the text or the next keyword line) where a value is still to come is
+// damage too, recorded with the number of the first missing value; only an
+// optional marker (Read_Marker) may be missing, as in older files whose
+// section ends before a later addition.
+//
+// Every line of these formats holds a known number of values. A reader
+// closes each line with End_Line and each section with End_Section, so a
+// deleted, duplicated or shortened line shows as damage at its line instead
+// of shifting every later value.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -41,6 +48,10 @@ struct SectionFile {
   bool stopped = false;  // a value of the current section did not read
   std::string section{};  // keyword of the section being read
   std::vector<SectionDamage> damage{};  // one record per damaged section, in reading order
+  std::size_t line_start = std::string::npos;  // first value of the line being read; npos before it
+  int values_read = 0;                          // values read in the current section
+  std::vector<std::string> notes{};  // what a reader assumed for an older layout, for the user
+  bool line_checks = true;  // End_Line checks the line; off for a layout whose line breaks are unknown
 };
 
 // Stops the current section at the read position and records the damage
@@ -52,6 +63,21 @@ void Stop_Section(SectionFile& file);
 // here (end of the text, or the next token opens a keyword line) `value`
 // becomes 0.
 bool Read_Marker(SectionFile& file, int& value);
+
+// Closes a line of `count` values: the values read since the last line end
+// must all stand on one line of the text, and nothing but white space may
+// follow them on it. Returns true and moves to the next line; otherwise
+// records the line as damage ("k statt n Werte"), stops the section and
+// returns false. Returns false without a record when the section has
+// stopped already. With `line_checks` off it only returns whether the
+// section goes on.
+bool End_Line(SectionFile& file, int count);
+
+// Closes a section after its reader: what follows up to the next keyword
+// line (or the end of the text) must be blank. Another value there (a
+// duplicated line, a line the layout does not have) is recorded as damage.
+// Does nothing for a section that has stopped or was not found.
+void End_Section(SectionFile& file);
 
 // One message line per damage record: "#SYSTEM: Zeile 7, Wert »x«", with
 // ": " and the reason appended for a value refused by its range.

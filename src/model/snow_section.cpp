@@ -23,7 +23,8 @@ bool Read_Schneelasten(SectionFile& file, SnowInput& snow) {
   if (marker == 0) return true;
   Read_Int_In_Range(file, snow.pitch_shape_left, 0, 1);
   Read_Int_In_Range(file, snow.pitch_shape_right, 0, 1);
-  Read_Marker(file, marker);  // end of the extension block
+  End_Line(file, 6);
+  if (Read_Marker(file, marker)) End_Line(file, 1);  // end of the extension block
   return true;
 }
 

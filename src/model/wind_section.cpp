@@ -49,12 +49,15 @@ bool Read_Windlasten(SectionFile& file, WindInput& w) {
   Read_Int_In_Range(file, w.terrain, 0, N_TERRAINS - 1);
   for (int* flag : {&w.qb_auto, &w.altitude_factor_auto, &w.qb_eff_auto, &w.qh_auto})
     Read_Int_In_Range(file, *flag, 0, 1);
-  Skip_Ints(file, 16);  // reserved
+  Skip_Ints(file, 8);  // reserved
+  End_Line(file, 14);
+  Skip_Ints(file, 8);
   for (int k = 0; k < N_GABLE_SUBCASES; ++k) {
     Read_Int_In_Range(file, w.gable_case_exists[k], 0, 1);
     Read_Int_In_Range(file, w.gable_case_on[k], 0, 1);
   }
   Skip_Ints(file, 2);  // padding of the gable group
+  End_Line(file, 16);
   Read_Reals_In_Range(file, {{&w.qb, &kRangeVelocityPressure}, {&w.altitude_factor, &kRangeWindFactor},
                              {&w.qb_eff, &kRangeVelocityPressure}, {&w.h, &kRangeBuildingSize},
                              {&w.width, &kRangeBuildingSize}, {&w.length, &kRangeBuildingSize},
@@ -63,8 +66,10 @@ bool Read_Windlasten(SectionFile& file, WindInput& w) {
   Read_Marker(file, marker);
   if (marker == 0) return true;
   Read_Flags(file, w.left_case_on);
+  End_Line(file, 16);
   Read_Flags(file, w.right_case_on);
-  Read_Marker(file, marker);  // end of the extension block
+  End_Line(file, N_EAVES_SUBCASES);
+  if (Read_Marker(file, marker)) End_Line(file, 1);  // end of the extension block
   return true;
 }
 

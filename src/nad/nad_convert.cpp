@@ -55,6 +55,7 @@ int Parse_Entry(const std::string& entry, NadSetContent& set) {
     if (Read_Verbatim_Block(entry, kForeignKeywords[i], body)) set.foreign.text[i] = body;
   }
   SectionFile f{entry};
+  f.line_checks = false;  // the old store's line breaks are not those of a set file
   std::string title;
   // A body that does not read keeps the recommended values of the standard.
   if (Find_Section(f, "#EC5") && Read_Line(f, title)) {

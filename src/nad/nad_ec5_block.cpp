@@ -37,57 +37,73 @@ bool Read_Ints(SectionFile& f, std::initializer_list<int*> targets) {
   return true;
 }
 
+// Integers that stand one per line.
+bool Read_Int_Lines(SectionFile& f, std::initializer_list<int*> targets) {
+  for (int* t : targets)
+    if (!Read_Int(f, *t) || !End_Line(f, 1)) return false;
+  return true;
+}
+
+// A line of reals.
+bool Read_Real_Line(SectionFile& f, std::initializer_list<double*> targets) {
+  return Read_Reals(f, targets) && End_Line(f, static_cast<int>(targets.size()));
+}
+
 // Version 0: the oldest layout. The integer of the crack line is the
 // inverse of the rule: 0 stands for the fixed k_cr (rule 1), any other value
 // for k_cr derived from f_v,k.
 bool Read_Ec5_Version0(SectionFile& f, Ec5Block& b) {
-  if (!Read_Ints(f, {&b.first_int, &b.second_int})) return false;
+  if (!Read_Int_Lines(f, {&b.first_int, &b.second_int})) return false;
   int inverse = 0;
   if (!Read_Int(f, inverse)) return false;
   b.crack_rule = inverse == 0 ? 1 : 0;
   auto& o = b.gamma_m_other;
-  return Read_Reals(f, {&b.k_cr, &b.k_cr, &b.k_cr_companion}) && Read_Int(f, b.third_int) &&
-         Read_Reals(f, {&b.gamma_m_solid, &b.gamma_m_glulam, &o[0], &o[1], &o[2], &o[3]}) &&
-         Read_Reals(f, {&o[4], &o[5], &o[6], &o[7], &b.gamma_m_accidental}) &&
-         Read_Reals(f, {&b.more_doubles[0], &b.more_doubles[1]});
+  return Read_Reals(f, {&b.k_cr, &b.k_cr, &b.k_cr_companion}) && End_Line(f, 4) &&
+         Read_Int_Lines(f, {&b.third_int}) &&
+         Read_Real_Line(f, {&b.gamma_m_solid, &b.gamma_m_glulam, &o[0], &o[1], &o[2], &o[3]}) &&
+         Read_Real_Line(f, {&o[4], &o[5], &o[6], &o[7], &b.gamma_m_accidental}) &&
+         Read_Real_Line(f, {&b.more_doubles[0], &b.more_doubles[1]});
 }
 
 bool Read_Kmod(SectionFile& f, Ec5Block& b) {
-  for (int sc = 0; sc < 3; ++sc)
+  for (int sc = 0; sc < 3; ++sc) {
     for (int kled = 0; kled < 5; ++kled)
       if (!Read_Real(f, b.k_mod[kled][sc])) return false;
+    if (!End_Line(f, 5)) return false;
+  }
   return true;
 }
 
 // Versions 1 to 10, each adding one group.
 bool Read_Ec5_Middle(SectionFile& f, int v, Ec5Block& b) {
   auto& m = b.more_ints;
-  if (v >= 1 && !Read_Ints(f, {&m[0], &m[1], &m[2]})) return false;
-  if (v >= 2 && !Read_Ints(f, {&m[3], &m[4]})) return false;
+  if (v >= 1 && !Read_Int_Lines(f, {&m[0], &m[1], &m[2]})) return false;
+  if (v >= 2 && !(Read_Ints(f, {&m[3], &m[4]}) && End_Line(f, 2))) return false;
   if (v >= 3 && !(Read_Int(f, b.wind_short_instant) &&
-                  Read_Reals(f, {&b.gamma_m_solid, &b.gamma_m_glulam, &b.gamma_m_accidental})))
+                  Read_Real_Line(f, {&b.gamma_m_solid, &b.gamma_m_glulam, &b.gamma_m_accidental})))
     return false;
   if (v >= 4 && !Read_Kmod(f, b)) return false;
-  if (v >= 5 && !Read_Reals(f, {&b.k_def[0], &b.k_def[1], &b.k_def[2]})) return false;
-  if (v >= 6 && !Read_Reals(f, {&b.limit_inst, &b.limit_fin, &b.limit_net_fin})) return false;
-  if (v >= 7 && !Read_Reals(f, {&b.limit_inst_cantilever, &b.limit_fin_cantilever,
-                                &b.limit_net_fin_cantilever}))
+  if (v >= 5 && !Read_Real_Line(f, {&b.k_def[0], &b.k_def[1], &b.k_def[2]})) return false;
+  if (v >= 6 && !Read_Real_Line(f, {&b.limit_inst, &b.limit_fin, &b.limit_net_fin})) return false;
+  if (v >= 7 && !Read_Real_Line(f, {&b.limit_inst_cantilever, &b.limit_fin_cantilever,
+                                    &b.limit_net_fin_cantilever}))
     return false;
-  if (v >= 8 && !(Read_Int(f, b.crack_rule) && Read_Reals(f, {&b.k_cr, &b.k_cr_companion})))
+  if (v >= 8 && !(Read_Int(f, b.crack_rule) && Read_Real_Line(f, {&b.k_cr, &b.k_cr_companion})))
     return false;
-  if (v >= 9 && !Read_Int(f, b.after_crack_int)) return false;
-  if (v >= 10 && !(Read_Int(f, b.before_fire_int) && Read_Real(f, b.gamma_m_fire))) return false;
+  if (v >= 9 && !Read_Int_Lines(f, {&b.after_crack_int})) return false;
+  if (v >= 10 && !(Read_Int(f, b.before_fire_int) && Read_Real_Line(f, {&b.gamma_m_fire}))) return false;
   return true;
 }
 
 // Versions 11 to 17.
 bool Read_Ec5_Tail(SectionFile& f, int v, Ec5Block& b) {
   for (int i = 0; i < 4; ++i)
-    if (v >= 11 + i && !Read_Int(f, b.trailing_ints[i])) return false;
+    if (v >= 11 + i && !Read_Int_Lines(f, {&b.trailing_ints[i]})) return false;
   auto& d = b.trailing_doubles;
   if (v >= 15 && !Read_Reals(f, {&d[0], &d[1]})) return false;
   if (v >= 16 && !Read_Real(f, d[2])) return false;
-  if (v >= 17 && !Read_Real(f, b.last_double)) return false;
+  if (v >= 15 && !End_Line(f, v >= 16 ? 3 : 2)) return false;
+  if (v >= 17 && !Read_Real_Line(f, {&b.last_double})) return false;
   return true;
 }
 
@@ -106,9 +122,14 @@ void Apply_Old_Block_Defaults(int v, Ec5Block& b) {
 bool Read_Ec5_Body(SectionFile& f, int version, Ec5Block& b) {
   if (version < 0 || version > EC5_VERSION) return false;
   b.version = version;
+  // Only the current layout's line breaks are known; an older block is
+  // read as the token stream it was written as.
+  const bool known_lines = f.line_checks;
+  f.line_checks = known_lines && version == EC5_VERSION;
   const bool ok = Read_Ec5_Version0(f, b) && Read_Ec5_Middle(f, version, b) &&
                  Read_Ec5_Tail(f, version, b);
   Apply_Old_Block_Defaults(version, b);
+  f.line_checks = known_lines;
   return ok;
 }
 

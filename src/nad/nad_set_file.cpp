@@ -19,10 +19,13 @@ namespace {
 constexpr std::string_view kOpenQuote = "\u00AB";   // «
 constexpr std::string_view kCloseQuote = "\u00BB";  // »
 
-bool Read_Pair(SectionFile& f, GammaPair& p) { return Read_Real(f, p.sup) && Read_Real(f, p.inf); }
+// Each pair and each triple is one line of the block.
+bool Read_Pair(SectionFile& f, GammaPair& p) {
+  return Read_Real(f, p.sup) && Read_Real(f, p.inf) && End_Line(f, 2);
+}
 
 bool Read_Triple(SectionFile& f, std::array<double, 3>& t) {
-  return Read_Real(f, t[0]) && Read_Real(f, t[1]) && Read_Real(f, t[2]);
+  return Read_Real(f, t[0]) && Read_Real(f, t[1]) && Read_Real(f, t[2]) && End_Line(f, 3);
 }
 
 // Bridge pair groups of an old block (version 3 or lower) hold 7 pairs; the
@@ -38,6 +41,12 @@ bool Read_Bridge_Pairs(SectionFile& f, int version, Ec0Block& b) {
 }
 
 
+
+// Nothing but blank lines may follow a block's values up to the next block.
+bool Section_Ends(SectionFile& f) {
+  End_Section(f);
+  return !f.stopped;
+}
 
 }  // namespace
 
@@ -66,15 +75,15 @@ bool Read_Ec0_Body(SectionFile& f, Ec0Block& b) {
     for (GammaPair& p : situation)
       if (!Read_Pair(f, p)) return false;
   for (PsiValues& p : b.psi)
-    if (!Read_Real(f, p.psi0) || !Read_Real(f, p.psi1) || !Read_Real(f, p.psi2)) return false;
-  if (!Read_Int(f, b.version)) return false;
+    if (!Read_Real(f, p.psi0) || !Read_Real(f, p.psi1) || !Read_Real(f, p.psi2) || !End_Line(f, 3)) return false;
+  if (!Read_Int(f, b.version) || !End_Line(f, 1)) return false;
   if (!Read_Bridge_Pairs(f, b.version, b)) return false;
   for (auto& t : b.bridge_triples)
     if (!Read_Triple(f, t)) return false;
   if (b.version < 5) return true;
   for (PsiValues& p : b.psi)
     if (!Read_Real(f, p.psi2e)) return false;
-  return true;
+  return End_Line(f, N_PSI_CATEGORIES);
 }
 
 void Write_Ec0_Body(std::string& out, const Ec0Block& b) {
@@ -140,16 +149,16 @@ bool Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger
   out.header = header;
   SectionFile f{text};
   if (Find_Section(f, "#EC0")) {
-    const bool ok = Read_Ec0_Body(f, out.ec0);
+    const bool ok = Read_Ec0_Body(f, out.ec0) && Section_Ends(f);
     if (ok) Log_Line(log, " EC0: version=%2d  (ok)", out.ec0.version);
     else Log_Line(log, " EC0:              (failed)");
     if (!ok) out.damaged = 1;
   }
   int version = -1;
   const int has_ec5 = Find_Section(f, "#EC5");
-  if (has_ec5 && Read_Int(f, version) && version >= 0 && version <= EC5_VERSION) {
+  if (has_ec5 && Read_Int(f, version) && End_Line(f, 1) && version >= 0 && version <= EC5_VERSION) {
     out.ec5.version = version;
-    const bool ok = Read_Ec5_Body(f, version, out.ec5);
+    const bool ok = Read_Ec5_Body(f, version, out.ec5) && Section_Ends(f);
     if (ok) Log_Line(log, " EC5: version=%2d  (ok)", version);
     else Log_Line(log, " EC5:              (failed)");
     if (!ok) out.damaged = 1;
@@ -157,6 +166,7 @@ bool Read_Nad_Set_Text(const std::string& text, NadSetContent& out, const Logger
     Log_Line(log, " EC5:              (failed)");
     if (has_ec5) out.damaged = 1;
   }
+  if (!f.damage.empty()) out.damage = Describe_Damage(f.damage).front();
   for (int i = 0; i < N_FOREIGN_BLOCKS; ++i) {
     std::string body;
     if (Read_Verbatim_Block(text, kForeignKeywords[i], body)) out.foreign.text[i] = body;

@@ -26,6 +26,7 @@ struct NadSetContent {
   Ec5Block ec5;
   ForeignBlocks foreign;
   int damaged = 0;  // set by the reader: a block was found but stopped early
+  std::string damage{};  // where the first damaged block stopped ("#EC0: Zeile 40: ..."), "" when none
 };
 
 // Reads the first line and the header. Returns true and fills `header`; returns

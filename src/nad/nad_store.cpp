@@ -54,7 +54,10 @@ void Read_Set_File(NadStore& s, int i) {
     s.set_problem = named + "keine Parametersatz-Datei (Kopf nicht lesbar)";
     return;
   }
-  if (content.damaged) s.set_problem = named + "besch\u00E4digt (ein Block bricht vorzeitig ab)";
+  if (content.damaged) {
+    s.set_problem = named + "besch\u00E4digt (" + (content.damage.empty() ? "ein Block bricht vorzeitig ab" : content.damage) + ")";
+    return;  // a damaged set is never used, not even its values that read
+  }
   const std::string implausible = Find_Implausible_Set_Value(content);
   if (!implausible.empty()) {
     s.set_problem = named + implausible;  // its values are not used

@@ -35,6 +35,10 @@ struct BatchRun {
 
 TEST(NadComponent, SetThatNoLongerExistsFallsBackToGermanyWithTheWarning) {
   BatchRun run("\n#EINWIRKUNGEN\n 0 0 -1 1 1.40 1.00 1.00 1.00 1.00 1.00 1.00 1.00 0.60 1.00 1.00\n"
+               " 3 3 2 0 1.50 0.00 1.00 0.00 1.00 0.00 0.00 0.00 0.90 0.00 0.00\n"
+               " 0 2 0 0 1.50 0.00 1.00 0.70 1.00 0.00 0.50 0.30 0.80 0.70 0.30\n"
+               " 8 5 1 0 1.50 0.00 1.00 0.60 1.00 0.00 0.20 0.00 1.00 0.60 0.00\n"
+               " 1 3 2 0 1.50 0.00 1.00 0.50 2.30 2.30 1.00 1.00 0.90 0.50 0.00\n"
                "\n\nACTIV_NADNAME\n«Gelöschtes NAD»\n");
   ASSERT_EQ(run.host.sheets_run.size(), 1u);
   EXPECT_EQ(run.host.sheets_run[0], "Warnung");
@@ -48,7 +52,7 @@ TEST(NadComponent, SetThatNoLongerExistsFallsBackToGermanyWithTheWarning) {
 }
 
 TEST(NadComponent, ComponentWithoutTheEntryTakesGermanySilently) {
-  BatchRun run("\n#NACHWEISE\n");
+  BatchRun run("\n#PFETTEN\n-1\n");
   EXPECT_TRUE(run.host.sheets_run.empty());
   EXPECT_NE(run.saved.find("ACTIV_NADNAME\n«Deutschland»"), std::string::npos);
 }

@@ -10,6 +10,8 @@
 #include "app/command_line.h"
 #include "host/headless_host.h"
 #include "host/text_file.h"
+#include "nad/nad_set_check.h"
+#include "nad/nad_set_file.h"
 
 namespace kv {
 namespace {
@@ -88,6 +90,66 @@ TEST(NadSetFaults, AMissingDamagedOrImplausibleSetFailsTheEurocodeRun) {
     EXPECT_NE(r.messages.find("\u00BBDeutschland\u00AB"), std::string::npos) << r.messages;
     EXPECT_NE(r.messages.find(c.message), std::string::npos) << r.messages;
   }
+}
+
+// The installed set's values as the set reader gives them: "" when the
+// text reads as damaged or fails the set's plausibility ranges, else the set
+// written again (which holds every value read).
+std::string Set_Values(const std::string& text) {
+  NadSetContent content;
+  if (!Read_Nad_Set_Text(text, content, Logger{})) return "";
+  if (content.damaged || !Find_Implausible_Set_Value(content).empty()) return "";
+  std::string out;
+  Write_Nad_Set_Text(out, content);
+  return out;
+}
+
+// Every line of the installed set deleted, and every line duplicated: the
+// set either reads as damaged or implausible, or gives the intact set's
+// values.
+TEST(NadSetFaults, ALostOrDuplicatedLineNeverShiftsTheSetsValues) {
+  const std::string text = Decode_From_Disk(Installed_Germany());
+  const std::string intact = Set_Values(text);
+  ASSERT_FALSE(intact.empty());
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t next = std::min(text.find('\n', start), text.size()) + 1;
+    lines.push_back(text.substr(start, next - start));
+    start = next;
+  }
+  int refused = 0;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    for (const bool duplicate : {false, true}) {
+      std::string changed;
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k != n || duplicate) changed += lines[k];
+        if (k == n && duplicate) changed += lines[k];
+      }
+      const std::string values = Set_Values(changed);
+      if (values.empty()) {
+        ++refused;
+        continue;
+      }
+      EXPECT_TRUE(values == intact) << "line " << n + 1 << (duplicate ? " duplicated" : " deleted")
+                                    << " gives other values than the intact set";
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+// The case through the program: line 40 of the installed set twice.
+// The Eurocode run names the set, its file and the line where it stops, and
+// calls no result valid.
+TEST(NadSetFaults, TheInstalledSetWithADuplicatedLineIsReportedAndNotUsed) {
+  const std::string good = Installed_Germany();
+  std::size_t at = 0;
+  for (int line = 1; line < 40; ++line) at = good.find('\n', at) + 1;
+  const std::string doubled = good.substr(0, at) + good.substr(at, good.find('\n', at) + 1 - at) + good.substr(at);
+  const SetRun r = Run_With_Germany_Set(&doubled);
+  EXPECT_EQ(r.status, EXIT_FAILED);
+  EXPECT_NE(r.out.find("Ergebnisse: ung\u00FCltig"), std::string::npos) << r.out;
+  EXPECT_NE(r.messages.find("Deutschland.NAD"), std::string::npos) << r.messages;
+  EXPECT_NE(r.messages.find("#EC0: Zeile "), std::string::npos) << r.messages;
 }
 
 TEST(NadSetFaults, TheIntactSetRunsCleanAndIsNamedInTheSummary) {

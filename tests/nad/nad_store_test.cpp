@@ -13,6 +13,7 @@
 #include "host/text_file.h"
 #include "nad/nad_component.h"
 #include "nad/nad_paths.h"
+#include "nad/nad_set_file.h"
 #include "nad/nad_sheets.h"
 #include "nad/nad_tables.h"
 
@@ -142,7 +143,11 @@ TEST_F(NadStoreTest, NoNameOrLocalDefinitionsTakeGermanyWithoutWarning) {
 }
 
 TEST_F(NadStoreTest, UserSetWithoutEc5KeepsTheBuiltInDefaultsAndReadsItsTables) {
-  Put(dram / "NADS" / "1.NAD", Set_Text(4, "Schweiz", "\n\n#EC0\n 1.40 1.00\n"));
+  Ec0Block ec0 = Default_Ec0_Block();
+  ec0.gamma[0][0].sup = 1.40;
+  std::string ec0_text = "\n\n#EC0\n";
+  Write_Ec0_Body(ec0_text, ec0);
+  Put(dram / "NADS" / "1.NAD", Set_Text(4, "Schweiz", ec0_text));
   Put(data / "NAD" / "VENIX-Tabs.def", "#TAB 2\nName\nBeschreibung\n 0 0 0 0\n 0 0 0 0\n 1 2 h/d\n");
   Put(dram / "VENIX-NADs.def", "#NAD\nSchweiz\n 0\n~DATA\n 1 1 2\n~TAB 2\nName\n 0.5 -0.7\n");
   store.ec5.gamma_m_solid = 9;
