@@ -269,7 +269,8 @@ void BrowserHost::Show_Help(const std::string& topic) {
   Show_Message({"Hilfe", {"Die Hilfe ist in dieser Installation nicht enthalten."}});
 }
 
-bool BrowserHost::Show_Document(const std::string& component_id, const std::filesystem::path& document) {
+// The page names the document by its file; the component id is the headless host's concern.
+bool BrowserHost::Show_Document(const std::string& /*component_id*/, const std::filesystem::path& document) {
   shown_documents.push_back(document);
   // An HTML document is shown as it is; a calculation document is rendered first.
   std::optional<std::filesystem::path> html;
