@@ -126,8 +126,26 @@ FileStatus Read_Component_Text(const std::filesystem::path& path, std::string& t
   return st;
 }
 
-// Number of tokens that printf makes of a number that is not finite.
-std::size_t Count_Non_Finite_Tokens(std::string_view text) {
+// The text with every user text «…» blanked: a layer named "… inf" is a name, not a number.
+std::string Without_User_Texts(std::string_view text) {
+  std::string out(text);
+  constexpr std::string_view kOpen = "\u00AB", kClose = "\u00BB";
+  for (std::size_t open = out.find(kOpen); open != std::string::npos; open = out.find(kOpen, open)) {
+    // A text ends at its closing mark, or at the end of its line without one.
+    const std::size_t line_end = std::min(out.find('\n', open), out.size());
+    const std::size_t close = out.find(kClose, open + kOpen.size());
+    const std::size_t end = close < line_end ? close + kClose.size() : line_end;
+    out.replace(open, end - open, end - open, ' ');
+    open = end;
+  }
+  return out;
+}
+
+// Number of tokens that printf makes of a number that is not finite,
+// outside the user texts.
+std::size_t Count_Non_Finite_Tokens(std::string_view raw) {
+  const std::string blanked = Without_User_Texts(raw);
+  const std::string_view text = blanked;
   std::size_t count = 0, pos = 0;
   while (pos < text.size()) {
     const std::size_t start = text.find_first_not_of(" \t\r\n", pos);

@@ -53,8 +53,8 @@ void Read_Group(SectionFile& f, LayerGroup& g) {
     static_cast<void>(Read_Layer_Text(f, l.text));  // a stop shows in f.stopped
     End_Line(f, 3);
   }
-  Read_Real_In_Range(f, g.load_sum, kRangeSurfaceLoad);
-  Read_Real_In_Range(f, g.line_load, kRangeLineLoad);
+  Read_Real_In_Range(f, g.load_sum, kRangeLayerSum);
+  Read_Real_In_Range(f, g.line_load, kRangeLayerLineLoad);
   End_Line(f, 2);
 }
 

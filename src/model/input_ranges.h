@@ -48,6 +48,11 @@ inline constexpr ValueRange kRangeBucklingFactor{"Knickbeiwert", 0.0, 1.0, ""};
 // Loads: surface loads in kN/m2, forces in kN, unit weights in kN/m3.
 inline constexpr ValueRange kRangeSurfaceLoad{"Flächenlast", -50.0, 50.0, "kN/m2"};
 inline constexpr ValueRange kRangeLineLoad{"Streckenlast", -500.0, 500.0, "kN/m"};
+// The stored sums of a layer group follow from its layers: the sum of four
+// layers of at most 50 kN/m2, and that sum times a rafter spacing of at most
+// 10 m. A save of the largest typed layers reads back.
+inline constexpr ValueRange kRangeLayerSum{"Summe der Flächenlasten", -200.0, 200.0, "kN/m2"};
+inline constexpr ValueRange kRangeLayerLineLoad{"Streckenlast der Schicht", -2000.0, 2000.0, "kN/m"};
 inline constexpr ValueRange kRangeUnitWeight{"Wichte", 0.0, 50.0, "kN/m3"};
 inline constexpr ValueRange kRangePointLoad{"Einzellast", 0.0, 100.0, "kN"};
 inline constexpr ValueRange kRangeVelocityPressure{"Geschwindigkeitsdruck", 0.0, 20.0, "kN/m2"};

@@ -157,3 +157,21 @@ TEST(DeadLoad, DamagedLayerTextsStayInTheirField) {
 }
 
 }  // namespace
+
+// The largest layers the reader takes, 4 x 50 kN/m2 on a spacing of 10 m,
+// give sums of 200 kN/m2 and 2000 kN/m: the save writes them and they read
+// back undamaged.
+TEST(DeadLoad, TheLargestLayersSaveSumsThatReadBack) {
+  DeadLoadInput d;
+  for (Layer& l : d.skin.layers) l = {1, "schwer", 50.0};
+  Update_Layer_Sums(d, 10.0);
+  ASSERT_DOUBLE_EQ(d.skin.load_sum, 200.0);
+  std::string text;
+  Write_Eigengewicht(text, d);
+  SectionFile f{text};
+  DeadLoadInput r;
+  ASSERT_EQ(Read_Eigengewicht(f, r), 1);
+  EXPECT_TRUE(f.damage.empty()) << f.damage.front().reason;
+  EXPECT_DOUBLE_EQ(r.skin.load_sum, 200.0);
+  EXPECT_DOUBLE_EQ(r.skin.line_load, 2000.0);
+}
