@@ -62,7 +62,7 @@ inline void Add_Loads(std::vector<Ranged>& out, const kv::RoofSystem& r) {
   out.push_back({d.unit_weight, &kv::kRangeUnitWeight});
   auto group = [&](const kv::LayerGroup& g) {
     for (const kv::Layer& l : g.layers) out.push_back({l.value, &kv::kRangeSurfaceLoad});
-    out.insert(out.end(), {{g.load_sum, &kv::kRangeSurfaceLoad}, {g.line_load, &kv::kRangeLineLoad}});
+    out.insert(out.end(), {{g.load_sum, &kv::kRangeLayerSum}, {g.line_load, &kv::kRangeLayerLineLoad}});
   };
   group(d.skin);
   for (const kv::LayerGroup& g : d.lining) group(g);
