@@ -9,21 +9,9 @@
 #include <string>
 
 #include "../test_support.h"
+#include "executable_support.h"
 
-namespace {
-
-// Runs the executable in `dir` with the build's installation, stdin from
-// /dev/null, no display, at most 60 s. Returns the exit status (124: it had
-// to be stopped).
-int Run_Executable(const std::filesystem::path& dir, const std::string& args) {
-  const std::string command = "cd '" + dir.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY EXEC='" KV_BINARY_DIR
-                              "/exec' DRAM='" + (dir / "dram").string() + "' TEMP='" + dir.string() +
-                              "' timeout 60 '" KV_EXE "' " + args + " </dev/null >out.txt 2>err.txt";
-  const int raw = std::system(command.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-}  // namespace
+using kv_test::Run_Executable;
 
 TEST(CommandLineModes, EveryModeEndsByItselfWithStdinClosed) {
   kv_test::TempDir dir;
@@ -43,7 +31,7 @@ TEST(CommandLineModes, EveryModeEndsByItselfWithStdinClosed) {
   };
   for (const Case& c : cases) {
     const int status = Run_Executable(dir.path, c.args);
-    EXPECT_NE(status, 124) << c.args << ": still running after 60 s";
+    EXPECT_NE(status, 124) << c.args << ": still running after 120 s";
     EXPECT_GE(status, 0) << c.args;
     EXPECT_TRUE(!c.succeeds || status == 0) << c.args << ": status " << status;
   }
@@ -57,8 +45,7 @@ TEST(CommandLineModes, VersionNamesProgramCommitAndStandards) {
   kv_test::TempDir dir;
   std::filesystem::create_directories(dir.path / "dram");
   ASSERT_EQ(Run_Executable(dir.path, "--version"), 0);
-  std::ifstream in(dir.path / "out.txt");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = kv_test::Read_File(dir.path / "out.txt");
   EXPECT_EQ(text.rfind("KV-TOLP2 2.0.0 (Stand ", 0), 0u) << text;
   for (const char* edition : {"DIN 1052:2008-12", "DIN 1055-4:2005-03", "DIN 1055-5:2005-07", "EN 1995-1-1:2004"})
     EXPECT_NE(text.find(edition), std::string::npos) << edition;

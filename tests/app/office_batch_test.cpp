@@ -4,33 +4,16 @@
 // the exit status says whether every roof passes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "../test_support.h"
+#include "executable_support.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The executable in `dir` with the build's installation; stdout in out.txt.
-int Run_In(const fs::path& dir, const std::string& args) {
-  const std::string command = "cd '" + dir.string() + "' && EXEC='" KV_BINARY_DIR "/exec' DRAM='" +
-                              (dir / "dram").string() + "' TEMP='" + dir.string() + "' timeout 120 '" KV_EXE "' " +
-                              args + " </dev/null >out.txt 2>err.txt";
-  const int raw = std::system(command.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
-}  // namespace
+using kv_test::Read_File;
+using kv_test::Run_Executable;
 
 TEST(OfficeBatch, AllComponentsOfADirectoryAsTheirOwnRunsAndOneTable) {
   kv_test::TempDir tmp;
@@ -45,23 +28,23 @@ TEST(OfficeBatch, AllComponentsOfADirectoryAsTheirOwnRunsAndOneTable) {
   const std::string garbage("\x00\x01 no component file", 21);  // binary: not a component file at all
   std::ofstream(all / "BAD.INP", std::ios::binary) << garbage;
 
-  const int status = Run_In(all, "--batch --all . --json table.json");
+  const int status = Run_Executable(all, "--batch --all . --json table.json");
   EXPECT_EQ(status, 1) << "a damaged component and roofs that do not pass";
   for (const char* r : roofs) {
-    ASSERT_LE(Run_In(single, std::string("--batch ") + r), 1) << r;
+    ASSERT_LE(Run_Executable(single, std::string("--batch ") + r), 1) << r;
     for (const char* suffix : {".INP", "_DOC.OLI", "_DOC.html"}) {
       const std::string name = std::string(r) + suffix;
-      EXPECT_FALSE(Read(all / name).empty()) << name;
-      EXPECT_EQ(Read(all / name), Read(single / name)) << name << " differs from its own batch run";
+      EXPECT_FALSE(Read_File(all / name).empty()) << name;
+      EXPECT_EQ(Read_File(all / name), Read_File(single / name)) << name << " differs from its own batch run";
     }
   }
-  EXPECT_EQ(Read(all / "BAD.INP"), garbage) << "the damaged file is kept";
-  const std::string table = Read(all / "out.txt");
+  EXPECT_EQ(Read_File(all / "BAD.INP"), garbage) << "the damaged file is kept";
+  const std::string table = Read_File(all / "out.txt");
   EXPECT_EQ(table.rfind("Bauteil ", 0), 0u) << table;
   for (const char* r : roofs) EXPECT_NE(table.find(std::string("\n") + r + " "), std::string::npos) << r;
   EXPECT_NE(table.find("BAD "), std::string::npos);
   EXPECT_NE(table.find("Fehler"), std::string::npos) << table;
-  EXPECT_NE(Read(all / "table.json").find("\"component\": \"COLLAR\""), std::string::npos);
+  EXPECT_NE(Read_File(all / "table.json").find("\"component\": \"COLLAR\""), std::string::npos);
 }
 
 TEST(OfficeBatch, NamedComponentsAndTheExitStatusOfRoofsThatPass) {
@@ -69,9 +52,9 @@ TEST(OfficeBatch, NamedComponentsAndTheExitStatusOfRoofsThatPass) {
   fs::create_directories(tmp.path / "dram");
   fs::copy_file(KV_SOURCE_DIR "/fuzz/corpus/component_fuzz/COLLAR.INP", tmp.path / "A.INP");
   fs::copy_file(KV_SOURCE_DIR "/fuzz/corpus/component_fuzz/COLLAR.INP", tmp.path / "B.INP");
-  EXPECT_EQ(Run_In(tmp.path, "--batch A B"), 0) << Read(tmp.path / "out.txt") << Read(tmp.path / "err.txt");
-  const std::string table = Read(tmp.path / "out.txt");
+  EXPECT_EQ(Run_Executable(tmp.path, "--batch A B"), 0) << Read_File(tmp.path / "out.txt") << Read_File(tmp.path / "err.txt");
+  const std::string table = Read_File(tmp.path / "out.txt");
   EXPECT_NE(table.find("\nA "), std::string::npos);
   EXPECT_NE(table.find("\nB "), std::string::npos);
-  EXPECT_EQ(Run_In(tmp.path, "--all . A"), 2) << "--all belongs to a batch run";
+  EXPECT_EQ(Run_Executable(tmp.path, "--all . A"), 2) << "--all belongs to a batch run";
 }

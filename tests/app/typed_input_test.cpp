@@ -34,6 +34,13 @@ void Steep_Collar_Roof(ProgramState& s) {
   s.roof.collar_depth = 2.60;
 }
 
+// The collar-beam roof above as component `id` in `dir`.
+void Collar_Roof_In(ProgramState& s, const std::filesystem::path& dir, const char* id) {
+  Steep_Collar_Roof(s);
+  s.component_id = id;
+  s.dirs.component = dir;
+}
+
 // The utilisation of every member and the support reactions' extremes.
 std::vector<double> Figures(const Calculation& c) {
   std::vector<double> out;
@@ -125,9 +132,7 @@ TEST(TypedInput, TheGeometryPageShowsTheValueUsedAndTheLimit) {
 TEST(TypedInput, TheFileStoresWhatWasTypedAndReadsBackToTheSameCalculation) {
   kv_test::TempDir dir;
   ProgramState s;
-  Steep_Collar_Roof(s);
-  s.component_id = "TYPED";
-  s.dirs.component = dir.path;
+  Collar_Roof_In(s, dir.path, "TYPED");
   s.roof.span_left = 2.0;  // the collar beam is limited to 1.51 m in the calculation
   HeadlessHost host;
   ASSERT_TRUE(Save_Component(s, host, 0));
@@ -199,9 +204,7 @@ TEST(TypedInput, TheSystemChapterNamesEveryLimitedValue) {
 TEST(TypedInput, WrongEntriesCorrectedLeaveTheWholeFileAsItWas) {
   kv_test::TempDir dir;
   ProgramState s;
-  Steep_Collar_Roof(s);
-  s.component_id = "WHOLE";
-  s.dirs.component = dir.path;
+  Collar_Roof_In(s, dir.path, "WHOLE");
   s.roof.live_loads.collar_free_start = s.roof.live_loads.collar_free_end = 1.0;
   s.checks.gamma_m_standard = false;
   s.checks.gamma_m = 0.5;

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """The code map stays true and the comments speak engineering: every folder
 under src/ has its row in the layout table of docs/ARCHITECTURE.md, and no
-comment numbers its steps after an outside text ("Step 4", "Part 3.4")
-instead of naming what the step does."""
+comment refers to a step by a number instead of naming what it does."""
 import re
 import sys
 from pathlib import Path
