@@ -100,7 +100,8 @@ bool Act_On_Tab_Event(ProgramState& state, Host& host, const Sheet& sheet, int e
   state.roof = std::move(edit.roof);
   state.actions = edit.actions;
   state.checks = edit.checks;
-  return taken;  // the loop derives the record anew before the page is drawn
+  Derive_Shown_Inputs(state);
+  return taken;
 }
 
 // Live recalculation after a committed edit: the whole pipeline on the
