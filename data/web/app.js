@@ -5,8 +5,8 @@
 
 const state = { seq: -1, view: null, documents: null, busy: false, queue: [], redrawing: false, waitingFor: null,
                 retype: null, docTab: null, docAfter: null, sentAt: null };
-// The page's own timing of each answered event, in milliseconds from the
-// user's action to the redrawn view painted (see docs/PERFORMANCE.md).
+// The page's own timing of each answered event (timeAnswer, see
+// docs/PERFORMANCE.md).
 const timings = [];
 window.kvTimings = timings;
 const SVG = 'http://www.w3.org/2000/svg';
@@ -60,6 +60,7 @@ async function sendNext() {
   state.busy = true;
   const sentSeq = state.seq;
   if (q.opensDocument) state.docAfter = sentSeq;  // the main menu after this view ends the wait for the document
+  state.sentAt = { seq: sentSeq, at: q.at };  // the next view times the answer, before or after the post's reply
   let redraws = false;
   try {
     const { status, reply } = await postJson('/api/event', { seq: q.seq, id: q.id, edits: q.edits });
@@ -70,9 +71,9 @@ async function sendNext() {
   } catch (e) {
     showStatus('Verbindung zum Programm unterbrochen');
   }
+  if (!redraws) state.sentAt = null;
   if (redraws && state.seq === sentSeq) {
     state.waitingFor = sentSeq;  // render() ends the wait
-    state.sentAt = q.at;
     setTimeout(() => { if (state.waitingFor === sentSeq) endWait(); }, 5000);  // never wait for good
     return;
   }
@@ -528,15 +529,15 @@ function showDocuments(v) {
 }
 
 // Times the answer to the last event: from the user's action until the
-// frame showing the redrawn view has been painted.
+// redrawn view is in the page (`drawn`: the strip shows the new figures)
+// and until the next frame has been painted (`painted`), in milliseconds.
 function timeAnswer() {
-  const t0 = state.sentAt;
+  const t0 = state.sentAt.at;
   state.sentAt = null;
-  if (t0 === null) return;
-  requestAnimationFrame(() => setTimeout(() => {
-    timings.push(performance.now() - t0);
-    if (timings.length > 1000) timings.shift();
-  }, 0));
+  const entry = { drawn: performance.now() - t0, painted: null };
+  timings.push(entry);
+  if (timings.length > 1000) timings.shift();
+  requestAnimationFrame(() => setTimeout(() => { entry.painted = performance.now() - t0; }, 0));
 }
 
 function render(v) {
@@ -549,10 +550,8 @@ function render(v) {
   state.redrawing = true;
   let shown;
   try { shown = renderView(v, focusedId, typed); } finally { state.redrawing = false; }
-  if (state.waitingFor !== null && state.seq !== state.waitingFor) {
-    timeAnswer();
-    endWait();
-  }
+  if (state.sentAt && state.seq !== state.sentAt.seq) timeAnswer();
+  if (state.waitingFor !== null && state.seq !== state.waitingFor) endWait();
   return shown;
 }
 
