@@ -29,7 +29,7 @@ test('the document tab opens with the click and shows the document at once', { t
     assert.equal(answeredAt, null);
     release();
     await tab.waitForURL(/\/doc$/, { timeout: 30000 });
-    await tab.waitForLoadState('load');
+    await tab.waitForLoadState('domcontentloaded');  // shown: the document's text is in the tab
     const shownAt = Date.now();
     assert.match(await tab.content(), /DOCT/);
     assert.ok(answeredAt !== null, 'the program answered with the document');
