@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "checks/check_results.h"
+#include "design/check_refresh.h"
+#include "purlins/purlin_analysis.h"
 #include "host/parallel_for.h"
 #include "report/governing_utilisation.h"
 
@@ -216,14 +218,6 @@ void Price_Candidate(const SizingInput& in, const Evaluation& e, SizingCandidate
 
 // ---- the stages ----
 
-// The roof of the first stage: the designed purlins only described (their
-// sections change nothing in the frame, and their design is the second stage).
-RoofSystem Without_Purlin_Design(RoofSystem roof) {
-  for (Purlin& p : roof.purlins.purlin)
-    if (p.action_mode == PURLIN_DESIGNED) p.action_mode = PURLIN_DESCRIBED;
-  return roof;
-}
-
 // The purlin sections to try for each designed purlin, lightest first; the
 // typed section alone when its family has no catalogue.
 using PurlinLists = std::array<std::vector<MemberSection>, N_PURLINS>;
@@ -258,11 +252,40 @@ SizingCandidate With_Purlin_Try(SizingCandidate c, const PurlinLists& lists, std
   return c;
 }
 
+// The roof of the first stage: the designed purlins only described (their
+// sections change nothing in the frame, and their design is the second stage).
+RoofSystem Without_Purlin_Design(RoofSystem roof) {
+  for (Purlin& p : roof.purlins.purlin)
+    if (p.action_mode == PURLIN_DESIGNED) p.action_mode = PURLIN_DESCRIBED;
+  return roof;
+}
+
+// The purlins of a try on the row's solved frame: a purlin's section changes
+// nothing in the frame, so only the purlin step runs again, on the purlin
+// inputs as the derivation makes them for the try.
+void Purlin_Try(const SizingInput& in, const Calculation& row, const SizingCandidate& c, Evaluation& e) {
+  const DerivedInputs d = Derive_Inputs(Roof_With_Candidate(in.roof, c), in.actions, in.checks, in.nad);
+  RoofSystem roof = row.roof;
+  roof.purlins = d.roof.purlins;
+  PurlinResults results;
+  static_cast<void>(Calc_Pfetten({roof, row.actions, row.checks, row.work, Active_Ec5(roof, in.nad)}, results));
+  for (const PurlinResult& r : results.purlins) {
+    e.purlin_solved[static_cast<std::size_t>(r.index)] = r.status == PURLIN_SOLVED;
+    e.purlin_util[static_cast<std::size_t>(r.index)] = Purlin_Utilisation(r);
+  }
+}
+
 // Each designed purlin's lightest passing section for the candidate's
 // loads: the lists are tried lightest first, one chunk of the machine's
 // threads at a time, until every purlin has one. False when a purlin has
-// none in its list.
+// none in its list (or the row's frame has no valid result).
 bool Size_Purlins(const SizingInput& in, const PurlinLists& lists, double limit, SizingCandidate& c) {
+  Calculation row;
+  const Logger quiet;
+  const RoofSystem frame = Without_Purlin_Design(Roof_With_Candidate(in.roof, c));
+  if (!Calculate_Results(CalculationInput{frame, in.actions, in.checks, in.nad, in.wind, quiet}, row) ||
+      row.results_invalid)
+    return false;
   std::array<std::optional<std::size_t>, N_PURLINS> found{};
   const std::size_t total = Longest(lists), chunk = Threads();
   auto all_found = [&] {
@@ -273,9 +296,7 @@ bool Size_Purlins(const SizingInput& in, const PurlinLists& lists, double limit,
   for (std::size_t start = 0; start < total && !all_found(); start += chunk) {
     const std::size_t n = std::min(chunk, total - start);
     std::vector<Evaluation> ev(n);
-    Parallel_For(n, chunk, [&](std::size_t j) {
-      ev[j] = Evaluate(in, Roof_With_Candidate(in.roof, With_Purlin_Try(c, lists, start + j)), limit);
-    });
+    Parallel_For(n, chunk, [&](std::size_t j) { Purlin_Try(in, row, With_Purlin_Try(c, lists, start + j), ev[j]); });
     for (std::size_t j = 0; j < n; ++j)
       for (std::size_t p = 0; p < lists.size(); ++p)
         if (!lists[p].empty() && !found[p] && start + j < lists[p].size() && ev[j].purlin_solved[p] &&
@@ -319,34 +340,51 @@ SizingCandidate Current_Choice(const SizingInput& in, const std::array<bool, N_P
   return c;
 }
 
-// First stage: every rafter-system candidate, purlins not designed; the
-// passing ones in the order of the objective.
-std::vector<SizingCandidate> Passing_Rafter_Systems(const SizingInput& in, const SizingOptions& o,
-                                                    const SectionCatalogue& c, SizingResult& out,
-                                                    const SizingProgress& progress) {
+// Every rafter-system candidate with its volume and cost (the member
+// lengths do not depend on the sections: those of the typed roof serve), in
+// the order of the objective, the lightest (or cheapest) first.
+std::vector<SizingCandidate> Ranked_Candidates(const SizingInput& in, const SizingOptions& o, const SectionCatalogue& c,
+                                               const Evaluation& typed, bool& by_cost) {
   std::vector<SizingCandidate> cands = Rafter_Candidates(in, o, c);
-  std::vector<Evaluation> ev(cands.size());
-  std::atomic<int> done{0};
+  for (SizingCandidate& k : cands) Price_Candidate(in, typed, k);
+  by_cost = !cands.empty() && std::all_of(cands.begin(), cands.end(), [](const SizingCandidate& k) { return k.cost.has_value(); });
+  std::stable_sort(cands.begin(), cands.end(), [&](const SizingCandidate& a, const SizingCandidate& b) {
+    return by_cost ? *a.cost < *b.cost : a.volume < b.volume;
+  });
+  return cands;
+}
+
+// A candidate that passed the first stage becomes a row: its purlins sized,
+// then proved with everything together. False when it does not.
+bool Complete_Row(const SizingInput& in, const PurlinLists& lists, double limit, SizingCandidate& c) {
+  if (Longest(lists) > 0 && !Size_Purlins(in, lists, limit, c)) return false;
+  Prove(in, limit, c);
+  return c.passes;
+}
+
+// The candidates in the order of the objective, one chunk of the machine's
+// threads at a time, until the list is full: every candidate not calculated
+// is at least as heavy (or dear) as the last row, so the list is that of a
+// search through all of them.
+void Search_In_Order(const SizingInput& in, const SizingOptions& o, const std::vector<SizingCandidate>& order,
+                     const PurlinLists& lists, SizingResult& out, const SizingProgress& progress) {
   const RoofSystem base = Without_Purlin_Design(in.roof);
-  Parallel_For(cands.size(), Threads(), [&](std::size_t k) {
-    ev[k] = Evaluate(in, Roof_With_Candidate(base, cands[k]), o.limit);
-    if (progress) progress(++done, static_cast<int>(cands.size()));
-  });
-  std::vector<SizingCandidate> passing;
-  for (std::size_t k = 0; k < cands.size(); ++k)
-    if (ev[k].passes) {
-      cands[k].utilisation = ev[k].utilisation;
-      cands[k].governing = ev[k].governing;
-      Price_Candidate(in, ev[k], cands[k]);
-      passing.push_back(cands[k]);
+  const std::size_t chunk = Threads();
+  for (std::size_t start = 0; start < order.size() && static_cast<int>(out.rows.size()) < o.rows; start += chunk) {
+    const std::size_t n = std::min(chunk, order.size() - start);
+    std::vector<Evaluation> ev(n);
+    Parallel_For(n, chunk, [&](std::size_t j) { ev[j] = Evaluate(in, Roof_With_Candidate(base, order[start + j]), o.limit); });
+    out.candidates += static_cast<int>(n);
+    for (std::size_t j = 0; j < n && static_cast<int>(out.rows.size()) < o.rows; ++j) {
+      if (!ev[j].passes) continue;
+      ++out.passing;
+      SizingCandidate c = order[start + j];
+      if (!Complete_Row(in, lists, o.limit, c)) continue;
+      c.is_current = Same_Choice(c, out.current);
+      out.rows.push_back(c);
     }
-  out.candidates = static_cast<int>(cands.size());
-  out.passing = static_cast<int>(passing.size());
-  out.by_cost = !passing.empty() && std::all_of(passing.begin(), passing.end(), [](const SizingCandidate& k) { return k.cost.has_value(); });
-  std::stable_sort(passing.begin(), passing.end(), [&](const SizingCandidate& a, const SizingCandidate& b) {
-    return out.by_cost ? *a.cost < *b.cost : a.volume < b.volume;
-  });
-  return passing;
+    if (progress) progress(static_cast<int>(start + n), static_cast<int>(order.size()));
+  }
 }
 
 }  // namespace
@@ -393,20 +431,13 @@ bool Run_Section_Search(const SizingInput& in, const SizingOptions& options, Siz
   }
   out.current = Current_Choice(in, typed.purlin_solved);
   Prove(in, options.limit, out.current);
-  const PurlinLists lists = Purlin_Lists(in, typed.purlin_solved);
-  const bool purlins = Longest(lists) > 0;
-  for (SizingCandidate& c : Passing_Rafter_Systems(in, options, *catalogue, out, progress)) {
-    if (static_cast<int>(out.rows.size()) >= options.rows) break;
-    if (purlins && !Size_Purlins(in, lists, options.limit, c)) continue;
-    Prove(in, options.limit, c);
-    if (!c.passes) continue;
-    c.is_current = Same_Choice(c, out.current);
-    out.rows.push_back(c);
-  }
-  if (out.candidates == 0) {
+  const std::vector<SizingCandidate> order = Ranked_Candidates(in, options, *catalogue, typed, out.by_cost);
+  out.total = static_cast<int>(order.size());
+  if (order.empty()) {
     out.problem = "Nach den Vorgaben bleibt kein Querschnitt des Katalogs übrig.";
     return false;
   }
+  Search_In_Order(in, options, order, Purlin_Lists(in, typed.purlin_solved), out, progress);
   return true;
 }
 

@@ -70,8 +70,9 @@ struct SizingCandidate {
 struct SizingResult {
   std::vector<SizingCandidate> rows;        // lightest passing candidates, best first
   SizingCandidate current;                  // the roof as typed, calculated the same way
-  int candidates = 0;                       // rafter-system candidates calculated
-  int passing = 0;                          // of those, passing
+  int total = 0;                            // rafter-system candidates of the catalogue and options
+  int candidates = 0;                       // of those calculated (the lightest, until the list was full)
+  int passing = 0;                          // of those calculated, passing
   bool by_cost = false;                     // ranked by cost (every row had a price)
   std::string problem;                      // why nothing could be searched; "" otherwise
 };

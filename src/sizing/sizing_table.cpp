@@ -66,7 +66,8 @@ std::string Candidate_Text(const RoofSystem& roof, const SizingCandidate& c) {
 }
 
 void Write_Sizing_Table(std::ostream& out, const RoofSystem& roof, const SizingResult& r) {
-  out << "Bemessung: " << r.candidates << " Kandidaten berechnet, " << r.passing << " erfüllen alle Nachweise; "
+  out << "Bemessung: " << r.candidates << " von " << r.total << " Kandidaten berechnet (die leichtesten), " << r.passing
+      << " davon erfüllen alle Nachweise; "
       << "geordnet nach " << (r.by_cost ? "Kosten je m² Dachfläche" : "Holzvolumen je m² Dachfläche") << '\n';
   if (r.rows.empty()) out << "Kein Kandidat des Katalogs erfüllt alle Nachweise.\n";
   for (std::size_t i = 0; i < r.rows.size(); ++i) Write_Row(out, roof, r.rows[i], Format("%3.0f.", double(i + 1)));
@@ -79,6 +80,7 @@ nlohmann::json Sizing_Json(const RoofSystem& roof, const SizingResult& r) {
   nlohmann::json rows = nlohmann::json::array();
   for (const SizingCandidate& c : r.rows) rows.push_back(Candidate_Json(roof, c));
   return {{"by_cost", r.by_cost},
+          {"total", r.total},
           {"candidates", r.candidates},
           {"passing", r.passing},
           {"rows", rows},

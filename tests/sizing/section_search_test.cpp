@@ -97,7 +97,7 @@ TEST(SectionSearch, OptionsHold) {
   o.grades = {5, 7};  // C24, C30
   const SizingResult r = Search(s, Small_Catalogue(), o);
   ASSERT_FALSE(r.rows.empty()) << r.candidates << " " << r.passing << " " << r.current.utilisation << r.current.governing;
-  EXPECT_EQ(r.candidates, 7 * 2);
+  EXPECT_EQ(r.total, 7 * 2);
   bool c30 = false;
   for (const SizingCandidate& c : r.rows) {
     EXPECT_EQ(c.members[0].b, 8);
@@ -110,7 +110,7 @@ TEST(SectionSearch, OptionsHold) {
   SizingOptions spacing;
   spacing.vary_spacing = true;
   const SizingResult v = Search(s, Small_Catalogue(), spacing);
-  EXPECT_EQ(v.candidates, 14 * 9) << "0.60 to 1.00 m in steps of 5 cm";
+  EXPECT_EQ(v.total, 14 * 9) << "0.60 to 1.00 m in steps of 5 cm";
   ASSERT_FALSE(v.rows.empty());
   const SizingResult fixed = Search(s, Small_Catalogue());
   ASSERT_FALSE(fixed.rows.empty());
@@ -181,6 +181,51 @@ TEST(SectionSearch, InstalledCataloguesReadAndTheOfficeCopyReplacesThem) {
   ASSERT_EQ(office.problems.size(), 1u);
   EXPECT_NE(office.problems[0].find("BSH_EC.KAT: Zeile 2"), std::string::npos) << office.problems[0];
   std::filesystem::remove_all(dram);
+}
+
+}  // namespace
+
+namespace {
+
+// The largest utilisation of purlin A in the roof's own calculation; 99
+// when it has no valid result.
+double Purlin_A_Utilisation(ProgramState& s, const SizingCandidate& c) {
+  ProgramState t = s;
+  t.roof = Roof_With_Candidate(s.roof, c);
+  if (!Calculate_Results(t) || t.calc.results_invalid) return 99;
+  const PurlinResult* p = Find_Purlin_Result(t.calc.purlins, 0);
+  if (!p || p->status != PURLIN_SOLVED) return 99;
+  double u = p->checks[PCHECK_OVERALL].max;
+  for (const BearingRow& b : p->bearing) u = std::max(u, b.U);
+  return u;
+}
+
+TEST(SectionSearch, EachRowsPurlinIsTheLightestThatPassesWithItsLoads) {
+  ProgramState s = Gable_Roof();
+  s.roof.purlins.purlin[0].action_mode = PURLIN_DESIGNED;
+  const CatalogueSet installed = Load_Catalogues(KV_SOURCE_DIR "/data", "/nonexistent-kv-tolp2-dram");
+  const SectionCatalogue& c = *Catalogue_Of(installed, FAMILY_SOFTWOOD);
+  SizingOptions o;
+  o.rows = 3;
+  const SizingResult r = Search(s, c, o);
+  ASSERT_FALSE(r.rows.empty()) << r.passing << " " << r.current.utilisation << " " << r.current.governing;
+  for (const SizingCandidate& row : r.rows) {
+    ASSERT_TRUE(row.purlins[0].has_value());
+    const MemberSection chosen = *row.purlins[0];
+    EXPECT_LE(Purlin_A_Utilisation(s, row), 1.0);
+    for (const CatalogueSection& lighter : c.sections) {
+      if (!lighter.available || lighter.b * lighter.h >= chosen.b * chosen.h) continue;
+      SizingCandidate t = row;
+      t.purlins[0] = MemberSection{lighter.b, lighter.h};
+      EXPECT_GT(Purlin_A_Utilisation(s, t), 1.0) << lighter.b << "/" << lighter.h << " is lighter and passes";
+    }
+    // Timber per m² of roof: the rafters' A / e and the purlin's A over the
+    // roof surface per metre of building, both rafters from tip to ridge
+    // (the span is the horizontal length of the whole rafter, overhang included).
+    const double surface = 2 * s.roof.span_left / std::cos(s.roof.pitch_left * M_PI / 180);
+    EXPECT_NEAR(row.volume,
+                row.members[0].b * row.members[0].h * 1e-4 / row.spacing + chosen.b * chosen.h * 1e-4 / surface, 1e-6);
+  }
 }
 
 }  // namespace
