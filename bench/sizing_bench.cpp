@@ -41,11 +41,7 @@ void Search(benchmark::State& bs, ProgramState& s) {
 
 ProgramState Largest_All_Checks() {
   ProgramState s;
-  kv_bench::Use_Installed_Data(s);
-  kv_bench::Largest_Roof(s, STANDARD_EUROCODE);
-  s.checks.special_check = 1;
-  s.checks.fire_check = 1;
-  s.checks.sls_check_3 = 1;
+  kv_bench::Largest_Roof_All_Checks(s);
   return s;
 }
 
