@@ -32,23 +32,6 @@ int Find_Grade(MaterialFamily family, std::string_view typed) {
   return -1;
 }
 
-std::string Options_Text(const RoofSystem& roof, const SizingOptions& o) {
-  std::string t;
-  auto add = [&](const std::string& s) { t += (t.empty() ? "" : ", ") + s; };
-  char buf[64];
-  if (o.width) add((std::snprintf(buf, sizeof buf, "Breite %g cm", *o.width), buf));
-  if (o.height) add((std::snprintf(buf, sizeof buf, "Höhe %g cm", *o.height), buf));
-  std::string grades;
-  for (int g : o.grades.empty() ? std::vector<int>{roof.grade} : o.grades)
-    grades += (grades.empty() ? "" : " ") + Get_Grade_Name(roof.material_family, g);
-  add("Sortierklassen " + grades);
-  if (o.vary_spacing) add((std::snprintf(buf, sizeof buf, "Abstand %.2f bis %.2f m", o.spacing_min, o.spacing_max), buf));
-  if (o.rafters_may_differ) add("Sparren links und rechts verschieden");
-  if (o.collar_any_width) add("Kehlbalken beliebiger Breite");
-  add((std::snprintf(buf, sizeof buf, "Ausnutzung höchstens %.2f", o.limit), buf));
-  return t;
-}
-
 bool Write_Json(const std::string& file, const RoofSystem& roof, const SizingResult& r, std::ostream& err) {
   if (file.empty()) return true;
   std::string error;
@@ -61,17 +44,7 @@ bool Write_Json(const std::string& file, const RoofSystem& roof, const SizingRes
 // Takes the best row over into the inputs with the document's note, and saves.
 bool Apply_Best(ProgramState& state, Host& host, const SizingResult& r, const std::string& catalogue_file,
                 const SizingOptions& o) {
-  const SizingCandidate& best = r.rows.front();
-  RoofSystem roof = Roof_With_Candidate(state.roof, best);
-  roof.sizing.present = true;
-  for (std::size_t i = 0; i < N_MEMBERS; ++i) {
-    roof.sizing.sections[2 * i] = roof.members[i].b;
-    roof.sizing.sections[2 * i + 1] = roof.members[i].h;
-  }
-  roof.sizing.grade = roof.grade;
-  roof.sizing.spacing = roof.rafter_spacing;
-  roof.sizing.text = Sizing_Note_Text(state.roof, r, catalogue_file, o);
-  state.roof = std::move(roof);
+  state.roof = Roof_Taken_Over(state.roof, r, 0, catalogue_file, o);
   return Save_Component_On_Exit(state, host);
 }
 
@@ -122,14 +95,6 @@ bool Sizing_Options_From_Flags(const DesignFlags& flags, const RoofSystem& roof,
   }
   options = o;
   return true;
-}
-
-std::string Sizing_Note_Text(const RoofSystem& roof, const SizingResult& r, const std::string& catalogue_file,
-                             const SizingOptions& o) {
-  std::string t = "Querschnitte aus der Bemessung übernommen (Katalog " +
-                  std::filesystem::path(catalogue_file).filename().string() + "; " + Options_Text(roof, o);
-  if (r.rows.size() > 1) t += "; nächstbester Kandidat: " + Candidate_Text(roof, r.rows[1]);
-  return t + ")";
 }
 
 int Run_Design(ProgramState& state, Host& host, const DesignFlags& flags, const std::string& json_file,

@@ -34,10 +34,6 @@ struct DesignFlags {
 [[nodiscard]] bool Sizing_Options_From_Flags(const DesignFlags& flags, const RoofSystem& roof, SizingOptions& options,
                                              std::string& problem);
 
-// The line the document prints after the sections were taken over.
-std::string Sizing_Note_Text(const RoofSystem& roof, const SizingResult& r, const std::string& catalogue_file,
-                             const SizingOptions& o);
-
 // Runs the search on the started component `state`. Returns the exit
 // status: 0 when a candidate passes (and, with --apply, the component was
 // saved), 1 otherwise.

@@ -2,6 +2,7 @@
 #include "sizing/sizing_table.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "checks/check_results.h"
 #include "design/material.h"
@@ -53,6 +54,24 @@ nlohmann::json Candidate_Json(const RoofSystem& roof, const SizingCandidate& c) 
   return j;
 }
 
+
+std::string Options_Text(const RoofSystem& roof, const SizingOptions& o) {
+  std::string t;
+  auto add = [&](const std::string& s) { t += (t.empty() ? "" : ", ") + s; };
+  char buf[64];
+  if (o.width) add((std::snprintf(buf, sizeof buf, "Breite %g cm", *o.width), buf));
+  if (o.height) add((std::snprintf(buf, sizeof buf, "Höhe %g cm", *o.height), buf));
+  std::string grades;
+  for (int g : o.grades.empty() ? std::vector<int>{roof.grade} : o.grades)
+    grades += (grades.empty() ? "" : " ") + Get_Grade_Name(roof.material_family, g);
+  add("Sortierklassen " + grades);
+  if (o.vary_spacing) add((std::snprintf(buf, sizeof buf, "Abstand %.2f bis %.2f m", o.spacing_min, o.spacing_max), buf));
+  if (o.rafters_may_differ) add("Sparren links und rechts verschieden");
+  if (o.collar_any_width) add("Kehlbalken beliebiger Breite");
+  add((std::snprintf(buf, sizeof buf, "Ausnutzung höchstens %.2f", o.limit), buf));
+  return t;
+}
+
 }  // namespace
 
 std::string Candidate_Text(const RoofSystem& roof, const SizingCandidate& c) {
@@ -85,6 +104,37 @@ nlohmann::json Sizing_Json(const RoofSystem& roof, const SizingResult& r) {
           {"passing", r.passing},
           {"rows", rows},
           {"current", Candidate_Json(roof, r.current)}};
+}
+
+}  // namespace kv
+
+namespace kv {
+
+std::string Sizing_Note_Text(const RoofSystem& roof, const SizingResult& r, std::size_t row,
+                             const std::string& catalogue_file, const SizingOptions& o) {
+  std::string t = "Querschnitte aus der Bemessung übernommen (Katalog " +
+                  std::filesystem::path(catalogue_file).filename().string() + "; " + Options_Text(roof, o);
+  for (std::size_t k = 0; k < r.rows.size(); ++k)
+    if (k != row) {
+      t += "; nächstbester Kandidat: " + Candidate_Text(roof, r.rows[k]);
+      break;
+    }
+  return t + ")";
+}
+
+RoofSystem Roof_Taken_Over(const RoofSystem& roof, const SizingResult& r, std::size_t row,
+                           const std::string& catalogue_file, const SizingOptions& o) {
+  RoofSystem taken = Roof_With_Candidate(roof, r.rows[row]);
+  SizingNote& note = taken.sizing;
+  note.present = true;
+  for (std::size_t i = 0; i < N_MEMBERS; ++i) {
+    note.sections[2 * i] = taken.members[i].b;
+    note.sections[2 * i + 1] = taken.members[i].h;
+  }
+  note.grade = taken.grade;
+  note.spacing = taken.rafter_spacing;
+  note.text = Sizing_Note_Text(roof, r, row, catalogue_file, o);
+  return taken;
 }
 
 }  // namespace kv

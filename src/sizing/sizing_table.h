@@ -19,4 +19,14 @@ void Write_Sizing_Table(std::ostream& out, const RoofSystem& roof, const SizingR
 // The same as JSON: {"by_cost", "candidates", "passing", "rows": [...], "current": {...}}.
 nlohmann::json Sizing_Json(const RoofSystem& roof, const SizingResult& r);
 
+// The line the document prints after row `row` was taken over: catalogue,
+// options and the runner-up.
+std::string Sizing_Note_Text(const RoofSystem& roof, const SizingResult& r, std::size_t row,
+                             const std::string& catalogue_file, const SizingOptions& o);
+
+// The roof with row `row` taken over and the note that says so (a copy;
+// `roof` stays as it is). Requires row < r.rows.size().
+RoofSystem Roof_Taken_Over(const RoofSystem& roof, const SizingResult& r, std::size_t row,
+                           const std::string& catalogue_file, const SizingOptions& o);
+
 }  // namespace kv
