@@ -29,6 +29,7 @@ struct Evaluation {
   std::array<double, N_MEMBERS> lengths{};         // member lengths [m]
   std::array<double, N_PURLINS> purlin_util{};     // designed purlins' largest utilisation
   std::array<bool, N_PURLINS> purlin_solved{};
+  std::array<bool, N_PURLINS> purlin_designed{};   // the calculation designed it (solved or not)
 };
 
 std::size_t Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -75,6 +76,7 @@ Evaluation Evaluate(const SizingInput& in, const RoofSystem& roof, double limit)
   e.surface = e.lengths[kRafterLeft] + e.lengths[kRafterRight];
   for (const PurlinResult& r : calc.purlins.purlins) {
     e.purlin_solved[static_cast<std::size_t>(r.index)] = r.status == PURLIN_SOLVED;
+    e.purlin_designed[static_cast<std::size_t>(r.index)] = true;
     e.purlin_util[static_cast<std::size_t>(r.index)] = Purlin_Utilisation(r);
   }
   if (!ok || calc.results_invalid || !calc.problem.empty() || calc.purlins_unsolvable) {
@@ -429,7 +431,7 @@ bool Run_Section_Search(const SizingInput& in, const SizingOptions& options, Siz
     out.problem = "Das Dach lässt sich nicht berechnen: " + typed.governing;
     return false;
   }
-  out.current = Current_Choice(in, typed.purlin_solved);
+  out.current = Current_Choice(in, typed.purlin_designed);
   Prove(in, options.limit, out.current);
   const std::vector<SizingCandidate> order = Ranked_Candidates(in, options, *catalogue, typed, out.by_cost);
   out.total = static_cast<int>(order.size());
@@ -437,7 +439,7 @@ bool Run_Section_Search(const SizingInput& in, const SizingOptions& options, Siz
     out.problem = "Nach den Vorgaben bleibt kein Querschnitt des Katalogs übrig.";
     return false;
   }
-  Search_In_Order(in, options, order, Purlin_Lists(in, typed.purlin_solved), out, progress);
+  Search_In_Order(in, options, order, Purlin_Lists(in, typed.purlin_designed), out, progress);
   return true;
 }
 
