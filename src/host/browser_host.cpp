@@ -98,6 +98,34 @@ bool Current_View(const BrowserHost::Shared& s, const json& body, const char* ki
          s.view.value("kind", "") == kind && !s.answered;
 }
 
+// An event of the running sheet. One of a view the program has already
+// answered (the other tab's edit, or this page's while the program redrew)
+// waits for the sheet that follows and is applied there when its items
+// still mean the same.
+void Take_Event(BrowserHost::Shared& s, const json& body, httplib::Response& res) {
+  std::unique_lock lock(s.mutex);
+  s.changed.wait_for(lock, kLateEventWait, [&] { return Sheet_Waiting(s) || s.stopping; });
+  if (!Sheet_Waiting(s)) return Send_Error(res, 409, "stale view");
+  const bool late = !body.contains("seq") || !body["seq"].is_number_integer() || body["seq"].get<int>() != s.seq;
+  if (late) {
+    const LateEventCheck check = Check_Late_Event(s.recent, s.recent.back(), body);
+    if (!check.applies)
+      return Send_Json(res, 409, json{{"error", "stale view"}, {"field", check.field}, {"value", check.value}});
+  }
+  std::string error;
+  const EditVerdict verdict = Apply_Sheet_Reply(*s.running, body, s.event, error);
+  if (verdict == EditVerdict::Malformed) return Send_Error(res, 400, error);
+  if (verdict == EditVerdict::Refused) {
+    // The sheet keeps running; Run_Sheet shows it again with the item's reason.
+    s.refused = true;
+    s.changed.notify_all();
+    return Send_Error(res, 422, error);
+  }
+  s.answered = true;
+  s.changed.notify_all();
+  Send_Json(res, 200, json{{"ok", true}});
+}
+
 void Route_Files(httplib::Server& http, const BrowserHostOptions& options, BrowserHost::Shared& shared) {
   http.Get(R"(/(|index\.html|app\.js|app\.css|pictures/[^/]+))",
            [&options](const httplib::Request& req, httplib::Response& res) {
@@ -139,32 +167,7 @@ void Route_Api(httplib::Server& http, BrowserHost::Shared& s) {
     res.set_content(*text, "application/json; charset=utf-8");
   });
   http.Post("/api/event", [&s](const httplib::Request& req, httplib::Response& res) {
-    const auto body = Body_Json(req, res);
-    if (!body) return;
-    std::unique_lock lock(s.mutex);
-    // An event of a view the program has already been answered on (the
-    // other tab's edit, or this page's while the program redrew) waits for
-    // the sheet that follows, and is checked against it.
-    s.changed.wait_for(lock, kLateEventWait, [&] { return Sheet_Waiting(s) || s.stopping; });
-    if (!Sheet_Waiting(s)) return Send_Error(res, 409, "stale view");
-    const bool late = !body->contains("seq") || !(*body)["seq"].is_number_integer() || (*body)["seq"].get<int>() != s.seq;
-    if (late) {
-      const LateEventCheck check = Check_Late_Event(s.recent, s.recent.back(), *body);
-      if (!check.applies)
-        return Send_Json(res, 409, json{{"error", "stale view"}, {"field", check.field}, {"value", check.value}});
-    }
-    std::string error;
-    const EditVerdict verdict = Apply_Sheet_Reply(*s.running, *body, s.event, error);
-    if (verdict == EditVerdict::Malformed) return Send_Error(res, 400, error);
-    if (verdict == EditVerdict::Refused) {
-      // The sheet keeps running; Run_Sheet shows it again with the item's reason.
-      s.refused = true;
-      s.changed.notify_all();
-      return Send_Error(res, 422, error);
-    }
-    s.answered = true;
-    s.changed.notify_all();
-    Send_Json(res, 200, json{{"ok", true}});
+    if (const auto body = Body_Json(req, res)) Take_Event(s, *body, res);
   });
   http.Post("/api/answer", [&s](const httplib::Request& req, httplib::Response& res) {
     const auto body = Body_Json(req, res);
