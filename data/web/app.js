@@ -50,6 +50,7 @@ async function postJson(path, body) {
 // showing when its items still mean the same there, and refuses it naming
 // the item otherwise (notTaken).
 function sendEvent(id, edits, opensDocument) {
+  state.retype = null;  // the user has gone on: a value not taken is not put back later
   state.queue.push({ id, edits: edits || [], seq: state.seq, at: performance.now(), opensDocument });
   if (!state.busy) sendNext();
 }
