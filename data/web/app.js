@@ -410,7 +410,9 @@ function renderMenu(sheet, frameTitle) {
       t.addEventListener('click', () => sendEvent(it.id, []));
       tabs.append(t);
     } else if (it.kind === 'button') {
-      const b = el('button', { class: 'tool', type: 'button', title: it.tooltip, 'data-id': it.id, disabled: !it.active }, it.tooltip || it.text);
+      // A button with a symbol of its own shows it; its tool tip names it.
+      const b = el('button', { class: 'tool', type: 'button', title: it.tooltip, 'data-id': it.id, disabled: !it.active,
+                               'aria-label': it.text && it.tooltip ? it.tooltip : null }, it.text || it.tooltip);
       b.addEventListener('click', () => sendEvent(it.id, []));
       tools.append(b);
     } else if (it.kind === 'drawing') {

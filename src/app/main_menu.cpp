@@ -243,10 +243,12 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
       {EV_PRINT, "drucken"},      {EV_HELP, "Hilfe"},                     {EV_END, "Ende"}};
   int x = w - 6 * 36 - 20;
   // Undo and redo, left of the picture buttons, each active while it has a step.
-  const std::tuple<int, const char*, bool> history[] = {{EV_UNDO, "rückgängig", !state.edits.undo.empty()},
-                                                         {EV_REDO, "wiederholen", !state.edits.redo.empty()}};
-  for (const auto& [id, tip, active] : history) {
+  const std::tuple<int, const char*, const char*, bool> history[] = {
+      {EV_UNDO, "\u21B6", "rückgängig", !state.edits.undo.empty()},
+      {EV_REDO, "\u21B7", "wiederholen", !state.edits.redo.empty()}};
+  for (const auto& [id, symbol, tip, active] : history) {
     s.items.push_back(Button(id, tip, x - 2 * 36 + (id - EV_UNDO) * 36 - 8));
+    s.items.back().text = symbol;
     s.items.back().active = active;
     s.items.back().shortcuts = id == EV_UNDO ? std::vector<std::string>{"Ctrl+Z"}
                                              : std::vector<std::string>{"Ctrl+Y", "Ctrl+Shift+Z"};
