@@ -57,11 +57,7 @@ struct Browser {
 
 // The largest roof on the check tab, every check on and every purlin designed.
 void Largest_Roof_On_The_Check_Tab(ProgramState& s) {
-  kv_bench::Use_Installed_Data(s);
-  kv_bench::Largest_Roof(s, STANDARD_EUROCODE);
-  s.checks.special_check = 1;
-  s.checks.fire_check = 1;
-  s.checks.sls_check_3 = 1;
+  kv_bench::Largest_Roof_All_Checks(s);
   for (Purlin& p : s.roof.purlins.purlin) {
     p.action_mode = PURLIN_DESIGNED;
     p.field_count_index = N_PURLIN_SPANS - 1;
