@@ -46,11 +46,11 @@ std::vector<std::pair<int, std::string>> Edits_Of(const json& reply) {
   return edits;
 }
 
-// Whether item `id` of `then` is the same item in `now`.
+// Whether item `id` of `then` is the same item in `now`, and takes the event there.
 bool Same_Item(const ViewMeanings& then, const ViewMeanings& now, int id) {
   const ItemMeaning* a = Find_Meaning(then, id);
   const ItemMeaning* b = Find_Meaning(now, id);
-  return a && b && a->signature == b->signature;
+  return a && b && a->signature == b->signature && b->active;
 }
 
 std::string Name_In(const ViewMeanings* then, const ViewMeanings& now, int id) {
@@ -66,11 +66,11 @@ ViewMeanings View_Meanings(int seq, const Sheet& sheet) {
   v.seq = seq;
   for (const SheetItem& it : sheet.items) {
     if (it.id == 0) continue;
-    v.items[it.id] = ItemMeaning{it.text.empty() ? it.tooltip : it.text, Signature_Of(it)};
+    v.items[it.id] = ItemMeaning{it.text.empty() ? it.tooltip : it.text, Signature_Of(it), it.active};
   }
   // The confirming and cancelling ids of a dialog mean what the dialog means.
   for (const int id : {sheet.ok_id, sheet.cancel_id})
-    if (id != 0 && !v.items.count(id)) v.items[id] = ItemMeaning{sheet.title, "sheet\x1f" + sheet.title};
+    if (id != 0 && !v.items.count(id)) v.items[id] = ItemMeaning{sheet.title, "sheet\x1f" + sheet.title, true};
   return v;
 }
 

@@ -3,7 +3,8 @@
 // applied on the sheet now running when every item it names still exists
 // and means the same there (kind, caption, tool tip, unit, choices, the
 // clickable shapes of a drawing); otherwise it is refused naming the first
-// item that changed, so the page can say so and keep the typed value.
+// item that changed (or can no longer be edited), so the page can say so
+// and keep the typed value.
 #pragma once
 #include <deque>
 #include <map>
@@ -19,6 +20,7 @@ namespace kv {
 struct ItemMeaning {
   std::string name;       // caption, else tool tip
   std::string signature;  // everything that gives a value of the item its sense
+  bool active = true;     // it takes edits and events
 };
 
 // The items of one published sheet by id (the sheet's ok and cancel ids

@@ -18,6 +18,11 @@ SheetItem Field(int id, const std::string& caption, const std::string& unit) {
   return it;
 }
 
+SheetItem Inactive(SheetItem it) {
+  it.active = false;
+  return it;
+}
+
 Sheet Page(std::vector<SheetItem> items) {
   Sheet s;
   s.items = std::move(items);
@@ -43,6 +48,8 @@ TEST(LateEvent, AppliesOnlyWhereEveryItemStillMeansTheSame) {
       {"the id now means another field", Page({Field(320, "Traufhöhe", "m")}),
        json{{"seq", 7}, {"id", 320}, {"edits", {{320, "6,25"}}}}, false, "Spannweite", "6,25"},
       {"the unit changed", Page({Field(322, "Dachneigung", "%")}),
+       json{{"seq", 7}, {"id", 322}, {"edits", {{322, "40"}}}}, false, "Dachneigung", "40"},
+      {"the field no longer takes edits", Page({Inactive(Field(322, "Dachneigung", "°"))}),
        json{{"seq", 7}, {"id", 322}, {"edits", {{322, "40"}}}}, false, "Dachneigung", "40"},
       {"a view no longer remembered", Page({Field(320, "Spannweite", "m")}),
        json{{"seq", 3}, {"id", 320}, {"edits", {{320, "6,25"}}}}, false, "Spannweite", "6,25"},
