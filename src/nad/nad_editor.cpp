@@ -25,10 +25,10 @@ NadFieldGroup Gamma_Group(Ec0Block& b) {
   NadFieldGroup g{"Teilsicherheitsbeiwerte γ_F", {"sup", "inf"}, {}};
   auto& p = b.gamma[EC0_PERSISTENT];
   auto& a = b.gamma[EC0_ACCIDENTAL];
-  Add_Row(g, "ständige Lasten γ_G (ständig/vorübergehend)", {{&kGammaG, &p[EC0_PERMANENT].sup}, {&kGamma, &p[EC0_PERMANENT].inf}});
-  Add_Row(g, "veränderliche Lasten γ_Q (ständig/vorübergehend)", {{&kGamma, &p[EC0_VARIABLE].sup}, {&kGamma, &p[EC0_VARIABLE].inf}});
-  Add_Row(g, "ständige Lasten γ_GA (außergewöhnlich)", {{&kGamma, &a[EC0_PERMANENT].sup}, {&kGamma, &a[EC0_PERMANENT].inf}});
-  Add_Row(g, "veränderliche Lasten γ_QA (außergewöhnlich)", {{&kGamma, &a[EC0_VARIABLE].sup}, {&kGamma, &a[EC0_VARIABLE].inf}});
+  Add_Row(g, "γ_G ständige Lasten", {{&kGammaG, &p[EC0_PERMANENT].sup}, {&kGamma, &p[EC0_PERMANENT].inf}});
+  Add_Row(g, "γ_Q veränderliche Lasten", {{&kGamma, &p[EC0_VARIABLE].sup}, {&kGamma, &p[EC0_VARIABLE].inf}});
+  Add_Row(g, "γ_GA ständige, außergewöhnlich", {{&kGamma, &a[EC0_PERMANENT].sup}, {&kGamma, &a[EC0_PERMANENT].inf}});
+  Add_Row(g, "γ_QA veränderliche, außergewöhnlich", {{&kGamma, &a[EC0_VARIABLE].sup}, {&kGamma, &a[EC0_VARIABLE].inf}});
   return g;
 }
 
@@ -96,12 +96,24 @@ void Set_Field(const NadField& f, double v) {
   else *f.integer = static_cast<int>(v);
 }
 
-// Takes the shown group's fields from the sheet; a value outside its range keeps the old.
+// A field's value as the sheet shows it.
+std::string Field_Text(const NadField& f, bool table) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, f.integer ? "%.0f" : table ? "%.2f" : "%.3f", Field_Value(f));
+  return buffer;
+}
+
+bool Is_Table(const NadFieldGroup& g) { return g.columns.size() > 4; }
+
+// Takes the shown group's fields that the user changed from the sheet (an
+// unchanged field keeps its value with every decimal); a value outside its
+// range keeps the old one.
 void Take_Fields(Sheet& sheet, const NadFieldGroup& g) {
   for (std::size_t i = 0; i < g.fields.size(); ++i) {
     const SheetItem* it = Find_Item(sheet, NE_FIELD_FIRST + static_cast<int>(i));
+    if (!it || it->value == Field_Text(g.fields[i], Is_Table(g))) continue;
     double v = 0;
-    if (it && Read_Real_Prefix(it->value, v) && In_Range(v, g.fields[i].range)) Set_Field(g.fields[i], v);
+    if (Read_Real_Prefix(it->value, v) && In_Range(v, g.fields[i].range)) Set_Field(g.fields[i], v);
   }
 }
 
@@ -136,18 +148,20 @@ Sheet Build_Nad_Value_Sheet(const std::string& name, const std::vector<NadFieldG
   sheet.title = (editable ? "Anwendungsdokument bearbeiten: " : "Anwendungsdokument (installiert, nur lesbar): ") + name;
   const NadFieldGroup& g = groups[static_cast<std::size_t>(group)];
   const int cols = static_cast<int>(std::max<std::size_t>(g.columns.size(), 1));
-  const int col_w = cols > 4 ? 64 : 90;
-  sheet.w = std::max(700, 560 + cols * col_w);
+  const bool table = Is_Table(g);
+  const int col_w = table ? 58 : 90;
+  const int fields_x = table ? 400 : 600;
+  sheet.w = std::max(760, fields_x + 60 + cols * col_w);
   SheetItem list;
   list.id = NE_GROUP;
   list.kind = ItemKind::ChoiceList;
   for (const NadFieldGroup& each : groups) list.choices.push_back(each.title);
   list.value = std::to_string(group);
-  list.x = 20; list.y = 20; list.w = 220; list.h = 300;
+  list.x = 20; list.y = 20; list.w = 280; list.h = 300;
   sheet.items.push_back(list);
   for (int c = 0; c < static_cast<int>(g.columns.size()); ++c) {
     SheetItem head = Nad_Text_Item(g.columns[static_cast<std::size_t>(c)], 20);
-    head.x = 520 + c * col_w; head.w = col_w - 4; head.bold = true;
+    head.x = fields_x + c * col_w; head.w = col_w - 4; head.bold = true;
     sheet.items.push_back(head);
   }
   int y = 44;
@@ -156,23 +170,24 @@ Sheet Build_Nad_Value_Sheet(const std::string& name, const std::vector<NadFieldG
     const int c = static_cast<int>(i) % cols;
     if (c == 0) {
       SheetItem row = Nad_Text_Item(f.row, y + 4);
-      row.x = 256; row.w = 260;
+      row.x = 316; row.w = fields_x - 320;
       sheet.items.push_back(row);
     }
     SheetItem field;
     field.id = NE_FIELD_FIRST + static_cast<int>(i);
     field.kind = ItemKind::NumberField;
-    field.text = f.row + (g.columns.size() > 1 ? " " + g.columns[static_cast<std::size_t>(c)] : "");
-    field.format = f.integer ? "%.0f" : "%.3f";
+
+    field.format = f.integer ? "%.0f" : table ? "%.2f" : "%.3f";
+    field.value = Field_Text(f, table);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, f.integer ? "%.0f" : "%.3f", Field_Value(f));
-    field.value = buffer;
     field.unit = f.range.unit;
     field.range = NumberRange{f.range.min, f.range.max};
     std::snprintf(buffer, sizeof buffer, " (%g bis %g)", f.range.min, f.range.max);
-    field.tooltip = std::string(f.range.name) + buffer;
+    // No caption of its own (the row and column captions stand beside it): the
+    // accessible name says row, column and range.
+    field.tooltip = f.row + (g.columns.size() > 1 ? " " + g.columns[static_cast<std::size_t>(c)] : "") + buffer;
     field.active = editable;
-    field.x = 520 + c * col_w; field.y = y; field.w = col_w - 8; field.h = 24;
+    field.x = fields_x + c * col_w; field.y = y; field.w = col_w - 8; field.h = 24;
     sheet.items.push_back(field);
     if (c == cols - 1) y += 30;
   }

@@ -28,7 +28,7 @@ SheetItem Field(int id, const std::string& label, double value, const char* form
   return it;
 }
 
-SheetItem Result(int id, const std::string& label, double value, int y) {
+SheetItem Result(int id, const std::string& label, double value, int x) {
   SheetItem it;
   it.id = id;
   it.kind = ItemKind::ReadOnlyValue;
@@ -36,7 +36,7 @@ SheetItem Result(int id, const std::string& label, double value, int y) {
   it.format = "%.3f";
   it.value = Format_Number("%.3f", value);
   it.unit = "kN/m²";
-  it.x = 440; it.y = y; it.w = 72; it.h = 24;
+  it.x = x; it.y = 276; it.w = 72; it.h = 24;
   return it;
 }
 
@@ -54,23 +54,23 @@ void Add_Button(int id, const char* text, int x, int y, std::vector<SheetItem>& 
 
 void Add_Wind_Fields(const SiteDescription& s, std::vector<SheetItem>& items) {
   items.push_back(Dialog(Page_Choice(WT_ZONE, "Windzone:", {" 1", " 2", " 3", " 4"}, s.wind_zone, 20, 16, 80)));
-  items.push_back(Dialog(Page_Choice(WT_TERRAIN, "Gelände:", Site_Terrain_Names(), s.terrain, 220, 16, 200)));
+  items.push_back(Dialog(Page_Choice(WT_TERRAIN, "Gelände:", Site_Terrain_Names(), s.terrain, 380, 16, 200)));
   items.push_back(Field(WT_ALTITUDE, "Geländehöhe über NN:", s.altitude, "%.0f", "m", kRangeAltitude, 20, 50));
-  items.push_back(Field(WT_Z, "Gebäudehöhe z =", s.z, "%.2f", "m", kRangeToolHeight, 220, 50));
-  SheetItem mode = Sheet_Item(WT_OROGRAPHY, ItemKind::RadioGroup, "Orographie:", 20, 84, 420, 24);
+  items.push_back(Field(WT_Z, "Gebäudehöhe z =", s.z, "%.2f", "m", kRangeToolHeight, 380, 50));
+  SheetItem mode = Sheet_Item(WT_OROGRAPHY, ItemKind::RadioGroup, "Orographie:", 20, 84, 620, 24);
   mode.choices = {"keine", "c_o eingeben", "aus Hügel / Geländesprung"};
   mode.value = std::to_string(static_cast<int>(s.orography));
   items.push_back(mode);
-  items.push_back(Field(WT_C_O, "c_o =", s.c_o_typed, "%.3f", "", kRangeOrographyFactor, 20, 118,
+  items.push_back(Field(WT_C_O, "c_o =", s.c_o_typed, "%.3f", "", kRangeOrographyFactor, 20, 128,
                         s.orography == OrographyMode::Typed));
   const bool computed = s.orography == OrographyMode::Computed;
-  SheetItem feature = Dialog(Page_Choice(WT_FEATURE, "Form:", {"Hügel", "Geländesprung"}, s.feature, 20, 152, 160));
+  SheetItem feature = Dialog(Page_Choice(WT_FEATURE, "Form:", {"Hügel", "Geländesprung"}, s.feature, 380, 128, 160));
   feature.active = computed;
   items.push_back(feature);
-  items.push_back(Field(WT_FEATURE_H, "Höhe H =", s.feature_height, "%.1f", "m", kRangeFeatureHeight, 220, 152, computed));
-  items.push_back(Field(WT_SLOPE, "Neigung Φ = H/L_u:", s.slope, "%.3f", "", kRangeSlope, 20, 186, computed));
+  items.push_back(Field(WT_FEATURE_H, "Höhe H =", s.feature_height, "%.1f", "m", kRangeFeatureHeight, 20, 162, computed));
+  items.push_back(Field(WT_SLOPE, "Neigung Φ = H/L_u:", s.slope, "%.3f", "", kRangeSlope, 380, 162, computed));
   items.push_back(Field(WT_DISTANCE, "Abstand x von der Kuppe (luvseitig negativ):", s.distance, "%.1f", "m",
-                        kRangeCrestDistance, 220, 186, computed));
+                        kRangeCrestDistance, 20, 196, computed));
 }
 
 }  // namespace
@@ -78,20 +78,20 @@ void Add_Wind_Fields(const SiteDescription& s, std::vector<SheetItem>& items) {
 Sheet Build_Wind_Snow_Tool_Sheet(const SiteDescription& s, const SiteValues& v) {
   Sheet sheet;
   sheet.title = WIND_SNOW_TOOL_TITLE;
-  sheet.w = 700;
+  sheet.w = 760;
   sheet.h = 640;
   sheet.ok_id = WT_TAKE_OVER;
   sheet.cancel_id = WT_CLOSE;
   sheet.unattended_id = WT_CLOSE;
   Add_Wind_Fields(s, sheet.items);
-  sheet.items.push_back(Dialog(Page_Choice(WT_SNOW_ZONE, "Schneelastzone:", Site_Snow_Zone_Names(), s.snow_zone, 20, 220, 80)));
-  SheetItem lowland = Sheet_Item(WT_LOWLAND, ItemKind::CheckBox, "Norddeutsches Tiefland", 220, 220, 220, 22);
+  sheet.items.push_back(Dialog(Page_Choice(WT_SNOW_ZONE, "Schneelastzone:", Site_Snow_Zone_Names(), s.snow_zone, 20, 236, 80)));
+  SheetItem lowland = Sheet_Item(WT_LOWLAND, ItemKind::CheckBox, "Norddeutsches Tiefland", 380, 236, 220, 22);
   lowland.value = s.lowland ? "1" : "0";
   sheet.items.push_back(lowland);
-  sheet.items.push_back(Result(WT_QP, "q_p(z) =", v.qp, 16));
-  sheet.items.push_back(Result(WT_SK, "s_k =", v.sk, 50));
-  if (v.exceptional_snow) sheet.items.push_back(Result(WT_SAD, "s_Ad =", v.s_ad, 84));
-  int y = 260;
+  sheet.items.push_back(Result(WT_QP, "q_p(z) =", v.qp, 20));
+  sheet.items.push_back(Result(WT_SK, "s_k =", v.sk, 260));
+  if (v.exceptional_snow) sheet.items.push_back(Result(WT_SAD, "s_Ad =", v.s_ad, 480));
+  int y = 316;
   Add_Steps(v.wind_steps, y, sheet.items);
   Add_Steps(v.snow_steps, y, sheet.items);
   Add_Button(WT_TAKE_OVER, "übernehmen", 300, y + 10, sheet.items);

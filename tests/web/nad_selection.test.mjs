@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startProgram, launchBrowser, openPage } from './harness.mjs';
 
-test('NAD selection: flags, editor not installed, another annex', { timeout: 90000 }, async () => {
+test('NAD selection: flags, the set editor, another annex', { timeout: 90000 }, async () => {
   const run = startProgram('NAD1');
   const browser = await launchBrowser();
   try {
