@@ -357,6 +357,38 @@ TEST_F(NadStoreTest, SetEditorRenamesAndDeletesUserSets) {
   EXPECT_EQ(host.messages.size(), 3u) << "no warning: the user chose to delete it";
 }
 
+// A set's table values written by the editor read back as they were: every
+// defined table with its values, the two switches and the further integers.
+TEST(NadSetNames, WrittenTableValuesReadBack) {
+  WindSnowBlock block;
+  block.version = 1;
+  block.fire_switch_variable = 1;
+  block.fire_switch_wind = 2;
+  block.extra_count = 2;
+  block.extra_head = 7;
+  block.extras[0] = 3;
+  block.extras[1] = -4;
+  CoefficientTable& t = block.tables[2];
+  t.name = "cpe Test";
+  t.rows = 2;
+  t.cols = 3;
+  t.values = {-1.7, 0.125, 2.5, -0.3333, 0.0, 1e-3};
+  WindSnowBlock read;
+  read.tables[2].rows = 2;  // as the definition file gives it
+  read.tables[2].cols = 3;
+  read.tables[2].values.assign(6, 0.0);
+  const std::string text = "#NAD\nAnderer\n 0\n" + Table_Values_Entry("Nord", block);
+  ASSERT_TRUE(Read_Table_Values(text, "Nord", read));
+  EXPECT_EQ(read.version, 1);
+  EXPECT_EQ(read.fire_switch_variable, 1);
+  EXPECT_EQ(read.fire_switch_wind, 2);
+  EXPECT_EQ(read.extra_count, 2);
+  EXPECT_EQ(read.extra_head, 7);
+  EXPECT_EQ(read.extras, block.extras);
+  EXPECT_TRUE(read.tables[2].loaded);
+  EXPECT_EQ(read.tables[2].values, t.values);
+}
+
 TEST(NadSetNames, ClashesAndTableEntriesAreFoundByTheWholeName) {
   NadStore store;
   store.sets = {{NAD_STANDARD_NAME, 19, 0}, {NAD_GERMANY_NAME, 18, 0}, {"Nord", 1, 1}};
