@@ -314,6 +314,16 @@ TEST_F(NadStoreTest, SetEditorCopiesASetAndEditsItsValues) {
     EXPECT_EQ(store.wind_snow.tables[k].values, germany.wind_snow.tables[k].values) << "table " << k + 1;
     EXPECT_EQ(store.wind_snow.tables[k].loaded, germany.wind_snow.tables[k].loaded) << "table " << k + 1;
   }
+  // The active set edited: the store holds its new values even when the
+  // selection is then cancelled, so the component calculates with them.
+  host.sheet_script = {{NAD_SEL_EDIT, {}},
+                       {NL_EDIT, {{NL_LIST, "2"}}},
+                       {NE_SAVE, {{gamma_g, "1.6"}}},
+                       {NL_CLOSE, {}},
+                       {NAD_SEL_CANCEL, {}}};
+  EXPECT_FALSE(Nad_Select(store, host));
+  EXPECT_EQ(store.active_name, "Mein Satz");
+  EXPECT_DOUBLE_EQ(store.ec0.gamma[EC0_PERSISTENT][EC0_PERMANENT].sup, 1.6);
   const auto shown = std::find_if(host.sheets.begin(), host.sheets.end(), [](const Sheet& s) {
     return s.title == "Anwendungsdokument (installiert, nur lesbar): Deutschland";
   });
