@@ -59,7 +59,9 @@ std::string Nad_Name_Problem(const NadStore& store, const std::string& name, int
     if (static_cast<int>(i) == except) continue;
     const std::string& other = store.sets[i].name;
     if (other == name) return "Ein Anwendungsdokument dieses Namens gibt es schon.";
-    if (Table_Set_Name_Matches(other, name) || Table_Set_Name_Matches(name, other))
+    // The user sets' table values share one file, found by the start of the name.
+    const bool shares_values_file = store.sets[i].file_number > 0;
+    if (shares_values_file && (Table_Set_Name_Matches(other, name) || Table_Set_Name_Matches(name, other)))
       return "Der Name beginnt wie \u00BB" + other + "\u00AB (mit Leerzeichen danach); bitte anders benennen.";
   }
   return "";

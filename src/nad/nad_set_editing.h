@@ -15,8 +15,8 @@ namespace kv {
 
 // Why `name` cannot name a set other than list entry `except` (-1: none):
 // empty, longer than 99 characters, with a guillemet or a control character,
-// the name of another set, or the start of another set's name followed by a
-// blank (the table values are found by such a start). "" when it can.
+// the name of another set, or the start of another user set's name followed
+// by a blank (their table values are found by such a start). "" when it can.
 std::string Nad_Name_Problem(const NadStore& store, const std::string& name, int except);
 
 // A name for a copy of `source` that no set has yet ("Kopie von NAME", then

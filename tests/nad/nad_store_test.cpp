@@ -406,6 +406,8 @@ TEST(NadSetNames, ClashesAndTableEntriesAreFoundByTheWholeName) {
   EXPECT_EQ(Nad_Name_Problem(store, "Nord", 2), "");
   EXPECT_NE(Nad_Name_Problem(store, "Nord", -1), "");
   EXPECT_NE(Nad_Name_Problem(store, "Nord Ost", -1), "") << "its table values would be found as Nord's";
+  EXPECT_EQ(Nad_Name_Problem(store, "Deutschland Nord", -1), "") << "installed values lie in their own file";
+  EXPECT_NE(Nad_Name_Problem(store, "Deutschland", -1), "");
   EXPECT_NE(Nad_Name_Problem(store, "", -1), "");
   EXPECT_NE(Nad_Name_Problem(store, "a\u00BBb", -1), "");
   EXPECT_NE(Nad_Name_Problem(store, std::string(100, 'x'), -1), "");
