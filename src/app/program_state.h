@@ -12,6 +12,7 @@
 #include "calculation/calculation.h"
 #include "host/host.h"
 #include "host/logger.h"
+#include "loads/site_wind_snow.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
 #include "model/print_options.h"
@@ -62,6 +63,7 @@ struct ProgramState {
                                     // an explicit "speichern" overwrites the file
   EditHistory edits;                // undo and redo of the user's edits
   ConnectionSession connection_session;  // connection program: version looked at, "missing" said
+  SiteDescription site_tool;        // the wind-and-snow tool's last site (its orography is kept)
   Logger log;
 };
 
