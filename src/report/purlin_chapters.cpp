@@ -10,6 +10,7 @@
 #include "model/purlin_positions.h"
 #include "host/out_printf.h"
 #include "purlins/bearing_pressure.h"
+#include "purlins/purlin_analysis.h"
 #include "report/purlin_graphic_blocks.h"
 
 namespace kv {
@@ -69,9 +70,14 @@ void Write_Case_Loads(OliDocument& doc, const CaseContext& x, const PurlinLoadCa
   } else if (c.zone_count == 0) {
     Oli_Printf(doc, " Mannlast P = %.3f kN bei x = %.3f m\n", dir == PURLIN_DIR_V ? c.point_load : 0.0, c.x1);
   } else {
-    for (int k = 0; k < c.zone_count; ++k)
-      Oli_Printf(doc, " aus Lagerkraft (Lager %c) in Sparrenlastfall %d   %9.3f kN/m\n", Purlin_Letter(x.i),
-                 c.rafter_case[static_cast<std::size_t>(k)] + 1, q[static_cast<std::size_t>(k)]);
+    // Each zone with its bounds along the purlin, so zones of equal load
+    // still read as the stretches they are.
+    for (int k = 0; k < c.zone_count; ++k) {
+      double a = 0, b = 0;
+      Purlin_Zone_Bounds(c, k, Purlin_Span_Sum(x.p), a, b);
+      Oli_Printf(doc, " x = %.2f ... %.2f m: aus Lagerkraft (Lager %c) in Sparrenlastfall %d   %9.3f kN/m\n", a, b,
+                 Purlin_Letter(x.i), c.rafter_case[static_cast<std::size_t>(k)] + 1, q[static_cast<std::size_t>(k)]);
+    }
   }
   const auto& d = c.dir[static_cast<std::size_t>(dir)];
   for (std::size_t s = 0; s < d.reactions.size(); ++s)

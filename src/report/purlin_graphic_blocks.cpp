@@ -64,7 +64,7 @@ void Write_Values(OliDocument& doc, const RoofSystem& roof, const Purlin& p, con
   std::string q, k1, k2;
   Out_Printf(q, "b = %.1f cm, h = %.1f cm", p.width_cm, p.height_cm);
   Out_Printf(k1, "fm,k = %.1f N/mm², fv,k = %.1f N/mm²", fk.fm_k / 1000, fk.fv_k / 1000);
-  Out_Printf(k2, "EI = %.0f kN/m², W = %.1f cm·, └ = %.2f kN/m·", Vertical_EI(roof.design_standard, p, family, grade), W,
+  Out_Printf(k2, "EI = %.0f kNm², W = %.1f cm·, └ = %.2f kN/m·", Vertical_EI(roof.design_standard, p, family, grade), W,
              p.unit_weight);
   const double xl = 5.0, xv = 7.3;
   Oli_Line(doc, "7 3");
