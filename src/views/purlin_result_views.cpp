@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/out_printf.h"
 #include "views/purlin_diagrams.h"
 #include "views/result_drawings.h"
 #include "views/result_panels.h"
@@ -16,9 +17,9 @@ constexpr const char* TEXT = "#1f2933";
 constexpr const char* MUTED = "#9aa5b1";
 
 std::string Fmt(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
+  std::string text;
+  Out_Printf(text, format, v);  // never a negative zero
+  return text;
 }
 
 // A drawing of text rows in the page area.
