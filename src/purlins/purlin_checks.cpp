@@ -426,6 +426,23 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
   }
 }
 
+// The deflection behind the largest utilisation of `util` against limit
+// `limit` (0 inst, 1 fin, 2 net,fin): w = U l / divisor at that sample.
+PurlinDeflectionState Deflection_State(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int limit,
+                                       const std::vector<double>& util) {
+  PurlinDeflectionState d;
+  if (util.empty() || util.size() > r.samples.size() || util.size() > r.sample_span.size()) return d;
+  const std::size_t k = static_cast<std::size_t>(std::max_element(util.begin(), util.end()) - util.begin());
+  d.limit = Deflection_Limit(s, p, r, limit, k);
+  if (!(d.limit > 0)) return d;
+  d.found = 1;
+  d.x = r.samples[k];
+  d.span = p.span_lengths[static_cast<std::size_t>(r.sample_span[k])];
+  d.divisor = d.span * 1000 / d.limit;
+  d.w = util[k] * d.limit;
+  return d;
+}
+
 double Largest(const std::vector<double>& v) {
   double x = 0;
   for (double u : v) x = std::max(x, u);
@@ -443,6 +460,7 @@ void Eurocode_Deflection(const ActionTable& actions, const CheckSettings& s, con
   PurlinCheck& out = r.checks[static_cast<std::size_t>(check)];
   Deflection(actions, s, p, q, r, out.util);
   Finish(out);
+  out.deflection = Deflection_State(s, p, r, q.limit, out.util);
 }
 
 // The DIN 1052 quantities, as the rafters check them. Rare situation (check
@@ -457,12 +475,16 @@ void Din_Deflection(const ActionTable& actions, const CheckSettings& s, const Pu
   if (check == PCHECK_W_FIN) {
     Deflection(actions, s, p, {1 + s.kdef, TERMS_QUASI_PERMANENT, 2}, r, out.util);
     Finish(out);
+    out.deflection = Deflection_State(s, p, r, 2, out.util);
     return;
   }
   std::vector<double> creep;
   Deflection(actions, s, p, {0.0, TERMS_CHARACTERISTIC, 0}, r, out.util);
   Deflection(actions, s, p, {s.kdef, TERMS_WITH_CREEP, 1}, r, creep);
   r.din_rare = {Largest(out.util), Largest(creep)};
+  // The quantity of the larger maximum is the one the check's maximum shows.
+  out.deflection = r.din_rare[1] > r.din_rare[0] ? Deflection_State(s, p, r, 1, creep)
+                                                 : Deflection_State(s, p, r, 0, out.util);
   for (std::size_t k = 0; k < out.util.size(); ++k) out.util[k] = std::max(out.util[k], creep[k]);
   Finish(out);
 }

@@ -86,11 +86,23 @@ struct PurlinGoverningState {
   double u_bending = 0, u_shear = 0;
 };
 
+// The values behind the largest utilisation of a deflection check:
+// U = w / (l / divisor) at the sample where it occurs.
+struct PurlinDeflectionState {
+  int found = 0;
+  double x = 0;        // position along the purlin [m]
+  double w = 0;        // resultant deflection of the combination [mm]
+  double span = 0;     // length l of the span or cantilever there [m]
+  double divisor = 0;  // the limit is l / divisor
+  double limit = 0;    // [mm]
+};
+
 struct PurlinCheck {
   int ran = 0;
   std::vector<double> util;  // per sample
   double max = 0;
-  PurlinGoverningState governing;  // ultimate checks only
+  PurlinGoverningState governing;        // ultimate checks only
+  PurlinDeflectionState deflection;      // deflection checks only
 };
 
 enum PurlinCheckIndex {

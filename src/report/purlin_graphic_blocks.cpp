@@ -270,6 +270,15 @@ std::vector<std::string> Governing_Lines(int k, int mask, const PurlinGoverningS
   return out;
 }
 
+// The deflection behind the percentage of a deflection check.
+std::string Deflection_Line(const PurlinDeflectionState& d) {
+  std::string s;
+  if (!d.found) return s;
+  Out_Printf(s, "maßgebend bei x = %.2f m: w = %.1f mm, w╬\\zul╬r = l / %.0f = %.2f m / %.0f = %.1f mm, U = %.3f",
+             d.x, d.w, d.divisor, d.span, d.divisor, d.limit, d.limit > 0 ? d.w / d.limit : 0.0);
+  return s;
+}
+
 }  // namespace
 
 void Write_Purlin_Check_Graphics(OliDocument& doc, int standard, const PurlinResult& r, const PrintOptions& o,
@@ -293,14 +302,22 @@ void Write_Purlin_Check_Graphics(OliDocument& doc, int standard, const PurlinRes
     if (standard != STANDARD_EUROCODE && k == PCHECK_W_INST) lines.push_back(Din_Rare_Line(r));
     if (k == PCHECK_CAPACITY || k == PCHECK_ACCIDENTAL || (k == PCHECK_FIRE && !r.fire.burnt_through))
       for (const std::string& l : Governing_Lines(k, r.direction_mask, c.governing)) lines.push_back(l);
+    if ((k == PCHECK_W_INST || k == PCHECK_W_FIN || k == PCHECK_W_NET_FIN) && c.deflection.found)
+      lines.push_back(Deflection_Line(c.deflection));
     const bool burnt = k == PCHECK_FIRE && r.fire.burnt_through;
     lines.push_back(burnt ? "Der Restquerschnitt ist durchgebrannt  ê  Nachweis nicht erfüllt." : Verdict(k, c.max));
     if (burnt || !graphic) {  // the description without utilisations along the purlin
       Write_Caption_Table(doc, Check_Title(standard, k), lines);
       continue;
     }
-    Open_Graphic_With_Caption(doc, Check_Title(standard, k), lines, 2.3);
-    Draw_Purlin_Utilisation(doc, r.samples, c.util, Purlin_Strip(kStripX0, kStripWidth, 2.0, r.samples.empty() ? 0.0 : r.samples.back()), 1.4);
+    Open_Graphic_With_Caption(doc, Check_Title(standard, k), lines, 3.1);
+    const double L = r.samples.empty() ? 0.0 : r.samples.back();
+    const PurlinStrip strip = Purlin_Strip(kStripX0, kStripWidth, 2.0, L);
+    Draw_Purlin_Utilisation(doc, r.samples, c.util, strip, 1.4);
+    std::vector<double> supports;
+    for (const PurlinPoint& pt : r.points)
+      if (pt.support) supports.push_back(pt.x);
+    Draw_Purlin_Axis(doc, supports, Purlin_Letter(r.index), strip, L);
     Close_Graphic(doc);
   }
 }

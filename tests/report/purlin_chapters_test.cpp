@@ -274,6 +274,27 @@ TEST(PurlinChapters, EachPrintOptionSwitchesExactlyItsBlocks) {
     }
   }
 }
+// The deflection check names its governing deflection and limit: on spans of
+// 4 m the limit of w_inst is l / limit_inst of the settings, and the printed
+// U is w over that limit, the check's maximum.
+TEST(PurlinChapters, DeflectionCheckPrintsTheDeflectionAndTheLimitBehindItsPercentage) {
+  ProgramState s;
+  const PurlinResult* r = Calculated_Two_Span(s, 4.0);
+  ASSERT_NE(r, nullptr);
+  const PurlinCheck& c = r->checks[PCHECK_W_INST];
+  ASSERT_EQ(c.ran, 1);
+  const PurlinDeflectionState& d = c.deflection;
+  ASSERT_EQ(d.found, 1);
+  EXPECT_DOUBLE_EQ(d.span, 4.0);
+  EXPECT_NEAR(d.divisor, s.calc.checks.limit_inst, 1e-9);
+  EXPECT_NEAR(d.limit, 4000.0 / s.calc.checks.limit_inst, 1e-9);
+  EXPECT_NEAR(d.w / d.limit, c.max, 1e-9);
+  char line[96];
+  std::snprintf(line, sizeof line, "= 4.00 m / %.0f = %.1f mm, U = %.3f", s.calc.checks.limit_inst,
+                4000.0 / s.calc.checks.limit_inst, c.max);
+  EXPECT_NE(Chapters(s, PrintOptions{}).find(line), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace kv
 
