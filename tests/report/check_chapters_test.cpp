@@ -21,6 +21,7 @@
 #include "host/codec_cp850.h"
 #include "nad/nad_store.h"
 #include "report/check_chapters.h"
+#include "report/utilisation_diagram.h"
 #include "../test_support.h"
 
 using namespace kv;
@@ -300,6 +301,24 @@ TEST(CheckChapters, FormalSheetsNameTheSenseOfNAndTablesAlignByCharacters) {
       ++rows;
     }
     EXPECT_GE(rows, 2);
+  }
+}
+
+// The utilisation strip marks the collar roof's two supports with their
+// letters and writes each member's largest utilisation at its peak: the
+// values of the member table printed under it.
+TEST(CheckChapters, UtilisationStripMarksTheSupportsAndLabelsEachMembersPeak) {
+  ProgramState p;
+  Run_Roof(p, STANDARD_EUROCODE);
+  OliDocument doc;
+  Write_Utilisation_Diagram(doc, p.calc, KIND_MAIN);
+  const std::string graphic = doc.out.substr(0, doc.out.find("max U ="));
+  EXPECT_NE(graphic.find("«A»"), std::string::npos);
+  EXPECT_NE(graphic.find("«B»"), std::string::npos);
+  for (int m = 0; m < 3; ++m) {
+    char label[32];
+    std::snprintf(label, sizeof label, "«%.2f»", Member_Max_Of_Kind(p.calc.results, m, KIND_MAIN));
+    EXPECT_NE(graphic.find(label), std::string::npos) << "member " << m << " " << label;
   }
 }
 
