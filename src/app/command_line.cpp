@@ -108,7 +108,7 @@ bool Render_Html(const ProgramState& state, const std::optional<std::string>& ex
   std::string error;
   const std::filesystem::path oli = state.dirs.component / state.document_file;
   std::vector<std::string> notices;  // what the page lacks; it is written all the same
-  const bool written = Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error,
+  const bool written = Render_Document_Html(oli, Document_Html_Options(state.component_id), Find_Picture_Dir(exec), &error,
                                             &notices);
   for (const std::string& n : notices) err << "kv-tolp2: " << n << '\n';
   if (written) return true;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/program_state.h"
+#include "document/oli_html.h"
 #include "host/host.h"
 
 namespace kv {
@@ -44,9 +45,14 @@ bool Print_Option_Active(const PrintOptions& options, int i);
 // the active check boxes (inactive boxes keep their option). Cannot fail.
 void Edit_Print_Options(ProgramState& state, Host& host);
 
+// The renderer's options of a component's document: its id and the
+// program's name and version (the date is the document file's).
+HtmlOptions Document_Html_Options(const std::string& component_id);
+
 // Renders ID_DOC.OLI to ID_DOC.html and prints that to `pdf` (A4) with
-// headless Chromium. Returns true when the PDF was written; otherwise false
-// with the cause in `error`.
+// headless Chromium, twice when pdftotext is installed: the second print's
+// contents carry the pages the first one printed the headings on. Returns
+// true when the PDF was written; otherwise false with the cause in `error`.
 [[nodiscard]] bool Write_Document_Pdf(const ProgramState& state, Host& host,
                                       const std::filesystem::path& pdf, std::string* error);
 

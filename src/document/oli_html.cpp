@@ -6,7 +6,9 @@
 #include "document/oli_html.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +23,27 @@
 
 namespace kv {
 namespace {
+
+// The date of a file as "02.01.2027" (local time); "" when it has none.
+std::string File_Date_Text(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  if (ec) return "";
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+  std::tm local{};
+  if (!::localtime_r(&t, &local)) return "";
+  char text[16];
+  return std::strftime(text, sizeof text, "%d.%m.%Y", &local) ? std::string(text) : std::string();
+}
+
+// The foot line of every printed page: program and version, the kind of
+// document and the date of the calculation.
+std::string Page_Foot_Text(const HtmlOptions& o) {
+  std::string text = o.program.empty() ? std::string("KV-TOLP2") : o.program;
+  text += " \u00B7 Statische Berechnung";
+  if (!o.date.empty()) text += " \u00B7 berechnet am " + o.date;
+  return text;
+}
 
 constexpr double kMaxOffsetCm = 18.0;  // left margins and cell positions are clamped to the text width
 // Table font: 8 pt monospaced, one character 0.602 em wide (DejaVu Sans
@@ -481,13 +504,21 @@ std::string Renderer::Front_Matter() const {
   out += "<div class=\"kind\">Statische Berechnung</div>\n";
   out += "<div class=\"what\">Sparren- und Kehlbalkendach &#183; Bauteil " + Html_Escape(options_.component_id) +
          "</div>\n";
+  if (!options_.program.empty() || !options_.date.empty())
+    out += "<div class=\"stamp\">" + Html_Escape(options_.program) +
+           (options_.date.empty() ? std::string() : " &#183; berechnet am " + Html_Escape(options_.date)) + "</div>\n";
   out += "<table class=\"sign\"><tr><td>Aufgestellt:</td><td></td><td>Datum:</td><td></td></tr>"
          "<tr><td>Gepr&#252;ft:</td><td></td><td>Datum:</td><td></td></tr></table>\n</div>\n";
   if (toc_.empty()) return out + "</section>\n";
   out += "<nav class=\"toc\">\n<div class=\"toc-title\">Inhaltsverzeichnis</div>\n";
-  for (const TocEntry& e : toc_) {
+  for (std::size_t i = 0; i < toc_.size(); ++i) {
+    const TocEntry& e = toc_[i];
     Out_Printf(out, "<a class=\"t%d\" href=\"#%s\"><span class=\"num\">", std::min(e.level, 4), e.anchor.c_str());
-    out += Html_Escape(e.number) + "</span><span class=\"tt\">" + Html_Escape(e.title) + "</span></a>\n";
+    out += Html_Escape(e.number) + "</span><span class=\"tt\">" + Html_Escape(e.title) + "</span><span class=\"pg\">";
+    // The page column is always there, so a print with numbers lays out as the one without.
+    if (i < options_.contents_pages.size() && options_.contents_pages[i] > 0)
+      Out_Printf(out, "%d", options_.contents_pages[i]);
+    out += "</span></a>\n";
   }
   return out + "</nav>\n</section>\n";
 }
@@ -504,10 +535,14 @@ std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notice
   Close_Row();
   if (!pending_anchors_.empty()) Place("", false);
   Close_Section();
+  if (options_.contents_out) {
+    options_.contents_out->clear();
+    for (const TocEntry& e : toc_) options_.contents_out->push_back(e.number + " " + e.title);
+  }
   std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
   page += "Statische Berechnung &#8211; Bauteil " + Html_Escape(options_.component_id) + "</title>\n<style>\n";
   page += Document_Style_Sheet();
-  page += Page_Rules(options_.component_id, page_titles_);
+  page += Page_Rules(options_.component_id, Page_Foot_Text(options_), page_titles_);
   page += "</style>\n</head>\n<body>\n";
   if (!doc.problems.empty()) {
     page += "<!-- Parts of the document that were skipped:\n";
@@ -583,7 +618,9 @@ bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& o
   if (!std::filesystem::is_directory(picture_dir, ec))
     said.push_back("Bildverzeichnis " + picture_dir.string() + " fehlt: die Bilder erscheinen als Platzhalter.");
   const PictureLibrary lib = Load_Picture_Library(picture_dir);
-  return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, options, lib, &said)), error);
+  HtmlOptions dated = options;
+  if (dated.date.empty()) dated.date = File_Date_Text(oli);
+  return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, dated, lib, &said)), error);
 }
 
 }  // namespace kv

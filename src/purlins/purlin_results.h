@@ -73,6 +73,13 @@ struct PurlinCheck {
   int ran = 0;
   std::vector<double> util;  // per sample
   double max = 0;
+  int max_sample = -1;       // first sample holding the maximum; -1 before the check ran
+  // Ultimate limit states: the combination that gave the maximum, its
+  // leading variable action (-1: the permanent actions alone) and every
+  // variable action that acted with it (ActionIndex). Not set by the
+  // deflection checks.
+  int governing_leading = -1;
+  std::vector<int> governing_actions;
 };
 
 enum PurlinCheckIndex {
