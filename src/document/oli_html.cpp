@@ -65,6 +65,7 @@ struct TocEntry {
   std::string number;   // "3.2."
   std::string title;    // plain text, symbols mapped
   std::string anchor;   // id of the anchor in the body
+  bool from_heading = false;  // the outline hides its title: the heading that follows gives it
 };
 
 struct RowCell {
@@ -216,6 +217,12 @@ std::string Renderer::Paragraph(const OliParagraph& p, bool& heading) {
       const int h = std::min(levels, 4);
       line.spans.front().text = rest;
       for (MarkupSpan& s : line.spans) s.emphasis = false;
+      if (!toc_.empty() && toc_.back().from_heading && toc_.back().number == number) {
+        std::string title;
+        for (const MarkupSpan& s : line.spans) title += s.text;
+        toc_.back().title = std::string(Trim(title));
+        toc_.back().from_heading = toc_.back().title.empty();
+      }
       Out_Printf(out, "<h%d class=\"h\"><span class=\"num\">", h);
       out += Html_Escape(number) + "</span>";
       Spans_Html(out, line.spans);
@@ -451,9 +458,10 @@ void Renderer::Bookmark(const OliCommand& c) {
   if (levels == 0) e.title = plain;
   e.level = levels > 0 ? levels : depth_;
   if (e.level == 1) last_number_ = e.number;
-  // An entry marked "nicht ausgewiesen" stays out of the table of contents.
+  // An entry marked "nicht ausgewiesen" (outline only) takes the title of
+  // the heading printed under it: the contents list every printed heading.
   const std::string_view title = Trim(e.title);
-  if (title == "nicht ausgewiesen" || title.empty()) return;
+  e.from_heading = title == "nicht ausgewiesen" || title.empty();
   toc_.push_back(std::move(e));
 }
 
@@ -511,14 +519,16 @@ std::string Renderer::Front_Matter() const {
          "<tr><td>Gepr&#252;ft:</td><td></td><td>Datum:</td><td></td></tr></table>\n</div>\n";
   if (toc_.empty()) return out + "</section>\n";
   out += "<nav class=\"toc\">\n<div class=\"toc-title\">Inhaltsverzeichnis</div>\n";
-  for (std::size_t i = 0; i < toc_.size(); ++i) {
-    const TocEntry& e = toc_[i];
+  std::size_t i = 0;  // index of the entry among those shown
+  for (const TocEntry& e : toc_) {
+    if (e.from_heading) continue;  // no heading followed its outline entry
     Out_Printf(out, "<a class=\"t%d\" href=\"#%s\"><span class=\"num\">", std::min(e.level, 4), e.anchor.c_str());
     out += Html_Escape(e.number) + "</span><span class=\"tt\">" + Html_Escape(e.title) + "</span><span class=\"pg\">";
     // The page column is always there, so a print with numbers lays out as the one without.
     if (i < options_.contents_pages.size() && options_.contents_pages[i] > 0)
       Out_Printf(out, "%d", options_.contents_pages[i]);
     out += "</span></a>\n";
+    ++i;
   }
   return out + "</nav>\n</section>\n";
 }
@@ -537,7 +547,8 @@ std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notice
   Close_Section();
   if (options_.contents_out) {
     options_.contents_out->clear();
-    for (const TocEntry& e : toc_) options_.contents_out->push_back(e.number + " " + e.title);
+    for (const TocEntry& e : toc_)
+      if (!e.from_heading) options_.contents_out->push_back(e.number + " " + e.title);
   }
   std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
   page += "Statische Berechnung &#8211; Bauteil " + Html_Escape(options_.component_id) + "</title>\n<style>\n";
