@@ -285,4 +285,12 @@ std::string Summary_Verdict_Text(const SummaryRow& row) {
   return row.met ? "erfüllt" : "nicht erfüllt";
 }
 
+std::string Summary_Governing_Text(const SummaryRow& row) {
+  if (!row.checked) return row.note;
+  std::string text = Summary_Check_Text(row);
+  for (const std::string& part : {Summary_Location_Text(row), row.combination})
+    if (!part.empty()) text += ", " + part;
+  return text + ", U = " + Utilisation_Text(row.utilisation);
+}
+
 }  // namespace kv

@@ -45,4 +45,9 @@ std::string Summary_Check_Text(const SummaryRow& row);
 // "erfüllt", "nicht erfüllt", or the note of a row not checked.
 std::string Summary_Verdict_Text(const SummaryRow& row);
 
+// Why the row's utilisation is what it is, in one line for a hover:
+// "Tragfähigkeit (Druck und Biegung), Feld 2, x = 3.25 m, G + S (führend) + W,
+// U = 0.85"; the note of a row not checked.
+std::string Summary_Governing_Text(const SummaryRow& row);
+
 }  // namespace kv
