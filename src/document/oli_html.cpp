@@ -24,6 +24,10 @@
 namespace kv {
 namespace {
 
+// Rows of a table (8 pt lines) that fill about a third of a printed page:
+// a longer table may break between its rows.
+constexpr std::size_t kLongTableRows = 25;
+
 // The date of a file as "02.01.2027" (local time); "" when it has none.
 std::string File_Date_Text(const std::filesystem::path& file) {
   std::error_code ec;
@@ -97,6 +101,7 @@ class Renderer {
   double pending_space_cm_ = 0;   // vertical space before the next block (may be negative)
   double pending_reserve_cm_ = 0; // free space that must follow the next block on its page
   int pending_layout_ = 0;        // layout number for the next block (0: none)
+  bool pending_long_ = false;     // the next block is a table of more rows than a third of a page
   std::vector<std::string> pending_anchors_;
   std::string pending_program_;   // "#SETPROGNAME": shown under the next heading
   double margin_cm_ = 0;          // left margin for the next block
@@ -344,6 +349,10 @@ void Renderer::Place(const std::string& html, bool heading, double table_ch) {
   }
   out += "<div class=\"blk";
   if (pending_reserve_cm_ > 0) out += " keep";
+  // A long table may break between its rows, so it starts under its
+  // heading instead of on the next page (the style sheet keeps a heading's
+  // block with the block under it).
+  if (pending_long_) out += " long";
   if (pending_layout_ > 0) Out_Printf(out, " layout%d", std::min(pending_layout_, 99));
   out += style.empty() ? "\">" : "\" style=\"" + style + "\">";
   out += html + "</div>\n";
@@ -354,6 +363,7 @@ void Renderer::Place(const std::string& html, bool heading, double table_ch) {
   }
   pending_space_cm_ = pending_reserve_cm_ = 0;
   pending_layout_ = 0;
+  pending_long_ = false;
   if (row_open_) {
     if (cells_.empty()) cells_.push_back(RowCell{margin_cm_, {}, 0});
     cells_.back().html += out;
@@ -501,7 +511,10 @@ void Renderer::Item(const OliItem& item) {
     const std::string html = Paragraph(*p, heading);
     return Place(html, heading);
   }
-  if (const auto* t = std::get_if<OliTable>(&item.block)) return Place(Table(*t), false, Table_Width_Ch(*t));
+  if (const auto* t = std::get_if<OliTable>(&item.block)) {
+    pending_long_ = t->rows.size() > kLongTableRows;
+    return Place(Table(*t), false, Table_Width_Ch(*t));
+  }
   if (const auto* g = std::get_if<OliGraphic>(&item.block)) return Place(Graphic(*g), false);
   if (const auto* s = std::get_if<OliStripeGraphic>(&item.block)) return Place(Stripes(*s), false);
 }

@@ -23,6 +23,8 @@ section { box-sizing: border-box; width: 21cm; min-height: 12cm; margin: 0.6cm a
 .sheet-head { display: flex; justify-content: space-between; font-size: 7.5pt; color: #555;
   border-bottom: 0.6pt solid var(--accent); padding-bottom: 0.08cm; margin-bottom: 0.35cm; }
 .blk { break-inside: avoid; }
+.blk:has(> .h) { break-after: avoid; }
+.blk.long { break-inside: auto; }
 .keep { break-inside: avoid; }
 h1.h, h2.h, h3.h, h4.h { margin: 0.1cm 0 0.18cm; break-after: avoid; color: var(--accent); }
 h1.h { font-size: 13pt; padding-bottom: 0.08cm; border-bottom: 1pt solid var(--accent); }

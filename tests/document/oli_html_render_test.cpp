@@ -67,6 +67,21 @@ TEST(OliHtml, ContentsPagesFootAndStamp) {
   EXPECT_TRUE(Has(html, "KV-TOLP2 9.8.7 &#183; berechnet am 24.12.2026"));
 }
 
+// Page breaks: a table of more rows than a third of a page may break
+// between rows, a short one not (the printed record's test checks that no
+// page ends with a heading).
+TEST(OliHtml, LongTablesMayBreakBetweenRows) {
+  const auto table = [](int rows) {
+    std::string t = "#SHOWTABLE\n 1 0 0\n Tabelle\n 0 0 -1 -1 0\n";
+    for (int i = 0; i < rows; ++i) t += " Zeile " + std::to_string(i) + "\n";
+    return t + "#END_OF_TEXT\n";
+  };
+  const std::string html = Render(Heading("1.", "System", 1) + table(25) + Heading("1.1.", "Lasten", 2) + table(26));
+  EXPECT_EQ(Count(html, "class=\"blk long\""), 1u);
+  EXPECT_GT(html.find("class=\"blk long\""), html.find("<h2 class=\"h\"><span class=\"num\">1.1.</span>Lasten"));
+  EXPECT_TRUE(Has(html, ".blk:has(> .h) { break-after: avoid; }"));
+}
+
 TEST(OliHtml, HeadingsContentsAndPageHeaders) {
   const std::string html = Render(
       "#BOOKMARK\n14\n \n" + Heading("1.", "Systemangaben", 1) + Heading("1.1.", "statisches System", 2) +

@@ -99,6 +99,13 @@ def check_roof(roof, build, source, work, faults):
         body = re.sub(r"\s+", " ", texts[int(page) - 1])
         if not re.search(r"(^| )" + re.escape(number) + " " + re.escape(title), body):
             faults.append(f"{roof}: contents say {number} {title} on page {page}; it is not there")
+    # No page ends with a heading: its drawing or table follows on the same page.
+    for n, text in enumerate(texts, 1):
+        lines = [l.strip() for l in text.splitlines() if l.strip() and version not in l]
+        last = re.sub(r"\s+", " ", lines[-1]) if lines else ""
+        for number, title, _ in entries:
+            if last == number + " " + title and n < count:
+                faults.append(f"{roof} page {n} ends with the heading {last}")
     if not entries or "Zusammenstellung der Nachweise" not in entries[-1][1]:
         faults.append(f"{roof}: the summary is not the last chapter")
     # The summary rows as the JSON has them.
