@@ -78,9 +78,9 @@ void Write_Summary_Chapter(OliDocument& doc, const Calculation& calc) {
   Pad_To(second, kCombinationColumn);
   second += "maßgebende Kombination";
   Oli_Begin_Table(doc,
-                  OliCaption{{"Zusammenstellung der Nachweise"},
+                  OliCaption{{"Ausnutzung je Bauteil"},
                              {"größte Ausnutzung U je Bauteil (U ¾ 1.00: erfüllt)"},
-                             {"x: Sparren und Kehlbalken waagerecht im System des Stabwerks, Pfetten ab Pfettenanfang"}},
+                             {"x: Sparren und Kehlbalken waagerecht vom linken Systemende, Pfetten vom Pfettenanfang"}},
                   OliTableLayout{{heading, second}, {}, {double(kUtilColumn) - 0.5, double(kCheckColumn) - 0.5,
                                                          double(kVerdictColumn) - 0.5}});
   for (const SummaryRow& row : rows) {

@@ -1,6 +1,7 @@
 // Summary of the verifications (see verification_summary.h).
 #include "report/verification_summary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -95,8 +96,10 @@ void Set_Frame_Place(const WorkingData& work, int member, int element, int point
   const FrameNode& start = work.nodes[static_cast<std::size_t>(el.node_start)];
   const FrameNode& end = work.nodes[static_cast<std::size_t>(el.node_end)];
   const double t = el.positions[static_cast<std::size_t>(point)];
+  double left = start.x;  // the system's left end: x counts from there
+  for (const FrameNode& n : work.nodes) left = std::min(left, n.x);
   row.has_x = true;
-  row.x = start.x + (el.length > 0 ? t * el.dx / el.length : 0.0);
+  row.x = start.x + (el.length > 0 ? t * el.dx / el.length : 0.0) - left;
   if (point == 0 && start.support_number >= 0) row.place = Support_Text(start);
   else if (point == el.point_count - 1 && end.support_number >= 0) row.place = Support_Text(end);
   else if (element == work.left_overhang) row.place = "Kragarm links";

@@ -24,8 +24,8 @@ struct SummaryRow {
   std::string check;          // "Tragfähigkeit", "Gebrauchstauglichkeit 1", "Brand", ...
   std::string detail;         // "Druck und Biegung", "Schub", "w_inst", ...; "" when none
   bool has_x = false;         // `x` holds the location
-  double x = 0;               // rafters: horizontal coordinate of the frame; purlins: along
-                              // the purlin from its start [m]
+  double x = 0;               // rafters and collar beam: horizontal, from the system's left
+                              // end (tip of a left overhang); purlins: from the purlin's start [m]
   std::string place;          // "Feld 2", "Kragarm links", "Auflager B", "Auflager B2"; "" when none
   std::string combination;    // "G + S (führend) + W"; "" when none
   std::string note;           // why a row is not checked ("nicht geführt: ..."); "" otherwise

@@ -17,7 +17,7 @@ namespace {
 // A mono-pitch rafter, z downward: overhang tip (-5.5, 3.5), eaves support
 // A (-4.5, 3.0), purlin support B (-2.0, 1.5), free top (0, 0). Elements:
 // 0 the overhang, 1 field A-B, 2 field B-top; result points at 0, the
-// middle and the end of each element.
+// middle and the end of each element. x counts from the tip at -5.5.
 Calculation Rafter_Roof() {
   Calculation calc;
   calc.roof.roof_type = ROOF_MONO_PITCH;
@@ -54,12 +54,12 @@ TEST(VerificationSummary, MemberRowNamesPlaceXAndCombinationOfTheGoverningPoint)
     const char* combination_text;
   };
   const Case cases[] = {
-      {0, 0, 4, 0b1100, "Kragarm links", -5.5, "G + S (führend) + W"},  // tip of the overhang
-      {1, 0, 4, 0b1000, "Auflager A", -4.5, "G + S"},                   // alone: not marked leading
-      {1, 1, 3, 0b1100, "Feld 1", -3.25, "G + W (führend) + S"},        // middle of A-B
-      {2, 1, -3, 0, "Feld 2", -1.0, "G + W"},                           // single-action combination
-      {2, 2, 0, 0, "Feld 2", 0.0, "G"},                                 // free top: no support there
-      {1, 2, 0, 0b0011, "Auflager B", -2.0, "G + M + N"},
+      {0, 0, 4, 0b1100, "Kragarm links", 0.0, "G + S (führend) + W"},  // tip of the overhang
+      {1, 0, 4, 0b1000, "Auflager A", 1.0, "G + S"},                   // alone: not marked leading
+      {1, 1, 3, 0b1100, "Feld 1", 2.25, "G + W (führend) + S"},        // middle of A-B
+      {2, 1, -3, 0, "Feld 2", 4.5, "G + W"},                           // single-action combination
+      {2, 2, 0, 0, "Feld 2", 5.5, "G"},                                 // free top: no support there
+      {1, 2, 0, 0b0011, "Auflager B", 3.5, "G + M + N"},
   };
   for (const Case& c : cases) {
     Calculation calc = Rafter_Roof();
@@ -101,7 +101,7 @@ TEST(VerificationSummary, LargestCountingKindGovernsAndAboveOneIsNotMet) {
   const SummaryRow r = Verification_Summary(calc).at(0);
   EXPECT_DOUBLE_EQ(r.utilisation, 1.25);
   EXPECT_EQ(Summary_Check_Text(r), "Gebrauchstauglichkeit 1 (Durchbiegung nach oben)");
-  EXPECT_EQ(Summary_Location_Text(r), "Kragarm links, x = -5.50 m");
+  EXPECT_EQ(Summary_Location_Text(r), "Kragarm links, x = 0.00 m");
   EXPECT_EQ(r.combination, "G + M (führend) + W");
   EXPECT_FALSE(r.met);
   EXPECT_EQ(Summary_Verdict_Text(r), "nicht erfüllt");
