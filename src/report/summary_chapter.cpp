@@ -11,7 +11,7 @@ namespace {
 
 // Character columns of the table: member, utilisation, check (second line:
 // location, combination), verdict.
-constexpr std::size_t kUtilColumn = 27, kCheckColumn = 34, kCombinationColumn = 62, kVerdictColumn = 88;
+constexpr std::size_t kUtilColumn = 28, kCheckColumn = 35, kCombinationColumn = 63, kVerdictColumn = 89;
 
 // Pads `line` with blanks to `column` printed characters (a character, not a
 // byte, per column; at least one blank separates the fields).

@@ -15,7 +15,7 @@ namespace {
 
 enum ResultId {
   RES_CASES_HEADING = RESULT_FIRST + 1, RES_CHECKS_HEADING = RESULT_FIRST + 2,
-  RES_SUMMARY = RESULT_FIRST + 3,     // "Zusammenstellung der Nachweise", the first page
+  RES_SUMMARY = RESULT_FIRST + 3,     // "Zusammenstellung" (of the verifications), the first page
   RES_ACTION = RESULT_FIRST + 10,     // + action index
   RES_CHECK = RESULT_FIRST + 20,      // + CheckPanel
   RES_PURLIN = RESULT_FIRST + 40,     // + purlin index
@@ -60,7 +60,7 @@ std::string Mark(bool open) { return open ? "▾ " : "▸ "; }
 void Add_Tree(const Calculation& calc, const ActionTable& actions, const ResultViewerState& v,
               std::vector<SheetItem>& items) {
   Tree t{items};
-  t.Add(ItemKind::TreeLeaf, RES_SUMMARY, "Zusammenstellung der Nachweise", 0, v.node == NODE_NONE);
+  t.Add(ItemKind::TreeLeaf, RES_SUMMARY, "Zusammenstellung", 0, v.node == NODE_NONE);
   t.Add(ItemKind::TreeGroup, 0, "Sparren", 0, false);
   t.Add(ItemKind::TreeLeaf, RES_CASES_HEADING, Mark(v.cases_open) + "Lastfallergebnisse", 0, false);
   if (v.cases_open)

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* GOOD = "#2e7d32";
 constexpr const char* BAD = "#c62828";
 constexpr const char* MUTED = "#52606d";
-constexpr double ROW_H = 36, HEAD_H = 28;
+constexpr double ROW_H = 54, HEAD_H = 28;
 
 // Left edges of the columns as fractions of the table width: member,
 // utilisation (right-aligned at the check column), check and location,
@@ -24,15 +24,18 @@ struct Columns {
   double member, util, check, combination, verdict;
 };
 
-Columns Columns_For(double w) { return {8, 0.25 * w, 0.27 * w, 0.60 * w, 0.80 * w}; }
+Columns Columns_For(double w) { return {8, 0.23 * w, 0.25 * w, 0.60 * w, 0.84 * w}; }
 
 void Add_Row(const SummaryRow& row, const Columns& c, double y, std::vector<Shape>& out) {
   const bool bad = !row.met;
   out.push_back(Text_Shape(c.member, y, row.member));
   out.push_back(Text_Shape(c.util, y, row.checked ? Utilisation_Text(row.utilisation) : "–", 1, bad ? BAD : "#1f2933"));
-  out.push_back(Text_Shape(c.check, y, row.checked ? Summary_Check_Text(row) : row.note));
+  // The check, its detail and the location on lines of their own, so that
+  // none runs into the combination's column.
+  out.push_back(Text_Shape(c.check, y, row.checked ? row.check : row.note));
   if (row.checked) {
-    out.push_back(Text_Shape(c.check, y + 15, Summary_Location_Text(row), -1, MUTED));
+    out.push_back(Text_Shape(c.check, y + 16, row.detail, -1, MUTED));
+    out.push_back(Text_Shape(c.check, y + 32, Summary_Location_Text(row), -1, MUTED));
     out.push_back(Text_Shape(c.combination, y, row.combination));
   }
   Shape verdict = Text_Shape(c.verdict, y, !row.checked ? "nicht geführt" : row.met ? "erfüllt" : "nicht erfüllt", -1,
@@ -53,7 +56,7 @@ void Add_Summary_Page(const Calculation& calc, int page_width, int first_id, std
   std::vector<Shape> shapes;
   shapes.push_back(Polygon_Shape({0, 0, w, 0, w, HEAD_H, 0, HEAD_H}, "none", "#eef1f5"));
   const std::pair<double, const char*> heads[] = {{c.member, "Bauteil"},
-                                                  {c.check, "maßgebender Nachweis, Ort"},
+                                                  {c.check, "maßgebender Nachweis und Ort"},
                                                   {c.combination, "maßgebende Kombination"},
                                                   {c.verdict, "Ergebnis"}};
   for (const auto& [x, text] : heads) shapes.push_back(Text_Shape(x, 18, text, -1, MUTED));
@@ -63,7 +66,7 @@ void Add_Summary_Page(const Calculation& calc, int page_width, int first_id, std
     Add_Row(row, c, y, shapes);
     y += ROW_H;
     Shape rule;
-    rule.points = {0, y - 16, w, y - 16};
+    rule.points = {0, y - 13, w, y - 13};
     rule.stroke = "#d5d9e0";
     shapes.push_back(rule);
   }

@@ -196,7 +196,7 @@ TEST(ResultViewer, FirstPageIsTheSummaryAndTheHoverSaysWhy) {
   bool current = false;
   for (const SheetItem& it : items) {
     texts.push_back(it.text);
-    current = current || (it.kind == ItemKind::TreeLeaf && it.text == "Zusammenstellung der Nachweise" && it.selected);
+    current = current || (it.kind == ItemKind::TreeLeaf && it.text == "Zusammenstellung" && it.selected);
     for (const Shape& sh : it.shapes) texts.push_back(sh.text);
   }
   const auto shown = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
@@ -206,6 +206,8 @@ TEST(ResultViewer, FirstPageIsTheSummaryAndTheHoverSaysWhy) {
   for (const SummaryRow& r : rows) {
     EXPECT_TRUE(shown(r.member));
     EXPECT_TRUE(shown(Utilisation_Text(r.utilisation)));
+    EXPECT_TRUE(shown(r.check)) << r.check;
+    EXPECT_TRUE(shown(r.detail)) << r.detail;
     EXPECT_TRUE(shown(Summary_Location_Text(r))) << Summary_Location_Text(r);
     EXPECT_TRUE(shown(r.combination)) << r.combination;
   }
