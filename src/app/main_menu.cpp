@@ -1,11 +1,14 @@
 // The main menu loop and its callbacks (see main_menu.h).
 #include "app/main_menu.h"
 
+#include "views/sizing_dialog.h"
+
 #include "calculation/calculation.h"
 #include "app/component.h"
 #include "app/connection_action.h"
 #include "app/frame_export_action.h"
 #include "app/print_menu.h"
+#include "app/wind_snow_action.h"
 #include "model/roof_load_library.h"
 #include "views/load_tab.h"
 #include "views/check_tab.h"
@@ -67,22 +70,36 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
   items.push_back(note);
 }
 
+// "Bemessen": the section search's dialog on the inputs as typed; a row
+// taken over becomes the input like any edit. Returns true when one was.
+bool Take_Over_Sizing(ProgramState& state, InputsAsShown& edit, Host& host) {
+  Prepare_Design_Data(state);
+  const CatalogueSet catalogues = Load_Catalogues(state.dirs.data, state.dirs.dram);
+  if (!catalogues.problems.empty()) host.Show_Message({"Querschnittskataloge", catalogues.problems});
+  const SizingDialogContext ctx{state.actions, state.checks, state.nad, state.wind, catalogues};
+  std::optional<RoofSystem> taken = Run_Sizing_Dialog(ctx, state.roof, host);
+  if (!taken) return false;
+  edit.roof = std::move(*taken);
+  return true;
+}
+
 // An event of a tab's page, applied to the inputs as the page shows them.
 // Returns true when the tab took it.
 bool Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, const Sheet& sheet, int event) {
   if (state.current_tab == 2) {
     LoadTabContext ctx{edit.roof, state.load_tab, Library_File(state.dirs.dram)};
     const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, sheet, event);
-    if (r == LoadTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
+    if (r == LoadTabResult::StartWindSnowTool) static_cast<void>(Start_Wind_Snow_Tool(state, edit, host));
     return r != LoadTabResult::NotMine;
   }
   if (state.current_tab == 3) {
     CheckTabContext ctx{edit.roof, edit.actions, edit.checks, state.check_sheet};
     const CheckTabResult r = Handle_Check_Tab_Event(ctx, host, sheet, event);
-    if (r == CheckTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
+    if (r == CheckTabResult::StartWindSnowTool) static_cast<void>(Start_Wind_Snow_Tool(state, edit, host));
     return r != CheckTabResult::NotMine;
   }
   if (state.current_tab != 1) return false;
+  if (event == SYS_DESIGN) return Take_Over_Sizing(state, edit, host);
   SystemTabContext ctx{edit.roof, state.nad, state.system_page};
   const int purlin = Shown_System_Page(edit.roof, state.system_page) - PURLIN_PAGE_FIRST;
   return Handle_System_Tab_Event(ctx, host, sheet, event) ||
@@ -287,23 +304,6 @@ int On_Resize(ProgramState& state, Host& host, int width, int height) {
 void Register_Host_Callbacks(ProgramState& state, Host& host) {
   host.Register_Callbacks({[&host] { return On_Close(host); },
                            [&state, &host](int w, int h) { return On_Resize(state, host, w, h); }});
-}
-
-void Start_Wind_Snow_Tool(const ProgramState& state, Host& host) {
-  if (const int handle = host.Find_Window("Wind- und Schneelasten")) {
-    host.Raise_Window(handle);
-    return;
-  }
-  const auto path = state.dirs.exec / "KV-VENIX" / "VENIX.EXE";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    host.Show_Message({"KV-VENIX ist nicht korrekt installiert",
-                       {"Die Anwendung kann nicht gestartet werden"}});
-    return;
-  }
-  if (!host.Start_Process(path, {path.string()}, false))
-    host.Show_Message({"KV-VENIX ist nicht korrekt installiert",
-                       {"Die Anwendung kann nicht gestartet werden"}});
 }
 
 }  // namespace kv
