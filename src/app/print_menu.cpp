@@ -5,11 +5,15 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/component.h"
 #include "calculation/failure_reason.h"
+#include "document/contents_pages.h"
 #include "document/oli_html.h"
+#include "kv_version.h"
 #include "report/print_list.h"
 
 namespace kv {
@@ -57,10 +61,13 @@ std::filesystem::path Document_Path(const ProgramState& state) {
   return state.dirs.component / state.document_file;
 }
 
-// Renders the document to HTML beside it. Returns 1 when written.
-int Render_Html(const ProgramState& state, std::string* error) {
-  return Render_Document_Html(Document_Path(state), HtmlOptions{state.component_id},
-                              Find_Picture_Dir(state.dirs.exec.string()), error);
+// Renders the document to HTML beside it. Returns true when written.
+bool Render_Html(const ProgramState& state, const HtmlOptions& options, std::string* error) {
+  return Render_Document_Html(Document_Path(state), options, Find_Picture_Dir(state.dirs.exec.string()), error);
+}
+
+bool Render_Html(const ProgramState& state, std::string* error) {
+  return Render_Html(state, Document_Html_Options(state.component_id), error);
 }
 
 // Runs the calculation when the results are not current and writes the
@@ -212,9 +219,60 @@ std::string Chromium_Messages_To_Show(std::string_view output) {
   return shown;
 }
 
+namespace {
+
+// Prints `html` with headless Chromium into `pdf`; what Chromium said
+// beyond its usual noise goes to `messages`. Returns true when a non-empty
+// PDF file was written.
+bool Print_With_Chromium(Host& host, const std::filesystem::path& chromium, const std::filesystem::path& profile,
+                         const std::filesystem::path& html, const std::filesystem::path& pdf, std::string& messages) {
+  std::error_code ec;
+  std::filesystem::remove(pdf, ec);  // a stale PDF must not pass for a new one
+  std::string output;
+  const bool ran = host.Run_Process_Capturing(
+      chromium,
+      {chromium.string(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+       "--disable-background-networking", "--disable-component-update", "--disable-sync",
+       "--no-pdf-header-footer", "--user-data-dir=" + profile.string(),
+       "--print-to-pdf=" + std::filesystem::absolute(pdf, ec).string(), "file://" + html.string()},
+      output);
+  messages = Chromium_Messages_To_Show(output);
+  return ran && std::filesystem::is_regular_file(pdf, ec) && std::filesystem::file_size(pdf, ec) > 0;
+}
+
+// The page of every contents entry in the printed `pdf`, read with
+// pdftotext; empty when the tool is missing or fails (the contents then
+// print without page numbers).
+std::vector<int> Printed_Contents_Pages(Host& host, const std::filesystem::path& pdf,
+                                        const std::filesystem::path& work_dir,
+                                        const std::vector<std::string>& contents) {
+  const std::filesystem::path tool = Find_Program(host, "pdftotext");
+  if (tool.empty() || contents.empty()) return {};
+  const std::filesystem::path text_file = work_dir / "pages.txt";
+  if (!host.Start_Process(tool, {tool.string(), "-layout", "-enc", "UTF-8", pdf.string(), text_file.string()}, true)) return {};
+  std::ifstream in(text_file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return text.empty() ? std::vector<int>{} : Contents_Pages(text, contents);
+}
+
+}  // namespace
+
+HtmlOptions Document_Html_Options(const std::string& component_id) {
+  HtmlOptions o;
+  o.component_id = component_id;
+  o.program = std::string("KV-TOLP2 ") + kProgramVersion;
+  return o;
+}
+
+// Two prints: the first gives the pages of the headings, the second carries
+// them in the contents (its page column is laid out in both, so the pages
+// do not move).
 bool Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesystem::path& pdf,
                         std::string* error) {
-  if (!Render_Html(state, error)) return false;
+  std::vector<std::string> contents;
+  HtmlOptions options = Document_Html_Options(state.component_id);
+  options.contents_out = &contents;
+  if (!Render_Html(state, options, error)) return false;
   const std::filesystem::path chromium = Find_Program(host, "chromium");
   if (chromium.empty()) {
     if (error) *error = "chromium ist nicht installiert (scripts/setup.sh)";
@@ -227,20 +285,19 @@ bool Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesy
   }
   const std::filesystem::path profile = profile_template;
   std::error_code ec;
-  std::filesystem::remove(pdf, ec);  // a stale PDF must not pass for a new one
   const std::filesystem::path html = std::filesystem::absolute(Html_Path_For(Document_Path(state)), ec);
-  std::string output;
-  const bool ran = host.Run_Process_Capturing(
-      chromium,
-      {chromium.string(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-       "--no-pdf-header-footer", "--user-data-dir=" + profile.string(),
-       "--print-to-pdf=" + std::filesystem::absolute(pdf, ec).string(), "file://" + html.string()},
-      output);
+  std::string messages;
+  bool printed = Print_With_Chromium(host, chromium, profile, html, pdf, messages);
+  if (printed) {
+    options.contents_out = nullptr;
+    options.contents_pages = Printed_Contents_Pages(host, pdf, profile, contents);
+    if (!options.contents_pages.empty())
+      printed = Render_Html(state, options, error) && Print_With_Chromium(host, chromium, profile, html, pdf, messages);
+  }
   std::filesystem::remove_all(profile, ec);
-  const std::string messages = Chromium_Messages_To_Show(output);
-  if (!ran || !std::filesystem::is_regular_file(pdf, ec) || std::filesystem::file_size(pdf, ec) == 0) {
-    if (error) *error = "chromium konnte die PDF-Datei nicht erzeugen" + (messages.empty() ? "" : ":\n" + messages);
+  if (!printed) {
+    if (error && error->empty())
+      *error = "chromium konnte die PDF-Datei nicht erzeugen" + (messages.empty() ? "" : ":\n" + messages);
     return false;
   }
   if (error) *error = messages;

@@ -64,6 +64,8 @@ async function shotsOfChecksPurlinsAndResults(page, shot) {
 async function shotsOfResults(page, shot) {
   const { redrawn, leaf, tab, view } = pageSteps(page);
   await tab('Ergebnisse');
+  await leaf('Zusammenstellung');
+  await shot('result_summary');
   if (!(await page.locator('section.nav .leaf[data-id="31000"]').count())) {
     await page.click('section.nav .leaf[data-id="30010"]');  // open the permanent action
     await page.waitForSelector('section.nav .leaf[data-id="31000"]');
