@@ -18,6 +18,26 @@ function el(tag, attrs, ...children) {
   return e;
 }
 
+// An engineering notation written with an underscore ("s_k", "q_b,eff",
+// "k_mod", "γ_M") is shown with a real subscript; everything else of the
+// text stays plain text. Returns a text node or a fragment of text nodes
+// and <sub> elements.
+const NOTATION = /(^|[^A-Za-z0-9_])([A-Za-zγψχμ]{1,2})_([A-Za-z0-9]{1,4}(?:,[A-Za-z0-9]{1,4})*)(?![A-Za-z0-9_])/g;
+function notation(text) {
+  const s = String(text);
+  NOTATION.lastIndex = 0;
+  if (!NOTATION.test(s)) return document.createTextNode(s);
+  const f = document.createDocumentFragment();
+  let at = 0;
+  for (const m of s.matchAll(NOTATION)) {
+    const start = m.index + m[1].length;
+    f.append(s.slice(at, start) + m[2], el('sub', {}, m[3]));
+    at = m.index + m[0].length;
+  }
+  f.append(s.slice(at));
+  return f;
+}
+
 function svg(tag, attrs) {
   const e = document.createElementNS(SVG, tag);
   for (const [k, v] of Object.entries(attrs || {})) e.setAttribute(k, String(v));
@@ -114,7 +134,7 @@ function captionFor(it, input) {
   }
   const id = 'f' + it.id;
   input.id = id;
-  return el('label', { class: 'caption', for: id }, it.text);
+  return el('label', { class: 'caption', for: id }, notation(it.text));
 }
 
 // Sends a field's value once it is committed: on its change event, or on
@@ -184,7 +204,7 @@ function pictureList(it) {
     if (e.key === 'ArrowDown') { e.preventDefault(); pick(now + 1); }
     if (e.key === 'ArrowUp') { e.preventDefault(); pick(now - 1); }
   });
-  return el('div', {}, it.text ? el('span', { class: 'caption' }, it.text) : null, box);
+  return el('div', {}, it.text ? el('span', { class: 'caption' }, notation(it.text)) : null, box);
 }
 
 function choiceList(it) {
@@ -208,11 +228,11 @@ function pictureStrip(it) {
     b.addEventListener('click', () => sendEvent(it.id, [[it.id, String(i)]]));
     picks.append(b);
   });
-  return el('div', { class: 'strip' }, it.text ? el('span', { class: 'caption' }, it.text) : null, picks);
+  return el('div', { class: 'strip' }, it.text ? el('span', { class: 'caption' }, notation(it.text)) : null, picks);
 }
 
 function radioGroup(it) {
-  const fs = el('fieldset', { class: 'radio' }, el('legend', {}, it.text || ''));
+  const fs = el('fieldset', { class: 'radio' }, el('legend', {}, notation(it.text || '')));
   (it.choices || []).forEach((c, i) => {
     const r = el('input', { type: 'radio', name: 'r' + it.id, value: String(i), disabled: !it.active });
     r.checked = String(it.value) === String(i);
@@ -230,7 +250,7 @@ function checkBox(it) {
 }
 
 function readOnly(it) {
-  return el('div', {}, it.text ? el('span', { class: 'caption' }, it.text) : null,
+  return el('div', {}, it.text ? el('span', { class: 'caption' }, notation(it.text)) : null,
             el('output', { class: 'ro' }, it.value.trim()), it.unit ? el('span', { class: 'unit' }, it.unit) : null);
 }
 
@@ -255,13 +275,25 @@ function shapeNode(s) {
     }
     case 'text': {
       const t = svg('text', { x: p[0], y: p[1], 'text-anchor': s.anchor < 0 ? 'start' : s.anchor > 0 ? 'end' : 'middle' });
-      t.textContent = s.text || '';
+      svgNotation(t, s.text || '');
       if (s.fill && s.fill !== 'none') t.style.fill = s.fill;  // coloured texts (warnings, utilisations)
       if (s.bold) t.style.fontWeight = 'bold';
       return t;
     }
   }
   return svg('g', {});
+}
+
+// A drawing's text with its notations subscripted (tspans, no markup).
+function svgNotation(t, text) {
+  const parts = notation(text);
+  if (parts.nodeType === Node.TEXT_NODE) { t.textContent = text; return; }
+  for (const n of parts.childNodes) {
+    if (n.nodeType === Node.TEXT_NODE) { t.append(n.textContent); continue; }
+    const sub = svg('tspan', { 'baseline-shift': 'sub', 'font-size': '75%' });
+    sub.textContent = n.textContent;
+    t.append(sub);
+  }
 }
 
 function drawing(it) {
@@ -290,7 +322,7 @@ function drawing(it) {
 
 function itemNode(it, sheet) {
   switch (it.kind) {
-    case 'text': return el('span', { class: it.bold ? 'bold' : null }, it.text);
+    case 'text': return el('span', { class: it.bold ? 'bold' : null }, notation(it.text));
     case 'tree_group': {
       if (!it.id) return el('div', { class: 'tree-group' }, it.text);
       // A group with a page of its own: a bold entry that opens it.
@@ -341,6 +373,8 @@ function fillArea(container, items, sheet) {
     const node = itemNode(it, sheet);
     if (!node) continue;
     if (it.tooltip && !node.title) node.title = it.tooltip;
+    // A tree entry is as wide as its item, not as the whole area.
+    if ((it.kind === 'tree_leaf' || it.kind === 'tree_group') && it.w) node.style.width = it.w + 'px';
     inner.append(place(node, it));
     bottom = Math.max(bottom, it.y + (it.h || 24) + 16);
     right = Math.max(right, it.x + (it.w || 100) + 16);
@@ -424,15 +458,68 @@ function fitAreas() {
 
 window.addEventListener('resize', fitAreas);
 
+// A dialog: its items, those of a scrollable area inside the area's box.
+// The body is sized by the items as drawn (a label may be wider than its
+// item's nominal width), so nothing runs past the dialog's edge. A header
+// button closes it like Escape: with the cancelling button, else with the
+// confirming one (a sheet that only confirms); a sheet that asks for it is
+// also cancelled by a click outside.
 function renderDialog(sheet) {
   const d = document.getElementById('sheet-dialog');
   d.replaceChildren();
   const body = el('div', { class: 'dialog-body' });
-  fillArea(body, sheet.items, sheet);  // the items' extent sizes the dialog
+  const areaIds = new Set(sheet.items.filter((it) => it.kind === 'area').map((it) => it.id));
+  fillArea(body, sheet.items.filter((it) => !areaIds.has(it.area)), sheet);
+  const inner = body.querySelector('.area-inner');
+  for (const a of sheet.items.filter((it) => it.kind === 'area')) {
+    const box = place(el('section', { class: 'area dialog-area', 'data-area': a.id, 'aria-label': a.tooltip || null }), a);
+    box.style.width = a.w + 'px';
+    box.style.maxHeight = `min(${a.h}px, calc(100vh - ${a.y + 150}px))`;
+    fillArea(box, sheet.items.filter((it) => it.area === a.id), sheet);
+    inner.append(box);
+  }
   body.style.minWidth = (sheet.w || 400) - 32 + 'px';
-  d.append(el('h2', {}, sheet.title || ''), body);
+  const closeId = sheet.cancel_id || sheet.ok_id;
+  const title = el('h2', {}, el('span', {}, notation(sheet.title || '')));
+  if (closeId) {
+    const x = el('button', { class: 'dialog-close', type: 'button', title: 'Schließen', 'aria-label': 'Schließen' }, '×');
+    x.addEventListener('click', () => sendEvent(closeId, []));
+    title.append(x);
+  }
+  d.append(title, body);
   d.oncancel = (e) => { e.preventDefault(); if (sheet.cancel_id) sendEvent(sheet.cancel_id, []); };
+  d.onclick = (e) => {
+    if (e.target !== d || !sheet.outside_cancels || !sheet.cancel_id) return;
+    const r = d.getBoundingClientRect();
+    const outside = e.clientX < r.left || e.clientX > r.right || e.clientY < r.top || e.clientY > r.bottom;
+    if (outside) sendEvent(sheet.cancel_id, []);
+  };
   if (!d.open) d.showModal();
+  // An area that the window cut short takes the items under it along.
+  for (const box of inner.querySelectorAll(':scope > section.dialog-area')) {
+    const a = sheet.items.find((it) => it.kind === 'area' && String(it.id) === box.dataset.area);
+    const shrink = a.h - box.offsetHeight;
+    if (shrink <= 0) continue;
+    for (const n of inner.children) {
+      if (Number(n.dataset.y) >= a.y + a.h) n.style.top = Number(n.dataset.y) - shrink + 'px';
+    }
+  }
+  fitToItems(inner);
+}
+
+// Sizes an inner box to its items as drawn (a label may be wider than its
+// item's nominal box): a dialog's body by them alone, a scrolling area's
+// content at least to its nominal extent.
+function fitToItems(inner) {
+  const scrolls = inner.parentElement.classList.contains('dialog-area');
+  let right = scrolls ? Number(inner.dataset.w) : 0, bottom = scrolls ? Number(inner.dataset.h) : 0;
+  for (const area of inner.querySelectorAll(':scope > section.dialog-area > .area-inner')) fitToItems(area);
+  for (const n of inner.children) {
+    right = Math.max(right, n.offsetLeft + n.offsetWidth + (scrolls ? 8 : 0));
+    bottom = Math.max(bottom, n.offsetTop + n.offsetHeight + (scrolls ? 8 : 0));
+  }
+  inner.style.minWidth = right + 'px';
+  inner.style.height = bottom + 'px';
 }
 
 function renderMessage(v) {

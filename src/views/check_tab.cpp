@@ -96,6 +96,7 @@ int Add_Factor_Rows(const CheckTabView& v, int sheet, const FactorBlock& b, bool
     if (with_kled) {
       SheetItem kled = Page_Choice(Row_Id(sheet, a, ROW_KLED), "", Kled_Choices(v.roof.design_standard), act.kled,
                                    520, y, 130);
+      kled.tooltip = std::string("KLED ") + Action_Letter(a);  // the column heading names it
       kled.active = !standard;  // the standard block sets the load duration class too
       items.push_back(kled);
       items.push_back(Check_Number(Row_Id(sheet, a, ROW_KMOD), "", act.k_mod, "%5.2f", 680, y, false));
