@@ -25,11 +25,11 @@ function el(tag, attrs, ...children) {
 const NOTATION = /(^|[^A-Za-z0-9_])([A-Za-zγψχμ]{1,2})_([A-Za-z0-9]{1,4}(?:,[A-Za-z0-9]{1,4})*)(?![A-Za-z0-9_])/g;
 function notation(text) {
   const s = String(text);
-  NOTATION.lastIndex = 0;
-  if (!NOTATION.test(s)) return document.createTextNode(s);
+  const found = [...s.matchAll(NOTATION)];
+  if (!found.length) return document.createTextNode(s);
   const f = document.createDocumentFragment();
   let at = 0;
-  for (const m of s.matchAll(NOTATION)) {
+  for (const m of found) {
     const start = m.index + m[1].length;
     f.append(s.slice(at, start) + m[2], el('sub', {}, m[3]));
     at = m.index + m[0].length;
@@ -296,26 +296,129 @@ function svgNotation(t, text) {
   }
 }
 
+// ---- clickable shapes -----------------------------------------------------
+// A click goes to the nearest clickable shape, and only when it lies within
+// 3 screen pixels of it; a shape with no other clickable shape within 12
+// pixels gets a touch-sized area (6 pixels round it) instead.
+const HIT_NEAR = 3, HIT_TOUCH = 6, HIT_ALONE = 12;
+
+function segmentDistance(px, py, x1, y1, x2, y2) {
+  const dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+  const t = l2 ? Math.max(0, Math.min(1, ((px - x1) * dx + (py - y1) * dy) / l2)) : 0;
+  return Math.hypot(px - x1 - t * dx, py - y1 - t * dy);
+}
+
+function insidePolygon(px, py, p) {
+  let inside = false;
+  for (let i = 0, j = p.length - 2; i + 1 < p.length; j = i, i += 2) {
+    if ((p[i + 1] > py) !== (p[j + 1] > py) && px < (p[j] - p[i]) * (py - p[i + 1]) / (p[j + 1] - p[i + 1]) + p[i]) inside = !inside;
+  }
+  return inside;
+}
+
+// The points of a shape's outline in drawing units (an arc as a polyline).
+function outline(s) {
+  const p = s.points || [];
+  if (s.kind !== 'arc') return p;
+  const [cx, cy, r, a0, a1] = p, pts = [];
+  for (let k = 0; k <= 24; ++k) {
+    const a = (a0 + (a1 - a0) * k / 24) * Math.PI / 180;
+    pts.push(cx + r * Math.cos(a), cy - r * Math.sin(a));
+  }
+  return pts;
+}
+
+// Distance in drawing units from (x, y) to the drawn edge of shape `s` (0
+// on its stroke, inside a polygon, a circle or a text's box); `node` is the
+// drawn shape.
+function shapeDistance(s, node, x, y) {
+  return Math.max(0, centreDistance(s, node, x, y) - (s.kind === 'text' ? 0 : (s.width || 1) / 2));
+}
+
+function centreDistance(s, node, x, y) {
+  const p = outline(s);
+  if (s.kind === 'circle') return Math.max(0, Math.hypot(x - p[0], y - p[1]) - p[2]);
+  if (s.kind === 'text') {
+    const b = node.getBBox();
+    return Math.hypot(Math.max(b.x - x, 0, x - b.x - b.width), Math.max(b.y - y, 0, y - b.y - b.height));
+  }
+  if (s.kind === 'polygon' && insidePolygon(x, y, p)) return 0;
+  let d = Infinity;
+  for (let i = 0; i + 3 < p.length; i += 2) d = Math.min(d, segmentDistance(x, y, p[i], p[i + 1], p[i + 2], p[i + 3]));
+  if (s.kind === 'polygon' && p.length >= 4) d = Math.min(d, segmentDistance(x, y, p[p.length - 2], p[p.length - 1], p[0], p[1]));
+  if (p.length === 2) d = Math.hypot(x - p[0], y - p[1]);
+  return d;
+}
+
+// The gap in drawing units between two boxes (0 when they touch or overlap).
+function boxGap(a, b) {
+  return Math.hypot(Math.max(0, a.x - b.x - b.width, b.x - a.x - a.width), Math.max(0, a.y - b.y - b.height, b.y - a.y - a.height));
+}
+
+// Pixels on screen per drawing unit.
+function drawingScale(root) {
+  const vb = root.viewBox.baseVal;
+  return vb && vb.width ? root.getBoundingClientRect().width / vb.width : 1;
+}
+
+// Gives each clickable shape its reach (screen pixels) and a transparent
+// twin of that width for the pointer; run once the drawing is on the page.
+function sizeHitAreas(root) {
+  const hits = [...root.querySelectorAll(':scope > g.hit')];
+  const boxes = hits.map((g) => g.querySelector('.vis').getBBox());
+  const scale = drawingScale(root);
+  hits.forEach((g, i) => {
+    const alone = boxes.every((b, k) => k === i || boxGap(boxes[i], b) * scale >= HIT_ALONE);
+    g.reach = alone ? HIT_TOUCH : HIT_NEAR;
+    const twin = g.querySelector('.twin');
+    twin.setAttribute('stroke-width', Math.max(2 * g.reach / scale, Number(twin.dataset.width)));
+  });
+}
+
+// The clickable shape a click at (clientX, clientY) means, or null.
+function hitAt(root, clientX, clientY) {
+  const m = root.getScreenCTM();
+  if (!m) return null;
+  const pt = new DOMPoint(clientX, clientY).matrixTransform(m.inverse());
+  const scale = drawingScale(root);
+  let best = null, bestDistance = Infinity;
+  for (const g of root.querySelectorAll(':scope > g.hit')) {
+    const d = shapeDistance(g.shape, g.querySelector('.vis'), pt.x, pt.y) * scale;
+    if (d <= (g.reach || HIT_NEAR) && d < bestDistance) { best = g; bestDistance = d; }
+  }
+  return best;
+}
+
 function drawing(it) {
   const root = svg('svg', { class: 'drawing', width: it.w, height: it.h, viewBox: `0 0 ${it.w} ${it.h}`, role: 'img',
                             'data-w': it.w, 'data-h': it.h });
+  let clickable = false;
   for (const s of it.shapes || []) {
     const node = shapeNode(s);
     node.classList.add('vis');
     if (s.hit === undefined) { root.append(node); continue; }
-    // A clickable shape: a wider transparent twin gives a hit area of 12 px.
+    clickable = true;
     const g = svg('g', { class: 'hit', tabindex: 0, role: 'button', 'data-hit': s.hit, 'aria-label': s.tooltip || '' });
+    g.shape = s;
     if (s.kind === 'polygon') node.classList.add('hitpoly');
     const twin = shapeNode(s);
+    twin.classList.add('twin');
+    twin.dataset.width = s.width || 1;
     twin.setAttribute('stroke', 'transparent');
-    twin.setAttribute('stroke-width', Math.max(12, s.width || 1));
+    twin.setAttribute('stroke-width', 2 * HIT_NEAR);
     if (s.kind === 'polygon') twin.setAttribute('fill', 'transparent');
     if (s.tooltip) { const t = svg('title', {}); t.textContent = s.tooltip; g.append(t); }
     g.append(node, twin);
     const fire = () => sendEvent(it.id, [[it.id, String(s.hit)]]);
-    g.addEventListener('click', fire);
     g.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); fire(); } });
     root.append(g);
+  }
+  if (clickable) {
+    root.addEventListener('click', (e) => {
+      const g = hitAt(root, e.clientX, e.clientY);
+      if (g) sendEvent(it.id, [[it.id, String(g.shape.hit)]]);
+    });
+    requestAnimationFrame(() => { if (root.isConnected) sizeHitAreas(root); });
   }
   return root;
 }
@@ -454,6 +557,7 @@ function fitAreas() {
     inner.style.height = h * f + 'px';
     inner.style.minWidth = w * f + 'px';
   }
+  for (const d of document.querySelectorAll('svg.drawing')) if (d.querySelector(':scope > g.hit')) sizeHitAreas(d);
 }
 
 window.addEventListener('resize', fitAreas);
