@@ -328,13 +328,8 @@ function outline(s) {
   return pts;
 }
 
-// Distance in drawing units from (x, y) to the drawn edge of shape `s` (0
-// on its stroke, inside a polygon, a circle or a text's box); `node` is the
-// drawn shape.
-function shapeDistance(s, node, x, y) {
-  return Math.max(0, centreDistance(s, node, x, y) - (s.kind === 'text' ? 0 : (s.width || 1) / 2));
-}
-
+// Distance in drawing units from (x, y) to the axis of shape `s` (0 inside
+// a polygon, a circle or a text's box); `node` is the drawn shape.
 function centreDistance(s, node, x, y) {
   const p = outline(s);
   if (s.kind === 'circle') return Math.max(0, Math.hypot(x - p[0], y - p[1]) - p[2]);
@@ -381,10 +376,13 @@ function hitAt(root, clientX, clientY) {
   if (!m) return null;
   const pt = new DOMPoint(clientX, clientY).matrixTransform(m.inverse());
   const scale = drawingScale(root);
+  // Within reach of the drawn edge (half the stroke beside the axis); the
+  // nearest axis wins where two shapes meet.
   let best = null, bestDistance = Infinity;
   for (const g of root.querySelectorAll(':scope > g.hit')) {
-    const d = shapeDistance(g.shape, g.querySelector('.vis'), pt.x, pt.y) * scale;
-    if (d <= (g.reach || HIT_NEAR) && d < bestDistance) { best = g; bestDistance = d; }
+    const d = centreDistance(g.shape, g.querySelector('.vis'), pt.x, pt.y) * scale;
+    const half = g.shape.kind === 'text' ? 0 : (g.shape.width || 1) / 2 * scale;
+    if (d - half <= (g.reach || HIT_NEAR) && d < bestDistance) { best = g; bestDistance = d; }
   }
   return best;
 }
