@@ -582,13 +582,13 @@ function renderDialog(sheet) {
   }
   body.style.minWidth = (sheet.w || 400) - 32 + 'px';
   const closeId = sheet.cancel_id || sheet.ok_id;
-  const title = el('h2', {}, el('span', {}, notation(sheet.title || '')));
+  const head = el('div', { class: 'dialog-head' }, el('h2', {}, notation(sheet.title || '')));
   if (closeId) {
     const x = el('button', { class: 'dialog-close', type: 'button', title: 'Schließen', 'aria-label': 'Schließen' }, '×');
     x.addEventListener('click', () => sendEvent(closeId, []));
-    title.append(x);
+    head.append(x);
   }
-  d.append(title, body);
+  d.append(head, body);
   d.oncancel = (e) => { e.preventDefault(); if (sheet.cancel_id) sendEvent(sheet.cancel_id, []); };
   d.onclick = (e) => {
     if (e.target !== d || !sheet.outside_cancels || !sheet.cancel_id) return;

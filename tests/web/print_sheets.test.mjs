@@ -34,7 +34,7 @@ test('the print menu shows its labels whole and closes with its button and with 
     const box = await page.locator('#sheet-dialog h2').boundingBox();
     await page.mouse.click(box.x + 8, box.y + box.height / 2);
     await page.waitForTimeout(300);
-    assert.equal(await dialogTitle(page), 'Drucklisten×');
+    assert.equal(await dialogTitle(page), 'Drucklisten');
   });
 });
 
@@ -59,7 +59,7 @@ test('the print options name their groups and save the desk-wide defaults', { ti
     await page.waitForSelector('#sheet-dialog[open] button[data-id="9"]');
     // Its close button confirms like OK: back in the print menu.
     await page.click('#sheet-dialog .dialog-close');
-    await page.waitForFunction(() => document.querySelector('#sheet-dialog[open] h2')?.textContent === 'Drucklisten×');
+    await page.waitForFunction(() => document.querySelector('#sheet-dialog[open] h2')?.textContent === 'Drucklisten');
   });
 });
 
