@@ -423,7 +423,11 @@ function drawing(it) {
 
 function itemNode(it, sheet) {
   switch (it.kind) {
-    case 'text': return el('span', { class: it.bold ? 'bold' : null }, notation(it.text));
+    case 'text': {
+      // One inline run, so a subscript sits in the line (the item box lays its children out apart).
+      const t = notation(it.text);
+      return el('span', { class: it.bold ? 'bold' : null }, t.nodeType === Node.TEXT_NODE ? t : el('span', {}, t));
+    }
     case 'tree_group': {
       if (!it.id) return el('div', { class: 'tree-group' }, it.text);
       // A group with a page of its own: a bold entry that opens it.

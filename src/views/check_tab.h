@@ -39,6 +39,7 @@ struct CheckTabView {
   const RoofSystem& roof;
   const ActionTable& actions;
   const CheckSettings& checks;
+  const Ec5Block* ec5 = nullptr;  // the k_mod table of the main sheet (none: not drawn)
 };
 
 // The sheet shown: 1..6; 6 only while a serviceability check is on (else 5);

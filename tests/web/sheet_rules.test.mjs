@@ -105,3 +105,37 @@ test('a refused number of a field drawn without a unit names the unit', { timeou
                  '2000 m liegt außerhalb des zulässigen Bereichs 0 bis 1000 m');
   });
 });
+
+// k_mod of solid timber and glulam (EN 1995-1-1 table 3.1, DIN 1052 the
+// same values): per service class the classes of load duration ständig,
+// lang, mittel, kurz, sehr kurz, and "kurz - sehr kurz" as the mean of the
+// last two.
+const KMOD = { 1: [0.60, 0.70, 0.80, 0.90, 1.10], 3: [0.50, 0.55, 0.65, 0.70, 0.90] };
+const row = (sc, columns) => ['Nutzungsklasse ' + sc, ...[...KMOD[sc], (KMOD[sc][3] + KMOD[sc][4]) / 2]
+  .slice(0, columns).map((v) => v.toFixed(2))];
+const highlighted = (page) => page.$$eval('section.page svg.drawing', (svgs) => {
+  const table = svgs.find((s) => [...s.querySelectorAll('text')].some((t) => t.textContent.startsWith('Nutzungsklasse')));
+  return [...table.querySelectorAll('text')].filter((t) => t.style.fontWeight === 'bold').map((t) => t.textContent);
+});
+
+test('the main check sheet shows the k_mod table with the chosen service class and the simplified rule\'s note', { timeout: 120000 }, async () => {
+  await withProgram('KMOD', async (page) => {
+    await tab(page, 'Nachweise');
+    await leaf(page, 'Hauptnachweis');
+    await redrawn(page, () => page.getByRole('combobox', { name: 'Nutzungsklasse' }).selectOption({ value: '0' }));
+    assert.deepEqual(await highlighted(page), row(1, 6));
+    await redrawn(page, () => page.getByRole('combobox', { name: 'Nutzungsklasse' }).selectOption({ value: '2' }));
+    assert.deepEqual(await highlighted(page), row(3, 6));
+    // DIN mode: five classes, and the note while the simplified rule is chosen.
+    await tab(page, 'System');
+    await leaf(page, 'System');
+    await redrawn(page, () => page.getByRole('radio', { name: 'DIN' }).check());
+    await tab(page, 'Nachweise');
+    await leaf(page, 'Hauptnachweis');
+    assert.deepEqual(await highlighted(page), row(3, 5));
+    const note = () => page.locator('section.page span.item', { hasText: 'vereinfachend nach DIN 1052' }).count();
+    assert.equal(await note(), 0);
+    await redrawn(page, () => page.getByRole('radio', { name: 'vereinfachend nach DIN 1052 Abs. 5.2' }).check());
+    assert.equal(await note(), 1);
+  });
+});
