@@ -41,6 +41,18 @@ function layoutFaults() {
       }
     }
   }
+  // The texts of a drawing do not cover one another.
+  for (const drawing of (d || document).querySelectorAll('svg.drawing')) {
+    const texts = [...drawing.querySelectorAll('text')].filter((t) => t.textContent.trim());
+    for (let i = 0; i < texts.length; ++i) {
+      for (let j = i + 1; j < texts.length; ++j) {
+        const a = box(texts[i]), b = box(texts[j]);
+        if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 2) {
+          faults.push(`drawing ${describe(drawing.closest('[data-id]') || drawing).slice(0, 12)}: "${texts[i].textContent}" covers "${texts[j].textContent}"`);
+        }
+      }
+    }
+  }
   const scope = d || document;
   for (const c of scope.querySelectorAll('input, select, textarea, button')) {
     const named = c.getAttribute('aria-label') || c.title || (c.id && document.querySelector(`label[for="${c.id}"]`)) ||
