@@ -184,7 +184,7 @@ Sheet Build_Print_Options_Sheet(const ProgramState& state) {
     item.area = 1;
     s.items.push_back(std::move(item));
   };
-  in_area(Item(0, ItemKind::Picture, "PrintOpts.bmp", 0, 0, 350, 766));
+  in_area(Item(0, ItemKind::Picture, "PrintOpts.bmp", 0, 0, 404, 766));
   for (const OptionCaption& c : kOptionCaptions) {
     SheetItem t = Item(0, ItemKind::Text, c.text, c.x, c.y, 220, 18);
     t.bold = c.heading;
