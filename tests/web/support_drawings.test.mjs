@@ -45,19 +45,32 @@ test('the supports page shows every support of the geometry page, its lengths of
 
 test('support letters of the result drawings do not cover each other', { timeout: 120000 }, async () => {
   await withProgram('LETT', async (page) => {
-    await redrawn(page, () => page.click('[data-id="310"] button[data-option="2"]'));
+    // A support 0.20 m beside the eaves support A: the two lie a few pixels apart.
+    await leaf(page, 'Zwischenlager');
+    await page.click('[data-id="340"] g.hit[data-hit="0"]');
+    await page.waitForSelector('#sheet-dialog[open]');
+    const before = page.getByRole('textbox', { name: 'Länge vor dem Lager:' });
+    await before.fill('0.2');
+    await before.press('Enter');
+    await page.waitForFunction(() => document.querySelector('#sheet-dialog input')?.value.trim() === '0.20');
+    await page.getByRole('button', { name: 'OK', exact: true }).click();
+    await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
     await redrawn(page, () => page.getByRole('tab', { name: 'Ergebnisse' }).click());
     await page.click('section.nav .leaf[data-id="30010"]');
     await page.waitForSelector('section.nav .leaf[data-id="31000"]');
     await redrawn(page, () => page.click('section.nav .leaf[data-id="31000"]'));
-    const letters = (await page.$$eval('section.page svg.drawing text', (ts) => ts.map((t) => {
-      const b = t.getBoundingClientRect();
-      return { l: b.left, t: b.top, r: b.right, b: b.bottom, text: t.textContent };
-    }))).filter((t) => /^[A-Z]$/.test(t.text));
-    assert.ok(letters.length >= 4, 'the collar-beam roof has its supports lettered');
-    for (let i = 0; i < letters.length; ++i) {
-      for (let j = i + 1; j < letters.length; ++j) {
-        assert.ok(!overlaps(letters[i], letters[j]), `"${letters[i].text}" covers "${letters[j].text}"`);
+    const drawings = await page.$$eval('section.page svg.drawing', (svgs) => svgs.map((s) => [...s.querySelectorAll('text')]
+      .filter((t) => /^[A-Z]$/.test(t.textContent)).map((t) => {
+        const b = t.getBoundingClientRect();
+        return { l: b.left, t: b.top, r: b.right, b: b.bottom, text: t.textContent };
+      })));
+    const lettered = drawings.filter((d) => d.some((t) => t.text === 'A') && d.some((t) => t.text === 'B'));
+    assert.ok(lettered.length >= 1, 'the supports A and B are lettered');
+    for (const letters of lettered) {
+      for (let i = 0; i < letters.length; ++i) {
+        for (let j = i + 1; j < letters.length; ++j) {
+          assert.ok(!overlaps(letters[i], letters[j]), `"${letters[i].text}" covers "${letters[j].text}"`);
+        }
       }
     }
   });
