@@ -52,7 +52,7 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
     return;
   }
   if (state.current_tab == 3) {
-    Add_Check_Tab_Items(CheckTabView{shown.roof, shown.actions, shown.checks, &Nad_Ready_Ec5(state.nad)},
+    Add_Check_Tab_Items(CheckTabView{shown.roof, shown.actions, shown.checks, &state.derived.kmod_table},
                         state.check_sheet, items);
     return;
   }

@@ -133,9 +133,9 @@ void Add_Main_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
   const int y = Add_Factor_Rows(v, 1, MAIN_BLOCK, c.main_coefficients_standard, true, 144, items);
   items.push_back(Check_Box(Check_Id(1, MAIN_NET_SECTION), "Nettoquerschnitt infolge Einkerbungen verwenden",
                             c.use_net_section, 16, y + 16));
-  if (v.ec5)
-    static_cast<void>(Add_Kmod_Table(v.roof.design_standard, v.roof.service_class, c.combination_rule, *v.ec5, 16,
-                                     y + 56, items));
+  if (v.kmod_table)
+    static_cast<void>(Add_Kmod_Table(v.roof.design_standard, v.roof.service_class, c.combination_rule,
+                                     *v.kmod_table, 16, y + 56, items));
 }
 
 void Add_Special_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "design/material_factors.h"
 #include "model/roof_system.h"
 #include "views/result_drawings.h"
 #include "views/roof_sketch.h"
@@ -18,7 +17,7 @@ constexpr int kHeadW = 120, kCellW = 72, kRowH = 22;
 
 }  // namespace
 
-int Add_Kmod_Table(int standard, int service_class, int rule, const Ec5Block& ec5, int x, int y,
+int Add_Kmod_Table(int standard, int service_class, int rule, const KmodTable& kmod, int x, int y,
                    std::vector<SheetItem>& items) {
   const int columns = standard == STANDARD_EUROCODE ? 6 : 5;
   const int sc = std::clamp(service_class, 0, 2);
@@ -37,7 +36,7 @@ int Add_Kmod_Table(int standard, int service_class, int rule, const Ec5Block& ec
     shapes.push_back(name);
     for (int c = 0; c < columns; ++c) {
       Shape value = Text_Shape(kHeadW + (c + 0.5) * kCellW, row + 15,
-                               Format_Number("%.2f", Kmod_Value(standard, c, r, ec5)), 0);
+                               Format_Number("%.2f", kmod[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]), 0);
       value.bold = r == sc;
       shapes.push_back(value);
     }

@@ -6,14 +6,14 @@
 #pragma once
 #include <vector>
 
+#include "design/material_factors.h"
 #include "host/sheet.h"
-#include "nad/nad_store.h"
 
 namespace kv {
 
 // The table as a drawing at (x, y) of the page area; `rule` the combination
 // rule (2: the simplified one). Returns the height taken. Cannot fail.
-int Add_Kmod_Table(int standard, int service_class, int rule, const Ec5Block& ec5, int x, int y,
+int Add_Kmod_Table(int standard, int service_class, int rule, const KmodTable& kmod, int x, int y,
                    std::vector<SheetItem>& items);
 
 }  // namespace kv
