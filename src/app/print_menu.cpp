@@ -114,7 +114,7 @@ Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
   s.cancel_id = PM_CANCEL;
   s.unattended_id = PM_CANCEL;
   s.outside_cancels = true;
-  s.items.push_back(Item(0, ItemKind::Picture, "PrintMenue.bmp", 0, 0, 188, 124));
+  s.items.push_back(Item(0, ItemKind::Picture, "PrintMenue.bmp", 0, 0, 204, 124));
   const std::pair<int, const char*> buttons[] = {
       {PM_OPTIONS, "optionale Einstellungen"}, {PM_VIEW, "im Viewer einsehen"},
       {PM_PRINT, "auf Drucker ausgeben"}};

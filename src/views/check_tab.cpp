@@ -134,8 +134,8 @@ void Add_Main_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
   items.push_back(Check_Box(Check_Id(1, MAIN_NET_SECTION), "Nettoquerschnitt infolge Einkerbungen verwenden",
                             c.use_net_section, 16, y + 16));
   if (v.kmod_table)
-    static_cast<void>(Add_Kmod_Table(v.roof.design_standard, v.roof.service_class, c.combination_rule,
-                                     *v.kmod_table, 16, y + 56, items));
+    Add_Kmod_Table(v.roof.design_standard, v.roof.service_class, c.combination_rule, *v.kmod_table, 16, y + 56,
+                   items);
 }
 
 void Add_Special_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {

@@ -13,11 +13,11 @@ namespace kv {
 namespace {
 
 constexpr const char* kDurations[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "k. - s.k."};
-constexpr int kHeadW = 120, kCellW = 72, kRowH = 22;
+constexpr int kHeadW = 132, kCellW = 72, kRowH = 22;
 
 }  // namespace
 
-int Add_Kmod_Table(int standard, int service_class, int rule, const KmodTable& kmod, int x, int y,
+void Add_Kmod_Table(int standard, int service_class, int rule, const KmodTable& kmod, int x, int y,
                    std::vector<SheetItem>& items) {
   const int columns = standard == STANDARD_EUROCODE ? 6 : 5;
   const int sc = std::clamp(service_class, 0, 2);
@@ -53,14 +53,12 @@ int Add_Kmod_Table(int standard, int service_class, int rule, const KmodTable& k
   SheetItem table = Drawing_Item(0, std::move(shapes), x, y + 24, w, h);
   table.text = "k_mod-Tabelle";
   items.push_back(table);
-  int used = 24 + h + 8;
   if (standard != STANDARD_EUROCODE && rule == 2) {
+    const int below = y + 24 + h + 8;
     items.push_back(Page_Text("vereinfachend nach DIN 1052 Abs. 5.2: alle veränderlichen Einwirkungen gleichzeitig "
-                              "mit ψ = 0,90,", x, y + used, 700));
-    items.push_back(Page_Text("dazu jede veränderliche Einwirkung allein mit den ständigen Lasten.", x, y + used + 20, 700));
-    used += 44;
+                              "mit ψ = 0,90,", x, below, 700));
+    items.push_back(Page_Text("dazu jede veränderliche Einwirkung allein mit den ständigen Lasten.", x, below + 20, 700));
   }
-  return used;
 }
 
 }  // namespace kv

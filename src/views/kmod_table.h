@@ -11,9 +11,9 @@
 
 namespace kv {
 
-// The table as a drawing at (x, y) of the page area; `rule` the combination
-// rule (2: the simplified one). Returns the height taken. Cannot fail.
-int Add_Kmod_Table(int standard, int service_class, int rule, const KmodTable& kmod, int x, int y,
+// The table as a drawing at (x, y) of the page area, its caption above it;
+// `rule` the combination rule (2: the simplified one, its note below).
+void Add_Kmod_Table(int standard, int service_class, int rule, const KmodTable& kmod, int x, int y,
                    std::vector<SheetItem>& items);
 
 }  // namespace kv
