@@ -53,6 +53,11 @@ async function systemViews(page, visit) {
   await leaf(page, 'System');
   await visit('system');
   await dialog(page, visit, 'nad_selection', '[data-id="312"]', '#sheet-dialog [data-id="13"]');
+  await page.click('main [data-id="313"]');  // "Bemessen": its list once the search has run
+  await page.waitForSelector('#sheet-dialog[open] [data-id="20"]');
+  await visit('sizing_dialog');
+  await page.click('#sheet-dialog .dialog-close');
+  await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
   for (const [name, file] of [['Geometrie', 'geometry'], ['Zwischenlager', 'supports'], ['Material', 'material'],
                               ['Einkerbungen', 'notches']]) {
     await leaf(page, name);
