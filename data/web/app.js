@@ -366,7 +366,7 @@ function sizeHitAreas(root) {
     const alone = boxes.every((b, k) => k === i || boxGap(boxes[i], b) * scale >= HIT_ALONE);
     g.reach = alone ? HIT_TOUCH : HIT_NEAR;
     const twin = g.querySelector('.twin');
-    twin.setAttribute('stroke-width', Math.max(2 * g.reach / scale, Number(twin.dataset.width)));
+    twin.setAttribute('stroke-width', Number(twin.dataset.width) + 2 * g.reach / scale);
   });
 }
 
@@ -403,7 +403,7 @@ function drawing(it) {
     twin.classList.add('twin');
     twin.dataset.width = s.width || 1;
     twin.setAttribute('stroke', 'transparent');
-    twin.setAttribute('stroke-width', 2 * HIT_NEAR);
+    twin.setAttribute('stroke-width', (s.width || 1) + 2 * HIT_NEAR);
     if (s.kind === 'polygon') twin.setAttribute('fill', 'transparent');
     if (s.tooltip) { const t = svg('title', {}); t.textContent = s.tooltip; g.append(t); }
     g.append(node, twin);
