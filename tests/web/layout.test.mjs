@@ -44,6 +44,12 @@ function layoutFaults() {
   // The texts of a drawing do not cover one another.
   for (const drawing of (d || document).querySelectorAll('svg.drawing')) {
     const texts = [...drawing.querySelectorAll('text')].filter((t) => t.textContent.trim());
+    const frame = box(drawing);
+    for (const t of texts) {
+      if (!within(box(t), frame, 2)) {
+        faults.push(`drawing ${describe(drawing.closest('[data-id]') || drawing).slice(0, 12)}: "${t.textContent}" cut at its edge`);
+      }
+    }
     for (let i = 0; i < texts.length; ++i) {
       for (let j = i + 1; j < texts.length; ++j) {
         const a = box(texts[i]), b = box(texts[j]);
