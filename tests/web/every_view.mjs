@@ -53,6 +53,15 @@ async function systemViews(page, visit) {
   await leaf(page, 'System');
   await visit('system');
   await dialog(page, visit, 'nad_selection', '[data-id="312"]', '#sheet-dialog [data-id="13"]');
+  await page.click('[data-id="312"]');  // the set editor, from the selection
+  await page.waitForSelector('#sheet-dialog[open] [data-id="11"]');
+  await page.click('#sheet-dialog [data-id="11"]');
+  await page.waitForSelector('#sheet-dialog[open] h2:text-is("Anwendungsdokumente bearbeiten")');
+  await visit('nad_editor');
+  await page.click('#sheet-dialog .dialog-close');
+  await page.waitForSelector('#sheet-dialog[open] h2:text-is("Nationale Anwendungsdokumente")');
+  await page.click('#sheet-dialog [data-id="13"]');
+  await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
   await page.click('main [data-id="313"]');  // "Bemessen": its list once the search has run
   await page.waitForSelector('#sheet-dialog[open] [data-id="20"]');
   await visit('sizing_dialog');
@@ -154,6 +163,8 @@ async function loadViews(page, visit) {
     await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
     await visit(file);
   }
+  await leaf(page, 'Windlasten');
+  await dialog(page, visit, 'wind_snow_tool', 'main button[data-id="2317"]', '#sheet-dialog .dialog-close');
   await leaf(page, 'Außenhaut');
   await dialog(page, visit, 'load_library', 'main button[data-id="2120"]', '#sheet-dialog button[data-id="9"]');
   await tab(page, 'System');
