@@ -21,13 +21,21 @@ async function tab(page, name) {
   await page.waitForSelector(`.tab[aria-selected="true"]:text-is("${name}")`);
 }
 
-// Opens a dialog with a click, visits it, and closes it with `closeSelector`.
-async function dialog(page, visit, name, openSelector, closeSelector) {
-  await page.click(openSelector);
-  await page.waitForSelector('#sheet-dialog[open]');
+const OPEN = '#sheet-dialog[open]', CLOSED = '#sheet-dialog[open]:not(*)';
+
+// A click, then waits for `ready` (CLOSED: the dialog has gone).
+async function step(page, selector, ready) {
+  await page.click(selector);
+  if (ready === CLOSED) await page.waitForSelector(OPEN, { state: 'detached' });
+  else await page.waitForSelector(ready);
+}
+
+// Opens a dialog with a click (shown once `ready` is), visits it, and
+// leaves it with `closeSelector` (until `back` is shown).
+async function dialog(page, visit, name, openSelector, closeSelector, ready = OPEN, back = CLOSED) {
+  await step(page, openSelector, ready);
   await visit(name);
-  await page.click(closeSelector);
-  await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
+  await step(page, closeSelector, back);
 }
 
 async function resultView(page, index) {
@@ -53,20 +61,12 @@ async function systemViews(page, visit) {
   await leaf(page, 'System');
   await visit('system');
   await dialog(page, visit, 'nad_selection', '[data-id="312"]', '#sheet-dialog [data-id="13"]');
-  await page.click('[data-id="312"]');  // the set editor, from the selection
-  await page.waitForSelector('#sheet-dialog[open] [data-id="11"]');
-  await page.click('#sheet-dialog [data-id="11"]');
-  await page.waitForSelector('#sheet-dialog[open] h2:text-is("Anwendungsdokumente bearbeiten")');
-  await visit('nad_editor');
-  await page.click('#sheet-dialog .dialog-close');
-  await page.waitForSelector('#sheet-dialog[open] h2:text-is("Nationale Anwendungsdokumente")');
-  await page.click('#sheet-dialog [data-id="13"]');
-  await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
-  await page.click('main [data-id="313"]');  // "Bemessen": its list once the search has run
-  await page.waitForSelector('#sheet-dialog[open] [data-id="20"]');
-  await visit('sizing_dialog');
-  await page.click('#sheet-dialog .dialog-close');
-  await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
+  await step(page, '[data-id="312"]', `${OPEN} [data-id="11"]`);  // the set editor, from the selection
+  await dialog(page, visit, 'nad_editor', '#sheet-dialog [data-id="11"]', '#sheet-dialog .dialog-close',
+               `${OPEN} h2:text-is("Anwendungsdokumente bearbeiten")`, `${OPEN} h2:text-is("Nationale Anwendungsdokumente")`);
+  await step(page, '#sheet-dialog [data-id="13"]', CLOSED);
+  // "Bemessen": its list once the search has run.
+  await dialog(page, visit, 'sizing_dialog', 'main [data-id="313"]', '#sheet-dialog .dialog-close', `${OPEN} [data-id="20"]`);
   for (const [name, file] of [['Geometrie', 'geometry'], ['Zwischenlager', 'supports'], ['Material', 'material'],
                               ['Einkerbungen', 'notches']]) {
     await leaf(page, name);
@@ -129,16 +129,12 @@ export async function resultViews(page, visit) {
 
 // The print menu and its options sheet.
 async function printViews(page, visit) {
-  await page.click('header .tool[title="drucken"]');
-  await page.waitForSelector('#sheet-dialog[open] button[data-id="1"]');
+  const menu = `${OPEN} button[data-id="1"]`;
+  await step(page, 'header .tool[title="drucken"]', menu);
   await visit('print_menu');
-  await page.click('#sheet-dialog [data-id="1"]');
-  await page.waitForSelector('#sheet-dialog[open] button[data-id="9"]');
-  await visit('print_options');
-  await page.click('#sheet-dialog [data-id="9"]');
-  await page.waitForSelector('#sheet-dialog[open] button[data-id="1"]');
-  await page.click('#sheet-dialog .dialog-close');
-  await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
+  await dialog(page, visit, 'print_options', '#sheet-dialog [data-id="1"]', '#sheet-dialog [data-id="9"]',
+               `${OPEN} button[data-id="9"]`, menu);
+  await step(page, '#sheet-dialog .dialog-close', CLOSED);
 }
 
 // The load tab on the roof with collar beam: every page of its tree and
