@@ -126,6 +126,7 @@ Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
   for (const auto& [id, label] : buttons) {
     SheetItem b = Item(id, ItemKind::Button, label, 8, y, 172, 30);
     b.tooltip = label;
+    b.opens_document = id == PM_VIEW;
     s.items.push_back(b);
     y += 38;
   }
