@@ -112,26 +112,30 @@ bool Write_Component_Document(ProgramState& state, Host& host) {
   return Write_Print_List(in, Document_Path(state), host);
 }
 
+// The print menu: three buttons one under the other, each as wide as its
+// label, on the menu's picture; Escape, the close button and a click
+// outside the sheet cancel.
 Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Drucklisten";
-  s.w = 145;
+  s.w = 220;
   s.x = state.screen_width - 193;
   s.y = 51;
   s.h = 129 - 51;
   s.cancel_id = PM_CANCEL;
   s.unattended_id = PM_CANCEL;
-  s.items.push_back(Item(0, ItemKind::Picture, "PrintMenue.bmp", 0, 0, 145, 78));
+  s.outside_cancels = true;
+  s.items.push_back(Item(0, ItemKind::Picture, "PrintMenue.bmp", 0, 0, 204, 124));
   const std::pair<int, const char*> buttons[] = {
       {PM_OPTIONS, "optionale Einstellungen"}, {PM_VIEW, "im Viewer einsehen"},
       {PM_PRINT, "auf Drucker ausgeben"}};
-  int x = 6;
-  for (const auto& [id, tip] : buttons) {
-    SheetItem b = Item(id, ItemKind::Button, "", x, 20, 40, 40);
-    b.tooltip = tip;
+  int y = 8;
+  for (const auto& [id, label] : buttons) {
+    SheetItem b = Item(id, ItemKind::Button, label, 8, y, 172, 30);
+    b.tooltip = label;
     b.opens_document = id == PM_VIEW;
     s.items.push_back(b);
-    x += 46;
+    y += 38;
   }
   return s;
 }
@@ -158,29 +162,58 @@ bool Print_Option_Active(const PrintOptions& options, int i) {
   return true;
 }
 
+namespace {
+
+// The captions between the option rows (y in the options area): which
+// options are the rafter system's and which the purlins', and their groups.
+struct OptionCaption {
+  const char* text;
+  int x, y;
+  bool heading;
+};
+constexpr OptionCaption kOptionCaptions[] = {
+    {"Sparrensystem", 8, 14, true},          {"Systemangaben", 25, 46, false},
+    {"Belastung und Schnittgrößen", 25, 122, false}, {"Nachweise", 25, 302, false},
+    {"Lager und Anschlüsse", 25, 410, false}, {"Pfetten", 8, 484, true}};
+
+}  // namespace
+
+// The options sheet: a scrollable area (id 1) with the picture, the
+// captions, the 30 boxes and the button that saves them as desk-wide
+// defaults; OK under it.
 Sheet Build_Print_Options_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Optionen zur Systemdruckliste";
-  s.w = 400;
+  s.w = 450;  // the longest label fits beside the area's scroll bar
   s.h = state.screen_height - 90;
   s.x = state.options_sheet_x >= 0 ? state.options_sheet_x : (state.screen_width - s.w) / 2;
   s.y = state.options_sheet_y >= 0 ? state.options_sheet_y : (state.screen_height - s.h) / 2;
   s.ok_id = PO_OK;
   s.unattended_id = PO_OK;
-  s.items.push_back(Item(1, ItemKind::Area, "", 10, 10, 370, s.h - 60));  // scrollable area
-  s.items.push_back(Item(0, ItemKind::Picture, "PrintOpts.bmp", 10, 10, 350, 716));
+  const int area_h = s.h - 60;
+  s.items.push_back(Item(1, ItemKind::Area, "", 10, 10, 420, area_h));  // scrollable area
+  const auto in_area = [&s](SheetItem item) {
+    item.area = 1;
+    s.items.push_back(std::move(item));
+  };
+  in_area(Item(0, ItemKind::Picture, "PrintOpts.bmp", 0, 0, 404, 766));
+  for (const OptionCaption& c : kOptionCaptions) {
+    SheetItem t = Item(0, ItemKind::Text, c.text, c.x, c.y, 220, 18);
+    t.bold = c.heading;
+    in_area(t);
+  }
   for (int i = 0; i < N_PRINT_OPTIONS; ++i) {
     const int indent = 25 + 21 * kOptionLevel[i];
-    SheetItem box = Item(PO_ITEM_BASE + i, ItemKind::CheckBox, kOptionLabels[i], 10 + indent,
-                         10 + kOptionRowY[i], 320 - indent, 16);
+    SheetItem box = Item(PO_ITEM_BASE + i, ItemKind::CheckBox, kOptionLabels[i], indent, kOptionRowY[i],
+                         320 - indent, 16);
     box.value = state.print.on[static_cast<std::size_t>(i)] ? "1" : "0";
     box.active = Print_Option_Active(state.print, i);
-    s.items.push_back(box);
+    in_area(box);
   }
-  SheetItem save = Item(PO_SAVE_DEFAULTS, ItemKind::Area, "", 10 + 274, 10 + 9, 346 - 274, 89 - 9);
+  SheetItem save = Item(PO_SAVE_DEFAULTS, ItemKind::Button, "als Standard\nspeichern", 276, 9, 110, 44);
   save.tooltip = "Optionen schreibtischglobal speichern";
-  s.items.push_back(save);
-  s.items.push_back(Item(PO_OK, ItemKind::Button, "OK", 160, s.h - 40, 80, 24));
+  in_area(save);
+  s.items.push_back(Item(PO_OK, ItemKind::Button, "OK", 185, 10 + area_h + 12, 80, 28));
   return s;
 }
 
