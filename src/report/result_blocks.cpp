@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/member_results.h"
 #include "host/out_printf.h"
+#include "report/diagram_labels.h"
 
 namespace kv {
 namespace {
@@ -60,43 +62,112 @@ void Hatch(OliDocument& doc, Point base, Point ordinate, double value, bool colo
   if (coloured) Oli_Printf(doc, "61\n50 0 0 0\n4 1\n\n60\n");
 }
 
-// Where the ordinate labels of one drawing already stand (each label's
-// anchor), so that a node shared by two members is labelled once.
-using PlacedLabels = std::vector<Point>;
+// Text sizes of the graphic text styles 2 (labels), 3 (extremes line) and
+// 4 (title) [cm].
+constexpr double kLabelSize = 0.20, kCaptionSize = 0.24, kTitleSize = 0.30;
+
+// A point of an element labelled on one side of the member.
+struct LabelledPoint {
+  Point base;
+  double side;  // +1 the side of positive ordinates, -1 the other
+};
+
+// The texts of one drawing already set: the boxes of its caption and of the
+// labels placed, and the labelled points, so that a node shared by two
+// members is labelled once on each side.
+struct PlacedLabels {
+  std::vector<TextBox> boxes;
+  std::vector<LabelledPoint> points;
+};
+
+bool Labelled(const PlacedLabels& placed, Point b, double side) {
+  for (const LabelledPoint& q : placed.points)
+    if (std::fabs(q.base.x - b.x) < 1e-6 && std::fabs(q.base.y - b.y) < 1e-6 && q.side == side) return true;
+  return false;
+}
+
+// The anchor that puts the box of `text`, set at size h, centred on c.
+Point Anchor_Centred(std::string_view text, double h, Point c) {
+  const TextBox at_origin = Text_Box(text, 0, 0, h);
+  return {c.x - (at_origin.left + at_origin.right) / 2, c.y - (at_origin.top + at_origin.bottom) / 2};
+}
+
+// The places tried for a label of the ordinate ending at o (n: unit normal
+// towards the outside of the band, t: unit tangent of the member): first
+// the usual place beside the ordinate's end, then slid along the member to
+// either side of the point, then the same on the band's side of the point.
+// An extreme also tries places further out and further along the member,
+// so that it finds room beside neighbouring labels.
+std::vector<Point> Label_Places(std::string_view text, Point usual, Point o, Point n, Point t, bool extreme) {
+  const TextBox box = Text_Box(text, 0, 0, kLabelSize);
+  const double w = box.right - box.left, h = box.bottom - box.top;
+  const double clear = 0.1 + std::fabs(n.x) * w / 2 + std::fabs(n.y) * h / 2;  // centre off the end
+  const double slide = std::fabs(t.x) * (w / 2 + 0.05) + std::fabs(t.y) * (h / 2 + 0.05);
+  std::vector<Point> places{usual};
+  const auto add = [&](double out, double along) {
+    places.push_back(Anchor_Centred(text, kLabelSize, {o.x + n.x * out + t.x * along, o.y + n.y * out + t.y * along}));
+  };
+  for (const double out : {clear, -clear})
+    for (const double along : {slide, -slide}) add(out, along);
+  add(-clear, 0);
+  if (!extreme) return places;
+  for (const double out : {clear, clear + 0.25, clear + 0.5, -clear})
+    for (int step = 0; step <= 4; ++step)
+      for (const double sign : {1.0, -1.0}) add(out, sign * (slide + 0.25 * step));
+  return places;
+}
 
 // The signed value at point p of element e as a label beside the end of its
-// ordinate (outside the band), unless a label stands there already or the
-// value prints as zero. `scale` turns the value into the printed unit.
+// ordinate (outside the band), unless the point is labelled on that side
+// already or the value prints as zero. The label takes the first free place
+// of Label_Places inside the drawing's room; a node's label without room
+// is left out, an extreme is
+// set at its usual place even then. `scale` turns the value into the
+// printed unit.
 void Label_Ordinate(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
-                    const FrameElement& e, int p, double v, double scale, PlacedLabels& placed) {
+                    const FrameElement& e, int p, double v, double scale, bool extreme, PlacedLabels& placed) {
   std::string text;
   Out_Printf(text, scale == 1.0 ? "%+.2f" : "%+.1f", v * scale);
   if (text == "+0.00" || text == "+0.0") return;
   const Point b = Base(work, l, i, e, p);
   const double side = v >= 0 ? 1.0 : -1.0;
+  if (Labelled(placed, b, side)) return;
   const Point n{-e.sin * side, e.cos * side};  // unit normal towards the ordinate
   const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
   const double width = 0.1 * static_cast<double>(text.size());  // 0.2 cm text
-  const Point at{o.x + 0.1 * n.x - width / 2 + n.x * width / 2, o.y + 0.1 * n.y + 0.07 + n.y * 0.08};
-  for (const Point& q : placed)
-    if (std::fabs(q.x - at.x) < 0.6 && std::fabs(q.y - at.y) < 0.22) return;
-  placed.push_back(at);
+  const Point usual{o.x + 0.1 * n.x - width / 2 + n.x * width / 2, o.y + 0.1 * n.y + 0.07 + n.y * 0.08};
+  const std::vector<Point> places = Label_Places(text, usual, o, n, {e.cos, e.sin}, extreme);
+  const std::size_t k = static_cast<std::size_t>(i);
+  const TextBox room{l.left[k], 0, l.right[k], l.height};
+  const bool confined = l.right[k] > l.left[k] && l.height > 0;
+  const auto free = std::find_if(places.begin(), places.end(), [&](Point q) {
+    const TextBox box = Text_Box(text, q.x, q.y, kLabelSize);
+    return (!confined || Box_Inside(box, room)) && Box_Is_Free(box, placed.boxes);
+  });
+  if (free == places.end() && !extreme) return;
+  const Point at = free == places.end() ? usual : *free;
+  placed.boxes.push_back(Text_Box(text, at.x, at.y, kLabelSize));
+  placed.points.push_back({b, side});
   Oli_Printf(doc, "  7 2\n  2 %f %f «%s»\n", at.x, at.y, text.c_str());
 }
 
-// Labels of a curve: the ordinates at both ends of every element (supports
-// and nodes) and at the element's extreme, each where `shown` holds.
+// Labels of a curve where `shown` holds: in one pass the ordinate at each
+// element's extreme, in the other those at both ends of every element
+// (supports and nodes). The extremes go first, so that they get the room.
+enum class LabelPass { extremes, ends };
+
 template <class ValueOf, class Shown>
 void Label_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
-                 ValueOf value_of, Shown shown, double scale, PlacedLabels& placed) {
+                 ValueOf value_of, Shown shown, double scale, LabelPass pass, PlacedLabels& placed) {
   for (const FrameElement& e : work.elements) {
     if (e.point_count <= 0) continue;
     int extreme = 0;
     for (int p = 1; p < e.point_count; ++p)
       if (std::fabs(value_of(e, p)) > std::fabs(value_of(e, extreme))) extreme = p;
-    for (const int p : {0, e.point_count - 1, extreme}) {
+    const bool extremes = pass == LabelPass::extremes;
+    for (const int p : extremes ? std::vector<int>{extreme} : std::vector<int>{0, e.point_count - 1}) {
       const double v = value_of(e, p);
-      if (shown(v)) Label_Ordinate(doc, work, l, i, f, e, p, v, scale, placed);
+      if (shown(v)) Label_Ordinate(doc, work, l, i, f, e, p, v, scale, extremes, placed);
     }
   }
 }
@@ -145,7 +216,9 @@ LayoutSize Layout_Single(const RoofSystem& roof, double wa, double ha, DrawingLa
   l.y0[0] = 0.4;
   l.xt[0] = 0.5 * x.W * l.s + 0.4;
   l.yt[0] = x.H * l.s + 0.4 + 0.2;
-  return {x.W * l.s + 2 * 0.4, x.H * l.s + 0.9};
+  l.right[0] = x.W * l.s + 2 * 0.4;
+  l.height = x.H * l.s + 0.9;
+  return {l.right[0], l.height};
 }
 
 LayoutSize Layout_Triple(const RoofSystem& roof, double wa, double ha, DrawingLayout& l) {
@@ -165,7 +238,12 @@ LayoutSize Layout_Triple(const RoofSystem& roof, double wa, double ha, DrawingLa
   l.xt = {0.5 * cw + 0.4, d + 0.5 * cw, e + 0.5 * cw};
   l.y0.fill(r);
   l.yt.fill(r + x.H * l.s + 0.3);
-  return {2 * 0.4 + 2 * 0.6 + 3 * cw, x.H * l.s + r + o};
+  for (std::size_t k = 0; k < 3; ++k) {  // each drawing's room reaches half way to its neighbours
+    l.left[k] = l.xt[k] - (cw + 0.6) / 2;
+    l.right[k] = l.xt[k] + (cw + 0.6) / 2;
+  }
+  l.height = x.H * l.s + r + o;
+  return {2 * 0.4 + 2 * 0.6 + 3 * cw, l.height};
 }
 
 void Draw_Skeleton(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i,
@@ -213,17 +291,23 @@ void Draw_Force_Diagram(OliDocument& doc, const WorkingData& work, const Drawing
   Oli_Printf(doc, "4 1\n\n");
   const auto value = [&](const FrameElement& e, int p) { return Component(At(e, lc, p), i); };
   Draw_Curve(doc, work, l, i, f, value, [](double) { return true; }, true);
-  PlacedLabels placed;
-  Label_Curve(doc, work, l, i, f, value, [](double) { return true; }, 1.0, placed);
   const std::size_t k = static_cast<std::size_t>(i);
   static constexpr const char* kTitle[3] = {"Momente", "Normalkräfte", "Querkräfte"};
   static constexpr double kTitleShift[3] = {0.8, 1.1, 0.9};
-  Oli_Printf(doc, "  7 4\n  2 %f %f «%s»\n", l.xt[k] - kTitleShift[i], l.yt[k], kTitle[i]);
   std::string text;
   if (i == 0) Out_Printf(text, "max M = %.2f kNm, min M = %.2f kNm", r.max, r.min);
   else if (i == 1) Out_Printf(text, "max N = %.2f kN, min N = %.2f kN", r.max, r.min);
   else Out_Printf(text, "max V = %.2f kN, min V = %.2f kN", r.max, r.min);
-  Oli_Printf(doc, "  7 3\n  2 %f %f «%s»\n", l.xt[k] - (i == 0 ? 2.3 : 2.1), l.yt[k] + 0.35, text.c_str());
+  const Point title{l.xt[k] - kTitleShift[i], l.yt[k]};
+  const Point caption{l.xt[k] - (i == 0 ? 2.3 : 2.1), l.yt[k] + 0.35};
+  PlacedLabels placed;  // the labels keep clear of the title and the extremes line
+  placed.boxes = {Text_Box(kTitle[i], title.x, title.y, kTitleSize),
+                  Text_Box(text, caption.x, caption.y, kCaptionSize)};
+  const auto all = [](double) { return true; };
+  for (const LabelPass pass : {LabelPass::extremes, LabelPass::ends})
+    Label_Curve(doc, work, l, i, f, value, all, 1.0, pass, placed);
+  Oli_Printf(doc, "  7 4\n  2 %f %f «%s»\n", title.x, title.y, kTitle[i]);
+  Oli_Printf(doc, "  7 3\n  2 %f %f «%s»\n", caption.x, caption.y, text.c_str());
 }
 
 void Draw_Deformation_Figure(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int lc) {
@@ -258,16 +342,21 @@ void Draw_Action_Envelope(OliDocument& doc, const WorkingData& work, const Drawi
   Draw_Curve(doc, work, l, i, f, upper, positive, coloured);
   Draw_Curve(doc, work, l, i, f, lower, negative, coloured);
   Draw_Skeleton(doc, work, l, i, 0.03);
-  PlacedLabels placed;  // forces in kN, kNm; deflections in mm
-  Label_Curve(doc, work, l, i, f, upper, positive, k < 0 ? 1000.0 : 1.0, placed);
-  Label_Curve(doc, work, l, i, f, lower, negative, k < 0 ? 1000.0 : 1.0, placed);
   std::string text;
   if (k == 0) Out_Printf(text, "max N = %.2f kN, min N = %.2f kN", r.max, r.min);
   else if (k == 1) Out_Printf(text, "max M = %.2f kNm, min M = %.2f kNm", r.max, r.min);
   else if (k == 2) Out_Printf(text, "max V = %.2f kN, min V = %.2f kN", r.max, r.min);
   else Out_Printf(text, "(max w = %.1f mm, min w = %.1f mm)", r.max * 1000.0, r.min * 1000.0);
   const std::size_t n = static_cast<std::size_t>(i);
-  Oli_Printf(doc, "  7 3\n  2 %f %f «%s»\n", l.xt[n] - 2.1, l.yt[n] + 0.35, text.c_str());
+  const Point caption{l.xt[n] - 2.1, l.yt[n] + 0.35};
+  PlacedLabels placed;  // the labels keep clear of the extremes line
+  placed.boxes = {Text_Box(text, caption.x, caption.y, kCaptionSize)};
+  const double scale = k < 0 ? 1000.0 : 1.0;  // forces in kN, kNm; deflections in mm
+  for (const LabelPass pass : {LabelPass::extremes, LabelPass::ends}) {
+    Label_Curve(doc, work, l, i, f, upper, positive, scale, pass, placed);
+    Label_Curve(doc, work, l, i, f, lower, negative, scale, pass, placed);
+  }
+  Oli_Printf(doc, "  7 3\n  2 %f %f «%s»\n", caption.x, caption.y, text.c_str());
 }
 
 void Write_Force_Table(OliDocument& doc, const RoofSystem& roof, const WorkingData& work, int lc,

@@ -20,6 +20,10 @@ struct DrawingLayout {
   double s = 0;                 // cm per metre, common to the drawings
   std::array<double, 3> x0{}, y0{};  // drawn position of the system's origin per drawing [cm]
   std::array<double, 3> xt{}, yt{};  // anchor of the texts per drawing [cm]
+  // The room of each drawing's texts, x from left to right, y from 0 down to
+  // `height` [cm]; a drawing the layout did not lay out has none (left == right).
+  std::array<double, 3> left{}, right{};
+  double height = 0;
 };
 
 struct LayoutSize {

@@ -1,0 +1,31 @@
+// Boxes of the texts in a result diagram, so that no two of them overlap:
+// the caption and title are taken first, then every ordinate label is set
+// at the first of its candidate places whose box is free.
+//
+// Drawn coordinates in cm, y growing downward; a text's anchor is the left
+// end of its baseline.
+#pragma once
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+struct TextBox {
+  double left = 0, top = 0, right = 0, bottom = 0;  // [cm], top < bottom
+};
+
+// The box a text of the report font covers at anchor (x, y) with the given
+// text size [cm]: its advance width, from the ascent of the digits to the
+// descent of the brackets.
+TextBox Text_Box(std::string_view utf8, double x, double y, double size_cm);
+
+// Whether two boxes share an area (touching edges do not).
+bool Boxes_Overlap(const TextBox& a, const TextBox& b);
+
+// Whether `box` lies wholly inside `room`.
+bool Box_Inside(const TextBox& box, const TextBox& room);
+
+// Whether `box` overlaps none of `taken`.
+bool Box_Is_Free(const TextBox& box, const std::vector<TextBox>& taken);
+
+}  // namespace kv
