@@ -164,7 +164,9 @@ SheetItem Summary_Rows(const Calculation& calc, int x, int y, int w, int id) {
     const bool shown = joints[j] && r.result_available;
     it.shapes.push_back(Text_Shape(8, ty, names[j], -1, shown ? "#1f2933" : "#9aa5b1"));
     it.shapes.back().bold = shown;
-    if (!shown) it.shapes.push_back(Text_Shape(w - 170, ty, "nicht geführt", -1, "#9aa5b1"));
+    if (!shown && joints[j] && !r.failure.empty())
+      it.shapes.push_back(Text_Shape(w - 170, ty, "keine gültige Ausnutzung (" + r.failure + ")", -1, "#c62828"));
+    else if (!shown) it.shapes.push_back(Text_Shape(w - 170, ty, "nicht geführt", -1, "#9aa5b1"));
     else if (r.utilisation < 0) it.shapes.push_back(Text_Shape(w - 170, ty, r.message, -1, "#c62828"));
     else Add_Bar(r.utilisation, w - 170, ty - 10, it.shapes);
     ty += 24;
