@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/out_printf.h"
+#include "model/carried_sections.h"
 #include "host/program_version.h"
 #include "host/text_file.h"
 #include "host/text_scan.h"
@@ -193,6 +194,10 @@ std::string Connection_Exchange_Text(const ConnectionJob& job, int joint, int in
   Out_Printf(out, " %d %.2f\n\n", roof.service_class,
              joint == 2 ? roof.pitch_right : roof.pitch_left);
   Write_Connection_Exchange(out, job, joint);
+  // The fastener layouts stored with the component, for the program to
+  // design with; a component without one writes nothing more.
+  for (const CarriedSection& section : roof.carried_sections)
+    if (section.Starts_With("#KBANSCHLUSS")) Write_Carried_Section(out, section);
   return out;
 }
 

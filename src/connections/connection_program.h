@@ -64,7 +64,8 @@ std::filesystem::path Connection_Program_Path(const std::filesystem::path& exec_
 // Suffix of a joint's files: "_01" or "_02".
 std::string Joint_Suffix(int joint);
 
-// The whole exchange file (memory form: UTF-8, LF) for joint 1 or 2.
+// The whole exchange file (memory form: UTF-8, LF) for joint 1 or 2; after
+// "#SPARREN" the "#KBANSCHLUSS" section of the component when it has one.
 std::string Connection_Exchange_Text(const ConnectionJob& job, int joint, int interactive);
 
 // The "#LOADS" and "#SPARREN" blocks of the exchange file.

@@ -18,14 +18,13 @@ bool Valid_Id(const std::string& id) {
   return true;
 }
 
-// The stored layout, or the proposal of the default fastener (bolts, one
+// The layout stored with the component (the "#KBANSCHLUSS" section the
+// hand-off passes on), or the proposal of the default fastener (bolts, one
 // collar) when none is stored or the stored line does not read.
-JointDesign Design_With_Layout(const JointInput& in, const std::filesystem::path& component, int joint,
+JointDesign Design_With_Layout(const JointInput& in, const std::string& exchange, int joint,
                                LayoutOrigin& origin) {
-  std::string text;
   bool damaged = false;
-  std::optional<JointLayout> stored;
-  if (Read_Text_File(component, text) == FileStatus::Ok) stored = Read_Joint_Layout(text, joint, damaged);
+  const std::optional<JointLayout> stored = Read_Joint_Layout(exchange, joint, damaged);
   JointDesign design;
   if (stored) {
     origin = LayoutOrigin::STORED;
@@ -65,7 +64,7 @@ JointProgramStatus Run_Joint_Program(const std::vector<std::string>& args, const
   JointDesign design;
   LayoutOrigin origin = LayoutOrigin::PROPOSED;
   if (Read_Joint_Exchange(text, in, reason)) {
-    design = Design_With_Layout(in, dir / (args[0] + ".INP"), joint, origin);
+    design = Design_With_Layout(in, text, joint, origin);
   } else {
     design.failure = reason;
   }

@@ -1,8 +1,8 @@
 // The connection program's run for one joint, as its executable calls it:
 // arguments "ID 112 JOINT JOINT" in the component's directory; reads
-// ID_0n.X and the layout stored in ID.INP, designs the joint (the stored
-// layout, or the proposal when none is stored), appends the answer to
-// ID_0n.X and writes ID_0n.OLI.
+// ID_0n.X with the layout stored with the component ("#KBANSCHLUSS" after
+// "#SPARREN"), designs the joint (the stored layout, or the proposal when
+// none is stored), appends the answer to ID_0n.X and writes ID_0n.OLI.
 //   hand-off -> [connection program] -> "#AUSNUTZUNG", ID_0n.OLI
 #pragma once
 #include <filesystem>

@@ -80,7 +80,7 @@ TEST(JointProgram, StoredLayoutTooLargeForTheCollarIsAFailureWithItsMessage) {
   Desk d;
   d.s.checks.connection_right = 0;
   // Four rows of bolts M24 across the collar beam: far more than its depth.
-  Write_Bytes(d.File(".INP"), "#SYSTEM\r\n\r\n" + Joint_Layout_Section(JointLayout{FastenerKind::BOLT, 24, 4, 1}, {}));
+  d.s.roof.carried_sections.push_back({Joint_Layout_Section(JointLayout{FastenerKind::BOLT, 24, 4, 1}, {})});
   ASSERT_EQ(Calculate_Results(d.s, d.host), 1);
   const ConnectionResult& r = d.s.calc.connection_results[0];
   ASSERT_TRUE(r.result_available);
