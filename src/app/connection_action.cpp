@@ -103,4 +103,15 @@ void Edit_Connection_Settings(ProgramState& state, Host& host) {
   state.checks.connection_right = switches.right;
 }
 
+void Edit_Joint_From_Summary(ProgramState& state, Host& host, int joint) {
+  const JointSwitches switches{state.checks.connection_left, state.checks.connection_right};
+  const bool on = joint == 1 ? switches.left : switches.right;
+  if (!on || state.calc.results_invalid || !Has_Collar_Beam(state.roof)) {
+    Edit_Connection_Settings(state, host);
+    return;
+  }
+  Ensure_Results(state, host);
+  Run_Joint(state, host, switches, joint);
+}
+
 }  // namespace kv

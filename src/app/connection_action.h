@@ -17,4 +17,9 @@ namespace kv {
 // last one.
 void Edit_Connection_Settings(ProgramState& state, Host& host);
 
+// The summary's button of joint 1 or 2: with the joint switched on and
+// valid results, its layout page and the interactive hand-off (as the
+// sheet's run button); otherwise the sheet of the joints.
+void Edit_Joint_From_Summary(ProgramState& state, Host& host, int joint);
+
 }  // namespace kv

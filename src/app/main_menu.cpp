@@ -254,7 +254,8 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
     } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
       continue;  // the sheet is rebuilt with the tab's current content
     } else if (event == SUMMARY_CONNECTION_LEFT || event == SUMMARY_CONNECTION_RIGHT) {
-      Act_On_Button(state, host, EV_CONNECTION);  // the summary's buttons open the connection program
+      // The summary's buttons open the joint's page (the joints' sheet while it is off).
+      Edit_Joint_From_Summary(state, host, event == SUMMARY_CONNECTION_LEFT ? 1 : 2);
     } else if (Act_On_View_Event(state, sheet, event)) {
       continue;
     } else if (Act_On_Tab_Event(state, host, sheet, event)) {

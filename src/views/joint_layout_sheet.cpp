@@ -10,7 +10,7 @@
 namespace kv {
 namespace {
 
-constexpr int kWidth = 640, kHeight = 560;
+constexpr int kWidth = 640, kHeight = 570;
 constexpr int kSketchW = 600, kSketchH = 330;
 
 SheetItem Field(int id, const char* label, double value, const char* format, const char* unit, int x, int y,
@@ -68,25 +68,25 @@ Sheet Build_Joint_Layout_Sheet(const JointInput& in, const JointLayout& layout, 
   s.ok_id = JL_OK;
   s.cancel_id = JL_CANCEL;
   s.unattended_id = JL_CANCEL;
-  SheetItem kind = Sheet_Item(JL_KIND, ItemKind::ChoiceList, "Verbindungsmittel", 16, 40, 160, 24);
+  SheetItem kind = Sheet_Item(JL_KIND, ItemKind::ChoiceList, "Verbindungsmittel", 16, 36, 160, 24);
   for (int k = 0; k < N_FASTENER_KINDS; ++k) kind.choices.push_back(Fastener_Name(static_cast<FastenerKind>(k)));
   kind.value = std::to_string(static_cast<int>(layout.kind));
   s.items.push_back(kind);
-  s.items.push_back(Field(JL_DIAMETER, "Durchmesser d", layout.d, "%.1f", "mm", 200, 40, 2, 30));
-  s.items.push_back(Field(JL_ROWS, "Reihen", layout.rows, "%.0f", "", 360, 40, 1, 10));
-  s.items.push_back(Field(JL_COLUMNS, "Spalten", layout.columns, "%.0f", "", 480, 40, 1, 10));
-  s.items.push_back(Check(JL_DOUBLE, "Doppelzange (beidseitig)", layout.double_collar, 16, 96));
-  s.items.push_back(Check(JL_PREDRILLED, "vorgebohrt (Nägel)", layout.predrilled, 240, 96));
-  s.items.push_back(Sheet_Item(JL_PROPOSE, ItemKind::Button, "Vorschlag", 520, 92, 100, 24));
-  SheetItem sketch = Sheet_Item(JL_SKETCH, ItemKind::Drawing, "Skizze des Anschlusses", 20, 128, kSketchW, kSketchH);
+  s.items.push_back(Field(JL_DIAMETER, "Durchmesser d", layout.d, "%.1f", "mm", 360, 36, 2, 30));
+  s.items.push_back(Field(JL_ROWS, "Reihen", layout.rows, "%.0f", "", 16, 72, 1, 10));
+  s.items.push_back(Field(JL_COLUMNS, "Spalten", layout.columns, "%.0f", "", 200, 72, 1, 10));
+  s.items.push_back(Check(JL_DOUBLE, "Doppelzange (beidseitig)", layout.double_collar, 360, 76));
+  s.items.push_back(Check(JL_PREDRILLED, "vorgebohrt (Nägel)", layout.predrilled, 16, 108));
+  s.items.push_back(Sheet_Item(JL_PROPOSE, ItemKind::Button, "Vorschlag", 520, 104, 100, 24));
+  SheetItem sketch = Sheet_Item(JL_SKETCH, ItemKind::Drawing, "Skizze des Anschlusses", 20, 140, kSketchW, kSketchH);
   sketch.shapes = Joint_Sketch(in, design, joint, kSketchW, kSketchH);
   s.items.push_back(sketch);
-  SheetItem verdict = Sheet_Item(0, ItemKind::Text, "", 16, 470, 608, 40);
+  SheetItem verdict = Sheet_Item(0, ItemKind::Text, "", 16, 480, 608, 40);
   verdict.text = Verdict(design);
   verdict.bold = true;
   s.items.push_back(verdict);
-  s.items.push_back(Sheet_Item(JL_CANCEL, ItemKind::Button, "Abbrechen", 16, 524, 96, 24));
-  s.items.push_back(Sheet_Item(JL_OK, ItemKind::Button, "OK", 528, 524, 96, 24));
+  s.items.push_back(Sheet_Item(JL_CANCEL, ItemKind::Button, "Abbrechen", 16, 534, 96, 24));
+  s.items.push_back(Sheet_Item(JL_OK, ItemKind::Button, "OK", 528, 534, 96, 24));
   return s;
 }
 

@@ -70,13 +70,17 @@ std::vector<Shape> Joint_Sketch(const JointInput& in, const JointDesign& d, int 
   f.mirror = joint == 2 ? -1 : 1;
   std::vector<Shape> out;
   // Rafter: a band of depth h_r along (cos phi, sin phi), y up.
-  const double L = half * 1.2, nx = -s * hr / 2, ny = c * hr / 2;
-  out.push_back(Poly(f, {{-L * c + nx, -L * s + ny}, {L * c + nx, L * s + ny}, {L * c - nx, L * s - ny},
-                         {-L * c - nx, -L * s - ny}},
-                     "#f3e3c3", "#8d6e63"));
-  // Collar beam from its end at the rafter's outer edge inwards.
+  // The band ends inside the drawing.
+  const double L = std::min(half * 1.2, ((h / 2.0 - 24) / f.scale - c * hr / 2) / s);
+  const double nx = -s * hr / 2, ny = c * hr / 2;
+  const std::vector<std::pair<double, double>> rafter = {
+      {-L * c + nx, -L * s + ny}, {L * c + nx, L * s + ny}, {L * c - nx, L * s - ny}, {-L * c - nx, -L * s - ny}};
+  out.push_back(Poly(f, rafter, "#f3e3c3", "#8d6e63"));
+  // Collar beam from its end at the rafter's outer edge inwards, in front;
+  // the rafter's edges stay visible through it.
   out.push_back(Poly(f, {{-reach, hc / 2}, {half, hc / 2}, {half, -hc / 2}, {-reach, -hc / 2}}, "#e8cfa0",
                      "#6d4c41"));
+  out.push_back(Poly(f, rafter, "none", "#a1887f"));
   // Fasteners.
   for (int i = 0; i < l.columns; ++i)
     for (int j = 0; j < l.rows; ++j) {

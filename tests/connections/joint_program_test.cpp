@@ -5,6 +5,7 @@
 // program refuses other calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "../installed_data.h"
@@ -17,6 +18,7 @@
 #include "host/headless_host.h"
 #include "model/input_clamps.h"
 #include "report/connection_summary.h"
+#include "views/utilisation_strip.h"
 
 namespace {
 
@@ -74,6 +76,16 @@ TEST(JointProgram, BothJointsOfTheCollarRoofComeBackDesigned) {
   std::ostringstream summary;
   Write_Connection_Summary(summary, d.s.calc);
   EXPECT_EQ(summary.str().find("nicht geführt"), std::string::npos) << summary.str();
+  // The strip shows both joints beside the members.
+  const auto strip = Utilisation_Strip_Entries(d.s.calc);
+  const std::size_t members = 3;
+  ASSERT_GE(strip.size(), members + 2);
+  for (std::size_t j = 0; j < 2; ++j) {
+    const StripEntry& e = strip[members + j];
+    EXPECT_EQ(e.name, j == 0 ? "Anschluss links" : "Anschluss rechts");
+    EXPECT_FALSE(e.failed);
+    EXPECT_EQ(e.utilisation, d.s.calc.connection_results[j].utilisation);
+  }
 }
 
 TEST(JointProgram, StoredLayoutTooLargeForTheCollarIsAFailureWithItsMessage) {
@@ -87,6 +99,10 @@ TEST(JointProgram, StoredLayoutTooLargeForTheCollarIsAFailureWithItsMessage) {
   EXPECT_LT(r.utilisation, 0);
   EXPECT_NE(r.message.find("passt nicht"), std::string::npos) << r.message;
   EXPECT_NE(Read_Bytes(d.File("_01.OLI")).find("Kein Nachweis"), std::string::npos);
+  const auto strip = Utilisation_Strip_Entries(d.s.calc);
+  const auto left = std::find_if(strip.begin(), strip.end(), [](const StripEntry& e) { return e.name == "Anschluss links"; });
+  ASSERT_NE(left, strip.end());
+  EXPECT_TRUE(left->failed) << "no utilisation: n. b.";
 }
 
 TEST(JointProgram, LayoutSectionReadsBackAndDamageIsSaid) {
