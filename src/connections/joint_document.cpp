@@ -1,6 +1,8 @@
 // The joint's document (see joint_document.h).
 #include "connections/joint_document.h"
 
+#include <string_view>
+
 #include "connections/joint_timber.h"
 #include "document/oli_blocks.h"
 #include "document/oli_document.h"
@@ -158,6 +160,30 @@ void Write_Result(OliDocument& doc, const JointDesign& d) {
   Oli_End_Table(doc);
 }
 
+// The document's chapters are sections of one chapter of the roof's
+// document: no page header of their own, so no page break at each.
+std::string Without_Page_Headers(const std::string& text) {
+  std::string out;
+  std::size_t pos = 0;
+  bool skip_argument = false;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    end = end == std::string::npos ? text.size() : end + 1;
+    const std::string_view line(text.data() + pos, end - pos);
+    pos = end;
+    if (skip_argument) {
+      skip_argument = false;
+      continue;
+    }
+    if (line.starts_with("#PAGEHEADER")) {
+      skip_argument = true;
+      continue;
+    }
+    out.append(line);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string Joint_Document(const JointInput& in, const JointDesign& design, LayoutOrigin origin, int joint) {
@@ -172,7 +198,7 @@ std::string Joint_Document(const JointInput& in, const JointDesign& design, Layo
   Write_Groups(doc, design);
   Write_Net_Section(doc, design);
   Write_Result(doc, design);
-  return doc.out;
+  return Without_Page_Headers(doc.out);
 }
 
 JointFigures Joint_Figures(const JointDesign& d) {
