@@ -1,5 +1,5 @@
-// The capacity of one fastener against hand calculations of the European
-// yield model (EN 1995-1-1, Eq. (8.6) single and (8.7) double shear), the
+// The capacity of one fastener of every kind against hand calculations of
+// the European yield model (EN 1995-1-1, Eq. (8.6) single and (8.7) double shear), the
 // embedment strengths, yield moments, rope-effect limits and n_ef, each
 // written out below with its numbers.
 #include <gtest/gtest.h>
@@ -50,6 +50,20 @@ TEST(FastenerResistance, JohansenModesMatchHandCalculations) {
       //       -> 1376.4 N;  (d) 1286.2 + 128.6 = 1414.9, (c) 1604.8, (e) 1653.6 -> (f) governs
       {"nail, single shear", FastenerKind::NAIL, 4.2, 40, 50, 30, 60, false, 18.660, 18.660, 7511.4, 514.5,
        1376.4, 5},
+      // Fitted bolt 16, single shear, t1 = t2 = 80 mm, along both grains (beta = 1):
+      //   f_h,0,k = 24.108;  M_y,Rk = 0.3 * 400 * 16^2.6 = 162141 Nmm
+      //   F_ax,Rk = 3 * 2.5 * pi/4 (48^2 - 17^2) = 11869.3 N, F_ax/4 = 2967.3 N
+      //   (c) 24.108 * 80 * 16 / 2 (sqrt(1 + 2 * 3 + 1) - 2) = 30858.2 * 0.41421 = 12781.9 N,
+      //       rope min(2967.3, 0.25 * 12781.9 = 3195.5) -> 15749.2 N governs
+      //   (d) 12832.9 + 2967.3, (e) the same, (f) 12861.7 + 2967.3 = 15829.1
+      {"fitted bolt, single shear", FastenerKind::FITTED_BOLT, 16, 80, 80, 0, 0, false, 24.108, 24.108,
+       162141, 11869.3, 15749.2, 2},
+      // Screw 8 (designed as a bolt above 6 mm), single shear, t1 = 60 mm, 70 mm threaded in the rafter:
+      //   f_h,0,k = 0.082 (1 - 0.08) 350 = 26.404;  M_y,Rk = 0.3 * 600 * 8^2.6 = 40115 Nmm
+      //   f_ax,k = 0.52 * 8^-0.5 * 70^-0.1 * 350^0.8 = 13.038;  F_ax,Rk = 1.0 * 13.038 * 8 * 70 = 7301.1 N
+      //   (f) 1.15 sqrt(2 * 40115 * 26.404 * 8) = 4734.2 N, rope min(1825.3, 1.0 * 4734.2) -> 6559.5 N
+      {"screw, single shear", FastenerKind::SCREW, 8, 60, 70, 0, 0, false, 26.404, 26.404, 40115, 7301.1,
+       6559.5, 5},
   };
   for (const Case& c : cases) {
     const double fh1 = Embedment_Strength(c.kind, c.d, 350, c.alpha1, false, FAMILY_SOFTWOOD);
