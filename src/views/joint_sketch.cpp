@@ -105,6 +105,10 @@ std::vector<Shape> Joint_Sketch(const JointInput& in, const JointDesign& d, int 
     out.push_back(Dimension_Line(f, x_dim, -across / 2, x_dim, -across / 2 + d.spacing.s2));
     out.push_back(Label(f.X(x_dim) + f.mirror * 8, f.Y(0), Mm("s2", d.spacing.s2), joint == 2 ? 1 : -1));
   }
+  // The edge distance of the outer row to the collar's upper edge.
+  const double x_edge = -along / 2 - 10 / f.scale, edge = (hc - across) / 2;
+  out.push_back(Dimension_Line(f, x_edge, across / 2, x_edge, hc / 2));
+  out.push_back(Label(f.X(x_edge) - f.mirror * 6, f.Y(hc / 2 - edge / 2) + 4, Mm("a4", edge), joint == 2 ? -1 : 1));
   out.push_back(Label(w / 2.0, 14, Mm("Kehlbalken h", hc) + ",  " + Mm("Sparren h", hr)));
   return out;
 }
