@@ -16,6 +16,8 @@ enum MainMenuEvent {
   EV_END = 4,           // "Ende"
   EV_CONNECTION = 5,    // "Kehlbalkenanschluss"
   EV_EXPORT = 6,        // "exportieren"
+  EV_UNDO = 7,          // "rückgängig" (Ctrl+Z)
+  EV_REDO = 8,          // "wiederholen" (Ctrl+Y, Ctrl+Shift+Z)
   EV_REDRAW = 20,       // a page asks for a redraw
   EV_NAV_AREA = 101,
   EV_PAGE_AREA = 102,
@@ -62,8 +64,5 @@ int On_Resize(ProgramState& state, Host& host, int width, int height);
 
 // Registers On_Close and On_Resize with the host.
 void Register_Host_Callbacks(ProgramState& state, Host& host);
-
-// Starts the wind-and-snow program, or raises its window when it runs.
-void Start_Wind_Snow_Tool(const ProgramState& state, Host& host);
 
 }  // namespace kv
