@@ -16,6 +16,7 @@
 #include "app/command_line.h"
 #include "app/component.h"
 #include "app/connection_action.h"
+#include "app/edit_history.h"
 #include "app/frame_export_action.h"
 #include "app/main_menu.h"
 #include "connections/connection_program.h"
@@ -117,13 +118,18 @@ TEST(ConnectionMenu, LayoutPageStoresTheChosenLayoutAndHandsItOver) {
                          {JL_ROWS, {{JL_ROWS, "2"}, {JL_COLUMNS, "2"}}},
                          {JL_OK, {}},
                          {CS_OK, {}}};
+  // As the main menu runs the sheet: one undo step when an input changed.
+  EditStep step = Begin_Edit(d.s);
   Edit_Connection_Settings(d.s, d.host);
+  EXPECT_TRUE(End_Edit(d.s, std::move(step))) << "the stored layout is an edit";
   ASSERT_EQ(d.s.roof.carried_sections.size(), 1u);
   EXPECT_EQ(d.s.roof.carried_sections[0].text, "#KBANSCHLUSS\n 1 2 10.0 2 2 0 0 0.0\n");
   // The page was drawn anew after every edit.
   EXPECT_EQ(std::count(d.host.sheets_run.begin(), d.host.sheets_run.end(), "Kehlbalkenanschluss (links)"), 4);
   const std::string x = Decode_From_Disk(Read_Bytes(d.work.path / "DACH_01.X"));
   EXPECT_NE(x.find("#KBANSCHLUSS\n 1 2 10.0 2 2 0 0 0.0\n"), std::string::npos) << "handed over";
+  ASSERT_TRUE(Undo_Edit(d.s, d.host));
+  EXPECT_TRUE(d.s.roof.carried_sections.empty()) << "undo takes the layout back";
 }
 
 TEST(ConnectionMenu, CancelOnTheLayoutPageHandsNothingOver) {
