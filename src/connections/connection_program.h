@@ -29,6 +29,7 @@ struct ConnectionResult {
   std::string failure;       // why a joint that was run gave no valid utilisation (German); empty otherwise
   bool has_figures = false;  // the program reported its design values
   JointFigures figures;      // those values ("#NACHWEISWERTE")
+  bool program_missing = false;  // the connection program is not installed: nothing ran
 };
 using ConnectionResults = std::array<ConnectionResult, 2>;  // joint 1 (left), joint 2 (right)
 

@@ -3,6 +3,7 @@
 // it (missing program, stale results, unreadable values, unwritable files).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/input_clamps.h"
@@ -13,6 +14,7 @@
 #include "exchange/results_json.h"
 #include "host/headless_host.h"
 #include "report/connection_summary.h"
+#include "report/verification_summary.h"
 
 #include <sstream>
 
@@ -157,6 +159,13 @@ TEST(ConnectionProgram, ResultsExportCarriesJointsAndTheirUtilisation) {
               1e-4);
   EXPECT_EQ(doc["connections"][1]["status"], "nicht geführt");
   EXPECT_TRUE(doc["connections"][1]["utilisation"].is_null());
+  // The summary rows of the joints: the handed-back value, the switch that is off.
+  const auto& summary = doc["summary"];
+  ASSERT_GE(summary.size(), 2u);
+  const auto& left_row = summary[summary.size() - 2];
+  EXPECT_EQ(left_row["member"], "Kehlbalkenanschluss links");
+  EXPECT_EQ(left_row["utilisation"].get<double>(), left["utilisation"].get<double>());
+  EXPECT_EQ(summary.back()["verdict"], "nicht geführt: Anschlussnachweis ausgeschaltet");
 }
 
 TEST(ConnectionProgram, SwitchedOffJointWritesNothing) {
@@ -183,6 +192,14 @@ TEST(ConnectionProgram, MissingProgramIsSaidOnceAndKeepsTheSwitches) {
   EXPECT_EQ(d.s.checks.connection_left, 1);
   EXPECT_EQ(d.s.checks.connection_right, 1);
   for (const ConnectionResult& r : d.s.calc.connection_results) EXPECT_EQ(r.result_available, 0);
+  // The summary of the verifications says why the joints were not checked.
+  int joints = 0;
+  for (const SummaryRow& row : Verification_Summary(d.s.calc))
+    if (row.kind == SUMMARY_JOINT) {
+      ++joints;
+      EXPECT_EQ(Summary_Verdict_Text(row), "nicht geführt: kein Anschlussprogramm installiert");
+    }
+  EXPECT_EQ(joints, 2);
 }
 
 TEST(ConnectionProgram, EveryFailedRunIsReportedAndNeverCounts) {
@@ -223,6 +240,12 @@ TEST(ConnectionProgram, EveryFailedRunIsReportedAndNeverCounts) {
         << summary.str();
     EXPECT_NE(summary.str().find("rechts: nicht geführt"), std::string::npos) << summary.str();
     EXPECT_EQ(Results_Json(d.s.calc, "DACH")["connections"][0]["status"], "keine gültige Ausnutzung");
+    // The document's summary of the verifications says the same.
+    const auto rows = Verification_Summary(d.s.calc);
+    const auto left = std::find_if(rows.begin(), rows.end(),
+                                   [](const SummaryRow& row) { return row.kind == SUMMARY_JOINT && row.index == 1; });
+    ASSERT_NE(left, rows.end());
+    EXPECT_EQ(left->note, "keine gültige Ausnutzung (" + r.failure + ")");
   }
 }
 
