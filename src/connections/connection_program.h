@@ -27,9 +27,9 @@ struct ConnectionResult {
   double utilisation = 0;    // 1.0 full; negative: no utilisation, see message
   std::string message;       // the line after a negative value, at most 97 characters
   bool program_missing = false;  // the connection program is not installed: nothing ran
-  std::string failure;       // why a joint that was run gave no valid utilisation (German); empty otherwise
+  std::string failure{};     // why a joint that was run gave no valid utilisation (German); empty otherwise
   bool has_figures = false;  // the program reported its design values
-  JointFigures figures;      // those values ("#NACHWEISWERTE")
+  JointFigures figures{};    // those values ("#NACHWEISWERTE")
 };
 using ConnectionResults = std::array<ConnectionResult, 2>;  // joint 1 (left), joint 2 (right)
 
