@@ -90,7 +90,7 @@ void Show_Calculation_Failure(const Calculation& calc, Host& host) {
   if (!calc.failure.empty()) host.Show_Message({"Ursache", {calc.failure}});
 }
 
-bool Write_Component_Document(ProgramState& state, Host& host) {
+bool Write_Component_Document(ProgramState& state, Host& host, std::string* text) {
   const Calculation& c = state.calc;
   // A connection counts when its hand-off is on and the program gave a result back.
   const std::array<ConnectionImport, 2> connections{
@@ -98,7 +98,7 @@ bool Write_Component_Document(ProgramState& state, Host& host) {
        {c.checks.connection_right != 0, c.connection_results[1].result_available != 0}}};
   PrintListInput in{c, state.print, state.nad.active_name, state.dirs.component / state.component_id,
                     connections};
-  return Write_Print_List(in, Document_Path(state), host);
+  return Write_Print_List(in, Document_Path(state), host, text);
 }
 
 Sheet Build_Print_Menu_Sheet(const ProgramState& state) {

@@ -36,14 +36,15 @@ struct Canvas {
   Pen pen;
 };
 
+// A coordinate with at most three decimals and no trailing zeros ("1.5",
+// "-0.25", "3"); a negative value that rounds to zero is "0".
 void Num(std::string& out, double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", std::isfinite(v) ? v : 0.0);
-  std::string s(buf);
-  while (s.size() > 1 && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  out += s;
+  char buf[400];
+  char* end = Format_Fixed(buf, sizeof buf, std::isfinite(v) ? v : 0.0, 3);
+  while (end - buf > 1 && end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') end = buf + 1, buf[0] = '0';
+  out.append(buf, static_cast<std::size_t>(end - buf));
 }
 
 void Attr(std::string& out, const char* name, double v) {
@@ -54,7 +55,14 @@ void Attr(std::string& out, const char* name, double v) {
   out += '"';
 }
 
-void Colour(std::string& out, int rgb) { Out_Printf(out, "#%06x", static_cast<unsigned>(rgb) & 0xFFFFFFu); }
+// "#rrggbb" of the low 24 bits.
+void Colour(std::string& out, int rgb) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const unsigned v = static_cast<unsigned>(rgb) & 0xFFFFFFu;
+  char text[7] = {'#'};
+  for (int k = 0; k < 6; ++k) text[6 - k] = kHex[(v >> (4 * k)) & 0xF];
+  out.append(text, sizeof text);
+}
 
 double Cm(const Canvas& c, double cm) { return cm / c.unit_cm; }
 

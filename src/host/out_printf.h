@@ -5,19 +5,31 @@
 // arguments. The program never calls setlocale, so numbers use the C locale.
 #pragma once
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kv {
 
-// Appends printf-formatted text. Returns true, or false when formatting
-// failed (then `out` is unchanged). Formats are literals checked by the
+// Appends printf-formatted text: the conversions d i u c s and f (with
+// width, '-' and a precision for f) directly, byte for byte as the C
+// library writes them, every other format through vsnprintf. Returns
+// true, or false when formatting failed (then `out` is unchanged). Formats are literals checked by the
 // compiler, so writers need not look at the result.
 bool Out_Printf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The same with a va_list (for other formatted writers). Returns true, or
 // false (then `out` is unchanged).
 bool Out_Vprintf(std::string& out, const char* format, va_list args);
+
+// Writes `value` as "%.<decimals>f" writes it in the C locale, into
+// buf[0..size), and returns the end of the text (not terminated). The
+// digits, correctly rounded, by std::to_chars; non-finite values as the C
+// library writes them. Cannot fail (a text longer than the buffer is cut).
+char* Format_Fixed(char* buf, std::size_t size, double value, int decimals);
+
+// Appends `value` as "%.<decimals>f" writes it. Cannot fail.
+void Out_Fixed(std::string& out, double value, int decimals);
 
 // A utilisation as the summaries and result panels show it: two decimals
 // ("%.2f"); a magnitude of 1e9 or more (no real roof's, but a connection
