@@ -44,8 +44,6 @@ const char* Read_Plain_Decimal(const char* p, const char* end, double& value) {
 
 }  // namespace
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
 std::string_view Trim_Start(std::string_view text) {
   while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
   return text;

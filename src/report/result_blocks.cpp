@@ -49,11 +49,14 @@ bool Differs(Point a, Point b) { return a.x != b.x || a.y != b.y; }
 // A line command; a segment whose two ends print alike is a dot that
 // nobody sees and is left out.
 void Line(std::string& out, Point a, Point b) {
+  const auto coordinate = [&out](double v) { out += ' ', Out_Fixed(out, v, 6); };  // as "%f"
   const std::size_t start = out.size();
-  static_cast<void>(Out_Printf(out, "1 %f %f", a.x, a.y));
+  out += '1';
+  coordinate(a.x), coordinate(a.y);
   const std::size_t middle = out.size();
-  static_cast<void>(Out_Printf(out, " %f %f\n", b.x, b.y));
-  if (out.compare(middle, out.size() - 1 - middle, out, start + 1, middle - start - 1) == 0) out.resize(start);
+  coordinate(b.x), coordinate(b.y);
+  if (out.compare(middle, out.size() - middle, out, start + 1, middle - start - 1) == 0) out.resize(start);
+  else out += '\n';
 }
 
 void Line(OliDocument& doc, Point a, Point b) { Line(doc.out, a, b); }
