@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -544,8 +545,10 @@ bool Write_Document_Page(std::string_view text, const std::filesystem::path& oli
   std::error_code ec;
   if (!std::filesystem::is_directory(picture_dir, ec))
     said.push_back("Bildverzeichnis " + picture_dir.string() + " fehlt: die Bilder erscheinen als Platzhalter.");
-  const PictureLibrary lib = Load_Picture_Library(picture_dir);
-  return Write_Derived_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, options, lib, &said)), error);
+  const OliParsed parsed = Parse_Oli_Document(text);
+  const std::set<std::string> drawn = Pictures_Drawn(parsed);  // the library is read only for those
+  const PictureLibrary lib = Load_Picture_Library(picture_dir, &drawn);
+  return Write_Derived_Text_File(Html_Path_For(oli), Ascii_Html(Renderer(options, lib).Run(parsed, said)), error);
 }
 
 }  // namespace
