@@ -68,6 +68,8 @@ json Item_To_Json(const SheetItem& it) {
   if (it.level) j["level"] = it.level;
   if (!it.error.empty()) j["error"] = it.error;
   if (it.fit_width) j["fit_width"] = true;
+  if (!it.shortcuts.empty()) j["shortcuts"] = it.shortcuts;
+  if (it.opens_document) j["opens_document"] = true;
   if (it.range) {
     j["min"] = it.range->min;
     j["max"] = it.range->max;
