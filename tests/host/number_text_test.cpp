@@ -20,10 +20,14 @@ namespace {
 
 using namespace kv;
 
+// The C library's "%.*f", a negative zero ("-0.00") written as zero, as the
+// program's writers print it.
 std::string C_Fixed(double v, int decimals) {
   char buf[400];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
+  const std::string text = buf;
+  const bool negative_zero = text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos;
+  return negative_zero ? text.substr(1) : text;
 }
 
 // Out_Printf against snprintf for one literal format.
@@ -37,13 +41,17 @@ std::string C_Fixed(double v, int decimals) {
   } while (0)
 
 TEST(NumberText, FormatsLikeTheCLibrary) {
-  EXPECT_LIKE_PRINTF("1 %f %f %f %f\n", 1.5, -0.0, 12.3456785, -1e-7);
-  EXPECT_LIKE_PRINTF("%.2f|%.0f|%.0f|%.0f|%.3f", 0.125, 0.5, 2.5, -0.4, 1.0005);
+  EXPECT_LIKE_PRINTF("1 %f %f %f %f\n", 1.5, -2.25, 12.3456785, -1e-5);
+  EXPECT_LIKE_PRINTF("%.2f|%.0f|%.0f|%.0f|%.3f", 0.125, 0.5, 2.5, -0.6, 1.0005);
   EXPECT_LIKE_PRINTF("%7.2f|%-8.3f|%5d|%-6d|%2d", -3.14159, 2.0, 42, -7, 12345);
   EXPECT_LIKE_PRINTF("%d %i %u %c%c %s|%-20s|%5s", -2147483647 - 1, 0, 4294967295u, 'a', 'Z', "text", "left", "abcdefg");
   EXPECT_LIKE_PRINTF("100%% %f %.9f %.12f", 1e300, 123456.123456789, 0.1);
   EXPECT_LIKE_PRINTF("%f %f %f %.2f", std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity(), std::nan(""), -1e20);
+  // A value that rounds to zero prints without its sign, on both paths.
+  std::string zeros;
+  EXPECT_TRUE(Out_Printf(zeros, "%f|%.2f|%6.1f|%-5.0f|%d|%.2e", -0.0, -0.001, -0.04, -0.4, -1, -0.0));
+  EXPECT_EQ(zeros, "0.000000|0.00|   0.0|0    |-1|0.00e+00");
   // Formats the direct path leaves to the C library.
   EXPECT_LIKE_PRINTF("%g %e %06x %+.2f %08.3f %zu %ld %.3s", 0.1, 2.5, 255u, 1.0, -2.5, std::size_t{7}, 8L, "abcdef");
 }
