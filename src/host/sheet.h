@@ -53,6 +53,7 @@ struct Shape {
 struct NumberRange {
   double min = 0;
   double max = 0;
+  std::string unit = {};  // the quantity's unit, named in the refusal when the field shows none
 };
 
 struct SheetItem {
@@ -89,6 +90,7 @@ struct Sheet {
   int ok_id = 0;                     // the confirming button (0: none)
   int cancel_id = 0;                 // the cancelling button (0: none)
   int unattended_id = 0;             // event reported when nobody can answer (batch, empty script)
+  bool outside_cancels = false;      // a click outside the sheet reports cancel_id
 };
 
 // One scripted step of the headless host: value edits and an event, or the

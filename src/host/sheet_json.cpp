@@ -100,7 +100,8 @@ json Sheet_To_Json(const Sheet& sheet) {
   for (const SheetItem& it : sheet.items) items.push_back(Item_To_Json(it));
   return {{"title", sheet.title}, {"x", sheet.x}, {"y", sheet.y}, {"w", sheet.w}, {"h", sheet.h},
           {"frameless", sheet.frameless}, {"ok_id", sheet.ok_id},
-          {"cancel_id", sheet.cancel_id}, {"items", std::move(items)}};
+          {"cancel_id", sheet.cancel_id}, {"outside_cancels", sheet.outside_cancels},
+          {"items", std::move(items)}};
 }
 
 EditVerdict Apply_Sheet_Reply(Sheet& sheet, const json& reply, int& event, std::string& error) {
