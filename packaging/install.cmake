@@ -19,7 +19,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
 add_custom_target(package_files ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/kv-tolp2.1.gz
                                             ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 
-install(TARGETS kv-tolp2 RUNTIME DESTINATION ${KV_PROGRAM_DIR})
+install(TARGETS kv-tolp2 kv-tolp2-browser RUNTIME DESTINATION ${KV_PROGRAM_DIR})
 # The connection program lives beside the program; the hand-off finds it
 # in the data tree (EXEC) as KV-QRM74/kv-qrm74, a relative link to it.
 install(TARGETS kv-qrm74 RUNTIME DESTINATION ${KV_PROGRAM_DIR})
