@@ -46,6 +46,7 @@ struct Shape {
   bool bold = false;                 // Text: set in bold
   int hit = -1;                      // >= 0: clicking reports this value
   std::string tooltip;               // shown on hover of a clickable shape
+  std::string help;                  // help topic key (host/help_topics.h): the shape links to it
 };
 
 // The plausible values of a number field, bounds included. An edit outside
@@ -77,6 +78,8 @@ struct SheetItem {
   std::string error;                 // why the last edit of this item was refused
   std::optional<NumberRange> range;  // number fields: the values accepted (none: any finite number)
   bool fit_width = false;            // Area: its items are laid out for w and scaled to the width shown
+  std::string help;                  // help topic key (host/help_topics.h): a link beside the item
+                                     // (an area: in its corner) opens that topic
 };
 
 struct Sheet {

@@ -1,6 +1,8 @@
 // Sheets to JSON and replies back (see sheet_json.h).
 #include "host/sheet_json.h"
 
+#include "host/help_topics.h"
+
 namespace kv {
 namespace {
 
@@ -49,6 +51,7 @@ json Shape_To_Json(const Shape& s) {
   if (s.bold) j["bold"] = true;
   if (s.hit >= 0) j["hit"] = s.hit;
   if (!s.tooltip.empty()) j["tooltip"] = s.tooltip;
+  if (!s.help.empty()) j["help"] = Help_Address(s.help);
   return j;
 }
 
@@ -68,6 +71,7 @@ json Item_To_Json(const SheetItem& it) {
   if (it.level) j["level"] = it.level;
   if (!it.error.empty()) j["error"] = it.error;
   if (it.fit_width) j["fit_width"] = true;
+  if (!it.help.empty()) j["help"] = Help_Address(it.help);
   if (it.range) {
     j["min"] = it.range->min;
     j["max"] = it.range->max;

@@ -1,0 +1,189 @@
+// The help: every topic the program links to exists (the page of every
+// sheet, the result rows, the dialogs' help buttons, the links between the
+// help pages), and the field tables of the help state each field's unit
+// and range as the sheet itself has them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app/connection_action.h"
+#include "help_walk.h"
+#include "host/headless_host.h"
+#include "host/help_topics.h"
+#include "nad/nad_sheets.h"
+#include "views/connection_sheet.h"
+#include "views/help_keys.h"
+#include "../test_support.h"
+
+namespace kv {
+namespace {
+
+const std::filesystem::path kHelpDir = std::filesystem::path(KV_SOURCE_DIR) / "data" / "help";
+
+std::string Help_File(const std::string& page) {
+  std::ifstream in(kHelpDir / page, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Whether the key names a page of the help and, with an anchor, an element with that id on it.
+::testing::AssertionResult Topic_Exists(const std::string& key) {
+  const auto topic = Parse_Help_Topic(key);
+  if (!topic) return ::testing::AssertionFailure() << "\"" << key << "\" is no topic key";
+  if (!std::filesystem::is_regular_file(kHelpDir / topic->page))
+    return ::testing::AssertionFailure() << "\"" << key << "\": no page " << topic->page;
+  if (!topic->anchor.empty() && Help_File(topic->page).find("id=\"" + topic->anchor + "\"") == std::string::npos)
+    return ::testing::AssertionFailure() << "\"" << key << "\": no place " << topic->anchor << " on " << topic->page;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(HelpTopics, KeysNameAPageAndAPlaceOnIt) {
+  struct Case { const char* key; const char* page; const char* anchor; };
+  const Case cases[] = {{"", "index.html", ""},
+                        {"Index", "index.html", ""},
+                        {"NAD_SELECTION_SHEET", "nad_selection_sheet.html", ""},
+                        {"nachweise#winst", "nachweise.html", "winst"},
+                        {"schnee#volle-last", "schnee.html", "volle-last"}};
+  for (const Case& c : cases) {
+    const auto t = Parse_Help_Topic(c.key);
+    ASSERT_TRUE(t.has_value()) << c.key;
+    EXPECT_EQ(t->page, c.page) << c.key;
+    EXPECT_EQ(t->anchor, c.anchor) << c.key;
+  }
+  for (const char* bad : {"../etc/passwd", "a/b", "x#<script>", "seite.html", "#nur-anker"})
+    EXPECT_FALSE(Parse_Help_Topic(bad).has_value()) << bad;
+  EXPECT_EQ(Help_Address("nachweise#winst"), "/help/nachweise.html#winst");
+  EXPECT_EQ(Help_Address("../x"), "/help/index.html");
+}
+
+// Every page the main menu shows has a topic, and so has every result row
+// and diagram that links to the help.
+TEST(HelpPages, EveryPageAndEveryResultLinkHasItsTopic) {
+  ProgramState s;
+  kv_test::Every_Page_Roof(s);
+  const auto pages = kv_test::Every_Page(s);
+  ASSERT_GE(pages.size(), 30u) << "the walk reaches every tab's pages";
+  std::set<std::string> result_links;
+  for (const auto& p : pages) {
+    EXPECT_FALSE(p.help.empty()) << p.where;
+    EXPECT_TRUE(Topic_Exists(p.help)) << p.where;
+    for (const SheetItem& it : p.sheet.items) {
+      if (!it.help.empty()) {
+        EXPECT_TRUE(Topic_Exists(it.help)) << p.where << ", item " << it.id;
+      }
+      for (const Shape& sh : it.shapes)
+        if (!sh.help.empty()) {
+          EXPECT_TRUE(Topic_Exists(sh.help)) << p.where << ", " << sh.text;
+          result_links.insert(sh.help);
+        }
+    }
+  }
+  // The summary links each check row to its check, the joints to the connection topic.
+  for (const char* key : {"nachweise#tragfaehigkeit", "nachweise#sondernachweis", "nachweise#brandschutz",
+                          "nachweise#winst", "nachweise#wfin", "nachweise#wnetfin", "kehlbalkenanschluss"})
+    EXPECT_EQ(result_links.count(key), 1u) << key;
+}
+
+// The dialogs' own help buttons and the main menu's "Hilfe" open existing topics.
+TEST(HelpPages, TheHelpButtonsOfTheDialogsOpenTheirTopics) {
+  kv_test::TempDir dir;
+  ProgramState s;
+  kv_test::Every_Page_Roof(s);
+  s.component_id = "X";
+  s.dirs.component = dir.path;
+  s.dirs.dram = dir.path;
+  Prepare_Design_Data(s);
+  ASSERT_TRUE(Calculate_Results(s)) << s.calc.failure;
+  HeadlessHost host;
+  host.sheet_script = {{CS_HELP, {}}, {CS_CANCEL, {}}};
+  Edit_Connection_Settings(s, host);
+  s.current_tab = 1;
+  s.system_page = PAGE_SYSTEM;
+  Derive_Shown_Inputs(s);
+  Sheet menu = Build_Main_Menu_Sheet(s);
+  host.sheet_script = {{NAD_SEL_HELP, {}}, {NAD_SEL_CANCEL, {}}};
+  SystemTabContext ctx{s.roof, s.nad, s.system_page};
+  static_cast<void>(Handle_System_Tab_Event(ctx, host, menu, SYS_NAD));
+  host.sheet_script = {{EV_HELP, {}}, {EV_END, {}}};
+  static_cast<void>(Run_Main_Menu(s, host));
+  EXPECT_EQ(host.help_topics, (std::vector<std::string>{kConnectionHelp, "NAD_SELECTION_SHEET", "Index"}));
+  for (const std::string& key : host.help_topics) EXPECT_TRUE(Topic_Exists(key)) << key;
+}
+
+// The rows of the help's field tables, by page: field -> (unit, range).
+struct FieldRow { std::string unit, range; };
+std::map<std::string, FieldRow> Field_Rows(const std::string& page) {
+  static const std::regex row(R"re(<tr data-field="([^"]*)"><td>[^<]*</td><td>([^<]*)</td><td>([^<]*)</td>)re");
+  std::map<std::string, FieldRow> out;
+  const std::string html = Help_File(page);
+  for (std::sregex_iterator i(html.begin(), html.end(), row), end; i != end; ++i)
+    out[(*i)[1].str()] = {(*i)[2].str(), (*i)[3].str()};
+  return out;
+}
+
+// A field's name in the help: its caption without the closing ":" or "=",
+// or, for a field of a table row, its tool tip without the row number.
+std::string Field_Name(const SheetItem& it) {
+  std::string name = it.text.empty() ? std::regex_replace(it.tooltip, std::regex(R"(\s+\d+$)"), "") : it.text;
+  return std::regex_replace(name, std::regex(R"(\s*[:=]\s*$)"), "");
+}
+
+// A number as the help writes it: no trailing zeros, a decimal comma.
+std::string German(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  std::string s = buf;
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s;
+}
+
+TEST(HelpPages, FieldTablesGiveEachFieldItsUnitAndRangeAsTheSheetHasThem) {
+  ProgramState s;
+  kv_test::Every_Page_Roof(s);
+  int checked = 0;
+  for (const auto& p : kv_test::Every_Page(s)) {
+    const auto topic = Parse_Help_Topic(p.help);
+    ASSERT_TRUE(topic.has_value()) << p.where;
+    const auto rows = Field_Rows(topic->page);
+    for (const SheetItem& it : p.sheet.items) {
+      const bool number = it.kind == ItemKind::NumberField || it.kind == ItemKind::ReadOnlyValue;
+      if (!number || !it.range || it.area != EV_PAGE_AREA || Field_Name(it).empty()) continue;
+      const auto row = rows.find(Field_Name(it));
+      ASSERT_NE(row, rows.end()) << p.where << ": field \"" << Field_Name(it) << "\" missing on " << topic->page;
+      EXPECT_EQ(row->second.unit, it.unit.empty() ? "–" : it.unit) << p.where << ", " << row->first;
+      EXPECT_EQ(row->second.range, German(it.range->min) + " bis " + German(it.range->max))
+          << p.where << ", " << row->first;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 40) << "the walk found the number fields of the pages";
+}
+
+// Every link between help pages leads to a page and place, and the index
+// reaches every page (the search runs over the pages the index lists).
+TEST(HelpPages, LinksBetweenPagesLeadSomewhereAndTheIndexListsEveryPage) {
+  static const std::regex link(R"re(href="([a-z0-9_]+\.html)(#[A-Za-z0-9_-]+)?")re");
+  const std::string index = Help_File("index.html");
+  for (const auto& entry : std::filesystem::directory_iterator(kHelpDir)) {
+    if (entry.path().extension() != ".html") continue;
+    const std::string page = entry.path().filename().string();
+    if (page != "index.html") {
+      EXPECT_NE(index.find("href=\"" + page + "\""), std::string::npos) << page;
+    }
+    const std::string html = Help_File(page);
+    for (std::sregex_iterator i(html.begin(), html.end(), link), end; i != end; ++i) {
+      const std::string target = (*i)[1].str(), anchor = (*i)[2].str();
+      EXPECT_TRUE(Topic_Exists(target.substr(0, target.size() - 5) + anchor)) << page << " -> " << target << anchor;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv
