@@ -461,6 +461,8 @@ function renderDialog(sheet) {
   fillArea(body, sheet.items, sheet);  // the items' extent sizes the dialog
   body.style.minWidth = (sheet.w || 400) - 32 + 'px';
   d.append(el('h2', {}, sheet.title || ''), body);
+  // The dialog's help: its topic, in the corner beside the title.
+  if (sheet.help) d.append(el('div', { class: 'dialog-help' }, helpLink(sheet.help, 'Hilfe: ' + (sheet.title || ''))));
   d.oncancel = (e) => { e.preventDefault(); if (sheet.cancel_id) sendEvent(sheet.cancel_id, []); };
   if (!d.open) d.showModal();
 }

@@ -104,6 +104,7 @@ bool Write_Component_Document(ProgramState& state, Host& host) {
 Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Drucklisten";
+  s.help = "dokument#drucken";
   s.w = 145;
   s.x = state.screen_width - 193;
   s.y = 51;
@@ -149,6 +150,7 @@ bool Print_Option_Active(const PrintOptions& options, int i) {
 Sheet Build_Print_Options_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Optionen zur Systemdruckliste";
+  s.help = "dokument#druckoptionen";
   s.w = 400;
   s.h = state.screen_height - 90;
   s.x = state.options_sheet_x >= 0 ? state.options_sheet_x : (state.screen_width - s.w) / 2;

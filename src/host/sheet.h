@@ -90,6 +90,7 @@ struct Sheet {
   int ok_id = 0;                     // the confirming button (0: none)
   int cancel_id = 0;                 // the cancelling button (0: none)
   int unattended_id = 0;             // event reported when nobody can answer (batch, empty script)
+  std::string help;                  // help topic key of the sheet (host/help_topics.h), linked in its title
 };
 
 // One scripted step of the headless host: value edits and an event, or the

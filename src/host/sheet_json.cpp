@@ -100,9 +100,11 @@ bool Ends_Sheet(const SheetItem& it) {
 json Sheet_To_Json(const Sheet& sheet) {
   json items = json::array();
   for (const SheetItem& it : sheet.items) items.push_back(Item_To_Json(it));
-  return {{"title", sheet.title}, {"x", sheet.x}, {"y", sheet.y}, {"w", sheet.w}, {"h", sheet.h},
-          {"frameless", sheet.frameless}, {"ok_id", sheet.ok_id},
-          {"cancel_id", sheet.cancel_id}, {"items", std::move(items)}};
+  json j = {{"title", sheet.title}, {"x", sheet.x}, {"y", sheet.y}, {"w", sheet.w}, {"h", sheet.h},
+            {"frameless", sheet.frameless}, {"ok_id", sheet.ok_id},
+            {"cancel_id", sheet.cancel_id}, {"items", std::move(items)}};
+  if (!sheet.help.empty()) j["help"] = Help_Address(sheet.help);
+  return j;
 }
 
 EditVerdict Apply_Sheet_Reply(Sheet& sheet, const json& reply, int& event, std::string& error) {

@@ -46,6 +46,7 @@ int Parse_Index(const std::string& value, int fallback) {
 Sheet Build_Nad_Warning_Sheet(const std::string& requested, const std::string& active) {
   Sheet sheet;
   sheet.title = "Warnung";
+  sheet.help = "nad_selection_sheet";
   sheet.w = 420;
   sheet.h = 260;
   const std::string lines[] = {"Das mit dem Programm verknüpfte NAD",
@@ -73,6 +74,7 @@ Sheet Build_Nad_Warning_Sheet(const std::string& requested, const std::string& a
 Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected) {
   Sheet sheet;
   sheet.title = "Nationale Anwendungsdokumente";
+  sheet.help = "nad_selection_sheet";
   sheet.w = 460;
   sheet.h = 320;
   sheet.items.push_back(Text_Item("Auswahl:", 16));

@@ -12,6 +12,9 @@
 #include <sstream>
 
 #include "app/connection_action.h"
+#include "app/frame_export_action.h"
+#include "app/print_menu.h"
+#include "views/load_library.h"
 #include "help_walk.h"
 #include "host/headless_host.h"
 #include "host/help_topics.h"
@@ -127,11 +130,12 @@ std::map<std::string, FieldRow> Field_Rows(const std::string& page) {
   return out;
 }
 
-// A field's name in the help: its caption without the closing ":" or "=",
-// or, for a field of a table row, its tool tip without the row number.
+// A field's name in the help: its caption (for a field of a table row, its
+// tool tip) without the closing ":" or "=" and without the row's number
+// ("β Feld 3", "Lager A3" name the rows "β Feld", "Lager").
 std::string Field_Name(const SheetItem& it) {
-  std::string name = it.text.empty() ? std::regex_replace(it.tooltip, std::regex(R"(\s+\d+$)"), "") : it.text;
-  return std::regex_replace(name, std::regex(R"(\s*[:=]\s*$)"), "");
+  const std::string name = std::regex_replace(it.text.empty() ? it.tooltip : it.text, std::regex(R"(\s*[:=]\s*$)"), "");
+  return std::regex_replace(name, std::regex(R"(\s+[A-Z]?\d+$)"), "");
 }
 
 // A number as the help writes it: no trailing zeros, a decimal comma.
@@ -183,6 +187,71 @@ TEST(HelpPages, LinksBetweenPagesLeadSomewhereAndTheIndexListsEveryPage) {
       EXPECT_TRUE(Topic_Exists(target.substr(0, target.size() - 5) + anchor)) << page << " -> " << target << anchor;
     }
   }
+}
+
+// A headless host that keeps a copy of every sheet it runs.
+struct KeepingHost : HeadlessHost {
+  std::vector<Sheet> sheets;
+  int Run_Sheet(Sheet& sheet) override {
+    sheets.push_back(sheet);
+    return HeadlessHost::Run_Sheet(sheet);
+  }
+};
+
+// Every dialog, as it opens for the roof of every page; nobody answers, so each ends as cancelled.
+std::vector<Sheet> Every_Dialog() {
+  kv_test::TempDir dir;
+  ProgramState s;
+  kv_test::Every_Page_Roof(s);
+  s.component_id = "X";
+  s.dirs.component = dir.path;
+  s.dirs.dram = dir.path;
+  s.dirs.exec = kv_test::Installed_Exec();
+  Prepare_Design_Data(s);
+  EXPECT_TRUE(Calculate_Results(s)) << s.calc.failure;
+  KeepingHost host;
+  static_cast<void>(Edit_Support_Dialog(s.roof.members[0].segments[0], 0, true, host));
+  static_cast<void>(Edit_Span_Lengths(3, s.roof.purlins.purlin[0].span_lengths, host));
+  static_cast<void>(Edit_Bearing_Areas(4, s.roof.purlins.purlin[0].bearing_areas, 0, host));
+  LayerGroup group;
+  static_cast<void>(Library_Dialog(group, dir.path / "DACHLAST.LIB", host));
+  Show_Print_Menu(s, host);
+  Edit_Print_Options(s, host);
+  static_cast<void>(Export_Frame_Menu(s, host));
+  Edit_Connection_Settings(s, host);
+  s.current_tab = 1;
+  s.system_page = PAGE_SYSTEM;
+  Derive_Shown_Inputs(s);
+  Sheet menu = Build_Main_Menu_Sheet(s);
+  SystemTabContext ctx{s.roof, s.nad, s.system_page};
+  static_cast<void>(Handle_System_Tab_Event(ctx, host, menu, SYS_NAD));
+  return host.sheets;
+}
+
+// Every dialog links its topic, and its number fields stand in that topic's
+// field table with their unit and range.
+TEST(HelpPages, EveryDialogHasItsTopicWithItsFields) {
+  const auto dialogs = Every_Dialog();
+  std::set<std::string> titles;
+  int checked = 0;
+  for (const Sheet& d : dialogs) {
+    titles.insert(d.title);
+    ASSERT_TRUE(Topic_Exists(d.help)) << d.title;
+    const auto rows = Field_Rows(Parse_Help_Topic(d.help)->page);
+    for (const SheetItem& it : d.items) {
+      if (it.kind != ItemKind::NumberField || !it.range) continue;
+      const auto row = rows.find(Field_Name(it));
+      ASSERT_NE(row, rows.end()) << d.title << ": field \"" << Field_Name(it) << "\" missing";
+      EXPECT_EQ(row->second.unit, it.unit.empty() ? "–" : it.unit) << d.title << ", " << row->first;
+      EXPECT_EQ(row->second.range, German(it.range->min) + " bis " + German(it.range->max)) << d.title;
+      ++checked;
+    }
+  }
+  for (const char* title : {"neues Lager erzeugen", "Einzellängen", "effektive Lagerflächen",
+                            "Dachlasten speichern und laden", "Drucklisten", "Optionen zur Systemdruckliste",
+                            "Datenexport", "Kehlbalkenanschlüsse", "Nationale Anwendungsdokumente"})
+    EXPECT_EQ(titles.count(title), 1u) << title << " was reached";
+  EXPECT_GE(checked, 9) << "the two lengths of the support dialog, three spans, four bearing areas";
 }
 
 }  // namespace
