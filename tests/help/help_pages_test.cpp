@@ -11,17 +11,17 @@
 #include <set>
 #include <sstream>
 
+#include "../test_support.h"
 #include "app/connection_action.h"
 #include "app/frame_export_action.h"
 #include "app/print_menu.h"
-#include "views/load_library.h"
 #include "help_walk.h"
 #include "host/headless_host.h"
 #include "host/help_topics.h"
 #include "nad/nad_sheets.h"
 #include "views/connection_sheet.h"
 #include "views/help_keys.h"
-#include "../test_support.h"
+#include "views/load_library.h"
 
 namespace kv {
 namespace {
@@ -47,7 +47,11 @@ std::string Help_File(const std::string& page) {
 }
 
 TEST(HelpTopics, KeysNameAPageAndAPlaceOnIt) {
-  struct Case { const char* key; const char* page; const char* anchor; };
+  struct Case {
+    const char* key;
+    const char* page;
+    const char* anchor;
+  };
   const Case cases[] = {{"", "index.html", ""},
                         {"Index", "index.html", ""},
                         {"NAD_SELECTION_SHEET", "nad_selection_sheet.html", ""},
@@ -68,23 +72,25 @@ TEST(HelpTopics, KeysNameAPageAndAPlaceOnIt) {
 // Every page the main menu shows has a topic, and so has every result row
 // and diagram that links to the help.
 TEST(HelpPages, EveryPageAndEveryResultLinkHasItsTopic) {
-  ProgramState s;
-  kv_test::Every_Page_Roof(s);
-  const auto pages = kv_test::Every_Page(s);
-  ASSERT_GE(pages.size(), 30u) << "the walk reaches every tab's pages";
   std::set<std::string> result_links;
-  for (const auto& p : pages) {
-    EXPECT_FALSE(p.help.empty()) << p.where;
-    EXPECT_TRUE(Topic_Exists(p.help)) << p.where;
-    for (const SheetItem& it : p.sheet.items) {
-      if (!it.help.empty()) {
-        EXPECT_TRUE(Topic_Exists(it.help)) << p.where << ", item " << it.id;
-      }
-      for (const Shape& sh : it.shapes)
-        if (!sh.help.empty()) {
-          EXPECT_TRUE(Topic_Exists(sh.help)) << p.where << ", " << sh.text;
-          result_links.insert(sh.help);
+  for (const kv_test::WalkedRoof& roof : kv_test::kWalkedRoofs) {
+    ProgramState s;
+    kv_test::Every_Page_Roof(s, roof);
+    const auto pages = kv_test::Every_Page(s);
+    EXPECT_GE(pages.size(), 25u) << "the walk reaches every tab's pages";
+    for (const auto& p : pages) {
+      EXPECT_FALSE(p.help.empty()) << p.where;
+      EXPECT_TRUE(Topic_Exists(p.help)) << p.where;
+      for (const SheetItem& it : p.sheet.items) {
+        if (!it.help.empty()) {
+          EXPECT_TRUE(Topic_Exists(it.help)) << p.where << ", item " << it.id;
         }
+        for (const Shape& sh : it.shapes)
+          if (!sh.help.empty()) {
+            EXPECT_TRUE(Topic_Exists(sh.help)) << p.where << ", " << sh.text;
+            result_links.insert(sh.help);
+          }
+      }
     }
   }
   // The summary links each check row to its check, the joints to the connection topic.
@@ -120,7 +126,9 @@ TEST(HelpPages, TheHelpButtonsOfTheDialogsOpenTheirTopics) {
 }
 
 // The rows of the help's field tables, by page: field -> (unit, range).
-struct FieldRow { std::string unit, range; };
+struct FieldRow {
+  std::string unit, range;
+};
 std::map<std::string, FieldRow> Field_Rows(const std::string& page) {
   static const std::regex row(R"re(<tr data-field="([^"]*)"><td>[^<]*</td><td>([^<]*)</td><td>([^<]*)</td>)re");
   std::map<std::string, FieldRow> out;
@@ -149,25 +157,27 @@ std::string German(double v) {
 }
 
 TEST(HelpPages, FieldTablesGiveEachFieldItsUnitAndRangeAsTheSheetHasThem) {
-  ProgramState s;
-  kv_test::Every_Page_Roof(s);
   int checked = 0;
-  for (const auto& p : kv_test::Every_Page(s)) {
-    const auto topic = Parse_Help_Topic(p.help);
-    ASSERT_TRUE(topic.has_value()) << p.where;
-    const auto rows = Field_Rows(topic->page);
-    for (const SheetItem& it : p.sheet.items) {
-      const bool number = it.kind == ItemKind::NumberField || it.kind == ItemKind::ReadOnlyValue;
-      if (!number || !it.range || it.area != EV_PAGE_AREA || Field_Name(it).empty()) continue;
-      const auto row = rows.find(Field_Name(it));
-      ASSERT_NE(row, rows.end()) << p.where << ": field \"" << Field_Name(it) << "\" missing on " << topic->page;
-      EXPECT_EQ(row->second.unit, it.unit.empty() ? "–" : it.unit) << p.where << ", " << row->first;
-      EXPECT_EQ(row->second.range, German(it.range->min) + " bis " + German(it.range->max))
-          << p.where << ", " << row->first;
-      ++checked;
+  for (const kv_test::WalkedRoof& roof : kv_test::kWalkedRoofs) {
+    ProgramState s;
+    kv_test::Every_Page_Roof(s, roof);
+    for (const auto& p : kv_test::Every_Page(s)) {
+      const auto topic = Parse_Help_Topic(p.help);
+      ASSERT_TRUE(topic.has_value()) << p.where;
+      const auto rows = Field_Rows(topic->page);
+      for (const SheetItem& it : p.sheet.items) {
+        const bool number = it.kind == ItemKind::NumberField || it.kind == ItemKind::ReadOnlyValue;
+        if (!number || !it.range || it.area != EV_PAGE_AREA || Field_Name(it).empty()) continue;
+        const auto row = rows.find(Field_Name(it));
+        ASSERT_NE(row, rows.end()) << p.where << ": field \"" << Field_Name(it) << "\" missing on " << topic->page;
+        EXPECT_EQ(row->second.unit, it.unit.empty() ? "–" : it.unit) << p.where << ", " << row->first;
+        EXPECT_EQ(row->second.range, German(it.range->min) + " bis " + German(it.range->max))
+            << p.where << ", " << row->first;
+        ++checked;
+      }
     }
   }
-  EXPECT_GE(checked, 40) << "the walk found the number fields of the pages";
+  EXPECT_GE(checked, 120) << "the walk found the number fields of the pages";
 }
 
 // Every link between help pages leads to a page and place, and the index

@@ -28,10 +28,20 @@ struct ShownPage {
   std::string help;   // the page area's help key
 };
 
-inline void Every_Page_Roof(kv::ProgramState& s) {
+// The roofs whose pages differ: the collar-beam roof in both standards, the mono-pitch roof.
+struct WalkedRoof {
+  kv::RoofType type;
+  int standard;
+};
+inline constexpr WalkedRoof kWalkedRoofs[] = {{kv::ROOF_COLLAR, kv::STANDARD_EUROCODE},
+                                              {kv::ROOF_COLLAR, kv::STANDARD_DIN},
+                                              {kv::ROOF_MONO_PITCH, kv::STANDARD_EUROCODE}};
+
+inline void Every_Page_Roof(kv::ProgramState& s, WalkedRoof roof = kWalkedRoofs[0]) {
   Use_Installed_Data(s);
   kv::Set_System_Defaults(s.roof);
-  s.roof.roof_type = kv::ROOF_COLLAR;
+  s.roof.roof_type = roof.type;
+  s.roof.design_standard = roof.standard;
   s.roof.purlins.purlin[0].action_mode = kv::PURLIN_DESIGNED;
   s.checks.special_check = true;
   s.checks.fire_check = true;
