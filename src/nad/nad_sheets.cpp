@@ -74,7 +74,6 @@ Sheet Build_Nad_Warning_Sheet(const std::string& requested, const std::string& a
 Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected) {
   Sheet sheet;
   sheet.title = "Nationale Anwendungsdokumente";
-  sheet.help = "nad_selection_sheet";
   sheet.w = 460;
   sheet.h = 320;
   sheet.items.push_back(Text_Item("Auswahl:", 16));

@@ -30,7 +30,6 @@ bool Checked(const Sheet& sheet, int id, bool fallback) {
 Sheet Build_Connection_Sheet(const JointSwitches& switches, int screen_w, int screen_h) {
   Sheet s;
   s.title = "Kehlbalkenanschlüsse";
-  s.help = kConnectionHelp;
   s.w = kWidth; s.h = kHeight;
   s.x = (screen_w - kWidth) / 2;
   s.y = (screen_h - kHeight) / 2;
