@@ -57,6 +57,16 @@ inline void Largest_Roof(kv::ProgramState& s, int design_standard) {
   Split_To_Ten_Fields(r.members[2].segments[0]);
 }
 
+// The largest model in the Eurocode mode with every check on: the special
+// check (accidental snow), the fire check and all three serviceability checks.
+inline void Largest_Roof_All_Checks(kv::ProgramState& s) {
+  Use_Installed_Data(s);
+  Largest_Roof(s, kv::STANDARD_EUROCODE);
+  s.checks.special_check = 1;
+  s.checks.fire_check = 1;
+  s.checks.sls_check_3 = 1;
+}
+
 // Resident set size of the process [kB] (Linux), 0 when unknown.
 inline double Resident_Kb() {
   std::ifstream statm("/proc/self/statm");

@@ -14,11 +14,7 @@ using namespace kv;
 
 void BM_Calculate_Results_Largest_AllChecks(benchmark::State& bs) {
   ProgramState s;
-  kv_bench::Use_Installed_Data(s);
-  kv_bench::Largest_Roof(s, STANDARD_EUROCODE);
-  s.checks.special_check = 1;
-  s.checks.fire_check = 1;
-  s.checks.sls_check_3 = 1;
+  kv_bench::Largest_Roof_All_Checks(s);
   kv_bench::Run(bs, s);
   bs.counters["fire_status"] = s.calc.checks.fire_status;
 }

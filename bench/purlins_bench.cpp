@@ -12,11 +12,7 @@ using namespace kv;
 
 void BM_Calculate_Results_Largest_AllPurlins(benchmark::State& bs) {
   ProgramState s;
-  kv_bench::Use_Installed_Data(s);
-  kv_bench::Largest_Roof(s, STANDARD_EUROCODE);
-  s.checks.special_check = 1;
-  s.checks.fire_check = 1;
-  s.checks.sls_check_3 = 1;
+  kv_bench::Largest_Roof_All_Checks(s);
   for (Purlin& p : s.roof.purlins.purlin) {
     p.action_mode = PURLIN_DESIGNED;
     p.field_count_index = N_PURLIN_SPANS - 1;

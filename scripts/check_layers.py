@@ -25,6 +25,7 @@ LAYERS = [
     ["calculation"],
     ["report"],
     ["exchange"],
+    ["sizing"],
     ["views"],
     ["app"],
 ]

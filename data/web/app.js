@@ -487,6 +487,16 @@ function renderMessage(v) {
   first.focus();
 }
 
+// A piece of work that takes a while: its title, what it does and how far it
+// has come, no buttons; the next view replaces it.
+function renderProgress(v) {
+  const d = document.getElementById('message-dialog');
+  const bar = el('progress', { max: String(Math.max(1, v.total)), value: String(v.done) });
+  d.replaceChildren(el('h2', {}, v.title || 'KV-TOLP2'), el('div', { class: 'message-body' }, el('p', {}, v.text), bar));
+  d.oncancel = (e) => e.preventDefault();
+  if (!d.open) d.showModal();
+}
+
 function closeDialog(id) {
   const d = document.getElementById(id);
   if (d.open) d.close();
@@ -535,6 +545,8 @@ function renderView(v, focusedId, typed) {
   } else if (v.kind === 'message') {
     renderMenu(v.background, v.frame_title);
     renderMessage(v);
+  } else if (v.kind === 'progress') {
+    renderProgress(v);
   }
   if (focusedId) {
     const at = `[data-id="${CSS.escape(focusedId)}"]`;

@@ -45,6 +45,12 @@ constexpr const char* kHelpText =
     "  kv-tolp2 --export rimo|tesk ID   berechnen und ID.GRB für KV-RIMO2\n"
     "                                   (3D-Stabwerk) oder KV-TESK2 (ebener\n"
     "                                   Rahmen) schreiben\n"
+    "  kv-tolp2 --design [OPTIONEN] ID  Bemessen: die leichtesten Querschnitte des\n"
+    "                                   Katalogs, die alle Nachweise erfüllen (Tabelle);\n"
+    "                                   --width B, --height H (cm) fest, --grades C24,C30,\n"
+    "                                   --vary-spacing (0.60 bis 1.00 m), --limit U,\n"
+    "                                   --rafters-differ, --collar-any-width, --json FILE;\n"
+    "                                   --apply übernimmt die beste Zeile ins Bauteil\n"
     "  kv-tolp2 --version               Version, Stand und Ausgaben der Normen\n"
     "  kv-tolp2 --help                  diese Hilfe\n"
     "\n"
@@ -234,11 +240,15 @@ bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) 
     else if (a == "--pdf") cmd.pdf = true;
     else if (a == "--help" || a == "-h") cmd.help = true;
     else if (a == "--version") cmd.version = true;
+    else if (a == "--design") cmd.design = true;
     else if (a == "--all") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return false;
       cmd.all_dir = args[++i];
     }
-    else if (!a.empty() && a[0] == '-' && a != "-") return false;
+    else if (!a.empty() && a[0] == '-' && a != "-") {
+      if (!Take_Design_Flag(args, i, cmd.design_flags)) return false;
+      cmd.design_flags_given = true;
+    }
     else {
       if (!Is_Valid_Component_Id(a)) return false;
       if (ids++ == 0) cmd.component_id = a;
@@ -246,6 +256,8 @@ bool Parse_Command_Line(const std::vector<std::string>& args, CommandLine& cmd) 
     }
   }
   if (cmd.help || cmd.version) return true;
+  if (cmd.design_flags_given && !cmd.design) return false;  // the search's options need the search
+  if (cmd.design) return ids == 1 && !cmd.batch && !cmd.html && !cmd.pdf && !cmd.export_target;
   if (!cmd.json_file.empty() && !cmd.batch) return false;  // the export follows a batch calculation
   // Several components, or all of a directory, only in a batch run.
   if (!cmd.all_dir.empty()) return cmd.batch && ids == 0;
@@ -338,7 +350,12 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
   if (!Read_Directories(host, state.dirs, err)) return EXIT_ENVIRONMENT;
   if (cmd.pdf) return Write_Pdf(state, host, err) ? EXIT_OK : EXIT_FAILED;
   InstanceLock lock;
-  if (Take_Component(state, lock, err) != ComponentAccess::Locked) return EXIT_FAILED;
+  const ComponentAccess access = Take_Component(state, lock, err);
+  if (cmd.design && access != ComponentAccess::Refused && (access == ComponentAccess::Locked || !cmd.design_flags.apply)) {
+    Start_Component(state, host);
+    return Run_Design(state, host, cmd.design_flags, cmd.json_file, out, err);
+  }
+  if (access != ComponentAccess::Locked) return EXIT_FAILED;
   Start_Component(state, host);
   if (cmd.export_target) {
     static_cast<void>(Calculate_Results(state, host));  // the export refuses invalid results

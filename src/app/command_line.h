@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/design_command.h"
+
 #include "app/program_state.h"
 #include "host/host.h"
 
@@ -33,6 +35,9 @@ struct CommandLine {
   bool no_browser = false;  // interactive: print the address, do not open a browser
   std::string json_file; // --json FILE: write the results export there after a batch run
   int export_target = 0; // --export rimo|tesk: 1 or 2, ID.GRB after a calculation
+  bool design = false;   // --design: the section search
+  DesignFlags design_flags;  // its options
+  bool design_flags_given = false;
 };
 
 // A component id names files in the current directory: 1 to 6 letters,

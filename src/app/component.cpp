@@ -10,6 +10,7 @@
 #include "model/dead_load_file.h"
 #include "model/live_load_file.h"
 #include "model/purlin_section.h"
+#include "model/sizing_note.h"
 #include "model/snow_section.h"
 #include "model/wind_section.h"
 #include "model/component_file.h"
@@ -29,7 +30,7 @@ void Report_Save_Failure(Host& host, const std::string& file, const std::string&
 // The sections read by this program; every other section is carried over.
 const std::vector<std::string_view> kOwnedSections = {
     "#SYSTEM", "#EIGENGEWICHT", "#NUTZLASTEN", "#WINDLASTEN", "#SCHNEELASTEN",
-    "#EINWIRKUNGEN", "#NACHWEISE", "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN"};
+    "#EINWIRKUNGEN", "#NACHWEISE", "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN", "#BEMESSUNG"};
 
 // Writes the carried sections that have no place of their own in the order.
 void Write_Foreign(std::string& out, const RoofSystem& roof) {
@@ -212,6 +213,8 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   End_Section(file);
   Read_Purlins(file, state.roof.purlins);
   End_Section(file);
+  Read_Sizing_Note(file, state.roof.sizing);
+  End_Section(file);
   Check_Values_Before_First_Section(file);
   Check_Complete(file);
   state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
@@ -230,6 +233,7 @@ void Write_Component_Sections(std::string& out, const InputsAsShown& stored, con
   Write_PrintProps(out, state.print);
   Write_Activ_Nadname(out, state.nad);
   Write_Purlins(out, roof.purlins);
+  Write_Sizing_Note(out, roof.sizing);
   Write_Foreign(out, roof);
 }
 

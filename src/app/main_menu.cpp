@@ -1,6 +1,8 @@
 // The main menu loop and its callbacks (see main_menu.h).
 #include "app/main_menu.h"
 
+#include "views/sizing_dialog.h"
+
 #include "calculation/calculation.h"
 #include "app/component.h"
 #include "app/connection_action.h"
@@ -80,6 +82,19 @@ std::string Page_Help(const ProgramState& state) {
   }
 }
 
+// "Bemessen": the section search's dialog on the inputs as typed; a row
+// taken over becomes the input like any edit. Returns true when one was.
+bool Take_Over_Sizing(ProgramState& state, InputsAsShown& edit, Host& host) {
+  Prepare_Design_Data(state);
+  const CatalogueSet catalogues = Load_Catalogues(state.dirs.data, state.dirs.dram);
+  if (!catalogues.problems.empty()) host.Show_Message({"Querschnittskataloge", catalogues.problems});
+  const SizingDialogContext ctx{state.actions, state.checks, state.nad, state.wind, catalogues};
+  std::optional<RoofSystem> taken = Run_Sizing_Dialog(ctx, state.roof, host);
+  if (!taken) return false;
+  edit.roof = std::move(*taken);
+  return true;
+}
+
 // An event of a tab's page, applied to the inputs as the page shows them.
 // Returns true when the tab took it.
 bool Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, const Sheet& sheet, int event) {
@@ -96,6 +111,7 @@ bool Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, cons
     return r != CheckTabResult::NotMine;
   }
   if (state.current_tab != 1) return false;
+  if (event == SYS_DESIGN) return Take_Over_Sizing(state, edit, host);
   SystemTabContext ctx{edit.roof, state.nad, state.system_page};
   const int purlin = Shown_System_Page(edit.roof, state.system_page) - PURLIN_PAGE_FIRST;
   return Handle_System_Tab_Event(ctx, host, sheet, event) ||

@@ -178,6 +178,10 @@ std::string Get_Material_Name(MaterialFamily family, int grade) {
   return std::string(Family_Info(family)->prefix) + Report_Name(family, grade);
 }
 
+std::string Get_Grade_Name(MaterialFamily family, int grade) {
+  return In_Range(family, grade) ? std::string(Report_Name(family, grade)) : std::string();
+}
+
 bool Get_Strength_Values(int standard, MaterialFamily family, int grade, int crack_factor_rule,
                         StrengthValues& out) {
   if (!In_Range(family, grade)) return false;

@@ -46,6 +46,9 @@ std::string Get_Material_Name(MaterialFamily family, int grade);
 // DesignStandard (0 DIN, otherwise Eurocode); it selects the value set of
 // the families with two sets (softwood, hardwood, glulam of the DIN grades).
 
+// The grade's report name alone, e.g. "C24 (S10)"; "" out of range.
+std::string Get_Grade_Name(MaterialFamily family, int grade);
+
 // f_m,k, f_t,0,k, f_c,0,k, f_v,k. In the Eurocode set, `crack_factor_rule` 2
 // (the national annex derives k_cr from f_v,k with glulam f_v,k = 3.5 N/mm^2)
 // gives f_v,k = 3500 kN/m^2 for every grade of "BSH (DIN)".

@@ -296,6 +296,11 @@ void BrowserHost::Show_Help(const std::string& topic) {
   ++shared_.helps;
 }
 
+void BrowserHost::Show_Progress(const std::string& title, const std::string& text, int done, int total) {
+  std::lock_guard lock(shared_.mutex);
+  Publish({{"kind", "progress"}, {"title", title}, {"text", text}, {"done", done}, {"total", total}});
+}
+
 // The page names the document by its file; the component id is the headless host's concern.
 bool BrowserHost::Show_Document(const std::string& /*component_id*/, const std::filesystem::path& document) {
   shown_documents.push_back(document);

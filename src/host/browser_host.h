@@ -62,6 +62,7 @@ class BrowserHost : public HeadlessHost {
   [[nodiscard]] bool Ask_Yes_No(const Message& message) override;
   void Set_Frame_Title(const std::string& title) override;
   void Show_Help(const std::string& topic) override;
+  void Show_Progress(const std::string& title, const std::string& text, int done, int total) override;
   [[nodiscard]] bool Show_Document(const std::string& component_id,
                     const std::filesystem::path& document) override;
   int Run_Sheet(Sheet& sheet) override;

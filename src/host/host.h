@@ -78,6 +78,11 @@ class Host {
 
   // Registers the close and resize callbacks.
   virtual void Register_Callbacks(HostCallbacks callbacks) = 0;
+  // Shows how far a piece of work that takes a while has come (the section
+  // search: `done` of `total`); the next sheet or message replaces it. A host
+  // without a display ignores it.
+  virtual void Show_Progress(const std::string& /*title*/, const std::string& /*text*/, int /*done*/, int /*total*/) {}
+
   // Makes the running sheet return with event 0 (called from a callback).
   virtual void End_Running_Sheet() = 0;
 };

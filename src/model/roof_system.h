@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/carried_sections.h"
+#include "model/sizing_note.h"
 #include "model/dead_load_input.h"
 #include "model/enum_range.h"
 #include "model/live_load_input.h"
@@ -163,6 +164,9 @@ struct RoofSystem {
   SnowInput snow;
   WindInput wind;
   PurlinInput purlins;
+
+  // What the section search set when its sections were taken over.
+  SizingNote sizing;
 
   // Sections of the component file that the program does not read, in file
   // order; written back unchanged.

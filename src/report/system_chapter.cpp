@@ -1,6 +1,8 @@
 // The system chapter (see system_chapter.h).
 #include "report/system_chapter.h"
 
+#include "model/sizing_note.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -320,6 +322,8 @@ void Write_System_Chapter(OliDocument& doc, const RoofSystem& roof, const Workin
   if (options[PO_SYSTEM_DRAWING]) Write_System_Drawing(doc, roof, work);
   if (options[PO_SYSTEM_VALUES]) {
     Write_System_Values(doc, roof, work, annex_name);
+    // Sections taken over from the section search: the one line that says so.
+    if (Sizing_Note_Applies(roof.sizing, roof)) Write_Free_Text(doc, roof.sizing.text);
     Write_Limited_Inputs(doc, roof, clamps);
   }
   if (options[PO_ELASTIC_VALUES]) Write_Elastic_Values(doc, roof, work);

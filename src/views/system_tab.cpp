@@ -92,6 +92,10 @@ void Add_System_Page(const RoofSystem& roof, const std::string& nad_name, std::v
     if (!line.empty()) items.push_back(Page_Text(line, 16, y, 640));
     y += 22;
   }
+  SheetItem design = Sheet_Item(SYS_DESIGN, ItemKind::Button, "Bemessen", 16, y + 12, 120, 28);
+  design.tooltip = "die leichtesten Querschnitte des Katalogs, die alle Nachweise erfüllen";
+  design.area = PAGE_AREA;
+  items.push_back(design);
 }
 
 // The cross-section fields of the members the roof has.
