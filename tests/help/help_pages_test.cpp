@@ -23,6 +23,7 @@
 #include "views/connection_sheet.h"
 #include "views/help_keys.h"
 #include "views/load_library.h"
+#include "views/sizing_dialog.h"
 
 namespace kv {
 namespace {
@@ -236,6 +237,13 @@ std::vector<Sheet> Every_Dialog() {
   Sheet menu = Build_Main_Menu_Sheet(s);
   SystemTabContext ctx{s.roof, s.nad, s.system_page};
   static_cast<void>(Handle_System_Tab_Event(ctx, host, menu, SYS_NAD));
+  // A catalogue of the user's with two sections keeps the search that the dialog starts short.
+  std::filesystem::create_directory(dir.path / "KATALOGE");
+  kv_test::Write_Bytes(dir.path / "KATALOGE" / "NADELHOLZ.KAT",
+                       "#KATALOG 0\r\nSK \"C24 (S10)\" 1\r\nQS 8 16 1\r\nQS 10 20 1\r\n");
+  const CatalogueSet catalogues = Load_Catalogues(std::filesystem::path(KV_SOURCE_DIR) / "data", dir.path);
+  EXPECT_TRUE(catalogues.problems.empty()) << catalogues.problems.front();
+  static_cast<void>(Run_Sizing_Dialog({s.actions, s.checks, s.nad, s.wind, catalogues}, s.roof, host));
   return host.sheets;
 }
 
@@ -265,7 +273,7 @@ TEST(HelpPages, EveryDialogHasItsTopicWithItsFields) {
   }
   for (const char* title : {"neues Lager erzeugen", "Einzellängen", "effektive Lagerflächen",
                             "Dachlasten speichern und laden", "Drucklisten", "Optionen zur Systemdruckliste",
-                            "Datenexport", "Kehlbalkenanschlüsse", "Nationale Anwendungsdokumente"})
+                            "Datenexport", "Kehlbalkenanschlüsse", "Nationale Anwendungsdokumente", "Bemessen"})
     EXPECT_EQ(titles.count(title), 1u) << title << " was reached";
   EXPECT_GE(checked, 9) << "the two lengths of the support dialog, three spans, four bearing areas";
 }
