@@ -8,6 +8,7 @@
 #include "app/connection_action.h"
 #include "app/frame_export_action.h"
 #include "app/print_menu.h"
+#include "app/wind_snow_action.h"
 #include "model/roof_load_library.h"
 #include "views/load_tab.h"
 #include "views/check_tab.h"
@@ -101,13 +102,13 @@ bool Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, cons
   if (state.current_tab == 2) {
     LoadTabContext ctx{edit.roof, state.load_tab, Library_File(state.dirs.dram)};
     const LoadTabResult r = Handle_Load_Tab_Event(ctx, host, sheet, event);
-    if (r == LoadTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
+    if (r == LoadTabResult::StartWindSnowTool) static_cast<void>(Start_Wind_Snow_Tool(state, edit, host));
     return r != LoadTabResult::NotMine;
   }
   if (state.current_tab == 3) {
     CheckTabContext ctx{edit.roof, edit.actions, edit.checks, state.check_sheet};
     const CheckTabResult r = Handle_Check_Tab_Event(ctx, host, sheet, event);
-    if (r == CheckTabResult::StartWindSnowTool) Start_Wind_Snow_Tool(state, host);
+    if (r == CheckTabResult::StartWindSnowTool) static_cast<void>(Start_Wind_Snow_Tool(state, edit, host));
     return r != CheckTabResult::NotMine;
   }
   if (state.current_tab != 1) return false;
@@ -317,23 +318,6 @@ int On_Resize(ProgramState& state, Host& host, int width, int height) {
 void Register_Host_Callbacks(ProgramState& state, Host& host) {
   host.Register_Callbacks({[&host] { return On_Close(host); },
                            [&state, &host](int w, int h) { return On_Resize(state, host, w, h); }});
-}
-
-void Start_Wind_Snow_Tool(const ProgramState& state, Host& host) {
-  if (const int handle = host.Find_Window("Wind- und Schneelasten")) {
-    host.Raise_Window(handle);
-    return;
-  }
-  const auto path = state.dirs.exec / "KV-VENIX" / "VENIX.EXE";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    host.Show_Message({"KV-VENIX ist nicht korrekt installiert",
-                       {"Die Anwendung kann nicht gestartet werden"}});
-    return;
-  }
-  if (!host.Start_Process(path, {path.string()}, false))
-    host.Show_Message({"KV-VENIX ist nicht korrekt installiert",
-                       {"Die Anwendung kann nicht gestartet werden"}});
 }
 
 }  // namespace kv

@@ -63,7 +63,4 @@ int On_Resize(ProgramState& state, Host& host, int width, int height);
 // Registers On_Close and On_Resize with the host.
 void Register_Host_Callbacks(ProgramState& state, Host& host);
 
-// Starts the wind-and-snow program, or raises its window when it runs.
-void Start_Wind_Snow_Tool(const ProgramState& state, Host& host);
-
 }  // namespace kv

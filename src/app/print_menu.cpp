@@ -1,6 +1,8 @@
 // The print menu, the options sheet, PDF and print queue (see print_menu.h).
 #include "app/print_menu.h"
 
+#include "report/site_wind_snow_chapter.h"
+
 #include <unistd.h>
 
 #include <sstream>
@@ -96,8 +98,10 @@ bool Write_Component_Document(ProgramState& state, Host& host) {
   const std::array<ConnectionImport, 2> connections{
       {{c.checks.connection_left != 0, c.connection_results[0].result_available != 0},
        {c.checks.connection_right != 0, c.connection_results[1].result_available != 0}}};
+  // The wind-and-snow tool's chapter explains typed values: none while both follow the standard.
+  const bool site_values_typed = !state.roof.wind.qh_auto || !state.roof.snow.sk_auto;
   PrintListInput in{c, state.print, state.nad.active_name, state.dirs.component / state.component_id,
-                    connections};
+                    connections, site_values_typed ? Component_Path(state, SITE_DOCUMENT_SUFFIX) : ""};
   return Write_Print_List(in, Document_Path(state), host);
 }
 

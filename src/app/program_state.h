@@ -11,6 +11,7 @@
 #include "calculation/calculation.h"
 #include "host/host.h"
 #include "host/logger.h"
+#include "loads/site_wind_snow.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
 #include "model/print_options.h"
@@ -60,6 +61,7 @@ struct ProgramState {
   int component_damaged = 0;        // a section of the component file stopped early: only
                                     // an explicit "speichern" overwrites the file
   ConnectionSession connection_session;  // connection program: version looked at, "missing" said
+  SiteDescription site_tool;        // the wind-and-snow tool's last site (its orography is kept)
   Logger log;
 };
 

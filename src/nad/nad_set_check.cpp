@@ -1,16 +1,9 @@
 // Plausibility of a national-annex set (see nad_set_check.h).
 #include "nad/nad_set_check.h"
 
-#include "model/input_ranges.h"
 
 namespace kv {
 namespace {
-
-constexpr ValueRange kGammaG{"gamma_G,sup (st\u00E4ndig, Grundkombination)", 1.0, 10.0, ""};
-constexpr ValueRange kGamma{"Teilsicherheitsbeiwert gamma_F", 0.0, 10.0, ""};
-constexpr ValueRange kPsi{"Kombinationsbeiwert psi", 0.0, 1.0, ""};
-constexpr ValueRange kGammaM{"gamma_M", 1.0, 10.0, ""};
-constexpr ValueRange kKmod{"k_mod", 0.1, 2.0, ""};
 
 // The first value outside its range among `values`, described; "" when none.
 std::string First_Outside(std::initializer_list<std::pair<double, const ValueRange*>> values) {

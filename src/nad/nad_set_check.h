@@ -5,9 +5,18 @@
 #pragma once
 #include <string>
 
+#include "model/input_ranges.h"
 #include "nad/nad_set_file.h"
 
 namespace kv {
+
+// What a national annex can state for the values the roof checks use; the
+// set editor offers the same ranges.
+inline constexpr ValueRange kGammaG{"gamma_G,sup (st\u00E4ndig, Grundkombination)", 1.0, 10.0, ""};
+inline constexpr ValueRange kGamma{"Teilsicherheitsbeiwert gamma_F", 0.0, 10.0, ""};
+inline constexpr ValueRange kPsi{"Kombinationsbeiwert psi", 0.0, 1.0, ""};
+inline constexpr ValueRange kGammaM{"gamma_M", 1.0, 10.0, ""};
+inline constexpr ValueRange kKmod{"k_mod", 0.1, 2.0, ""};
 
 // Returns "" when every value the roof checks use is plausible; otherwise
 // the first offending value named, e.g. "gamma_G,sup (ständig) -1.35

@@ -6,13 +6,16 @@
 
 #include "host/codec_cp850.h"
 #include "host/text_scan.h"
+#include "nad/nad_editor.h"
 
 namespace kv {
 namespace {
 
 constexpr int kMaxSheetRounds = 100;  // a sheet reopened more often than this is left
 
-SheetItem Text_Item(const std::string& text, int y) {
+}  // namespace
+
+SheetItem Nad_Text_Item(const std::string& text, int y) {
   SheetItem it;
   it.kind = ItemKind::Text;
   it.text = text;
@@ -23,7 +26,7 @@ SheetItem Text_Item(const std::string& text, int y) {
   return it;
 }
 
-SheetItem Button_Item(int id, const std::string& text, int x, int y) {
+SheetItem Nad_Button_Item(int id, const std::string& text, int x, int y) {
   SheetItem it;
   it.id = id;
   it.kind = ItemKind::Button;
@@ -34,6 +37,8 @@ SheetItem Button_Item(int id, const std::string& text, int x, int y) {
   it.h = 48;
   return it;
 }
+
+namespace {
 
 int Parse_Index(const std::string& value, int fallback) {
   int v = fallback;
@@ -60,11 +65,11 @@ Sheet Build_Nad_Warning_Sheet(const std::string& requested, const std::string& a
                                "bitte ein anderes NAD aus."};
   int y = 20;
   for (const std::string& line : lines) {
-    sheet.items.push_back(Text_Item(line, y));
+    sheet.items.push_back(Nad_Text_Item(line, y));
     y += 18;
   }
-  sheet.items.push_back(Button_Item(NAD_WARN_SELECT, "Anwendungs-\ndokument\nauswählen", 300, 20));
-  sheet.items.push_back(Button_Item(NAD_WARN_OK, "OK", 300, 90));
+  sheet.items.push_back(Nad_Button_Item(NAD_WARN_SELECT, "Anwendungs-\ndokument\nauswählen", 300, 20));
+  sheet.items.push_back(Nad_Button_Item(NAD_WARN_OK, "OK", 300, 90));
   sheet.ok_id = NAD_WARN_OK;
   sheet.cancel_id = NAD_WARN_OK;
   sheet.unattended_id = NAD_WARN_OK;
@@ -76,7 +81,7 @@ Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected) {
   sheet.title = "Nationale Anwendungsdokumente";
   sheet.w = 460;
   sheet.h = 320;
-  sheet.items.push_back(Text_Item("Auswahl:", 16));
+  sheet.items.push_back(Nad_Text_Item("Auswahl:", 16));
   SheetItem list;
   list.id = NAD_SEL_LIST;
   list.kind = ItemKind::ChoiceList;
@@ -92,10 +97,10 @@ Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected) {
   list.w = 300;
   list.h = 240;
   sheet.items.push_back(list);
-  sheet.items.push_back(Button_Item(NAD_SEL_EDIT, "Anwendungs-\ndokumente\nbearbeiten", 340, 40));
-  sheet.items.push_back(Button_Item(NAD_SEL_OK, "OK", 340, 150));
-  sheet.items.push_back(Button_Item(NAD_SEL_CANCEL, "Abbrechen", 340, 205));
-  sheet.items.push_back(Button_Item(NAD_SEL_HELP, "Hilfe", 340, 260));
+  sheet.items.push_back(Nad_Button_Item(NAD_SEL_EDIT, "Anwendungs-\ndokumente\nbearbeiten", 340, 40));
+  sheet.items.push_back(Nad_Button_Item(NAD_SEL_OK, "OK", 340, 150));
+  sheet.items.push_back(Nad_Button_Item(NAD_SEL_CANCEL, "Abbrechen", 340, 205));
+  sheet.items.push_back(Nad_Button_Item(NAD_SEL_HELP, "Hilfe", 340, 260));
   sheet.ok_id = NAD_SEL_OK;
   sheet.cancel_id = NAD_SEL_CANCEL;
   sheet.unattended_id = NAD_SEL_CANCEL;
@@ -108,20 +113,13 @@ void Show_Nad_Warning(NadStore& store, Host& host, const std::string& requested)
   if (host.Run_Sheet(sheet) == NAD_WARN_SELECT) static_cast<void>(Nad_Select(store, host));
 }
 
-bool Start_Nad_Editor(const NadStore& store, Host& host) {
-  const auto program = store.exec_dir / "NAD-Pflege";
-  std::error_code ec;
-  if (store.exec_dir.empty() || !std::filesystem::is_regular_file(program, ec)) {
-    host.Show_Message({"NAD-Pflege",
-                       {"Das Programm NAD-Pflege ist nicht installiert.",
-                        "Die Anwendungsdokumente können nicht bearbeitet werden."}});
-    return false;
-  }
-  if (host.Start_Process(program, {"NAD-Pflege"}, true)) return true;
-  host.Show_Message({"NAD-Pflege",
-                     {"Das Programm NAD-Pflege konnte nicht ausgeführt werden",
-                      "oder wurde mit einem Fehler beendet."}});
-  return false;
+// The component recalculates with the edited set: a changed active set is
+// read again (under its new name); a deleted one gives way to the default.
+void Apply_Editor_Outcome(NadStore& store, Host& host, const NadEditorOutcome& outcome) {
+  if (!outcome.active_changed) return;
+  const std::optional<std::string_view> name =
+      outcome.active_name ? std::optional<std::string_view>(*outcome.active_name) : std::nullopt;
+  static_cast<void>(Nad_Set(store, host, name));  // a set that cannot be read falls back with a warning
 }
 
 bool Nad_Select(NadStore& store, Host& host) {
@@ -135,8 +133,11 @@ bool Nad_Select(NadStore& store, Host& host) {
     const int event = host.Run_Sheet(sheet);
     selected = Parse_Index(Find_Item(sheet, NAD_SEL_LIST)->value, selected);
     if (event == NAD_SEL_EDIT) {
-      static_cast<void>(Start_Nad_Editor(store, host));  // a failure was shown
+      Apply_Editor_Outcome(store, host, Run_Nad_Editor(store, host));
       Nad_Build_List(store);
+      selected = 0;
+      for (std::size_t i = 0; i < store.sets.size(); ++i)
+        if (store.sets[i].name == store.active_name) selected = static_cast<int>(i);
       continue;
     }
     if (event == NAD_SEL_LIST) continue;  // a choice in the list waits for OK

@@ -1,7 +1,7 @@
 // The sheets of the national-annex store, run on the host's sheet runner:
 // the warning "Warnung" when a component's set cannot be found, and the
-// selection sheet "Nationale Anwendungsdokumente" with the start of the set
-// editor "NAD-Pflege". Their logic, texts and buttons; the look belongs to
+// selection sheet "Nationale Anwendungsdokumente" with the set editor
+// (nad_editor.h). Their logic, texts and buttons; the look belongs to
 // the front end.
 #pragma once
 #include <string>
@@ -23,6 +23,10 @@ enum NadSheetId {
   NAD_SEL_HELP = 14,
 };
 
+// A text line at (20, y) and a button of the store's sheets.
+SheetItem Nad_Text_Item(const std::string& text, int y);
+SheetItem Nad_Button_Item(int id, const std::string& text, int x, int y);
+
 // The warning sheet as data: `requested` could not be found, the active set
 // took its place.
 Sheet Build_Nad_Warning_Sheet(const std::string& requested, const std::string& active);
@@ -33,9 +37,9 @@ Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected);
 // Runs the warning; its selection button opens the selection sheet.
 void Show_Nad_Warning(NadStore& store, Host& host, const std::string& requested);
 
-// Starts EXEC/NAD-Pflege through the host (no shell) and waits for it. When
-// it is not installed or does not end normally, a message says so. Returns true
-// when it ran and ended normally.
-[[nodiscard]] bool Start_Nad_Editor(const NadStore& store, Host& host);
+// Takes what the set editor did to the active set into the store: an edited
+// or renamed set is activated again, a deleted one gives way to the default.
+struct NadEditorOutcome;
+void Apply_Editor_Outcome(NadStore& store, Host& host, const NadEditorOutcome& outcome);
 
 }  // namespace kv

@@ -37,32 +37,10 @@ bool Read_Store_File(const std::filesystem::path& dir, const std::filesystem::pa
 
 // Reads the set file of list entry `i` over the restored defaults.
 void Read_Set_File(NadStore& s, int i) {
-  const NadSetEntry& e = s.sets[i];
-  const bool installed = e.file_number == 0;
-  const auto path = installed ? Nad_Installed_Set_Path(s, i) : Nad_User_Set_Path(s, e.file_number);
-  std::string text;
-  const std::filesystem::path& dir = installed ? s.data_dir : s.dram_dir;
-  const std::string named = "Parametersatz \u00BB" + e.name + "\u00AB (" + path.string() + "): ";
-  if (!Read_Store_File(dir, path, text)) {
-    if (!dir.empty()) s.set_problem = named + "Datei fehlt oder ist nicht lesbar";
-    return;
-  }
   NadSetContent content;
   content.ec0 = s.ec0;
   content.ec5 = s.ec5;
-  if (!Read_Nad_Set_Text(text, content, s.log)) {
-    s.set_problem = named + "keine Parametersatz-Datei (Kopf nicht lesbar)";
-    return;
-  }
-  if (content.damaged) {
-    s.set_problem = named + "besch\u00E4digt (" + (content.damage.empty() ? "ein Block bricht vorzeitig ab" : content.damage) + ")";
-    return;  // a damaged set is never used, not even its values that read
-  }
-  const std::string implausible = Find_Implausible_Set_Value(content);
-  if (!implausible.empty()) {
-    s.set_problem = named + implausible;  // its values are not used
-    return;
-  }
+  if (!Nad_Read_Set_Content(s, i, content, s.set_problem)) return;  // its values are not used
   s.ec0 = content.ec0;
   s.ec5 = content.ec5;
   s.foreign = content.foreign;
@@ -109,6 +87,49 @@ void Ensure_Ready(NadStore& s) {
 }
 
 }  // namespace
+
+bool Nad_Read_Set_Content(const NadStore& s, int i, NadSetContent& content, std::string& problem) {
+  const NadSetEntry& e = s.sets[static_cast<std::size_t>(i)];
+  const bool installed = e.file_number == 0;
+  const auto path = installed ? Nad_Installed_Set_Path(s, i) : Nad_User_Set_Path(s, e.file_number);
+  std::string text;
+  const std::filesystem::path& dir = installed ? s.data_dir : s.dram_dir;
+  const std::string named = "Parametersatz \u00BB" + e.name + "\u00AB (" + path.string() + "): ";
+  if (!Read_Store_File(dir, path, text)) {
+    if (!dir.empty()) problem = named + "Datei fehlt oder ist nicht lesbar";
+    return false;
+  }
+  if (!Read_Nad_Set_Text(text, content, s.log)) {
+    problem = named + "keine Parametersatz-Datei (Kopf nicht lesbar)";
+    return false;
+  }
+  if (content.damaged) {
+    problem = named + "besch\u00E4digt (" + (content.damage.empty() ? "ein Block bricht vorzeitig ab" : content.damage) + ")";
+    return false;  // a damaged set is never used, not even its values that read
+  }
+  const std::string implausible = Find_Implausible_Set_Value(content);
+  if (!implausible.empty()) {
+    problem = named + implausible;
+    return false;
+  }
+  return true;
+}
+
+WindSnowBlock Nad_Set_Tables(const NadStore& s, int i) {
+  WindSnowBlock block;
+  block.tables = s.definitions;
+  std::string text;
+  if (Read_Store_File(s.data_dir, Nad_Installed_Values_Path(s), text))
+    static_cast<void>(Read_Table_Values(text, NAD_STANDARD_NAME, block));  // missing: the definitions' zeros
+  block.fire_switch_variable = 2;
+  block.fire_switch_wind = 2;
+  const NadSetEntry& e = s.sets[static_cast<std::size_t>(i)];
+  const bool installed = e.file_number == 0;
+  const auto& dir = installed ? s.data_dir : s.dram_dir;
+  if (Read_Store_File(dir, installed ? Nad_Installed_Values_Path(s) : Nad_User_Values_Path(s), text))
+    static_cast<void>(Read_Table_Values(text, e.name, block));  // none: the standard set's tables
+  return block;
+}
 
 void Nad_Configure(NadStore& store, const std::filesystem::path& data_dir,
                    const std::filesystem::path& dram_dir, const std::filesystem::path& exec_dir,

@@ -251,6 +251,19 @@ const std::string& Nad_Ready_Name(const NadStore& store);
 // found there, false otherwise (tables unchanged).
 [[nodiscard]] bool Nad_Load_Din_Wind_Tables(NadStore& store);
 
+// Reads the set file of list entry `i` over what `content` holds (the
+// defaults, as an activation does). Returns true when it read, undamaged and
+// plausible; false with the reason in `problem` otherwise (left empty for a
+// store without directories).
+struct NadSetContent;
+[[nodiscard]] bool Nad_Read_Set_Content(const NadStore& store, int i, NadSetContent& content,
+                                        std::string& problem);
+
+// The wind-and-snow block of list entry `i` as its activation gives it: the
+// table definitions with the standard set's values, then the set's own. The
+// definitions must have been read (any activation does). Cannot fail.
+WindSnowBlock Nad_Set_Tables(const NadStore& store, int i);
+
 // The selection sheet "Nationale Anwendungsdokumente". Returns true when the
 // user confirmed a set (it is then active), false when cancelled (nothing changes).
 [[nodiscard]] bool Nad_Select(NadStore& store, Host& host);

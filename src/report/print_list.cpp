@@ -7,6 +7,7 @@
 #include "report/load_chapters.h"
 #include "report/load_structure_chapter.h"
 #include "report/purlin_chapters.h"
+#include "report/site_wind_snow_chapter.h"
 #include "report/system_chapter.h"
 
 namespace kv {
@@ -29,6 +30,8 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   Write_Connection_Chapter(doc, calc, in.options);
   // "Pfette %c" per defined purlin (options 16 to 29).
   Write_Purlin_Chapters(doc, calc.roof, calc.work, calc.purlins, in.options, refs);
+  // The site's wind and snow values, when the tool's values were taken over.
+  Import_Site_Document(doc, in.site_document);
   // Last, the connection program's documents.
   Import_Connection_Documents(doc, Has_Collar_Beam(calc.roof), in.connections, in.component_base);
 }

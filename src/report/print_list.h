@@ -22,6 +22,7 @@ struct PrintListInput {
   std::string annex_name;               // the active national annex
   std::filesystem::path component_base; // "dir/ID": the connection documents ID_01.OLI, ID_02.OLI
   std::array<ConnectionImport, 2> connections{};  // left, right collar-beam connection
+  std::filesystem::path site_document{};  // the wind-and-snow tool's document ("": none)
 };
 
 // Appends the document frame and every chapter to `doc`. Cannot fail.

@@ -13,6 +13,8 @@
 #include "app/command_line.h"
 #include "app/component.h"
 #include "app/main_menu.h"
+#include "app/wind_snow_action.h"
+#include "views/wind_snow_tool.h"
 #include "app/print_menu.h"
 #include "host/headless_host.h"
 #include "host/instance_lock.h"
@@ -310,30 +312,43 @@ TEST(MainMenu, ClosingAsksAndEndsWithoutSavingOnlyOnYes) {
   EXPECT_FALSE(std::filesystem::exists("X_DOC.OLI"));
 }
 
-TEST(MainMenu, WindSnowToolIsRaisedStartedOrReportedMissing) {
+// The wind-and-snow tool on a coastal site: zone 3 (q_b 0.47 kN/m²), z = 12 m,
+// q_p = 2.3 x 0.47 x 1.2^0.27 = 1.135546 kN/m² (DIN EN 1991-1-4/NA, NA.B);
+// snow zone 2 at A = 500 m: s_k = 0.25 + 1.91 (640/760)² = 1.604460 kN/m²
+// (DIN EN 1991-1-3/NA). Taken over, the values are typed inputs with the
+// automatic switches off, and the tool's document lies beside the component.
+TEST(MainMenu, WindSnowToolTakesTheSiteValuesOver) {
   kv_test::TempDir dir;
   ProgramState state;
-  state.dirs.exec = dir.path;
+  state.component_id = "WS";
+  state.dirs.component = dir.path;
+  InputsAsShown edit{state.roof, state.actions, state.checks};
   HeadlessHost host;
-  host.allow_process_start = false;
-  Start_Wind_Snow_Tool(state, host);
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].title, "KV-VENIX ist nicht korrekt installiert");
-  EXPECT_EQ(host.messages[0].lines[0], "Die Anwendung kann nicht gestartet werden");
+  SheetEvent closed;
+  closed.id = WT_CLOSE;
+  host.sheet_script = {closed};
+  EXPECT_FALSE(Start_Wind_Snow_Tool(state, edit, host));
+  EXPECT_EQ(edit.roof.wind.qh_auto, 1) << "closed: nothing taken over";
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "WS_WS.OLI"));
 
-  std::filesystem::create_directory(dir.path / "KV-VENIX");
-  kv_test::Write_Bytes(dir.path / "KV-VENIX" / "VENIX.EXE", "");
-  host.messages.clear();
-  host.allow_process_start = true;
-  host.started.clear();
-  Start_Wind_Snow_Tool(state, host);
-  ASSERT_EQ(host.started.size(), 1u);
-  EXPECT_EQ(host.started[0], (std::vector<std::string>{(dir.path / "KV-VENIX" / "VENIX.EXE").string()}));
-
-  host.windows["Wind- und Schneelasten"] = 7;
-  host.started.clear();
-  Start_Wind_Snow_Tool(state, host);
-  EXPECT_TRUE(host.started.empty()) << "a running tool is only raised";
+  SheetEvent typed;
+  typed.id = WT_Z;
+  typed.edits = {{WT_ZONE, "2"}, {WT_TERRAIN, "1"}, {WT_Z, "12"}, {WT_ALTITUDE, "500"}, {WT_SNOW_ZONE, "2"}};
+  SheetEvent take;
+  take.id = WT_TAKE_OVER;
+  host.sheet_script = {typed, take};
+  ASSERT_TRUE(Start_Wind_Snow_Tool(state, edit, host));
+  EXPECT_EQ(edit.roof.wind.qh_auto, 0);
+  EXPECT_NEAR(edit.roof.wind.qh, 1.135546, 5e-6);
+  EXPECT_EQ(edit.roof.wind.terrain, TERRAIN_COASTAL);
+  EXPECT_DOUBLE_EQ(edit.roof.wind.h, 12.0);
+  EXPECT_DOUBLE_EQ(edit.roof.site_altitude, 500.0);
+  EXPECT_EQ(edit.roof.snow.sk_auto, 0);
+  EXPECT_NEAR(edit.roof.snow.sk, 1.604460, 5e-6);
+  std::string doc;
+  ASSERT_EQ(Read_Text_File(dir.path / "WS_WS.OLI", doc), FileStatus::Ok);
+  EXPECT_NE(doc.find("q(h) = 1.14 kN/m²"), std::string::npos) << doc;
+  EXPECT_NE(doc.find("DIN EN 1991-1-4/NA"), std::string::npos);
 }
 
 namespace {

@@ -1,18 +1,22 @@
 // The national-annex store on disk: the set list, activation with its
 // fallback and warning, the component-file entry, the table files, the
-// conversion of the old store and the set editor. Each test builds its own
+// conversion of the old store and the set editor with its changes to user
+// sets. Each test builds its own
 // DATA and DRAM directories.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <limits>
 
 #include "host/headless_host.h"
 #include "host/text_file.h"
 #include "nad/nad_component.h"
+#include "nad/nad_editor.h"
 #include "nad/nad_paths.h"
+#include "nad/nad_set_editing.h"
 #include "nad/nad_set_file.h"
 #include "nad/nad_sheets.h"
 #include "nad/nad_tables.h"
@@ -277,25 +281,140 @@ TEST_F(NadStoreTest, OldStoreIsConvertedOnceIntoNumberedFiles) {
   EXPECT_EQ(store.sets[2].name, "Frankreich");
 }
 
-TEST_F(NadStoreTest, SetEditorThatIsNotInstalledIsReported) {
+// The set editor on the selection sheet: a copy of "Deutschland" with a new
+// gamma_G,sup becomes the active set with every other value and table of
+// its source; a value outside the plausible range is refused by the sheet.
+TEST_F(NadStoreTest, SetEditorCopiesASetAndEditsItsValues) {
+  fs::copy_file(KV_SOURCE_DIR "/data/NAD/VENIX-Tabs.def", data / "NAD" / "VENIX-Tabs.def");
+  fs::copy_file(KV_SOURCE_DIR "/data/NAD/VENIX-Tabs.val", data / "NAD" / "VENIX-Tabs.val");
+  ASSERT_TRUE(Nad_Set(store, host, NAD_GERMANY_NAME));
+  const NadStore germany = store;
+  const int gamma_g = NE_FIELD_FIRST;  // first field of the first group: gamma_G,sup
+  host.sheet_script = {{NAD_SEL_EDIT, {}},
+                       {NL_COPY, {{NL_LIST, "1"}}},
+                       {NN_OK, {{NN_NAME, "Mein Satz"}}},
+                       {NL_EDIT, {{NL_LIST, "2"}}},
+                       {NE_SAVE, {{gamma_g, "1.5"}}},
+                       {NL_EDIT, {{NL_LIST, "2"}}},
+                       {NE_SAVE, {{gamma_g, "0.5"}}},  // below 1: the sheet refuses it
+                       {NE_CANCEL, {}},
+                       {NL_EDIT, {{NL_LIST, "1"}}},    // installed: shown read-only
+                       {NE_CANCEL, {}},
+                       {NL_CLOSE, {}},
+                       {NAD_SEL_OK, {{NAD_SEL_LIST, "2"}}}};
+  EXPECT_TRUE(Nad_Select(store, host));
+  EXPECT_EQ(store.active_name, "Mein Satz");
+  EXPECT_EQ(store.set_problem, "");
+  EXPECT_DOUBLE_EQ(store.ec0.gamma[EC0_PERSISTENT][EC0_PERMANENT].sup, 1.5);
+  EXPECT_EQ(host.refused_edits.size(), 1u);
+  EXPECT_DOUBLE_EQ(store.ec0.gamma[EC0_PERSISTENT][EC0_VARIABLE].sup,
+                   germany.ec0.gamma[EC0_PERSISTENT][EC0_VARIABLE].sup);
+  EXPECT_EQ(store.ec5.k_mod, germany.ec5.k_mod);
+  for (int k = 0; k < N_COEFF_TABLES; ++k) {
+    EXPECT_EQ(store.wind_snow.tables[k].values, germany.wind_snow.tables[k].values) << "table " << k + 1;
+    EXPECT_EQ(store.wind_snow.tables[k].loaded, germany.wind_snow.tables[k].loaded) << "table " << k + 1;
+  }
+  // The active set edited: the store holds its new values even when the
+  // selection is then cancelled, so the component calculates with them.
+  host.sheet_script = {{NAD_SEL_EDIT, {}},
+                       {NL_EDIT, {{NL_LIST, "2"}}},
+                       {NE_SAVE, {{gamma_g, "1.6"}}},
+                       {NL_CLOSE, {}},
+                       {NAD_SEL_CANCEL, {}}};
+  EXPECT_FALSE(Nad_Select(store, host));
+  EXPECT_EQ(store.active_name, "Mein Satz");
+  EXPECT_DOUBLE_EQ(store.ec0.gamma[EC0_PERSISTENT][EC0_PERMANENT].sup, 1.6);
+  const auto shown = std::find_if(host.sheets.begin(), host.sheets.end(), [](const Sheet& s) {
+    return s.title == "Anwendungsdokument (installiert, nur lesbar): Deutschland";
+  });
+  ASSERT_NE(shown, host.sheets.end());
+  EXPECT_EQ(Find_Item(*shown, NE_SAVE), nullptr);
+  EXPECT_FALSE(Find_Item(*shown, gamma_g)->active);
+}
+
+// Rename and delete of user sets: names that clash are refused, the set in
+// use is deleted only after a yes and then "Deutschland" is used, and the
+// sets after a deleted one move up a number.
+TEST_F(NadStoreTest, SetEditorRenamesAndDeletesUserSets) {
   Put(dram / "NADS" / "1.NAD", Set_Text(4, "Schweiz"));
-  host.sheet_script.push_back({NAD_SEL_EDIT, {}});
-  host.sheet_script.push_back({NAD_SEL_OK, {{NAD_SEL_LIST, "2"}}});
-  EXPECT_EQ(Nad_Select(store, host), 1);
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].lines[0], "Das Programm NAD-Pflege ist nicht installiert.");
-  EXPECT_TRUE(host.started.empty());
-  EXPECT_EQ(store.active_name, "Schweiz");
-  EXPECT_EQ(host.sheets[0].title, "Nationale Anwendungsdokumente");
-  // An installed editor is started without a shell and waited for.
-  Put(root / "EXEC" / "NAD-Pflege", "#!/bin/sh\n");
-  EXPECT_EQ(Start_Nad_Editor(store, host), 0);  // the host refuses to start programs here
-  ASSERT_EQ(host.started.size(), 1u);
-  EXPECT_EQ(host.started[0], std::vector<std::string>{"NAD-Pflege"});
-  // Cancelled: nothing changes.
-  host.sheet_script.push_back({NAD_SEL_CANCEL, {{NAD_SEL_LIST, "0"}}});
-  EXPECT_EQ(Nad_Select(store, host), 0);
-  EXPECT_EQ(store.active_name, "Schweiz");
+  Put(dram / "NADS" / "2.NAD", Set_Text(5, "Italien"));
+  Put(dram / "VENIX-NADs.def", "#NAD\nSchweiz\n 0\n~DATA\n 1 1 2\n#NAD\nSchweiz Ost\n 0\n~DATA\n 1 1 1\n");
+  ASSERT_TRUE(Nad_Set(store, host, "Schweiz"));
+  EXPECT_EQ(store.wind_snow.fire_switch_variable, 1);
+  host.yes_no_script = {0, 1};
+  host.sheet_script = {{NL_RENAME, {{NL_LIST, "2"}}},
+                       {NN_OK, {{NN_NAME, "Italien"}}},  // taken: refused
+                       {NN_OK, {{NN_NAME, "Schweiz West"}}},
+                       {NL_RENAME, {{NL_LIST, "1"}}},    // installed: nothing
+                       {NL_DELETE, {{NL_LIST, "2"}}},    // in use, "no"
+                       {NL_DELETE, {{NL_LIST, "2"}}},    // "yes"
+                       {NL_CLOSE, {}}};
+  const NadEditorOutcome out = Run_Nad_Editor(store, host);
+  EXPECT_TRUE(out.active_changed);
+  EXPECT_FALSE(out.active_name.has_value());
+  ASSERT_EQ(host.messages.size(), 3u);  // the refused name and the two questions
+  EXPECT_EQ(host.messages[0].lines[0], "Ein Anwendungsdokument dieses Namens gibt es schon.");
+  EXPECT_EQ(host.messages[1].lines[0], "Das Anwendungsdokument \u00BBSchweiz West\u00AB wird vom Bauteil verwendet.");
+  ASSERT_EQ(store.sets.size(), 3u);
+  EXPECT_EQ(store.sets[2].name, "Italien");
+  EXPECT_EQ(store.sets[2].file_number, 1);
+  EXPECT_FALSE(fs::exists(dram / "NADS" / "2.NAD"));
+  std::string values;
+  ASSERT_EQ(Read_Text_File(dram / "VENIX-NADs.def", values), FileStatus::Ok);
+  EXPECT_EQ(values, "#NAD\nSchweiz Ost\n 0\n~DATA\n 1 1 1\n") << "only the deleted set's values went";
+  Apply_Editor_Outcome(store, host, out);
+  EXPECT_EQ(store.active_name, NAD_GERMANY_NAME);
+  EXPECT_EQ(host.messages.size(), 3u) << "no warning: the user chose to delete it";
+}
+
+// A set's table values written by the editor read back as they were: every
+// defined table with its values, the two switches and the further integers.
+TEST(NadSetNames, WrittenTableValuesReadBack) {
+  WindSnowBlock block;
+  block.version = 1;
+  block.fire_switch_variable = 1;
+  block.fire_switch_wind = 2;
+  block.extra_count = 2;
+  block.extra_head = 7;
+  block.extras[0] = 3;
+  block.extras[1] = -4;
+  CoefficientTable& t = block.tables[2];
+  t.name = "cpe Test";
+  t.rows = 2;
+  t.cols = 3;
+  t.values = {-1.7, 0.125, 2.5, -0.3333, 0.0, 1e-3};
+  WindSnowBlock read;
+  read.tables[2].rows = 2;  // as the definition file gives it
+  read.tables[2].cols = 3;
+  read.tables[2].values.assign(6, 0.0);
+  const std::string text = "#NAD\nAnderer\n 0\n" + Table_Values_Entry("Nord", block);
+  ASSERT_TRUE(Read_Table_Values(text, "Nord", read));
+  EXPECT_EQ(read.version, 1);
+  EXPECT_EQ(read.fire_switch_variable, 1);
+  EXPECT_EQ(read.fire_switch_wind, 2);
+  EXPECT_EQ(read.extra_count, 2);
+  EXPECT_EQ(read.extra_head, 7);
+  EXPECT_EQ(read.extras, block.extras);
+  EXPECT_TRUE(read.tables[2].loaded);
+  EXPECT_EQ(read.tables[2].values, t.values);
+}
+
+TEST(NadSetNames, ClashesAndTableEntriesAreFoundByTheWholeName) {
+  NadStore store;
+  store.sets = {{NAD_STANDARD_NAME, 19, 0}, {NAD_GERMANY_NAME, 18, 0}, {"Nord", 1, 1}};
+  EXPECT_EQ(Nad_Name_Problem(store, "Süd", -1), "");
+  EXPECT_EQ(Nad_Name_Problem(store, "Nord", 2), "");
+  EXPECT_NE(Nad_Name_Problem(store, "Nord", -1), "");
+  EXPECT_NE(Nad_Name_Problem(store, "Nord Ost", -1), "") << "its table values would be found as Nord's";
+  EXPECT_EQ(Nad_Name_Problem(store, "Deutschland Nord", -1), "") << "installed values lie in their own file";
+  EXPECT_NE(Nad_Name_Problem(store, "Deutschland", -1), "");
+  EXPECT_NE(Nad_Name_Problem(store, "", -1), "");
+  EXPECT_NE(Nad_Name_Problem(store, "a\u00BBb", -1), "");
+  EXPECT_NE(Nad_Name_Problem(store, std::string(100, 'x'), -1), "");
+  EXPECT_EQ(Nad_Copy_Name(store, "Nord"), "Kopie von Nord");
+  const std::string text = "head\n#NAD\nNord Ost\n 0\n#NAD\nNord\n 0\n~DATA\n 1 2 2\n";
+  EXPECT_EQ(Replace_Table_Values_Entry(text, "Nord", ""), "head\n#NAD\nNord Ost\n 0\n");
+  EXPECT_EQ(Replace_Table_Values_Entry(text, "Nord", "#NAD\nNord\n 0\n"), "head\n#NAD\nNord Ost\n 0\n#NAD\nNord\n 0\n");
 }
 
 }  // namespace

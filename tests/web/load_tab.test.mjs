@@ -78,12 +78,11 @@ test('load tab edits reach the component and its load cases', { timeout: 120000 
     await page.waitForSelector('#message-dialog[open]');
     assert.match(await page.locator('#message-dialog').textContent(), /Lösen Sie hierzu zunächst den Automatikschalter!/);
     await page.click('#message-dialog button:text-is("OK")');
-    // The wind-and-snow program is not installed here.
+    // The wind-and-snow tool opens from the wind page; closed, it changes nothing.
     await page.click('main button[data-id="2317"]');
-    await page.waitForSelector('#message-dialog[open]');
-    assert.match(await page.locator('#message-dialog').textContent(), /KV-VENIX ist nicht korrekt installiert/);
-    await page.click('#message-dialog button:text-is("OK")');
-    await page.waitForSelector('#message-dialog[open]', { state: 'detached' });
+    await page.waitForSelector('#sheet-dialog[open] h2:text-is("Wind- und Schneelasten")');
+    await page.click('#sheet-dialog [data-id="51"]');
+    await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
 
     await endProgram(page, run);
     assert.deepEqual(opened.errors, []);

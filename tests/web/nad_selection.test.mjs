@@ -1,11 +1,11 @@
 // The national-annex selection in the browser: every annex with its flag in
-// the list, "Anwendungsdokumente bearbeiten" without the editor installed,
+// the list, "Anwendungsdokumente bearbeiten" opening the set editor,
 // and the choice of another annex reaching the system page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startProgram, launchBrowser, openPage } from './harness.mjs';
 
-test('NAD selection: flags, editor not installed, another annex', { timeout: 90000 }, async () => {
+test('NAD selection: flags, the set editor, another annex', { timeout: 90000 }, async () => {
   const run = startProgram('NAD1');
   const browser = await launchBrowser();
   try {
@@ -19,13 +19,11 @@ test('NAD selection: flags, editor not installed, another annex', { timeout: 900
     assert.match(await options.nth(1).locator('img').getAttribute('src'), /euroflags_18\.svg$/);
     assert.equal(await options.nth(1).getAttribute('aria-selected'), 'true');
 
-    // The set editor is not installed: a message says so, the sheet stays.
+    // The set editor opens and, closed, returns to the selection.
     await page.click('#sheet-dialog [data-id="11"]');
-    await page.waitForSelector('#message-dialog[open]');
-    assert.match(await page.locator('#message-dialog').textContent(), /Das Programm NAD-Pflege ist nicht installiert\./);
-    await page.click('#message-dialog button:text-is("OK")');
-    await page.waitForSelector('#message-dialog[open]', { state: 'detached' });
-    await page.waitForSelector('#sheet-dialog[open]');
+    await page.waitForSelector('#sheet-dialog[open] h2:text-is("Anwendungsdokumente bearbeiten")');
+    await page.click('#sheet-dialog [data-id="15"]');
+    await page.waitForSelector('#sheet-dialog[open] h2:text-is("Nationale Anwendungsdokumente")');
 
     await options.nth(0).click();
     await page.waitForSelector('#sheet-dialog [role="option"][data-option="0"][aria-selected="true"]');
