@@ -24,6 +24,8 @@
 #include "views/help_keys.h"
 #include "views/load_library.h"
 #include "views/sizing_dialog.h"
+#include "views/wind_snow_tool.h"
+#include "nad/nad_editor.h"
 
 namespace kv {
 namespace {
@@ -123,7 +125,12 @@ TEST(HelpPages, TheHelpButtonsOfTheDialogsOpenTheirTopics) {
   static_cast<void>(Handle_System_Tab_Event(ctx, host, menu, SYS_NAD));
   host.sheet_script = {{EV_HELP, {}}, {EV_END, {}}};
   static_cast<void>(Run_Main_Menu(s, host));
-  EXPECT_EQ(host.help_topics, (std::vector<std::string>{kConnectionHelp, "NAD_SELECTION_SHEET", "Index"}));
+  host.sheet_script = {{WT_HELP, {}}};
+  SiteDescription site;
+  static_cast<void>(Run_Wind_Snow_Tool(site, host));
+  EXPECT_EQ(host.help_topics,
+            (std::vector<std::string>{kConnectionHelp, "NAD_SELECTION_SHEET", "Index", WIND_SNOW_TOOL_HELP}));
+  EXPECT_TRUE(Topic_Exists(NAD_EDITOR_HELP));
   for (const std::string& key : host.help_topics) EXPECT_TRUE(Topic_Exists(key)) << key;
 }
 
@@ -244,6 +251,10 @@ std::vector<Sheet> Every_Dialog() {
   const CatalogueSet catalogues = Load_Catalogues(std::filesystem::path(KV_SOURCE_DIR) / "data", dir.path);
   EXPECT_TRUE(catalogues.problems.empty()) << catalogues.problems.front();
   static_cast<void>(Run_Sizing_Dialog({s.actions, s.checks, s.nad, s.wind, catalogues}, s.roof, host));
+  SiteDescription site;
+  site.orography = OrographyMode::Computed;  // every field of the tool shows
+  static_cast<void>(Run_Wind_Snow_Tool(site, host));
+  static_cast<void>(Run_Nad_Editor(s.nad, host));
   return host.sheets;
 }
 
@@ -255,13 +266,19 @@ TEST(HelpPages, EveryDialogHasItsTopicWithItsFields) {
   int checked = 0;
   for (const Sheet& d : dialogs) {
     titles.insert(d.title);
-    // A dialog with a "Hilfe" button of its own opens its topic with it (tested above).
+    // A dialog with a "Hilfe" button of its own opens its topic with that
+    // button (the keys below; the buttons are pressed above) and links none.
     const bool own_button = std::any_of(d.items.begin(), d.items.end(), [](const SheetItem& it) {
       return it.kind == ItemKind::Button && it.text == "Hilfe";
     });
-    if (own_button && d.help.empty()) continue;
-    ASSERT_TRUE(Topic_Exists(d.help)) << d.title;
-    const auto rows = Field_Rows(Parse_Help_Topic(d.help)->page);
+    const std::map<std::string, std::string> button_keys = {{"Kehlbalkenanschlüsse", kConnectionHelp},
+                                                            {"Nationale Anwendungsdokumente", "NAD_SELECTION_SHEET"},
+                                                            {"Wind- und Schneelasten", WIND_SNOW_TOOL_HELP},
+                                                            {"Anwendungsdokumente bearbeiten", NAD_EDITOR_HELP}};
+    const std::string key = own_button && d.help.empty() && button_keys.count(d.title) ? button_keys.at(d.title) : d.help;
+    ASSERT_FALSE(key.empty()) << d.title << " has no help topic";
+    ASSERT_TRUE(Topic_Exists(key)) << d.title;
+    const auto rows = Field_Rows(Parse_Help_Topic(key)->page);
     for (const SheetItem& it : d.items) {
       if (it.kind != ItemKind::NumberField || !it.range) continue;
       const auto row = rows.find(Field_Name(it));
@@ -273,7 +290,8 @@ TEST(HelpPages, EveryDialogHasItsTopicWithItsFields) {
   }
   for (const char* title : {"neues Lager erzeugen", "Einzellängen", "effektive Lagerflächen",
                             "Dachlasten speichern und laden", "Drucklisten", "Optionen zur Systemdruckliste",
-                            "Datenexport", "Kehlbalkenanschlüsse", "Nationale Anwendungsdokumente", "Bemessen"})
+                            "Datenexport", "Kehlbalkenanschlüsse", "Nationale Anwendungsdokumente", "Bemessen",
+                            "Wind- und Schneelasten", "Anwendungsdokumente bearbeiten"})
     EXPECT_EQ(titles.count(title), 1u) << title << " was reached";
   EXPECT_GE(checked, 9) << "the two lengths of the support dialog, three spans, four bearing areas";
 }
