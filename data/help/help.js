@@ -28,6 +28,7 @@ async function search(query) {
   list.replaceChildren();
   const ws = words(query);
   if (!ws.length) { status.textContent = ''; return; }
+  status.textContent = 'Suche …';
   const links = [...document.querySelectorAll('#themen a[href$=".html"]')];
   const seen = new Set();
   let found = 0;

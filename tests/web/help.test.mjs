@@ -27,7 +27,7 @@ test('Hilfe: index, search, a page\'s topic, a result\'s topic', { timeout: 9000
     // The search lists the pages that hold every word typed.
     await help.fill('#suche', 'Norddeutsche Tiefebene');
     await help.press('#suche', 'Enter');
-    await help.waitForSelector('#treffer li');
+    await help.waitForSelector('#suchstatus:text("Seiten enthalten")');  // every page searched
     const found = await help.locator('#treffer li a').allTextContents();
     assert.ok(found.includes('Lastannahmen: wie die Lastfälle entstehen'), found.join(' | '));
     assert.ok(found.includes('Nachweise: Sondernachweis (Norddeutsche Tiefebene)'), found.join(' | '));
