@@ -3,7 +3,12 @@
 // Nothing received is ever inserted as HTML: texts go in as text nodes.
 'use strict';
 
-const state = { seq: -1, view: null, documents: null, helps: null, busy: false, queued: null, redrawing: false, waitingFor: null };
+const state = { seq: -1, view: null, documents: null, helps: null, busy: false, queue: [], redrawing: false, waitingFor: null,
+                retype: null, docTab: null, docAfter: null, sentAt: null };
+// The page's own timing of each answered event (timeAnswer, see
+// docs/PERFORMANCE.md).
+const timings = [];
+window.kvTimings = timings;
 const SVG = 'http://www.w3.org/2000/svg';
 
 function el(tag, attrs, ...children) {
@@ -40,45 +45,76 @@ async function postJson(path, body) {
 
 // Reports an event of the running sheet with the edits that go with it.
 // From the post until the program's redrawn view has arrived (a taken or
-// refused event always brings one), a further event is kept with its edits
-// (a number typed and committed meanwhile is not lost) and sent on the new
-// view: posted on the old one, the program would refuse it as stale.
-async function sendEvent(id, edits) {
-  if (state.busy) { state.queued = { id, edits: edits || [] }; return; }
+// refused event always brings one), further events wait in order with the
+// view they were made on; the program applies each on the view then
+// showing when its items still mean the same there, and refuses it naming
+// the item otherwise (notTaken).
+function sendEvent(id, edits, opensDocument) {
+  state.retype = null;  // the user has gone on: a value not taken is not put back later
+  state.queue.push({ id, edits: edits || [], seq: state.seq, at: performance.now(), opensDocument });
+  if (!state.busy) sendNext();
+}
+
+async function sendNext() {
+  const q = state.queue.shift();
+  if (!q) return;
   state.busy = true;
   const sentSeq = state.seq;
+  if (q.opensDocument) state.docAfter = sentSeq;  // the main menu after this view ends the wait for the document
+  state.sentAt = { seq: sentSeq, at: q.at };  // the next view times the answer, before or after the post's reply
   let redraws = false;
   try {
-    const { status, reply } = await postJson('/api/event', { seq: state.seq, id, edits: edits || [] });
+    const { status, reply } = await postJson('/api/event', { seq: q.seq, id: q.id, edits: q.edits });
     if (status === 400) showStatus(reply.error || 'Eingabe abgelehnt');
+    else if (status === 409) notTaken(q, reply);
     else if (status === 200) showStatus('');
     redraws = status === 200 || status === 422;
   } catch (e) {
     showStatus('Verbindung zum Programm unterbrochen');
   }
+  if (!redraws) state.sentAt = null;
   if (redraws && state.seq === sentSeq) {
     state.waitingFor = sentSeq;  // render() ends the wait
     setTimeout(() => { if (state.waitingFor === sentSeq) endWait(); }, 5000);  // never wait for good
     return;
   }
   state.busy = false;
-  // The redrawn sheet may have arrived before this answer: then nothing
-  // else would send the event kept meanwhile.
-  if (state.queued && state.seq !== sentSeq && state.view && state.view.kind === 'sheet') sendQueued(state.view);
+  sendNext();
 }
 
 // The view answering the last event has come (or will not): events go out again.
 function endWait() {
   state.waitingFor = null;
   state.busy = false;
-  if (state.queued && state.view && state.view.kind === 'sheet') sendQueued(state.view);
+  sendNext();
 }
 
-// Sends the kept event when the sheet `v` still offers its item.
-function sendQueued(v) {
-  const q = state.queued;
-  state.queued = null;
-  if (v && v.kind === 'sheet' && v.sheet.items.some((it) => it.id === q.id && it.active)) sendEvent(q.id, q.edits);
+// An event the program could not apply: the view it was made on has gone
+// and its item is no longer there or means something else now. Says so,
+// naming the item, and puts the typed value back into the field when the
+// page still shows it, to be committed again.
+function notTaken(q, reply) {
+  const field = reply.field ? '„' + reply.field + '“' : 'Eine Eingabe';
+  if (reply.value) {
+    showStatus(`${field}: „${reply.value}“ wurde nicht übernommen, weil sich die Seite inzwischen geändert hat. ` +
+               'Bitte prüfen und erneut bestätigen.');
+    state.retype = { id: String(q.edits.length ? q.edits[0][0] : q.id), value: reply.value };
+    putBackTyped();
+  } else {
+    showStatus(`${field} wurde nicht ausgeführt, weil sich die Seite inzwischen geändert hat.`);
+  }
+}
+
+// The refused value back in its field, if the field is there; it stays typed, not committed.
+function putBackTyped() {
+  const r = state.retype;
+  if (!r) return;
+  const at = `[data-id="${CSS.escape(r.id)}"]`;
+  const input = document.querySelector(`${at} input.num, ${at} input[type="text"], ${at} textarea`);
+  if (!input || input.disabled) return;
+  state.retype = null;
+  input.value = r.value;
+  input.setAttribute('aria-invalid', 'true');
 }
 
 async function answer(yes) {
@@ -347,7 +383,10 @@ function itemNode(it, sheet) {
         b.style.width = it.w + 'px';
         b.style.height = it.h + 'px';
       }
-      b.addEventListener('click', () => sendEvent(it.id, []));
+      b.addEventListener('click', () => {
+        if (it.opens_document) openDocumentTab();
+        sendEvent(it.id, [], it.opens_document);
+      });
       return b;
     }
   }
@@ -395,7 +434,9 @@ function renderMenu(sheet, frameTitle) {
       t.addEventListener('click', () => sendEvent(it.id, []));
       tabs.append(t);
     } else if (it.kind === 'button') {
-      const b = el('button', { class: 'tool', type: 'button', title: it.tooltip, 'data-id': it.id, disabled: !it.active }, it.tooltip || it.text);
+      // A button with a symbol of its own shows it; its tool tip names it.
+      const b = el('button', { class: 'tool', type: 'button', title: it.tooltip, 'data-id': it.id, disabled: !it.active,
+                               'aria-label': it.text && it.tooltip ? it.tooltip : null }, it.text || it.tooltip);
       b.addEventListener('click', () => sendEvent(it.id, []));
       tools.append(b);
     } else if (it.kind === 'drawing') {
@@ -502,13 +543,51 @@ function closeDialog(id) {
   if (d.open) d.close();
 }
 
+// A button that shows a document opens its tab in the click itself (a
+// tab opened later, when the program has answered, is what popup blockers
+// refuse); the tab says that the document is being made until it comes.
+function openDocumentTab() {
+  const w = window.open('', '_blank');
+  if (!w) return;
+  w.opener = null;
+  w.document.title = 'KV-TOLP2 – Dokument';
+  w.document.body.textContent = 'Das Dokument wird erstellt …';
+  state.docTab = w;
+}
+
+// A new document: into the tab opened for it, else into a new one. The main
+// menu back without a new document closes the waiting tab.
+function showDocuments(v) {
+  const count = v.documents || 0;
+  if (state.documents === null) state.documents = count;
+  const tab = state.docTab && !state.docTab.closed ? state.docTab : null;
+  if (count > state.documents) {
+    state.documents = count;
+    state.docTab = null;
+    if (tab) tab.location.replace('/doc');
+    else window.open('/doc', '_blank', 'noopener');
+  } else if (v.kind === 'sheet' && v.sheet.frameless && state.docTab && state.docAfter !== null && v.seq > state.docAfter) {
+    state.docTab = null;  // the program has finished the event without a document
+    if (tab) tab.close();
+  }
+  if (v.kind === 'sheet' && v.sheet.frameless && state.docAfter !== null && v.seq > state.docAfter) state.docAfter = null;
+}
+
+// Times the answer to the last event: from the user's action until the
+// redrawn view is in the page (`drawn`: the strip shows the new figures)
+// and until the next frame has been painted (`painted`), in milliseconds.
+function timeAnswer() {
+  const t0 = state.sentAt.at;
+  state.sentAt = null;
+  const entry = { drawn: performance.now() - t0, painted: null };
+  timings.push(entry);
+  if (timings.length > 1000) timings.shift();
+  requestAnimationFrame(() => setTimeout(() => { entry.painted = performance.now() - t0; }, 0));
+}
+
 function render(v) {
   state.view = v;
-  if (state.documents === null) state.documents = v.documents || 0;
-  else if ((v.documents || 0) > state.documents) {
-    state.documents = v.documents;
-    window.open('/doc', '_blank', 'noopener');
-  }
+  showDocuments(v);
   if (state.helps === null) state.helps = v.helps || 0;
   else if ((v.helps || 0) > state.helps) {
     state.helps = v.helps;
@@ -521,6 +600,7 @@ function render(v) {
   state.redrawing = true;
   let shown;
   try { shown = renderView(v, focusedId, typed); } finally { state.redrawing = false; }
+  if (state.sentAt && state.seq !== state.sentAt.seq) timeAnswer();
   if (state.waitingFor !== null && state.seq !== state.waitingFor) endWait();
   return shown;
 }
@@ -561,9 +641,25 @@ function renderView(v, focusedId, typed) {
       }
     }
   }
-  if (state.queued && v.kind === 'sheet' && !state.busy) sendQueued(v);
+  putBackTyped();
   return true;
 }
+
+// A key of a button of the running sheet (undo and redo of the main menu).
+// Typing not yet committed in a field is the field's own to take back.
+function pressShortcut(e) {
+  const v = state.view;
+  if (!v || v.kind !== 'sheet' || !(e.ctrlKey || e.metaKey) || e.altKey || typedText(document.activeElement)) return;
+  if (document.getElementById('message-dialog').open) return;
+  const key = 'Ctrl+' + (e.shiftKey ? 'Shift+' : '') + e.key.toUpperCase();
+  const it = v.sheet.items.find((i) => i.kind === 'button' && (i.shortcuts || []).includes(key));
+  if (!it) return;
+  e.preventDefault();
+  // Inactive now, it may be active on the view an event still in flight brings.
+  if (it.active || state.busy) sendEvent(it.id, []);
+}
+
+document.addEventListener('keydown', pressShortcut);
 
 async function poll() {
   for (;;) {

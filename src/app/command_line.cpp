@@ -84,6 +84,7 @@ void Print_Usage(std::ostream& os, const std::string& program) {
 // Start-up: frame title, defaults, options defaults, component.
 void Start_Component(ProgramState& state, Host& host) {
   Register_Host_Callbacks(state, host);
+  Clear_Edit_History(state.edits);  // another component's edits are not this one's
   host.Set_Frame_Title("Bauteil: " + state.component_id);
   Set_System_Defaults(state.roof);
   // Saves interrupted earlier (a kill, a power cut) left their temporary

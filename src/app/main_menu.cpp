@@ -1,11 +1,14 @@
 // The main menu loop and its callbacks (see main_menu.h).
 #include "app/main_menu.h"
 
+#include <tuple>
+
 #include "views/sizing_dialog.h"
 
 #include "calculation/calculation.h"
 #include "app/component.h"
 #include "app/connection_action.h"
+#include "app/edit_history.h"
 #include "app/frame_export_action.h"
 #include "app/print_menu.h"
 #include "app/wind_snow_action.h"
@@ -198,6 +201,34 @@ void Act_On_Button(ProgramState& state, Host& host, int event) {
   }
 }
 
+// Undo or redo of the last edit; the inputs put back are recalculated like
+// an edit's (on the results tab with the hand-off the tab's own run makes).
+void Act_On_History(ProgramState& state, Host& host, int event) {
+  const bool moved = event == EV_UNDO ? Undo_Edit(state, host) : Redo_Edit(state, host);
+  if (!moved) return;
+  if (state.current_tab != 4) return Recalculate_Live(state);
+  static_cast<void>(Calculate_Results(state, host));  // shown as results_invalid
+  Reselect_After_Calculation(state.viewer, state.calc);
+}
+
+// A button whose dialog may change an input ("drucken": the print options,
+// "Kehlbalkenanschluss": the joints' switches): one undo step when it did.
+void Act_On_Button_As_Edit(ProgramState& state, Host& host, int event) {
+  EditStep step = Begin_Edit(state);
+  Act_On_Button(state, host, event);
+  if (event == EV_PRINT || event == EV_CONNECTION) static_cast<void>(End_Edit(state, std::move(step)));
+}
+
+// An event of a tab's page (with its dialogs): one undo step when it
+// changed an input, and recalculated. Returns true when the tab took it.
+bool Act_On_Page_Edit(ProgramState& state, Host& host, const Sheet& sheet, int event) {
+  EditStep step = Begin_Edit(state);
+  if (!Act_On_Tab_Event(state, host, sheet, event)) return false;
+  static_cast<void>(End_Edit(state, std::move(step)));  // a page event that changed nothing is no step
+  Recalculate_Live(state);
+  return true;
+}
+
 }  // namespace
 
 Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
@@ -225,6 +256,17 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
       {EV_EXPORT, "exportieren"}, {EV_CONNECTION, "Kehlbalkenanschluss"}, {EV_SAVE, "speichern"},
       {EV_PRINT, "drucken"},      {EV_HELP, "Hilfe"},                     {EV_END, "Ende"}};
   int x = w - 6 * 36 - 20;
+  // Undo and redo, left of the picture buttons, each active while it has a step.
+  const std::tuple<int, const char*, const char*, bool> history[] = {
+      {EV_UNDO, "\u21B6", "rückgängig", !state.edits.undo.empty()},
+      {EV_REDO, "\u21B7", "wiederholen", !state.edits.redo.empty()}};
+  for (const auto& [id, symbol, tip, active] : history) {
+    s.items.push_back(Button(id, tip, x - 2 * 36 + (id - EV_UNDO) * 36 - 8));
+    s.items.back().text = symbol;
+    s.items.back().active = active;
+    s.items.back().shortcuts = id == EV_UNDO ? std::vector<std::string>{"Ctrl+Z"}
+                                             : std::vector<std::string>{"Ctrl+Y", "Ctrl+Shift+Z"};
+  }
   SheetItem picture;
   picture.kind = ItemKind::Picture;
   picture.text = "MainMenue.bmp";
@@ -284,17 +326,18 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
       state.current_tab = event - EV_TAB_SYSTEM + 1;
     } else if (event == EV_REDRAW || event == EV_NAV_AREA || event == EV_PAGE_AREA) {
       continue;  // the sheet is rebuilt with the tab's current content
+    } else if (event == EV_UNDO || event == EV_REDO) {
+      Act_On_History(state, host, event);
     } else if (event == SUMMARY_CONNECTION_LEFT || event == SUMMARY_CONNECTION_RIGHT) {
-      Act_On_Button(state, host, EV_CONNECTION);  // the summary's buttons open the connection program
+      Act_On_Button_As_Edit(state, host, EV_CONNECTION);  // the summary's buttons open the connection program
     } else if (Act_On_View_Event(state, sheet, event)) {
       continue;
-    } else if (Act_On_Tab_Event(state, host, sheet, event)) {
-      Recalculate_Live(state);
+    } else if (Act_On_Page_Edit(state, host, sheet, event)) {
       continue;
     } else if (event == EV_NONE) {
       if (state.redraw_requested) return {0, 0};
     } else {
-      Act_On_Button(state, host, event);
+      Act_On_Button_As_Edit(state, host, event);
     }
   }
 }

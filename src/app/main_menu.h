@@ -16,6 +16,8 @@ enum MainMenuEvent {
   EV_END = 4,           // "Ende"
   EV_CONNECTION = 5,    // "Kehlbalkenanschluss"
   EV_EXPORT = 6,        // "exportieren"
+  EV_UNDO = 7,          // "rückgängig" (Ctrl+Z)
+  EV_REDO = 8,          // "wiederholen" (Ctrl+Y, Ctrl+Shift+Z)
   EV_REDRAW = 20,       // a page asks for a redraw
   EV_NAV_AREA = 101,
   EV_PAGE_AREA = 102,

@@ -123,6 +123,7 @@ Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
   for (const auto& [id, tip] : buttons) {
     SheetItem b = Item(id, ItemKind::Button, "", x, 20, 40, 40);
     b.tooltip = tip;
+    b.opens_document = id == PM_VIEW;
     s.items.push_back(b);
     x += 46;
   }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/edit_history.h"
 #include "calculation/calculation.h"
 #include "host/host.h"
 #include "host/logger.h"
@@ -60,6 +61,7 @@ struct ProgramState {
                                     // this run never overwrites it
   int component_damaged = 0;        // a section of the component file stopped early: only
                                     // an explicit "speichern" overwrites the file
+  EditHistory edits;                // undo and redo of the user's edits
   ConnectionSession connection_session;  // connection program: version looked at, "missing" said
   SiteDescription site_tool;        // the wind-and-snow tool's last site (its orography is kept)
   Logger log;

@@ -99,10 +99,46 @@ std::optional<json> Body_Json(const httplib::Request& req, httplib::Response& re
   return body;
 }
 
+// How long an event of an answered view waits for the next sheet.
+constexpr std::chrono::seconds kLateEventWait{3};
+
+// A sheet is showing and waits for its event.
+bool Sheet_Waiting(const BrowserHost::Shared& s) {
+  return s.running && !s.answered && !s.recent.empty() && s.view.value("kind", "") == "sheet";
+}
+
 // The reply must belong to the view that is showing (its sequence number).
 bool Current_View(const BrowserHost::Shared& s, const json& body, const char* kind) {
   return body.contains("seq") && body["seq"].is_number_integer() && body["seq"].get<int>() == s.seq &&
          s.view.value("kind", "") == kind && !s.answered;
+}
+
+// An event of the running sheet. One of a view the program has already
+// answered (the other tab's edit, or this page's while the program redrew)
+// waits for the sheet that follows and is applied there when its items
+// still mean the same.
+void Take_Event(BrowserHost::Shared& s, const json& body, httplib::Response& res) {
+  std::unique_lock lock(s.mutex);
+  s.changed.wait_for(lock, kLateEventWait, [&] { return Sheet_Waiting(s) || s.stopping; });
+  if (!Sheet_Waiting(s)) return Send_Error(res, 409, "stale view");
+  const bool late = !body.contains("seq") || !body["seq"].is_number_integer() || body["seq"].get<int>() != s.seq;
+  if (late) {
+    const LateEventCheck check = Check_Late_Event(s.recent, s.recent.back(), body);
+    if (!check.applies)
+      return Send_Json(res, 409, json{{"error", "stale view"}, {"field", check.field}, {"value", check.value}});
+  }
+  std::string error;
+  const EditVerdict verdict = Apply_Sheet_Reply(*s.running, body, s.event, error);
+  if (verdict == EditVerdict::Malformed) return Send_Error(res, 400, error);
+  if (verdict == EditVerdict::Refused) {
+    // The sheet keeps running; Run_Sheet shows it again with the item's reason.
+    s.refused = true;
+    s.changed.notify_all();
+    return Send_Error(res, 422, error);
+  }
+  s.answered = true;
+  s.changed.notify_all();
+  Send_Json(res, 200, json{{"ok", true}});
 }
 
 void Route_Files(httplib::Server& http, const BrowserHostOptions& options, BrowserHost::Shared& shared) {
@@ -141,30 +177,19 @@ void Route_Api(httplib::Server& http, BrowserHost::Shared& s) {
     // value that does not read counts as 0, like atoi.
     double after = -1;
     if (req.has_param("after") && !Parse_Real(req.get_param_value("after"), after)) after = 0;
-    std::unique_lock lock(s.mutex);
-    s.changed.wait_for(lock, std::chrono::seconds(15),
-                       [&] { return static_cast<double>(s.seq) > after || s.stopping; });
-    json view = s.view;
-    view["background"] = s.background;
-    Send_Json(res, 200, view);
+    std::shared_ptr<const std::string> text;
+    {
+      std::unique_lock lock(s.mutex);
+      s.changed.wait_for(lock, std::chrono::seconds(15),
+                         [&] { return static_cast<double>(s.seq) > after || s.stopping; });
+      text = s.view_text;
+    }
+    res.status = 200;
+    res.set_header("Content-Security-Policy", PAGE_CSP);
+    res.set_content(*text, "application/json; charset=utf-8");
   });
   http.Post("/api/event", [&s](const httplib::Request& req, httplib::Response& res) {
-    const auto body = Body_Json(req, res);
-    if (!body) return;
-    std::lock_guard lock(s.mutex);
-    if (!Current_View(s, *body, "sheet") || !s.running) return Send_Error(res, 409, "stale view");
-    std::string error;
-    const EditVerdict verdict = Apply_Sheet_Reply(*s.running, *body, s.event, error);
-    if (verdict == EditVerdict::Malformed) return Send_Error(res, 400, error);
-    if (verdict == EditVerdict::Refused) {
-      // The sheet keeps running; Run_Sheet shows it again with the item's reason.
-      s.refused = true;
-      s.changed.notify_all();
-      return Send_Error(res, 422, error);
-    }
-    s.answered = true;
-    s.changed.notify_all();
-    Send_Json(res, 200, json{{"ok", true}});
+    if (const auto body = Body_Json(req, res)) Take_Event(s, *body, res);
   });
   http.Post("/api/answer", [&s](const httplib::Request& req, httplib::Response& res) {
     const auto body = Body_Json(req, res);
@@ -215,6 +240,7 @@ void Guard_Requests(httplib::Server& http, const int& port, const std::string& s
 BrowserHost::BrowserHost(BrowserHostOptions options)
     : options_(std::move(options)), secret_(Make_Session_Secret()), server_(std::make_unique<BrowserServer>(options_.limits)) {
   shared_.view = json{{"kind", "starting"}, {"seq", 0}};
+  shared_.view_text = std::make_shared<const std::string>(R"({"kind":"starting","seq":0,"background":null})");
 }
 
 BrowserHost::~BrowserHost() { Stop(); }
@@ -257,6 +283,11 @@ void BrowserHost::Publish(json view) {
   view["documents"] = shared_.documents;
   view["helps"] = shared_.helps;
   view["help"] = shared_.help;
+  // The view as sent, the background spliced in: {"kind":..., "background": ...}.
+  std::string text = view.dump();
+  text.pop_back();
+  text += ",\"background\":" + shared_.background + "}";
+  shared_.view_text = std::make_shared<const std::string>(std::move(text));
   shared_.view = std::move(view);
   shared_.answered = false;
   shared_.changed.notify_all();
@@ -320,8 +351,9 @@ int BrowserHost::Run_Sheet(Sheet& sheet) {
   for (;;) {
     std::unique_lock lock(shared_.mutex);
     json sheet_json = Sheet_To_Json(sheet);
-    if (sheet.frameless) shared_.background = sheet_json;
+    if (sheet.frameless) shared_.background = sheet_json.dump();
     json view{{"kind", "sheet"}, {"sheet", std::move(sheet_json)}};
+    Remember_View(shared_.recent, View_Meanings(shared_.seq + 1, sheet));  // Publish numbers it so
     shared_.running = &sheet;
     shared_.close_requested = false;
     shared_.end_requested = false;

@@ -11,6 +11,7 @@
 // headless host it extends (its records also serve the tests).
 #pragma once
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 
 #include "host/connection_limits.h"
 #include "host/headless_host.h"
+#include "host/stale_event.h"
 
 namespace kv {
 
@@ -77,7 +79,11 @@ class BrowserHost : public HeadlessHost {
     std::condition_variable changed;
     int seq = 0;                     // increases with every published view
     nlohmann::json view;             // what the page shows now
-    nlohmann::json background;       // the last full-window sheet (under dialogs)
+    std::string background = "null"; // the last full-window sheet (under dialogs), as sent
+    // The view as every state request sends it (with the background), made
+    // once when it is published; a request shares it instead of copying it.
+    std::shared_ptr<const std::string> view_text;
+    std::deque<ViewMeanings> recent; // the items of the last sheets shown, for late events
     Sheet* running = nullptr;        // the sheet Run_Sheet waits on
     int event = 0;                   // the event of the answered sheet
     bool answered = false;           // the browser answered the current view

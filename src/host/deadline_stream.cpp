@@ -48,6 +48,7 @@ bool DeadlineStream::is_writable() const {
 // 0 at the client's end of stream, -1 on an error or the passed deadline
 // (then Timed_Out()).
 ssize_t DeadlineStream::Fill() {
+  if (!out_.empty() && !Flush()) return -1;  // a reply the client waits for goes out first
   for (;;) {
     if (!Wait_Readable(sock_, read_deadline_)) {
       timed_out_ = true;
@@ -75,18 +76,27 @@ ssize_t DeadlineStream::read(char* ptr, size_t size) {
 }
 
 ssize_t DeadlineStream::write(const char* ptr, size_t size) {
+  if (write_failed_) return -1;
+  out_.append(ptr, size);
+  return static_cast<ssize_t>(size);
+}
+
+bool DeadlineStream::Flush() {
+  if (write_failed_) return false;
   const SteadyClock::time_point deadline = SteadyClock::now() + write_stall_;
   std::size_t sent = 0;
-  while (sent < size) {
-    if (!Wait_For(sock_, POLLOUT, deadline)) return -1;
-    const ssize_t n = ::send(sock_, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+  while (sent < out_.size()) {
+    if (!Wait_For(sock_, POLLOUT, deadline)) break;
+    const ssize_t n = ::send(sock_, out_.data() + sent, out_.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
       sent += static_cast<std::size_t>(n);
     } else if (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-      return -1;
+      break;
     }
   }
-  return static_cast<ssize_t>(size);
+  write_failed_ = sent < out_.size();
+  out_.clear();
+  return !write_failed_;
 }
 
 void DeadlineStream::get_remote_ip_and_port(std::string& ip, int& port) const {

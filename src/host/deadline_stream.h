@@ -2,7 +2,10 @@
 // fails once the current request's deadline has passed (however the client
 // spreads its bytes), and each write must be taken by the client within a
 // stall time. Reads are buffered, so a request's lines cost a system call
-// per buffer, not per byte.
+// per buffer, not per byte. Writes are gathered and leave in one send when
+// the response is complete (Flush) or before the stream waits to read, so
+// a response's header and body never travel as two small segments that a
+// client's delayed acknowledgement holds up.
 #pragma once
 #include <httplib.h>
 
@@ -35,9 +38,12 @@ class DeadlineStream final : public httplib::Stream {
   // Returns the bytes copied, 0 at the client's end of stream, -1 on an
   // error or when the deadline has passed.
   ssize_t read(char* ptr, size_t size) override;
-  // Writes all `size` bytes and returns `size`; -1 when the client does not
-  // take them within the stall time or the connection failed.
+  // Gathers the bytes for the next Flush and returns `size`; -1 when an
+  // earlier flush failed.
   ssize_t write(const char* ptr, size_t size) override;
+  // Sends every gathered byte; false when the client does not take them
+  // within the stall time or the connection failed.
+  [[nodiscard]] bool Flush();
   void get_remote_ip_and_port(std::string& ip, int& port) const override;
   void get_local_ip_and_port(std::string& ip, int& port) const override;
   socket_t socket() const override { return sock_; }
@@ -52,6 +58,8 @@ class DeadlineStream final : public httplib::Stream {
   std::array<char, 4096> buffer_{};
   std::size_t begin_ = 0;  // next unread byte of buffer_
   std::size_t end_ = 0;    // end of the bytes read into buffer_
+  std::string out_;        // written bytes not yet sent
+  bool write_failed_ = false;
 };
 
 // The numeric address and port of the socket's peer (or own end); empty

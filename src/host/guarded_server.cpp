@@ -1,6 +1,8 @@
 // The bounded HTTP server of the browser host (see guarded_server.h).
 #include "host/guarded_server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -70,6 +72,10 @@ bool GuardedServer::process_and_close_socket(socket_t sock) {
     Close_Connection(sock);
     return false;
   }
+  // Each response leaves in one send: without Nagle's delay it goes out at
+  // once instead of waiting for the acknowledgement of the previous one.
+  const int on = 1;
+  static_cast<void>(::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on)));
   DeadlineStream stream(sock, limits_.write_stall);
   bool served = true;
   for (std::size_t n = 1; n <= limits_.requests_per_connection; ++n) {
@@ -78,7 +84,8 @@ bool GuardedServer::process_and_close_socket(socket_t sock) {
     stream.Read_Until(SteadyClock::now() + limits_.request_read);
     bool client_closed = false;
     const bool last = n == limits_.requests_per_connection;
-    served = process_request(stream, last, client_closed, nullptr);
+    const bool processed = process_request(stream, last, client_closed, nullptr);
+    served = stream.Flush() && processed;  // also a refusal the library wrote goes out
     if (!served || client_closed || stream.Timed_Out()) break;
   }
   Leave(client);

@@ -78,6 +78,8 @@ struct SheetItem {
   std::string error;                 // why the last edit of this item was refused
   std::optional<NumberRange> range;  // number fields: the values accepted (none: any finite number)
   bool fit_width = false;            // Area: its items are laid out for w and scaled to the width shown
+  std::vector<std::string> shortcuts;  // Button: keys that press it ("Ctrl+Z", "Ctrl+Shift+Z")
+  bool opens_document = false;       // Button: the event shows a document (the page opens its tab at once)
   std::string help;                  // help topic key (host/help_topics.h): a link beside the item
                                      // (an area: in its corner) opens that topic
 };

@@ -71,6 +71,8 @@ json Item_To_Json(const SheetItem& it) {
   if (it.level) j["level"] = it.level;
   if (!it.error.empty()) j["error"] = it.error;
   if (it.fit_width) j["fit_width"] = true;
+  if (!it.shortcuts.empty()) j["shortcuts"] = it.shortcuts;
+  if (it.opens_document) j["opens_document"] = true;
   if (!it.help.empty()) j["help"] = Help_Address(it.help);
   if (it.range) {
     j["min"] = it.range->min;

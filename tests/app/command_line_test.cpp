@@ -273,7 +273,7 @@ TEST(MainMenu, ButtonsAndTabsActOnTheirEventCodes) {
     if (item.kind == ItemKind::Button) buttons.push_back(item.id);
     if (item.kind == ItemKind::RegisterMember && item.selected) selected_tabs.push_back(item.id);
   }
-  EXPECT_EQ(buttons, (std::vector<int>{6, 5, 1, 2, 3, 4}));
+  EXPECT_EQ(buttons, (std::vector<int>{EV_UNDO, EV_REDO, 6, 5, 1, 2, 3, 4}));
   EXPECT_EQ(selected_tabs, std::vector<int>{EV_TAB_CHECKS}) << "the checks tab, and it alone, is selected";
 }
 

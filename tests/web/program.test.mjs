@@ -18,6 +18,7 @@ test('drucken opens the rendered document in a new tab', { timeout: 90000 }, asy
     const opened = context.waitForEvent('page');
     await page.click('#sheet-dialog [data-id="2"]');
     const doc = await opened;
+    await doc.waitForURL(/\/doc$/);  // the tab opens with the click and shows the document once it is made
     await doc.waitForLoadState();
     assert.match(await doc.content(), /WEB2/);
     assert.ok((await doc.locator('svg').count()) > 0, 'the document draws its pictures');
