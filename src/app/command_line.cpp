@@ -124,13 +124,14 @@ bool Render_Html(const ProgramState& state, const std::optional<std::string>& ex
 }
 
 // --pdf: the document ID_DOC.OLI as ID_DOC.pdf beside it. Returns true when
-// written; otherwise false with one line on `err`.
+// written; otherwise false with the cause on `err`. Chromium's own output
+// reaches `err` only where it is more than the noise of a headless run.
 bool Write_Pdf(const ProgramState& state, Host& host, std::ostream& err) {
   std::string error;
   const auto pdf = Component_Path(state, "_DOC.pdf");
-  if (Write_Document_Pdf(state, host, pdf, &error)) return true;
-  err << "kv-tolp2: " << error << '\n';
-  return false;
+  const bool written = Write_Document_Pdf(state, host, pdf, &error);
+  if (!error.empty()) err << "kv-tolp2: " << error << '\n';
+  return written;
 }
 
 // The results export after the batch calculation. Returns true when written

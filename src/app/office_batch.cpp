@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "host/headless_host.h"
+#include "host/out_printf.h"
 #include "host/parallel_for.h"
 #include "host/text_file.h"
 #include "report/governing_utilisation.h"
@@ -55,16 +56,16 @@ void Show_Progress(std::ostream& out, std::size_t done, std::size_t total, const
   out << line << std::flush;
 }
 
+// Columns padded by characters: "maßgebend" and check names with umlauts
+// stay in line with the rest.
 void Write_Table(std::ostream& out, const std::vector<OfficeBatchRow>& rows) {
-  char line[256];
-  std::snprintf(line, sizeof line, "%-7s %-26s %-9s %7s  %-40s %s\n", "Bauteil", "Dachform", "Norm", "max. U",
-                "maßgebend", "Ergebnis");
-  out << line;
-  for (const OfficeBatchRow& r : rows) {
-    std::snprintf(line, sizeof line, "%-7s %-26s %-9s %7.2f  %-40s %s\n", r.id.c_str(), r.roof_type.c_str(),
-                  r.standard.c_str(), r.max_util, r.governing.c_str(), r.verdict.c_str());
-    out << line;
-  }
+  std::string text;
+  Out_Printf(text, "%-7s %s %-9s %7s  %s %s\n", "Bauteil", Left_Aligned("Dachform", 26).c_str(), "Norm", "max. U",
+             Left_Aligned("maßgebend", 40).c_str(), "Ergebnis");
+  for (const OfficeBatchRow& r : rows)
+    Out_Printf(text, "%s %s %s %7.2f  %s %s\n", Left_Aligned(r.id, 7).c_str(), Left_Aligned(r.roof_type, 26).c_str(),
+               Left_Aligned(r.standard, 9).c_str(), r.max_util, Left_Aligned(r.governing, 40).c_str(), r.verdict.c_str());
+  out << text;
 }
 
 bool Write_Json(const std::string& file, const std::vector<OfficeBatchRow>& rows, std::ostream& err) {

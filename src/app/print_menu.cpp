@@ -196,6 +196,24 @@ void Edit_Print_Options(ProgramState& state, Host& host) {
   }
 }
 
+std::string Chromium_Messages_To_Show(std::string_view output) {
+  std::string shown;
+  while (!output.empty()) {
+    const std::size_t end = output.find('\n');
+    const std::string_view line = output.substr(0, end);
+    output = end == std::string_view::npos ? std::string_view() : output.substr(end + 1);
+    const bool noise = line.find("dbus") != std::string_view::npos ||
+                       line.find("Failed to connect to the bus") != std::string_view::npos ||
+                       line.find("unexpected operator") != std::string_view::npos ||
+                       line.find("bytes written to file") != std::string_view::npos ||
+                       line.find_first_not_of(" \r\t") == std::string_view::npos;
+    if (noise) continue;
+    if (!shown.empty()) shown += '\n';
+    shown.append(line);
+  }
+  return shown;
+}
+
 bool Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesystem::path& pdf,
                         std::string* error) {
   if (!Render_Html(state, error)) return false;
@@ -213,18 +231,21 @@ bool Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesy
   std::error_code ec;
   std::filesystem::remove(pdf, ec);  // a stale PDF must not pass for a new one
   const std::filesystem::path html = std::filesystem::absolute(Html_Path_For(Document_Path(state)), ec);
-  const bool ran = host.Start_Process(
+  std::string output;
+  const bool ran = host.Run_Process_Capturing(
       chromium,
       {chromium.string(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
        "--disable-background-networking", "--disable-component-update", "--disable-sync",
        "--no-pdf-header-footer", "--user-data-dir=" + profile.string(),
        "--print-to-pdf=" + std::filesystem::absolute(pdf, ec).string(), "file://" + html.string()},
-      true);
+      output);
   std::filesystem::remove_all(profile, ec);
+  const std::string messages = Chromium_Messages_To_Show(output);
   if (!ran || !std::filesystem::is_regular_file(pdf, ec) || std::filesystem::file_size(pdf, ec) == 0) {
-    if (error) *error = "chromium konnte die PDF-Datei nicht erzeugen";
+    if (error) *error = "chromium konnte die PDF-Datei nicht erzeugen" + (messages.empty() ? "" : ":\n" + messages);
     return false;
   }
+  if (error) *error = messages;
   return true;
 }
 

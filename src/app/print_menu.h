@@ -7,6 +7,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/program_state.h"
 #include "host/host.h"
@@ -44,9 +45,15 @@ bool Print_Option_Active(const PrintOptions& options, int i);
 // the active check boxes (inactive boxes keep their option). Cannot fail.
 void Edit_Print_Options(ProgramState& state, Host& host);
 
+// The lines of Chromium's output worth showing the user: everything but its
+// D-Bus complaints (a headless run has no session bus), the wrapper script's
+// test noise and the "bytes written" note. Cannot fail.
+std::string Chromium_Messages_To_Show(std::string_view output);
+
 // Renders ID_DOC.OLI to ID_DOC.html and prints that to `pdf` (A4) with
-// headless Chromium. Returns true when the PDF was written; otherwise false
-// with the cause in `error`.
+// headless Chromium, whose output does not reach the terminal. Returns true
+// when the PDF was written (`error` then holds Chromium's messages worth
+// showing, usually none); otherwise false with the cause in `error`.
 [[nodiscard]] bool Write_Document_Pdf(const ProgramState& state, Host& host,
                                       const std::filesystem::path& pdf, std::string* error);
 

@@ -21,6 +21,7 @@ char32_t Report_Symbol(char32_t cp) {
     case 0x00A9: return 0x03C8;  // © 0xB8 -> ψ (combination coefficients)
     case 0x00B7: return 0x00B3;  // · 0xFA -> ³ (kN/m³, cm³)
     case 0x2560: return 0x03C3;  // ╠ 0xCC -> σ (stresses)
+    case 0x2566: return 0x03C4;  // ╦ 0xCB -> τ (shear stresses)
     case 0x00D0: return 0x03BE;  // Ð 0xD1 -> ξ (position along a member)
     case 0x00BE: return 0x2264;  // ¾ 0xF3 -> ≤ (utilisation met)
     case 0x00FA: return 0x0394;  // ú 0xA3 -> Δ (offset moment ΔM)

@@ -40,6 +40,13 @@ bool HeadlessHost::Start_Process(const std::filesystem::path& program,
   return Spawn_Program(program, args, wait);
 }
 
+bool HeadlessHost::Run_Process_Capturing(const std::filesystem::path& program,
+                                         const std::vector<std::string>& args, std::string& output) {
+  started.push_back(args);
+  if (!allow_process_start) return false;
+  return Run_Program_Capturing(program, args, output);
+}
+
 int HeadlessHost::Find_Window(const std::string& title) {
   auto it = windows.find(title);
   return it == windows.end() ? 0 : it->second;

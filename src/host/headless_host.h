@@ -39,6 +39,8 @@ class HeadlessHost : public Host {
   bool Ask_Yes_No(const Message& message) override;
   bool Start_Process(const std::filesystem::path& program, const std::vector<std::string>& args,
                      bool wait) override;
+  bool Run_Process_Capturing(const std::filesystem::path& program, const std::vector<std::string>& args,
+                             std::string& output) override;
   int Find_Window(const std::string& title) override;
   void Raise_Window(int handle) override;
   void Set_Frame_Title(const std::string& title) override;

@@ -53,6 +53,12 @@ class Host {
   [[nodiscard]] virtual bool Start_Process(const std::filesystem::path& program,
                                            const std::vector<std::string>& args, bool wait) = 0;
 
+  // Runs a program like Start_Process with `wait`, its standard output and
+  // error going into `output` instead of the terminal. Returns true when it
+  // ran and ended with status 0.
+  [[nodiscard]] virtual bool Run_Process_Capturing(const std::filesystem::path& program,
+                                                   const std::vector<std::string>& args, std::string& output) = 0;
+
   // A window of a running program with that title: its handle, or 0.
   virtual int Find_Window(const std::string& title) = 0;
   // Brings that window to the front.

@@ -19,6 +19,21 @@ bool Out_Printf(std::string& out, const char* format, ...) __attribute__((format
 // false (then `out` is unchanged).
 bool Out_Vprintf(std::string& out, const char* format, va_list args);
 
+// Out_Printf and Out_Vprintf never print a negative zero: a floating
+// conversion whose value rounds to zero at its precision prints as the value
+// 0 would ("%.2f" of -0.001 gives "0.00", "%6.2f" "  0.00", "%+.1f" "+0.0").
+
+// True when `text` from `from` on holds a negative zero as printf writes one:
+// a '-' followed by zeros and points, with at least one zero and no other
+// digit after them ("-0.00", "-0", "-0.000e+00"). Cannot fail.
+bool Holds_Negative_Zero(std::string_view text, std::size_t from);
+
+// `text` followed by blanks up to `width` characters, counting characters of
+// the UTF-8 text, not bytes ("%-20s" pads "Eigengewicht" and "Verkehrslast
+// Schnee" by bytes, so a row with an umlaut would fall one column short).
+// A longer text is returned whole. Cannot fail.
+std::string Left_Aligned(std::string_view text, std::size_t width);
+
 // A utilisation as the summaries and result panels show it: two decimals
 // ("%.2f"); a magnitude of 1e9 or more (no real roof's, but a connection
 // program may return one) in exponent form ("1.00e+308"), so the text is

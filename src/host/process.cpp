@@ -55,4 +55,35 @@ bool Spawn_Program(const std::filesystem::path& program, const std::vector<std::
   return Exited_Cleanly(pid);
 }
 
+bool Run_Program_Capturing(const std::filesystem::path& program, const std::vector<std::string>& args,
+                           std::string& output) {
+  std::vector<std::string> copy = args;
+  if (copy.empty()) copy.push_back(program.string());
+  std::vector<char*> argv;
+  for (std::string& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int fd[2];
+  if (pipe(fd) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, fd[0]);
+  posix_spawn_file_actions_adddup2(&actions, fd[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, fd[1], 2);
+  posix_spawn_file_actions_addclose(&actions, fd[1]);
+  pid_t pid = 0;
+  const std::string path = program.string();
+  const bool started = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(fd[1]);
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd[0]);
+  return started && Exited_Cleanly(pid);
+}
+
 }  // namespace kv

@@ -14,4 +14,11 @@ namespace kv {
 [[nodiscard]] bool Spawn_Program(const std::filesystem::path& program, const std::vector<std::string>& args,
                   bool wait);
 
+// Runs `program` with `args` and waits for its end, with its standard output
+// and error both going into `output` (nothing reaches this process's
+// terminal). Returns true when it ran and exited with status 0; false when it
+// could not start or failed (then `output` holds what it wrote).
+[[nodiscard]] bool Run_Program_Capturing(const std::filesystem::path& program, const std::vector<std::string>& args,
+                                         std::string& output);
+
 }  // namespace kv

@@ -88,6 +88,7 @@ void Check_Bearing_Pressure(int standard, const ActionTable& actions, double gam
       row.support = static_cast<int>(s);
       row.F_d = Design_Force(actions, acting, levels[l], l == 0, FG, F[s]);
       row.A = A;
+      row.contact_width = p.width_cm;
       row.sigma = row.F_d * 1000 / A;
       row.k_mod = levels[l];
       row.f_d = fc90k * levels[l] / (gamma_m * 1000);

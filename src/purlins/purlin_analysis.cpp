@@ -19,13 +19,6 @@ constexpr double kTol = 0.01;
 constexpr double kNoShear = 0.0005;
 constexpr std::size_t kPurlinThreads = 8;  // more gains nothing on 20 purlins
 
-// Start and end of zone k (0..2) of a load case along a purlin of length L.
-void Zone_Bounds(const PurlinLoadCase& c, int k, double L, double& a, double& b) {
-  const double ends[3] = {c.zone_count == 1 ? L : c.x1, c.zone_count == 2 ? L : c.x2, L};
-  a = k == 0 ? 0.0 : ends[k - 1];
-  b = ends[k];
-}
-
 // The loads of case `c` in direction `dir` on the beam's elements and points,
 // into `load` (its arrays are reused).
 void Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, double L, BeamCaseLoad& load) {
@@ -41,7 +34,7 @@ void Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, double L
   const auto& q = dir == PURLIN_DIR_H ? c.h_loads : c.v_loads;
   for (int k = 0; k < c.zone_count; ++k) {
     double a = 0, b = 0;
-    Zone_Bounds(c, k, L, a, b);
+    Purlin_Zone_Bounds(c, k, L, a, b);
     for (std::size_t e = 0; e + 1 < n; ++e)
       if (r.points[e].x >= a - kTol && r.points[e + 1].x <= b + kTol) load.element_q[e] += q[static_cast<std::size_t>(k)];
   }
@@ -314,6 +307,12 @@ int Calc_Pfetten(const PurlinInputs& in, PurlinResults& out) {
                 k < spare.purlins.size() ? &spare.purlins[k] : nullptr, out.purlins[k]);
   });
   return out.position_count;
+}
+
+void Purlin_Zone_Bounds(const PurlinLoadCase& c, int k, double L, double& a, double& b) {
+  const double ends[3] = {c.zone_count == 1 ? L : c.x1, c.zone_count == 2 ? L : c.x2, L};
+  a = k <= 0 ? 0.0 : ends[std::min(k, 3) - 1];
+  b = ends[std::clamp(k, 0, 2)];
 }
 
 }  // namespace kv

@@ -36,6 +36,11 @@ int Calc_Pfetten(const PurlinInputs& in, PurlinResults& out);
 // be solved (status PURLIN_UNSOLVABLE).
 [[nodiscard]] bool Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& r);
 
+// Start `a` and end `b` [m] of line-load zone k (0..zone_count-1) of case
+// `c` along a purlin of length L: zone 1 from 0 to x1, zone 2 from x1 to x2,
+// the last zone to L. Cannot fail.
+void Purlin_Zone_Bounds(const PurlinLoadCase& c, int k, double L, double& a, double& b);
+
 // Fills the action extremes and the relevance of the cases from the solved
 // load cases. Cannot fail.
 void Build_Purlin_Extremes(PurlinResult& r);

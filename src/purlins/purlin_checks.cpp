@@ -156,6 +156,84 @@ void Finish(PurlinCheck& c) {
   for (double u : c.util) c.max = std::max(c.max, u);
 }
 
+// The design envelope of one direction at sample k alone: the permanent part
+// plus each term's unfavourable part, as Combine forms it for every sample.
+Design Design_At(const DesignArrays& permanent, const std::vector<Term>& terms, std::size_t k) {
+  Design d = permanent.At(k);
+  for (const Term& t : terms) {
+    const PurlinEnvelope& e = *t.env;
+    if (e.M_min[k] < 0) d.M_min += t.factor * e.M_min[k];
+    if (e.M_max[k] > 0) d.M_max += t.factor * e.M_max[k];
+    if (e.V_min[k] < 0) d.V_min += t.factor * e.V_min[k];
+    if (e.V_max[k] > 0) d.V_max += t.factor * e.V_max[k];
+  }
+  return d;
+}
+
+// The stresses and ratios of one design state at a sample.
+PurlinGoverningState State_Values(int mask, const Section& sec, const Design& h, const Design& v, double fm,
+                                  double fv, bool with_shear) {
+  PurlinGoverningState g;
+  const auto larger = [](double a, double b) { return std::abs(a) >= std::abs(b) ? a : b; };
+  const bool h_on = mask & 1, v_on = mask & 2;
+  g.M_h = h_on ? larger(h.M_min, h.M_max) : 0.0;
+  g.M_v = v_on ? larger(v.M_min, v.M_max) : 0.0;
+  g.V_h = h_on ? larger(h.V_min, h.V_max) : 0.0;
+  g.V_v = v_on ? larger(v.V_min, v.V_max) : 0.0;
+  g.sigma_h = h_on ? std::abs(g.M_h) / sec.W_h / 1000 : 0.0;
+  g.sigma_v = v_on ? std::abs(g.M_v) / sec.W_v / 1000 : 0.0;
+  const double rh = g.sigma_h * 1000 / fm, rv = g.sigma_v * 1000 / fm;
+  g.u_bending = mask == 3 ? Biaxial_Bending(rh, rv) : std::max(rh, rv);
+  if (with_shear) {
+    g.tau = std::hypot(g.V_h, g.V_v) / sec.A_v / 1000;
+    g.u_shear = g.tau * 1000 / fv;
+  }
+  g.f_m_d = fm / 1000;
+  g.f_v_d = with_shear ? fv / 1000 : 0.0;
+  return g;
+}
+
+// The design state behind the largest utilisation: the sample of the maximum
+// evaluated again for every k_mod level and leading action, keeping the one
+// that gives it.
+PurlinGoverningState Governing_State(const ActionTable& actions, const PurlinResult& r, int situation,
+                                     const Section& sec, const std::vector<double>& levels,
+                                     const std::vector<std::pair<double, double>>& strengths, bool with_shear,
+                                     const PurlinCheck& check) {
+  PurlinGoverningState best;
+  if (check.util.empty() || r.load_cases.empty()) return best;
+  const std::size_t k = static_cast<std::size_t>(std::max_element(check.util.begin(), check.util.end()) -
+                                                 check.util.begin());
+  const Factors fg = Situation_Factors(actions.action[ACTION_G], situation);
+  const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
+  DesignArrays gh_part, gv_part;
+  if (h_on) Permanent_Part(r.load_cases[0].dir[PURLIN_DIR_H], fg, r.samples.size(), gh_part);
+  if (v_on) Permanent_Part(r.load_cases[0].dir[PURLIN_DIR_V], fg, r.samples.size(), gv_part);
+  double u_best = -1;
+  for (std::size_t g = 0; g < levels.size(); ++g) {
+    const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
+    std::vector<int> leadings = admitted;
+    if (leadings.empty()) leadings.push_back(-1);
+    for (int leading : leadings) {
+      const Design h = h_on ? Design_At(gh_part, Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_H), k)
+                            : Design{};
+      const Design v = v_on ? Design_At(gv_part, Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_V), k)
+                            : Design{};
+      PurlinGoverningState s = State_Values(r.direction_mask, sec, h, v, strengths[g].first, strengths[g].second,
+                                            with_shear);
+      const double u = std::max(s.u_bending, s.u_shear);
+      if (u <= u_best) continue;  // <=: the first combination of equal utilisation is named
+      u_best = u;
+      s.found = 1;
+      s.x = r.samples[k];
+      s.leading = leading;
+      s.k_mod = situation == 2 ? 1.0 : levels[g];
+      best = s;
+    }
+  }
+  return best;
+}
+
 // Utilisation at every sample for the design situation (0, 1, 2 fire) with
 // the given strengths per k_mod level (fire: one level admitting all).
 void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situation, const Section& sec,
@@ -191,6 +269,7 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
     }
   }
   Finish(out);
+  out.governing = Governing_State(actions, r, situation, sec, levels, strengths, with_shear, out);
 }
 
 void Capacity(const ActionTable& actions, const StrengthValues& fk, const Section& sec, int situation, double gamma_m,
@@ -347,6 +426,23 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
   }
 }
 
+// The deflection behind the largest utilisation of `util` against limit
+// `limit` (0 inst, 1 fin, 2 net,fin): w = U l / divisor at that sample.
+PurlinDeflectionState Deflection_State(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int limit,
+                                       const std::vector<double>& util) {
+  PurlinDeflectionState d;
+  if (util.empty() || util.size() > r.samples.size() || util.size() > r.sample_span.size()) return d;
+  const std::size_t k = static_cast<std::size_t>(std::max_element(util.begin(), util.end()) - util.begin());
+  d.limit = Deflection_Limit(s, p, r, limit, k);
+  if (!(d.limit > 0)) return d;
+  d.found = 1;
+  d.x = r.samples[k];
+  d.span = p.span_lengths[static_cast<std::size_t>(r.sample_span[k])];
+  d.divisor = d.span * 1000 / d.limit;
+  d.w = util[k] * d.limit;
+  return d;
+}
+
 double Largest(const std::vector<double>& v) {
   double x = 0;
   for (double u : v) x = std::max(x, u);
@@ -364,6 +460,7 @@ void Eurocode_Deflection(const ActionTable& actions, const CheckSettings& s, con
   PurlinCheck& out = r.checks[static_cast<std::size_t>(check)];
   Deflection(actions, s, p, q, r, out.util);
   Finish(out);
+  out.deflection = Deflection_State(s, p, r, q.limit, out.util);
 }
 
 // The DIN 1052 quantities, as the rafters check them. Rare situation (check
@@ -378,12 +475,16 @@ void Din_Deflection(const ActionTable& actions, const CheckSettings& s, const Pu
   if (check == PCHECK_W_FIN) {
     Deflection(actions, s, p, {1 + s.kdef, TERMS_QUASI_PERMANENT, 2}, r, out.util);
     Finish(out);
+    out.deflection = Deflection_State(s, p, r, 2, out.util);
     return;
   }
   std::vector<double> creep;
   Deflection(actions, s, p, {0.0, TERMS_CHARACTERISTIC, 0}, r, out.util);
   Deflection(actions, s, p, {s.kdef, TERMS_WITH_CREEP, 1}, r, creep);
   r.din_rare = {Largest(out.util), Largest(creep)};
+  // The quantity of the larger maximum is the one the check's maximum shows.
+  out.deflection = r.din_rare[1] > r.din_rare[0] ? Deflection_State(s, p, r, 1, creep)
+                                                 : Deflection_State(s, p, r, 0, out.util);
   for (std::size_t k = 0; k < out.util.size(); ++k) out.util[k] = std::max(out.util[k], creep[k]);
   Finish(out);
 }

@@ -69,10 +69,40 @@ struct PurlinActionExtremes {
 };
 
 // Utilisation along the purlin of one check.
+// The values behind the largest utilisation of an ultimate check, at the
+// sample where it occurs, so the printed percentage can be checked by hand:
+//   sigma = |M_d| / W,  tau = 1.5 |V_d| / (k_cr b h)  (resultant of both
+//   directions), U = max(bending, shear), bending biaxial with k_m.
+struct PurlinGoverningState {
+  int found = 0;              // 1 when the check has a governing sample
+  double x = 0;               // position along the purlin [m]
+  int leading = -1;           // leading variable action (ActionIndex); -1 none
+  double k_mod = 0;
+  double f_m_d = 0, f_v_d = 0;           // design strengths [N/mm²]
+  double M_h = 0, M_v = 0;               // design moments of the larger magnitude [kNm]
+  double V_h = 0, V_v = 0;               // design shear forces of the larger magnitude [kN]
+  double sigma_h = 0, sigma_v = 0;       // bending stresses [N/mm²]
+  double tau = 0;                        // shear stress [N/mm²]; 0 when shear is not checked
+  double u_bending = 0, u_shear = 0;
+};
+
+// The values behind the largest utilisation of a deflection check:
+// U = w / (l / divisor) at the sample where it occurs.
+struct PurlinDeflectionState {
+  int found = 0;
+  double x = 0;        // position along the purlin [m]
+  double w = 0;        // resultant deflection of the combination [mm]
+  double span = 0;     // length l of the span or cantilever there [m]
+  double divisor = 0;  // the limit is l / divisor
+  double limit = 0;    // [mm]
+};
+
 struct PurlinCheck {
   int ran = 0;
   std::vector<double> util;  // per sample
   double max = 0;
+  PurlinGoverningState governing;        // ultimate checks only
+  PurlinDeflectionState deflection;      // deflection checks only
 };
 
 enum PurlinCheckIndex {
@@ -85,6 +115,7 @@ struct BearingRow {
   int support = 0;        // from 0
   double F_d = 0;         // [kN]
   double A = 0;           // [mm²]
+  double contact_width = 0;  // width of the contact face, the purlin's width b [cm]
   double sigma = 0;       // sigma_c,90,d [N/mm²]
   double k_mod = 0;
   double f_d = 0;         // f_c,90,d [N/mm²]

@@ -3,6 +3,7 @@
 
 #include "checks/overall_utilisation.h"
 #include "document/oli_blocks.h"
+#include "host/out_printf.h"
 #include "report/fire_chapter.h"
 #include "report/formal_sheet.h"
 #include "report/formal_verification.h"
@@ -52,10 +53,10 @@ void Write_Coefficient_Table(OliDocument& doc, const Calculation& calc, bool acc
     if (!Action_Has_Loads(calc.roof, a.index)) continue;
     const char* kled = a.kled >= 0 && a.kled < 6 ? kKled[a.kled] : "";
     if (accidental)
-      Oli_Printf(doc, " %-20s %5.2f  %5.2f %5.2f  %5.2f   %s  %5.2f\n", a.name, a.acc_gamma_sup,
+      Oli_Printf(doc, " %s %5.2f  %5.2f %5.2f  %5.2f   %s  %5.2f\n", Left_Aligned(a.name, 20).c_str(), a.acc_gamma_sup,
                  a.acc_gamma_inf, a.acc_psi_dom, a.acc_psi_sub, kled, a.k_mod);
     else
-      Oli_Printf(doc, " %-20s %5.2f  %5.2f %5.2f  %5.2f   %s  %5.2f\n", a.name, a.gamma_sup,
+      Oli_Printf(doc, " %s %5.2f  %5.2f %5.2f  %5.2f   %s  %5.2f\n", Left_Aligned(a.name, 20).c_str(), a.gamma_sup,
                  a.gamma_inf, a.psi_dom, a.psi_sub, kled, a.k_mod);
   }
   Oli_End_Table(doc);
@@ -108,15 +109,15 @@ void Write_Sls_Description(OliDocument& doc, const Calculation& calc, int check)
   for (int f = ACTION_M; f < N_ACTIONS; ++f) {
     const Action& a = calc.actions.action[static_cast<std::size_t>(f)];
     if (!Action_Has_Loads(calc.roof, f)) continue;
-    if (psi0 && psi2) Oli_Printf(doc, " %-20s %6.2f %6.2f\n", a.name, a.sls_psi0, a.sls_psi2);
-    else Oli_Printf(doc, " %-20s %6.2f\n", a.name, psi2 ? a.sls_psi2 : a.sls_psi0);
+    if (psi0 && psi2) Oli_Printf(doc, " %s %6.2f %6.2f\n", Left_Aligned(a.name, 20).c_str(), a.sls_psi0, a.sls_psi2);
+    else Oli_Printf(doc, " %s %6.2f\n", Left_Aligned(a.name, 20).c_str(), psi2 ? a.sls_psi2 : a.sls_psi0);
   }
   Oli_End_Table(doc);
   Oli_Line(doc, "#SHOWTABLE");
   Oli_Line(doc, " 0 0 0");
   Oli_Line(doc, " 0 0 -1 -1 0");
   Oli_Printf(doc, " Nutzungsklasse %d\n", calc.roof.service_class + 1);
-  Oli_Printf(doc, " ê k╬\\def╬r = %.2f\n", calc.checks.kdef);
+  Oli_Printf(doc, " k╬\\def╬r = %.2f\n", calc.checks.kdef);
   Oli_End_Table(doc);
 }
 

@@ -5,6 +5,7 @@
 
 #include "checks/ultimate_limit_state.h"
 #include "document/oli_blocks.h"
+#include "host/out_printf.h"
 #include "model/check_settings.h"
 #include "report/formal_sheet.h"
 
@@ -103,7 +104,8 @@ void Write_Notch_Table(OliDocument& doc, const Calculation& calc) {
     const FireSection& f = calc.checks.fire_sections[static_cast<std::size_t>(n.member)];
     const int support = calc.work.nodes[static_cast<std::size_t>(n.node)].support_number;
     const double h_net = f.h - n.depth;
-    Oli_Printf(doc, " %-18s   %c  %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", Member_Name(calc.roof, n.member),
+    Oli_Printf(doc, " %s   %c  %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n",
+               Left_Aligned(Member_Name(calc.roof, n.member), 18).c_str(),
                support >= 0 ? static_cast<char>('A' + support) : '-', f.h, n.depth, h_net, f.b, h_net * f.b,
                f.b * h_net * h_net / 6.0);
   }
@@ -147,7 +149,7 @@ void Write_Factor_Table(OliDocument& doc, const Calculation& calc) {
   Oli_Begin_Table(doc, caption, layout);
   for (const Action& a : calc.actions.action)
     if (Action_Has_Loads(calc.roof, a.index))
-      Oli_Printf(doc, " %-20s %5.2f  %5.2f %5.2f  %5.2f\n", a.name, a.fire_gamma_sup,
+      Oli_Printf(doc, " %s %5.2f  %5.2f %5.2f  %5.2f\n", Left_Aligned(a.name, 20).c_str(), a.fire_gamma_sup,
                  a.fire_gamma_inf, a.fire_psi_dom, a.fire_psi_sub);
   Oli_End_Table(doc);
 }

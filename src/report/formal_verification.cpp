@@ -30,13 +30,18 @@ const char* Xi_Direction(int member) {
                                          : "(Ð läuft von unten links nach oben rechts)";
 }
 
-const char* Governing_Forces_Text(int kind, int row) {
-  static const char* const kMax[3] = {"max N, zug M, zug V", "max M, zug N, zug V",
-                                      "max V, zug N, zug M"};
-  static const char* const kMin[3] = {"min N, zug M, zug V", "min M, zug N, zug V",
-                                      "min V, zug N, zug M"};
-  const int k = row < 0 || row > 2 ? 0 : row;
-  return kind <= KIND_MAX_SHEAR ? kMax[k] : kMin[k];
+// The governing force of the row and the forces that come with it in the
+// same combination ("zugehörig"); the normal force names its sense by the
+// sign of its design value (tension positive), so "Druck" stands beside a
+// negative N_d.
+std::string Governing_Forces_Text(int kind, int row, double n_design) {
+  const char* extreme = kind <= KIND_MAX_SHEAR ? "max" : "min";
+  const char* sense = std::fabs(n_design) < 0.005 ? "" : n_design > 0 ? " (Zug)" : " (Druck)";
+  switch (row) {
+    case 1: return Format_Text("%s M, zugehörige N%s und V", extreme, sense);
+    case 2: return Format_Text("%s V, zugehörige N%s und M", extreme, sense);
+    default: return Format_Text("%s N%s, zugehörige M und V", extreme, sense);
+  }
 }
 
 const char* Stress_State_Text(int kind) {
@@ -173,7 +178,7 @@ ForceTriple Write_Section_And_Stresses(FormalSheet& sheet, const GoverningCombin
   Sheet_Text(sheet, FORMAL_VALUE_X, "╠╬\\m,d╬r =  M╬\\d╬r / W");
   Sheet_Text(sheet, 8.6, Format_Text("= %9.2f N/mm²", std::fabs(sigma[1]) < 0.005 ? 0.0 : sigma[1]));
   Sheet_Next(sheet);
-  Sheet_Text(sheet, FORMAL_VALUE_X, "t╬\\d╬r =  1.5 V╬\\d╬r / A");
+  Sheet_Text(sheet, FORMAL_VALUE_X, "╦╬\\d╬r =  1.5 V╬\\d╬r / A");
   Sheet_Text(sheet, 8.6, Format_Text("= %9.2f N/mm²", std::fabs(sigma[2]) < 0.005 ? 0.0 : sigma[2]));
   Sheet_Next(sheet, 1.3);
   return sigma;
@@ -237,14 +242,14 @@ void Write_Member_Sheet(OliDocument& doc, const Calculation& calc, int member, U
   const FrameElement& el = calc.work.elements[static_cast<std::size_t>(g.element)];
   FormalSheet sheet;
   Write_Formal_Head(sheet, calc, member, g.element, g.point);
-  Sheet_Text(sheet, 0.1, std::string("maßgebende Schnittgrößen: ") + Governing_Forces_Text(g.kind, g.row));
+  const GoverningCombination gc = Governing_Combination(
+      calc.actions, calc.checks, calc.roof.design_standard, el, g, mode);
+  Sheet_Text(sheet, 0.1, "maßgebende Schnittgrößen: " + Governing_Forces_Text(g.kind, g.row, gc.checked[0]));
   Sheet_Next(sheet);
   Sheet_Text(sheet, 0.1, std::string("maßgebender Spannungszustand: ") + Stress_State_Text(g.kind));
   Sheet_Next(sheet);
   Write_Combination_Line(sheet, calc, g, mode);
   Sheet_Next(sheet, 0.5);
-  const GoverningCombination gc = Governing_Combination(
-      calc.actions, calc.checks, calc.roof.design_standard, el, g, mode);
   Write_Force_Table(sheet, calc, gc, g.notch);
   const PointSection ps = Section_At(calc, g, member, mode);
   const ForceTriple sigma = Write_Section_And_Stresses(sheet, gc, ps, g.notch);

@@ -10,6 +10,7 @@
 #include "model/purlin_positions.h"
 #include "host/out_printf.h"
 #include "purlins/bearing_pressure.h"
+#include "purlins/purlin_analysis.h"
 #include "report/purlin_graphic_blocks.h"
 
 namespace kv {
@@ -69,9 +70,14 @@ void Write_Case_Loads(OliDocument& doc, const CaseContext& x, const PurlinLoadCa
   } else if (c.zone_count == 0) {
     Oli_Printf(doc, " Mannlast P = %.3f kN bei x = %.3f m\n", dir == PURLIN_DIR_V ? c.point_load : 0.0, c.x1);
   } else {
-    for (int k = 0; k < c.zone_count; ++k)
-      Oli_Printf(doc, " aus Lagerkraft (Lager %c) in Sparrenlastfall %d   %9.3f kN/m\n", Purlin_Letter(x.i),
-                 c.rafter_case[static_cast<std::size_t>(k)] + 1, q[static_cast<std::size_t>(k)]);
+    // Each zone with its bounds along the purlin, so zones of equal load
+    // still read as the stretches they are.
+    for (int k = 0; k < c.zone_count; ++k) {
+      double a = 0, b = 0;
+      Purlin_Zone_Bounds(c, k, Purlin_Span_Sum(x.p), a, b);
+      Oli_Printf(doc, " x = %.2f ... %.2f m: aus Lagerkraft (Lager %c) in Sparrenlastfall %d   %9.3f kN/m\n", a, b,
+                 Purlin_Letter(x.i), c.rafter_case[static_cast<std::size_t>(k)] + 1, q[static_cast<std::size_t>(k)]);
+    }
   }
   const auto& d = c.dir[static_cast<std::size_t>(dir)];
   for (std::size_t s = 0; s < d.reactions.size(); ++s)
@@ -135,6 +141,37 @@ void Write_Checks_Block(OliDocument& doc, const CaseContext& x, const PrintOptio
   Write_Purlin_Check_Graphics(doc, x.roof.design_standard, x.r, o, x.refs);
 }
 
+// What the bearing rows rest on: A_ef as contact width (the purlin's width)
+// times effective contact length, and the condition of k_c,90 for a member
+// on discrete supports (supports at least 2 h apart; glulam also a contact
+// length of at most 400 mm).
+// Source: EN 1995-1-1, 6.1.5
+void Write_Bearing_Basis(OliDocument& doc, const Purlin& p, const PurlinResult& r) {
+  if (r.bearing.empty()) return;
+  double shortest = 0;
+  const int n = Purlin_Span_Count(p);
+  for (int j = 0; j < n; ++j) {
+    const bool cantilever = (j == 0 && p.left_end == PURLIN_END_CANTILEVER) ||
+                            (j == n - 1 && p.right_end == PURLIN_END_CANTILEVER);
+    if (cantilever) continue;  // not a distance between supports
+    const double l = p.span_lengths[static_cast<std::size_t>(j)];
+    if (shortest == 0 || l < shortest) shortest = l;
+  }
+  const double kc90 = r.bearing.front().kc90;
+  Oli_Line(doc, "#SHOWTABLE");
+  Oli_Line(doc, " 0 2 0");
+  Oli_Printf(doc, " A╬\\ef╬r = b × l╬\\ef╬r: Auflagerbreite b = Pfettenbreite = %.1f cm, wirksame Auflagerlänge "
+                  "l╬\\ef╬r = A╬\\ef╬r / b (je Lager unten)\n", p.width_cm);
+  if (kc90 > 1.0)
+    Oli_Printf(doc, " k╬\\c,90╬r = %.2f (Einzelauflager): Voraussetzung Lagerabstand l╬\\1╬r mindestens 2 h = %.2f m%s; "
+                    "kleinste Stützweite %.2f m%s\n",
+               kc90, 2 * p.height_cm / 100, Is_Glulam(r.material_family) ? " und Auflagerlänge l höchstens 400 mm" : "",
+               shortest, shortest >= 2 * p.height_cm / 100 ? " (erfüllt)" : " (nicht erfüllt)");
+  else
+    Oli_Printf(doc, " k╬\\c,90╬r = %.2f (ohne Erhöhung für diesen Baustoff)\n", kc90);
+  Oli_Line(doc, " 0 0 0 0 0");
+}
+
 void Write_Designed(OliDocument& doc, const CaseContext& x, const PrintOptions& o) {
   if (x.r.status != PURLIN_SOLVED) {
     Oli_Line(doc, "#SHOWTABLE");
@@ -153,6 +190,7 @@ void Write_Designed(OliDocument& doc, const CaseContext& x, const PrintOptions& 
   }
   if (o[PO_PURLIN_BEARING_PRESSURE] && x.r.support_point_count > 0) {
     Write_Chapter_Heading(doc, "Nachweis der Lagerpressung", 2);
+    Write_Bearing_Basis(doc, x.p, x.r);
     Write_Bearing_Pressure_Table(doc, x.r);
   }
 }
@@ -223,8 +261,8 @@ void Write_Bearing_Pressure_Table(OliDocument& doc, const PurlinResult& r) {
   int last = -1;
   for (const BearingRow& b : r.bearing) {
     if (b.support != last) {
-      Oli_Printf(doc, " ╬{╬R0xf00} ╬bLager %c%d╬r mit A╬\\ef╬r = %.1f cm²\n", Purlin_Letter(r.index), b.support + 1,
-                 b.A / 100);
+      Oli_Printf(doc, " ╬{╬R0xf00} ╬bLager %c%d╬r mit A╬\\ef╬r = %.1f cm² = %.1f cm × %.1f cm\n", Purlin_Letter(r.index),
+                 b.support + 1, b.A / 100, b.contact_width, b.contact_width > 0 ? b.A / 100 / b.contact_width : 0.0);
       last = b.support;
     }
     Oli_Printf(doc, " %s%9.3f %7.3f %8.2f %7.3f %6.2f %6.1f\n", Kled_Text(b.kled), b.F_d, b.sigma, b.k_mod, b.f_d,

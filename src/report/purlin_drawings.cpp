@@ -264,4 +264,21 @@ void Draw_Purlin_Utilisation(OliDocument& doc, const std::vector<double>& sample
   Centred_Text(doc, st.x0 + st.s * samples[kmax], st.y - f * util[kmax] - 0.08, t);
 }
 
+void Draw_Purlin_Axis(OliDocument& doc, const std::vector<double>& supports, char letter, const PurlinStrip& st,
+                      double length) {
+  Oli_Line(doc, "6 0.018");
+  Line(doc, st.x0, st.y, st.x0 + st.s * length, st.y);
+  Oli_Line(doc, "7 2");
+  for (std::size_t k = 0; k < supports.size(); ++k) {
+    const double X = st.x0 + st.s * supports[k];
+    Support_Symbol(doc, X, st.y);
+    std::string name, x;
+    Out_Printf(name, "%c%d", letter, static_cast<int>(k) + 1);
+    Out_Printf(x, "%.2f", supports[k]);
+    Centred_Text(doc, X, st.y + kSupportHeight + 0.22, name);
+    Centred_Text(doc, X, st.y + kSupportHeight + 0.48, x);
+  }
+  Oli_Printf(doc, "2 %f %f «x [m]»\n", st.x0 + st.s * length + 0.45, st.y + kSupportHeight + 0.55);
+}
+
 }  // namespace kv

@@ -66,4 +66,11 @@ void Draw_Purlin_Envelope(OliDocument& doc, const std::vector<double>& samples, 
 void Draw_Purlin_Utilisation(OliDocument& doc, const std::vector<double>& samples, const std::vector<double>& util,
                              const PurlinStrip& strip, double height);
 
+// The x-axis under a utilisation strip: a support symbol at every support
+// place [m] with its name (letter and number from 1) and its x in metres
+// below it, and "x [m]" at the right end. Takes 0.8 cm below the strip's
+// base line.
+void Draw_Purlin_Axis(OliDocument& doc, const std::vector<double>& supports, char letter, const PurlinStrip& strip,
+                      double length);
+
 }  // namespace kv

@@ -1,6 +1,7 @@
 // Graphic blocks of the purlin chapters (see purlin_graphic_blocks.h).
 #include "report/purlin_graphic_blocks.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ void Write_Values(OliDocument& doc, const RoofSystem& roof, const Purlin& p, con
   std::string q, k1, k2;
   Out_Printf(q, "b = %.1f cm, h = %.1f cm", p.width_cm, p.height_cm);
   Out_Printf(k1, "fm,k = %.1f N/mm², fv,k = %.1f N/mm²", fk.fm_k / 1000, fk.fv_k / 1000);
-  Out_Printf(k2, "EI = %.0f kN/m², W = %.1f cm·, └ = %.2f kN/m·", Vertical_EI(roof.design_standard, p, family, grade), W,
+  Out_Printf(k2, "EI = %.0f kNm², W = %.1f cm·, └ = %.2f kN/m·", Vertical_EI(roof.design_standard, p, family, grade), W,
              p.unit_weight);
   const double xl = 5.0, xv = 7.3;
   Oli_Line(doc, "7 3");
@@ -236,6 +237,48 @@ std::string Din_Rare_Line(const PurlinResult& r) {
   return s;
 }
 
+// The governing values behind the percentage of an ultimate check: where,
+// with which leading action and k_mod, the design forces, the stresses and
+// strengths, and the two ratios whose larger is the utilisation.
+std::vector<std::string> Governing_Lines(int k, int mask, const PurlinGoverningState& g) {
+  std::vector<std::string> out;
+  if (!g.found) return out;
+  static const char* const kLeading[N_ACTIONS] = {"", "Mannlast", "Nutzlast", "Windlast", "Schneelast"};
+  std::string where;
+  Out_Printf(where, "maßgebend bei x = %.2f m", g.x);
+  if (g.leading > 0 && g.leading < N_ACTIONS) Out_Printf(where, ", führende Einwirkung: %s", kLeading[g.leading]);
+  if (k != PCHECK_FIRE) Out_Printf(where, ", k╬\\mod╬r = %.2f", g.k_mod);
+  out.push_back(where);
+  std::string bending;
+  if (mask & 2) Out_Printf(bending, "M╬\\v,d╬r = %.2f kNm: ╠╬\\m,v,d╬r = %.2f N/mm²;  ", g.M_v, g.sigma_v);
+  if (mask & 1) Out_Printf(bending, "M╬\\h,d╬r = %.2f kNm: ╠╬\\m,h,d╬r = %.2f N/mm²;  ", g.M_h, g.sigma_h);
+  Out_Printf(bending, "f╬\\m,d╬r = %.2f N/mm²", g.f_m_d);
+  out.push_back(bending);
+  std::string ratios;
+  const double rv = g.f_m_d > 0 ? g.sigma_v / g.f_m_d : 0.0, rh = g.f_m_d > 0 ? g.sigma_h / g.f_m_d : 0.0;
+  if (mask == 3)
+    Out_Printf(ratios, "Biegung: max(%.3f + 0.7 × %.3f; %.3f + 0.7 × %.3f) = %.3f", rh, rv, rv, rh, g.u_bending);
+  else
+    Out_Printf(ratios, "Biegung: %.2f / %.2f = %.3f", mask & 2 ? g.sigma_v : g.sigma_h, g.f_m_d, g.u_bending);
+  out.push_back(ratios);
+  if (!(g.f_v_d > 0)) return out;
+  std::string shear;
+  Out_Printf(shear, "Schub: V╬\\d╬r = %.2f kN, ╦╬\\d╬r = 1.5 V╬\\d╬r / (k╬\\cr╬r b h) = %.2f N/mm², "
+                       "f╬\\v,d╬r = %.2f N/mm²: %.3f",
+             std::hypot(g.V_h, g.V_v), g.tau, g.f_v_d, g.u_shear);
+  out.push_back(shear);
+  return out;
+}
+
+// The deflection behind the percentage of a deflection check.
+std::string Deflection_Line(const PurlinDeflectionState& d) {
+  std::string s;
+  if (!d.found) return s;
+  Out_Printf(s, "maßgebend bei x = %.2f m: w = %.1f mm, w╬\\zul╬r = l / %.0f = %.2f m / %.0f = %.1f mm, U = %.3f",
+             d.x, d.w, d.divisor, d.span, d.divisor, d.limit, d.limit > 0 ? d.w / d.limit : 0.0);
+  return s;
+}
+
 }  // namespace
 
 void Write_Purlin_Check_Graphics(OliDocument& doc, int standard, const PurlinResult& r, const PrintOptions& o,
@@ -257,14 +300,24 @@ void Write_Purlin_Check_Graphics(OliDocument& doc, int standard, const PurlinRes
     if (o[PO_PURLIN_CHECK_DESCRIPTION])
       for (const std::string& l : Explanation(k, refs)) lines.push_back(l);
     if (standard != STANDARD_EUROCODE && k == PCHECK_W_INST) lines.push_back(Din_Rare_Line(r));
+    if (k == PCHECK_CAPACITY || k == PCHECK_ACCIDENTAL || (k == PCHECK_FIRE && !r.fire.burnt_through))
+      for (const std::string& l : Governing_Lines(k, r.direction_mask, c.governing)) lines.push_back(l);
+    if ((k == PCHECK_W_INST || k == PCHECK_W_FIN || k == PCHECK_W_NET_FIN) && c.deflection.found)
+      lines.push_back(Deflection_Line(c.deflection));
     const bool burnt = k == PCHECK_FIRE && r.fire.burnt_through;
     lines.push_back(burnt ? "Der Restquerschnitt ist durchgebrannt  ê  Nachweis nicht erfüllt." : Verdict(k, c.max));
     if (burnt || !graphic) {  // the description without utilisations along the purlin
       Write_Caption_Table(doc, Check_Title(standard, k), lines);
       continue;
     }
-    Open_Graphic_With_Caption(doc, Check_Title(standard, k), lines, 2.3);
-    Draw_Purlin_Utilisation(doc, r.samples, c.util, Purlin_Strip(kStripX0, kStripWidth, 2.0, r.samples.empty() ? 0.0 : r.samples.back()), 1.4);
+    Open_Graphic_With_Caption(doc, Check_Title(standard, k), lines, 3.1);
+    const double L = r.samples.empty() ? 0.0 : r.samples.back();
+    const PurlinStrip strip = Purlin_Strip(kStripX0, kStripWidth, 2.0, L);
+    Draw_Purlin_Utilisation(doc, r.samples, c.util, strip, 1.4);
+    std::vector<double> supports;
+    for (const PurlinPoint& pt : r.points)
+      if (pt.support) supports.push_back(pt.x);
+    Draw_Purlin_Axis(doc, supports, Purlin_Letter(r.index), strip, L);
     Close_Graphic(doc);
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/member_results.h"
 #include "host/out_printf.h"
@@ -47,12 +48,57 @@ bool Differs(Point a, Point b) { return a.x != b.x || a.y != b.y; }
 
 void Line(OliDocument& doc, Point a, Point b) { Oli_Printf(doc, "1 %f %f %f %f\n", a.x, a.y, b.x, b.y); }
 
-// A hatch line in blue (non-negative value) or red, then back to black.
+// A hatch line in blue (non-negative value) or red, then back to black. A
+// negative value's hatch leans (its foot moved along the member by 0.3 of
+// the ordinate), so + and - differ in a black-and-white print as well.
 void Hatch(OliDocument& doc, Point base, Point ordinate, double value, bool coloured) {
   if (!Differs(base, ordinate)) return;
   if (coloured) Oli_Printf(doc, "61\n%s\n4 2\n60\n", value >= 0 ? "50 0 0 255" : "50 255 0 0");
-  Line(doc, base, ordinate);
+  const Point foot = value >= 0 ? base
+                                : Point{base.x + 0.3 * (ordinate.y - base.y), base.y - 0.3 * (ordinate.x - base.x)};
+  Line(doc, foot, ordinate);
   if (coloured) Oli_Printf(doc, "61\n50 0 0 0\n4 1\n\n60\n");
+}
+
+// Where the ordinate labels of one drawing already stand (each label's
+// anchor), so that a node shared by two members is labelled once.
+using PlacedLabels = std::vector<Point>;
+
+// The signed value at point p of element e as a label beside the end of its
+// ordinate (outside the band), unless a label stands there already or the
+// value prints as zero. `scale` turns the value into the printed unit.
+void Label_Ordinate(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
+                    const FrameElement& e, int p, double v, double scale, PlacedLabels& placed) {
+  std::string text;
+  Out_Printf(text, scale == 1.0 ? "%+.2f" : "%+.1f", v * scale);
+  if (text == "+0.00" || text == "+0.0") return;
+  const Point b = Base(work, l, i, e, p);
+  const double side = v >= 0 ? 1.0 : -1.0;
+  const Point n{-e.sin * side, e.cos * side};  // unit normal towards the ordinate
+  const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
+  const double width = 0.1 * static_cast<double>(text.size());  // 0.2 cm text
+  const Point at{o.x + 0.1 * n.x - width / 2 + n.x * width / 2, o.y + 0.1 * n.y + 0.07 + n.y * 0.08};
+  for (const Point& q : placed)
+    if (std::fabs(q.x - at.x) < 0.6 && std::fabs(q.y - at.y) < 0.22) return;
+  placed.push_back(at);
+  Oli_Printf(doc, "  7 2\n  2 %f %f «%s»\n", at.x, at.y, text.c_str());
+}
+
+// Labels of a curve: the ordinates at both ends of every element (supports
+// and nodes) and at the element's extreme, each where `shown` holds.
+template <class ValueOf, class Shown>
+void Label_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
+                 ValueOf value_of, Shown shown, double scale, PlacedLabels& placed) {
+  for (const FrameElement& e : work.elements) {
+    if (e.point_count <= 0) continue;
+    int extreme = 0;
+    for (int p = 1; p < e.point_count; ++p)
+      if (std::fabs(value_of(e, p)) > std::fabs(value_of(e, extreme))) extreme = p;
+    for (const int p : {0, e.point_count - 1, extreme}) {
+      const double v = value_of(e, p);
+      if (shown(v)) Label_Ordinate(doc, work, l, i, f, e, p, v, scale, placed);
+    }
+  }
 }
 
 // One curve over every element: ordinates f * value(e, p) perpendicular to
@@ -165,8 +211,10 @@ void Draw_Force_Diagram(OliDocument& doc, const WorkingData& work, const Drawing
   if (vm < 0.0001) return;
   const double f = 0.45 / (l.s * vm);  // the largest value drawn 0.45 cm long
   Oli_Printf(doc, "4 1\n\n");
-  Draw_Curve(doc, work, l, i, f, [&](const FrameElement& e, int p) { return Component(At(e, lc, p), i); },
-             [](double) { return true; }, true);
+  const auto value = [&](const FrameElement& e, int p) { return Component(At(e, lc, p), i); };
+  Draw_Curve(doc, work, l, i, f, value, [](double) { return true; }, true);
+  PlacedLabels placed;
+  Label_Curve(doc, work, l, i, f, value, [](double) { return true; }, 1.0, placed);
   const std::size_t k = static_cast<std::size_t>(i);
   static constexpr const char* kTitle[3] = {"Momente", "Normalkräfte", "Querkräfte"};
   static constexpr double kTitleShift[3] = {0.8, 1.1, 0.9};
@@ -202,14 +250,17 @@ void Draw_Action_Envelope(OliDocument& doc, const WorkingData& work, const Drawi
     return e.extremes[a][static_cast<std::size_t>(p)];
   };
   const bool coloured = k >= 0;
+  const auto upper = [&](const FrameElement& e, int p) { return k < 0 ? extreme(e, p).w_max : extreme(e, p).max[kk][kk]; };
+  const auto lower = [&](const FrameElement& e, int p) { return k < 0 ? extreme(e, p).w_min : extreme(e, p).min[kk][kk]; };
+  const auto positive = [](double v) { return v > 0; };
+  const auto negative = [](double v) { return v < 0; };
   Oli_Printf(doc, "4 1\n");
-  Draw_Curve(doc, work, l, i, f,
-             [&](const FrameElement& e, int p) { return k < 0 ? extreme(e, p).w_max : extreme(e, p).max[kk][kk]; },
-             [](double v) { return v > 0; }, coloured);
-  Draw_Curve(doc, work, l, i, f,
-             [&](const FrameElement& e, int p) { return k < 0 ? extreme(e, p).w_min : extreme(e, p).min[kk][kk]; },
-             [](double v) { return v < 0; }, coloured);
+  Draw_Curve(doc, work, l, i, f, upper, positive, coloured);
+  Draw_Curve(doc, work, l, i, f, lower, negative, coloured);
   Draw_Skeleton(doc, work, l, i, 0.03);
+  PlacedLabels placed;  // forces in kN, kNm; deflections in mm
+  Label_Curve(doc, work, l, i, f, upper, positive, k < 0 ? 1000.0 : 1.0, placed);
+  Label_Curve(doc, work, l, i, f, lower, negative, k < 0 ? 1000.0 : 1.0, placed);
   std::string text;
   if (k == 0) Out_Printf(text, "max N = %.2f kN, min N = %.2f kN", r.max, r.min);
   else if (k == 1) Out_Printf(text, "max M = %.2f kNm, min M = %.2f kNm", r.max, r.min);

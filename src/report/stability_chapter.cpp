@@ -73,7 +73,7 @@ void Write_Stability_Chapter(OliDocument& doc, const Calculation& calc) {
                               ? "╗ = Knicklängenbeiwert, l╬\\ef╬r = Ersatzstablänge, k╬\\c╬r = Knickbeiwert nach EC5(1) 6.3.2."
                               : "╗ = Knicklängenbeiwert, l╬\\ef╬r = Ersatzstablänge, k╬\\c╬r = Knickbeiwert nach DIN 1052 10.3");
   OliTableLayout layout;
-  layout.headings.push_back("Abschnitt  Länge    ╗     l╬\\ef╬r    ê k╬\\c╬r");
+  layout.headings.push_back("Abschnitt  Länge    ╗     l╬\\ef╬r      k╬\\c╬r");
   layout.units.push_back("    -        m      -      m        -");
   Oli_Begin_Table(doc, caption, layout);
   std::vector<std::pair<int, int>> numbers;

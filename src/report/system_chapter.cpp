@@ -247,9 +247,10 @@ void Write_System_Values(OliDocument& doc, const RoofSystem& roof, const Working
   const bool mono = Is_Mono_Pitch(roof);
   const bool din = roof.design_standard == STANDARD_DIN;
   Write_Chapter_Heading(doc, "Systemkennwerte", 2);
-  Oli_Printf(doc, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n");
-  Oli_Printf(doc, " %f %f %f %f\n", 0.0, 0.0, 17.5, (mono ? 4.5 : 5.5) - (din ? 0.5 : 0.0));
-  ValueRows r{doc};
+  // The rows are written first so that the frame grows with them: a notch
+  // list of many supports wraps into further rows.
+  OliDocument rows;
+  ValueRows r{rows};
   if (mono) {
     Row(r, "Dachneigung:", Format("%.2f°", roof.pitch_left));
   } else {
@@ -269,6 +270,10 @@ void Write_System_Values(OliDocument& doc, const RoofSystem& roof, const Working
   Row(r, "Normen:", din ? "DIN 1055-100 (Lastfaktoren), DIN 1055-4+5 (Wind- und Schneelasten), DIN 1052 (Holzbau)"
                         : "Eurocode: EN 1990 (Lastfaktoren), EN 1991 (Wind- und Schneelasten), EN 1995 (Holzbau)");
   if (!din) Row(r, "nat. Anhang:", Annex_Text(annex_name));
+  const double fixed = (mono ? 4.5 : 5.5) - (din ? 0.5 : 0.0);
+  Oli_Printf(doc, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n");
+  Oli_Printf(doc, " %f %f %f %f\n", 0.0, 0.0, 17.5, std::max(fixed, r.y + 0.1));
+  doc.out += rows.out;
   Oli_Printf(doc, "0\n\n");
 }
 

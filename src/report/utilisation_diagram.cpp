@@ -2,10 +2,13 @@
 #include "report/utilisation_diagram.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "checks/overall_utilisation.h"
 #include "document/oli_blocks.h"
+#include "host/out_printf.h"
 #include "report/result_blocks.h"
 
 namespace kv {
@@ -19,9 +22,17 @@ struct Point2 {
   double x = 0, y = 0;
 };
 
-// The strip between axis and curve of one element, filled per interval.
+// The largest utilisation of a member in the drawing and the curve point
+// where it stands.
+struct MemberPeak {
+  double u = 0;
+  Point2 at;
+};
+
+// The strip between axis and curve of one element, filled per interval; the
+// member's peak is updated.
 void Draw_Element_Strip(OliDocument& doc, const Calculation& calc, const DrawingLayout& l, int e,
-                        int kind, double f) {
+                        int kind, double f, MemberPeak& peak) {
   const FrameElement& el = calc.work.elements[static_cast<std::size_t>(e)];
   const FrameNode& a = calc.work.nodes[static_cast<std::size_t>(el.node_start)];
   // Collar beam below its axis, rafters above theirs (outside the roof).
@@ -35,6 +46,7 @@ void Draw_Element_Strip(OliDocument& doc, const Calculation& calc, const Drawing
     base.push_back(b);
     curve.push_back({b.x - side * f * up * el.sin, b.y + side * f * up * el.cos});
     u.push_back(up);
+    if (up > peak.u) peak = {up, curve.back()};
   }
   for (std::size_t i = 1; i < base.size(); ++i) {
     const bool over = u[i] > 1.0;
@@ -47,6 +59,27 @@ void Draw_Element_Strip(OliDocument& doc, const Calculation& calc, const Drawing
     Oli_G_Line(doc, curve[i - 1].x, curve[i - 1].y, curve[i].x, curve[i].y);
   }
   Oli_G_Color(doc, 0, 0, 0);
+}
+
+// The supports as small triangles under their nodes with their letters, and
+// each member's largest utilisation written at its peak, so the strip reads
+// without the table beside it.
+void Draw_Supports_And_Peaks(OliDocument& doc, const Calculation& calc, const DrawingLayout& l,
+                             const std::array<MemberPeak, N_MEMBERS>& peaks) {
+  for (const FrameNode& n : calc.work.nodes) {
+    if (!(n.fix_x || n.fix_z) || n.support_number < 0) continue;
+    const double X = l.x0[0] + l.s * n.x, Y = l.y0[0] + l.s * n.z;
+    Oli_G_Polygon(doc, {{X, Y}, {X - 0.12, Y + 0.22}, {X + 0.12, Y + 0.22}});
+    Oli_G_Text_Style(doc, 3);
+    Oli_G_Text(doc, X - 0.08, Y + 0.5, std::string(1, static_cast<char>('A' + n.support_number)));
+  }
+  Oli_G_Text_Style(doc, 2);
+  for (const MemberPeak& p : peaks) {
+    if (!(p.u > 0)) continue;
+    std::string t;
+    Out_Printf(t, "%.2f", p.u);
+    Oli_G_Text(doc, p.at.x - 0.25, p.at.y - 0.08, t);
+  }
 }
 
 void Write_Member_Row(OliDocument& doc, int m, double u) {
@@ -92,9 +125,14 @@ void Write_Utilisation_Diagram(OliDocument& doc, const Calculation& calc, int ki
   Oli_Begin_Graphic_Cm(doc, OliCaption{}, std::max(size.width + 2 * margin, 1.0),
                        std::max(size.height + 2 * margin, 1.0));
   const double f = roof_max > 0 ? LARGEST_ORDINATE / roof_max : 0;
-  for (int e = 0; e < static_cast<int>(calc.work.elements.size()); ++e)
-    Draw_Element_Strip(doc, calc, l, e, kind, f);
+  std::array<MemberPeak, N_MEMBERS> peaks{};
+  for (int e = 0; e < static_cast<int>(calc.work.elements.size()); ++e) {
+    const int m = calc.work.elements[static_cast<std::size_t>(e)].member_type;
+    MemberPeak ignored;
+    Draw_Element_Strip(doc, calc, l, e, kind, f, m >= 0 && m < N_MEMBERS ? peaks[static_cast<std::size_t>(m)] : ignored);
+  }
   Draw_Skeleton(doc, calc.work, l, 0, 0.03);
+  Draw_Supports_And_Peaks(doc, calc, l, peaks);
   Oli_End_Graphic(doc);
   Oli_Printf(doc, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 0\n   max U = %5.2f\n#END_OF_TEXT\n", roof_max);
   Oli_Line(doc, "#SHOWTABLE");

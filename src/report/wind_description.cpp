@@ -45,8 +45,8 @@ void Write_Site_Rows(OliDocument& doc, const WindInput& w, double altitude) {
   }
   y += 0.1;  // q(h) 0.6 cm below the "d:" row, written twice for a bold look
   Oli_Printf(doc, "  7 4\n");
-  Oli_Printf(doc, "  2 %f %f «ê q(h):»\n", 0.1, y);
-  Oli_Printf(doc, "  2 %f %f «ê q(h):»\n", 0.112, y);
+  Oli_Printf(doc, "  2 %f %f «q(h):»\n", 0.1, y);
+  Oli_Printf(doc, "  2 %f %f «q(h):»\n", 0.112, y);
   Oli_Printf(doc, "  2 %f %f «%.2f kN/m²»\n", value, y, w.qh);
   Oli_Printf(doc, "  2 %f %f «%.2f kN/m²»\n", value + 0.012, y, w.qh);
 }

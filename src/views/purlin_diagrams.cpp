@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/out_printf.h"
 #include "views/result_drawings.h"
 #include "views/roof_sketch.h"
 
@@ -31,9 +32,9 @@ Axis Purlin_Axis(const PurlinResult& r, int w, double y) {
 double Printed(double v) { return std::fabs(v) < 0.005 ? 0.0 : v; }
 
 std::string Fmt(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, Printed(v));
-  return buf;
+  std::string text;
+  Out_Printf(text, format, Printed(v));
+  return text;
 }
 
 SheetItem Drawing_Of(const std::string& name, int y, int w, int id) {

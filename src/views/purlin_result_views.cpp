@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/out_printf.h"
+#include "purlins/purlin_analysis.h"
 #include "views/purlin_diagrams.h"
 #include "views/result_drawings.h"
 #include "views/result_panels.h"
@@ -16,9 +18,9 @@ constexpr const char* TEXT = "#1f2933";
 constexpr const char* MUTED = "#9aa5b1";
 
 std::string Fmt(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
+  std::string text;
+  Out_Printf(text, format, v);  // never a negative zero
+  return text;
 }
 
 // A drawing of text rows in the page area.
@@ -142,10 +144,16 @@ std::vector<PurlinLoadLine> Load_Lines(const Calculation& calc, const PurlinResu
   } else if (c.zone_count == 0) {
     lines.push_back({"Mannlast", "bei x = " + Fmt("%.3f m", c.x1), Fmt("P = %.3f kN", c.point_load)});
   } else {
+    // Each zone with its stretch of the purlin, as the document lists it.
     const auto& q = d == PURLIN_DIR_H ? c.h_loads : c.v_loads;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(std::min(c.zone_count, 3)); ++k)
-      lines.push_back({"aus Lagerkraft " + support + Rafter_Case_Name(calc, c.rafter_case[k]), per_rafter(q[k] * spacing),
-                       Fmt("%.3f kN/m", q[k])});
+    const double L = Purlin_Span_Sum(calc.roof.purlins.purlin[static_cast<std::size_t>(r.index)]);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(std::min(c.zone_count, 3)); ++k) {
+      double a = 0, b = 0;
+      Purlin_Zone_Bounds(c, static_cast<int>(k), L, a, b);
+      lines.push_back({Fmt("x = %.2f", a) + Fmt(" ... %.2f m: aus Lagerkraft ", b) + support +
+                           Rafter_Case_Name(calc, c.rafter_case[k]),
+                       per_rafter(q[k] * spacing), Fmt("%.3f kN/m", q[k])});
+    }
   }
   return lines;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "analysis/member_results.h"
+#include "host/out_printf.h"
 
 namespace kv {
 namespace {
@@ -106,9 +107,9 @@ void Add_Curve(const WorkingData& work, const Map& m, double k,
 }
 
 std::string Printf_Text(const char* format, double a, double b) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, format, a, b);
-  return buf;
+  std::string text;
+  Out_Printf(text, format, a, b);  // never a negative zero
+  return text;
 }
 
 double Case_Value(const ResultPoint& r, int quantity) {

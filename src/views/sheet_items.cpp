@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "host/out_printf.h"
 #include "host/sheet_json.h"
 #include "host/text_scan.h"
 
@@ -27,9 +28,9 @@ SheetItem Page_Text(const std::string& text, int x, int y, int w) {
 }
 
 std::string Format_Number(const char* format, double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, value);
-  return buf;
+  std::string text;
+  Out_Printf(text, format, value);  // never a negative zero
+  return text;
 }
 
 SheetItem Page_Number(int id, const std::string& label, double value, const char* format,

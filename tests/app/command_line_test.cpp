@@ -576,6 +576,20 @@ TEST(CommandLine, TheDocumentOpensWithTheSystemChapterAndItsLoadStructure) {
   EXPECT_NE(doc.find(" Kehlbalken       "), std::string::npos);
 }
 
+// What Chromium prints in a headless run without a session bus is noise; any
+// other line is a message the user sees.
+TEST(CommandLine, ChromiumNoiseIsDroppedAndRealMessagesKept) {
+  const std::string output =
+      "/usr/bin/chromium: 9: [: 25270333440: unexpected operator\n"
+      "[1:2:0102/173517.228428:ERROR:dbus/bus.cc:405] Failed to connect to the bus: Failed to connect to socket\n"
+      "[1:2:0102/173517.228564:ERROR:dbus/bus.cc:405] Failed to connect to the bus: Could not parse server address\n"
+      "[1:3:0102/173517.3:ERROR:net/net.cc:1] file not found: /tmp/x.html\n"
+      "\n"
+      "1350595 bytes written to file /tmp/P_DOC.pdf\n";
+  EXPECT_EQ(Chromium_Messages_To_Show(output), "[1:3:0102/173517.3:ERROR:net/net.cc:1] file not found: /tmp/x.html");
+  EXPECT_EQ(Chromium_Messages_To_Show(""), "");
+}
+
 // --pdf: an A4 PDF of the document with the page font embedded.
 TEST(CommandLine, PdfOfTheDocumentCarriesThePageFont) {
   if (::access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed";
@@ -583,8 +597,15 @@ TEST(CommandLine, PdfOfTheDocumentCarriesThePageFont) {
   HeadlessHost host = Host_With_Env(tmp.dir.path);
   ASSERT_EQ(Main(host, {"--batch", "P"}).status, EXIT_OK);
   HeadlessHost pdf = Host_With_Env(tmp.dir.path);
+  // Chromium writes to the terminal directly (the file descriptor, not the
+  // program's stream): its D-Bus complaints must not get there.
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
   const RunResult r = Main(pdf, {"--pdf", "P"});
+  const std::string terminal = testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
   ASSERT_EQ(r.status, EXIT_OK) << r.err;
+  EXPECT_EQ(terminal.find("dbus"), std::string::npos) << terminal;
+  EXPECT_EQ(terminal.find("bytes written"), std::string::npos) << terminal;
   const std::string bytes = kv_test::Read_Bytes("P_DOC.pdf");
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
   EXPECT_NE(bytes.find("LiberationSans"), std::string::npos);

@@ -13,7 +13,7 @@ TEST(OliMarkup, ReportFontSymbolsFromTheirCp850Bytes) {
     unsigned char byte;
     const char* shown;
   } table[] = {
-      {0xBA, "α"}, {0xBB, "β"}, {0xC0, "γ"}, {0xB8, "ψ"}, {0xFA, "³"}, {0xCC, "σ"},
+      {0xBA, "α"}, {0xBB, "β"}, {0xC0, "γ"}, {0xB8, "ψ"}, {0xFA, "³"}, {0xCC, "σ"}, {0xCB, "τ"},
       {0xD1, "ξ"}, {0xF3, "≤"}, {0xA3, "Δ"}, {0xC6, "μ"}, {0xB2, "Σ"}, {0x88, "▸"},
       // ordinary German text stays as it is
       {0x84, "ä"}, {0x94, "ö"}, {0x81, "ü"}, {0xE1, "ß"}, {0xF8, "°"}, {0xFD, "²"},

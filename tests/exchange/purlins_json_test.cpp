@@ -93,8 +93,8 @@ TEST(PurlinsJson, UnsolvablePurlinKeepsTheStiffnessOfItsSection) {
   Write_Document(oli, PrintListInput{f.s.calc, options, "", {}, {}});
   const std::size_t chapter_b = oli.out.find("Pfette B");
   ASSERT_NE(chapter_b, std::string::npos);
-  EXPECT_NE(oli.out.find("EI = 4950 kN/m", chapter_b), std::string::npos);
-  EXPECT_EQ(oli.out.find("EI = 0 kN/m", chapter_b), std::string::npos);
+  EXPECT_NE(oli.out.find("EI = 4950 kNm²", chapter_b), std::string::npos);
+  EXPECT_EQ(oli.out.find("EI = 0 kNm", chapter_b), std::string::npos);
 }
 
 

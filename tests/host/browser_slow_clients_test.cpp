@@ -202,3 +202,44 @@ TEST(BrowserSlowClients, StoppingDoesNotWaitForIdleConnections) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// One receive of at most 64 kB once data is there (at most 5 s).
+std::string Receive_Once(const RawClient& c) {
+  pollfd p{c.fd, POLLIN, 0};
+  if (::poll(&p, 1, 5000) <= 0) return "";
+  std::string buffer(65536, '\0');
+  const ssize_t n = ::recv(c.fd, buffer.data(), buffer.size(), 0);
+  buffer.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return buffer;
+}
+
+// Whether `text` holds a whole response: its header and as many bytes of
+// body as Content-Length says.
+bool Whole_Response(const std::string& text) {
+  const std::size_t end = text.find("\r\n\r\n");
+  const std::size_t field = text.find("Content-Length: ");
+  if (end == std::string::npos || field == std::string::npos || field > end) return false;
+  const std::size_t length = std::stoul(text.substr(field + 16));
+  return text.size() == end + 4 + length;
+}
+
+// A response written as header and body in two sends, with Nagle's
+// algorithm on, keeps its body back until the browser acknowledges the
+// header, which a browser delays by up to 40 ms on a keep-alive connection.
+// Each response must leave in one send: one receive then holds all of it.
+TEST(BrowserSlowClients, EveryResponseOnAKeepAliveConnectionArrivesInOnePiece) {
+  Served s;
+  RawClient c(s.host->Port());
+  ASSERT_GE(c.fd, 0);
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(c.Send(s.Valid_Get()));
+    const std::string got = Receive_Once(c);
+    EXPECT_TRUE(Whole_Response(got)) << "request " << i << ": " << got.size() << " bytes in the first piece";
+  }
+}
+
+}  // namespace
+}  // namespace kv

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@
 #include "model/input_clamps.h"
 #include "app/program_state.h"
 #include "checks/overall_utilisation.h"
+#include "host/codec_cp850.h"
 #include "nad/nad_store.h"
 #include "report/check_chapters.h"
+#include "report/utilisation_diagram.h"
 #include "../test_support.h"
 
 using namespace kv;
@@ -251,6 +254,71 @@ TEST(CheckChapters, FormalVerificationReproducesEveryMembersMaximumUtilisation) 
         EXPECT_NEAR(ps.U, U, 0.005) << where;
       }
     }
+  }
+}
+
+// Slips a checking engineer would return the document for: the normal force
+// named "Zug" beside a negative N_d (tension is positive), the shear stress
+// written as t instead of tau, a negative zero, and table rows of an action
+// with an umlaut one column short ("%-20s" pads by bytes).
+TEST(CheckChapters, FormalSheetsNameTheSenseOfNAndTablesAlignByCharacters) {
+  for (const int standard : {STANDARD_DIN, STANDARD_EUROCODE}) {
+    ProgramState p;
+    Run_Roof(p, standard);
+    OliDocument doc;
+    Write_Check_Chapters(doc, p.calc, Options(true, false, true));
+    const std::string& t = doc.out;
+    const std::regex sheet("maßgebende Schnittgrößen: ([^»]*)»[\\s\\S]*?«N╬\\\\d╬r = +(-?[0-9]+\\.[0-9]+),");
+    int sheets = 0;
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), sheet); it != std::sregex_iterator(); ++it, ++sheets) {
+      const std::string words = (*it)[1].str();
+      const double N = std::stod((*it)[2].str());
+      EXPECT_EQ(words.find("zug "), std::string::npos) << words;
+      const char* sense = N < 0 ? "N (Druck)" : N > 0 ? "N (Zug)" : "N";
+      EXPECT_NE(words.find(sense), std::string::npos) << words << " beside N_d = " << N;
+      const bool named = words.find("(Zug)") != std::string::npos || words.find("(Druck)") != std::string::npos;
+      EXPECT_EQ(named, N != 0) << words << " beside N_d = " << N;
+    }
+    EXPECT_GE(sheets, 9) << "three members in three design situations";
+    EXPECT_NE(t.find("╦╬\\d╬r =  1.5 V╬\\d╬r / A"), std::string::npos);
+    EXPECT_EQ(t.find("t╬\\d╬r ="), std::string::npos);
+    EXPECT_FALSE(std::regex_search(t, std::regex("-0\\.0*(?![0-9])"))) << "a negative zero";
+    // "ständige Lasten" holds an umlaut: in each table its values start in
+    // the same character column as those of the wind row below it.
+    int rows = 0;
+    std::size_t standing = 0;
+    std::istringstream in(t);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("#", 0) == 0) standing = 0;  // a new table
+      const bool g = line.rfind(" ständige Lasten", 0) == 0, w = line.rfind(" Windlasten", 0) == 0 && standing > 0;
+      if (!g && !w) continue;
+      const std::size_t column = Utf8_Length(line.substr(0, line.find_first_of("0123456789")));
+      if (g) {
+        standing = column;
+        continue;
+      }
+      EXPECT_EQ(column, standing) << line;
+      ++rows;
+    }
+    EXPECT_GE(rows, 2);
+  }
+}
+
+// The utilisation strip marks the collar roof's two supports with their
+// letters and writes each member's largest utilisation at its peak: the
+// values of the member table printed under it.
+TEST(CheckChapters, UtilisationStripMarksTheSupportsAndLabelsEachMembersPeak) {
+  ProgramState p;
+  Run_Roof(p, STANDARD_EUROCODE);
+  OliDocument doc;
+  Write_Utilisation_Diagram(doc, p.calc, KIND_MAIN);
+  const std::string graphic = doc.out.substr(0, doc.out.find("max U ="));
+  EXPECT_NE(graphic.find("«A»"), std::string::npos);
+  EXPECT_NE(graphic.find("«B»"), std::string::npos);
+  for (int m = 0; m < 3; ++m) {
+    char label[32];
+    std::snprintf(label, sizeof label, "«%.2f»", Member_Max_Of_Kind(p.calc.results, m, KIND_MAIN));
+    EXPECT_NE(graphic.find(label), std::string::npos) << "member " << m << " " << label;
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 TEST(UtilisationText, TwoDecimalsAndExponentFormBeyondABillion) {
   struct Case { double u; const char* text; };
   const Case cases[] = {
-      {0.534, "0.53"}, {1.0, "1.00"}, {-0.004, "-0.00"}, {999999999.994, "999999999.99"},
+      {0.534, "0.53"}, {1.0, "1.00"}, {-0.004, "0.00"}, {999999999.994, "999999999.99"},
       {1e9, "1.00e+09"}, {1e308, "1.00e+308"}, {std::numeric_limits<double>::max(), "1.80e+308"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utilisation_Text(c.u), c.text) << c.u;

@@ -274,6 +274,26 @@ TEST(PurlinChapters, EachPrintOptionSwitchesExactlyItsBlocks) {
     }
   }
 }
+// The deflection check names its governing deflection and limit: on spans of
+// 4 m the limit of w_inst is l / limit_inst of the settings, and the printed
+// U is w over that limit, the check's maximum.
+TEST(PurlinChapters, DeflectionCheckPrintsTheDeflectionAndTheLimitBehindItsPercentage) {
+  ProgramState s;
+  const PurlinResult* r = Calculated_Two_Span(s, 4.0);
+  ASSERT_NE(r, nullptr);
+  const PurlinCheck& c = r->checks[PCHECK_W_INST];
+  ASSERT_EQ(c.ran, 1);
+  const PurlinDeflectionState& d = c.deflection;
+  ASSERT_EQ(d.found, 1);
+  EXPECT_DOUBLE_EQ(d.span, 4.0);
+  EXPECT_NEAR(d.divisor, s.calc.checks.limit_inst, 1e-9);
+  EXPECT_NEAR(d.limit, 4000.0 / s.calc.checks.limit_inst, 1e-9);
+  EXPECT_NEAR(d.w / d.limit, c.max, 1e-9);
+  char line[96];
+  std::snprintf(line, sizeof line, "= 4.00 m / %.0f = %.1f mm, U = %.3f", s.calc.checks.limit_inst,
+                4000.0 / s.calc.checks.limit_inst, c.max);
+  EXPECT_NE(Chapters(s, PrintOptions{}).find(line), std::string::npos) << line;
+}
 
 }  // namespace
 }  // namespace kv
@@ -295,6 +315,82 @@ TEST(PurlinChapters, BiaxialPurlinSaysTheExtremesArePaired) {
   ASSERT_EQ(r->direction_mask, 3) << "support A is held both ways: the purlin bends about both axes";
   const std::string text = Chapters(s, PrintOptions{});
   EXPECT_NE(text.find("Doppelbiegung: die Extremalwerte beider Richtungen werden zusammengesetzt"), std::string::npos);
+}
+
+// The values printed behind the capacity percentage: the bending stresses
+// are M / W with W = b h² / 6 of the section, the biaxial rule
+// max(rh + 0.7 rv, rv + 0.7 rh) of the ratios sigma / f_m,d, and the larger
+// of bending and shear is the check's maximum (found again at its sample).
+TEST(PurlinChapters, CapacityPrintsTheValuesBehindItsPercentage) {
+  ProgramState s;
+  const PurlinResult* r = Calculated_Two_Span(s, 4.0);
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->direction_mask, 3);
+  const Purlin& p = s.roof.purlins.purlin[0];
+  const PurlinGoverningState& g = r->checks[PCHECK_CAPACITY].governing;
+  ASSERT_EQ(g.found, 1);
+  const double W_v = p.width_cm * p.height_cm * p.height_cm / 6 * 1e-6;  // [m³]
+  const double W_h = p.height_cm * p.width_cm * p.width_cm / 6 * 1e-6;
+  EXPECT_NEAR(g.sigma_v, std::abs(g.M_v) / W_v / 1000, 1e-9);
+  EXPECT_NEAR(g.sigma_h, std::abs(g.M_h) / W_h / 1000, 1e-9);
+  StrengthValues fk;
+  ASSERT_TRUE(Get_Strength_Values(s.calc.roof.design_standard, r->material_family, r->grade, 0, fk));
+  EXPECT_NEAR(g.f_m_d, g.k_mod * fk.fm_k / 1000 / s.calc.checks.gamma_m, 1e-9);
+  const double rh = g.sigma_h / g.f_m_d, rv = g.sigma_v / g.f_m_d;
+  EXPECT_NEAR(g.u_bending, std::max(rh + 0.7 * rv, rv + 0.7 * rh), 1e-9);
+  EXPECT_NEAR(std::max(g.u_bending, g.u_shear), r->checks[PCHECK_CAPACITY].max, 1e-9);
+  EXPECT_GE(g.x, 0.0);
+  EXPECT_LE(g.x, 8.0);
+
+  // The printed ratios give the printed bending utilisation.
+  const std::string doc = Chapters(s, PrintOptions{});
+  const std::regex line("Biegung: max\\(([0-9.]+) \\+ 0\\.7 × ([0-9.]+); ([0-9.]+) \\+ 0\\.7 × ([0-9.]+)\\) = ([0-9.]+)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(doc, m, line));
+  const double a = std::stod(m[1].str()), b = std::stod(m[2].str()), c = std::stod(m[5].str());
+  EXPECT_EQ(m[1].str(), m[4].str());
+  EXPECT_EQ(m[2].str(), m[3].str());
+  EXPECT_NEAR(c, std::max(a + 0.7 * b, b + 0.7 * a), 0.002);
+}
+
+// The bearing check names what A_ef stands for: 500 cm² under a purlin of
+// b = 20 cm is an effective contact length of 25 cm; k_c,90 = 1.5 of solid
+// softwood rests on supports at least 2 h = 0.60 m apart (spans of 4 m).
+TEST(PurlinChapters, BearingCheckShowsContactWidthLengthAndTheConditionOfKc90) {
+  ProgramState s;
+  const PurlinResult* r = Calculated_Two_Span(s, 4.0);
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(s.roof.purlins.purlin[0].width_cm, 20.0);
+  ASSERT_EQ(s.roof.purlins.purlin[0].height_cm, 30.0);
+  const std::string doc = Chapters(s, PrintOptions{});
+  EXPECT_NE(doc.find("A╬\\ef╬r = 500.0 cm² = 20.0 cm × 25.0 cm"), std::string::npos);
+  EXPECT_NE(doc.find("Lagerabstand l╬\\1╬r mindestens 2 h = 0.60 m; kleinste Stützweite 4.00 m (erfüllt)"),
+            std::string::npos);
+}
+
+// A zoned load case lists each zone with its stretch of the purlin: the
+// zones follow each other without gap from 0 to the purlin's length.
+TEST(PurlinChapters, LoadZonesAreListedWithTheirBoundsAlongThePurlin) {
+  ProgramState s;
+  ASSERT_NE(Calculated_Two_Span(s, 4.0), nullptr);
+  PrintOptions o;
+  o.on[PO_PURLIN_RELEVANT_ONLY] = false;
+  const std::string doc = Chapters(s, o);
+  const std::regex zone(" x = ([0-9.]+) \\.\\.\\. ([0-9.]+) m: aus Lagerkraft");
+  int tables = 0;
+  for (std::size_t at = doc.find("#SHOWTABLE"); at != std::string::npos; at = doc.find("#SHOWTABLE", at + 1)) {
+    const std::string table = doc.substr(at, doc.find("#END_OF_TEXT", at) - at);
+    double end = 0;
+    int zones = 0;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), zone); it != std::sregex_iterator(); ++it, ++zones) {
+      EXPECT_NEAR(std::stod((*it)[1].str()), end, 1e-9) << table;
+      end = std::stod((*it)[2].str());
+    }
+    if (zones == 0) continue;
+    ++tables;
+    EXPECT_NEAR(end, 8.0, 1e-9) << table;
+  }
+  EXPECT_GT(tables, 0);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "model/input_clamps.h"
@@ -126,6 +128,56 @@ TEST(ResultBlocks, ALoadCaseWithoutMomentsDrawsTheOtherDiagramsOnly) {
   EXPECT_NE(doc.out.find("«max V = 5.00 kN, min V = -5.00 kN»"), std::string::npos);
   EXPECT_NE(doc.out.find("61\n50 255 0 0\n4 2\n60\n"), std::string::npos) << "negative values in red";
   EXPECT_NE(doc.out.find("61\n50 0 0 255\n4 2\n60\n"), std::string::npos) << "positive values in blue";
+}
+
+// The shear diagram of the beam names its ordinates: V = q (L/2 - x) is
+// +5.00 kN at A and -5.00 kN at B (qL/2), each label with its sign; the
+// moment diagram's one label is its extreme qL²/8 = 5.00 kNm (zero at the
+// supports is not labelled). A negative value's hatch leans, a positive
+// one's stands perpendicular to the (horizontal) beam, so the signs differ
+// without colour too.
+TEST(ResultBlocks, ForceDiagramsLabelTheirOrdinatesWithSignsAndHatchNegativesLeaning) {
+  Beam b;
+  DrawingLayout layout;
+  static_cast<void>(Layout_Single(b.s.roof, 8.0, 4.0, layout));
+  const auto labels = [&](int quantity) {
+    OliDocument doc;
+    Draw_Force_Diagram(doc, b.s.calc.work, layout, 0, quantity);
+    std::vector<std::string> out;
+    std::istringstream in(doc.out);
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t a = line.find("«"), z = line.find("»");
+      if (a == std::string::npos || z == std::string::npos) continue;
+      const std::string text = line.substr(a + 2, z - a - 2);
+      if (text[0] == '+' || text[0] == '-') out.push_back(text);
+    }
+    return std::make_pair(out, doc.out);
+  };
+  const auto [shear, shear_doc] = labels(2);
+  EXPECT_EQ(shear, (std::vector<std::string>{"+5.00", "-5.00"})) << shear_doc;
+  const auto [moment, moment_doc] = labels(0);
+  ASSERT_EQ(moment.size(), 1u) << moment_doc;
+  EXPECT_NEAR(std::abs(std::stod(moment[0])), kQ * kL * kL / 8, 0.01);
+
+  // Hatch lines follow their colour command: blue 0 0 255, red 255 0 0.
+  int upright = 0, leaning = 0;
+  std::istringstream in(shear_doc);
+  std::string colour;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("50 ", 0) == 0) colour = line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if ((colour != "50 0 0 255" && colour != "50 255 0 0") || std::sscanf(line.c_str(), "1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) != 4) continue;
+    if (colour == "50 0 0 255") {
+      EXPECT_NEAR(x1, x2, 1e-6) << line;
+      ++upright;
+    } else {
+      EXPECT_NEAR(std::abs(x1 - x2), 0.3 * std::abs(y1 - y2), 1e-5) << line;  // foot moved 0.3 of the ordinate
+      EXPECT_GT(std::abs(y1 - y2), 0.0) << line;
+      ++leaning;
+    }
+  }
+  EXPECT_GT(upright, 0);
+  EXPECT_GT(leaning, 0);
 }
 
 }  // namespace

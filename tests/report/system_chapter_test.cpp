@@ -4,6 +4,8 @@
 // hand, and the chapter switched by the print options.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -137,19 +139,26 @@ TEST(SystemChapter, ANarrowSpanSetsItsTextBesideTheDimensionLine) {
       << vertical.out;
 }
 
+// `count` vertically held supports A, B, ... with notches 2.0 cm deep, each
+// `step` cm deeper than the one before.
+WorkingData Notched_Supports(int count, double step) {
+  WorkingData work;
+  for (int i = 0; i < count; ++i) {
+    FrameNode n;
+    n.fix_z = 1;
+    n.support_number = i;
+    n.notch_depth = 2.0 + step * i;
+    work.nodes.push_back(n);
+  }
+  return work;
+}
+
 TEST(SystemChapter, EightNotchedSupportsWrapAfterTheSixthEntry) {
   RoofSystem roof;
   Set_System_Defaults(roof);
   roof.roof_type = ROOF_MONO_PITCH;
   Validate_System(roof);
-  WorkingData work;
-  for (int i = 0; i < 8; ++i) {
-    FrameNode n;
-    n.fix_z = 1;
-    n.support_number = i;
-    n.notch_depth = 2.0 + 0.5 * i;
-    work.nodes.push_back(n);
-  }
+  WorkingData work = Notched_Supports(8, 0.5);
   work.nodes.push_back(FrameNode{});  // a free node: no entry
   OliDocument doc;
   Write_System_Values(doc, roof, work, "Deutschland");
@@ -162,6 +171,29 @@ TEST(SystemChapter, EightNotchedSupportsWrapAfterTheSixthEntry) {
   EXPECT_NE(doc.out.find("  2 3.300000 2.780000 «G: 5.0cm, H: 5.5cm»\n"), std::string::npos) << doc.out;
   EXPECT_NE(doc.out.find("  2 3.300000 3.280000 «links: "), std::string::npos) << "next row 0.5 cm lower";
   EXPECT_NE(doc.out.find("«NA-DE (Deutschland)»"), std::string::npos);
+}
+
+// With 32 notched supports the notch list wraps into seven rows; the frame of
+// the values grows with them, so no row prints below it (over the next
+// heading). Every text's baseline lies inside the frame's height.
+TEST(SystemChapter, TheValuesFrameHoldsALongNotchList) {
+  RoofSystem roof;
+  Set_System_Defaults(roof);
+  Validate_System(roof);
+  const WorkingData work = Notched_Supports(32, 0.0);
+  OliDocument doc;
+  Write_System_Values(doc, roof, work, "Deutschland");
+  double height = 0;
+  ASSERT_EQ(std::sscanf(doc.out.c_str() + doc.out.find("-1\n", doc.out.find("#SHOWGRAFIC")) + 3, " %*f %*f %*f %lf", &height), 1) << doc.out;
+  const std::regex text("  2 [0-9.]+ ([0-9.]+) «");
+  double lowest = 0;
+  for (auto it = std::sregex_iterator(doc.out.begin(), doc.out.end(), text); it != std::sregex_iterator(); ++it)
+    lowest = std::max(lowest, std::stod((*it)[1].str()));
+  // The default mono-pitch roof: four rows of 0.5 cm before the notches;
+  // 32 entries = 6 + 5 x 5 + 1, so six continuation rows 0.38 cm apart;
+  // then overhangs, standards and annex.
+  EXPECT_NEAR(lowest, 0.4 + 0.5 * 4 + 6 * 0.38 + 0.5 * 3, 1e-6) << doc.out;
+  EXPECT_GT(height, lowest) << doc.out;
 }
 
 TEST(SystemChapter, ElasticValuesOfTheDefaultRafterByHand) {

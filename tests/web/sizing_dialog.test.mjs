@@ -1,7 +1,8 @@
 // End to end: "Bemessen" on the System tab. The dialog lists the lightest
 // sections that pass every check with the current choice; "übernehmen" of
-// the first row makes its section the rafter's and the component file says
-// the search set it.
+// the first row makes its section the rafter's, "rückgängig" takes it back
+// in one step and "wiederholen" again, and the component file says the
+// search set it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -41,6 +42,15 @@ test('the section search takes a row over', { timeout: 90000 }, async () => {
     await treePage(page, 'Material');
     assert.equal(Number(await page.locator('main [data-id="353"] input').inputValue()), Number(narrowed[1]));
     assert.equal(Number(await page.locator('main [data-id="354"] input').inputValue()), 8);
+
+    // One undo step gives the typed section back, one redo the search's again.
+    const sectionIs = (h, b) => page.waitForFunction(([h, b]) =>
+      Number(document.querySelector('main [data-id="353"] input')?.value) === h &&
+      Number(document.querySelector('main [data-id="354"] input')?.value) === b, [h, b]);
+    await page.click('header .tool[title="rückgängig"]');
+    await sectionIs(16, 12);
+    await page.click('header .tool[title="wiederholen"]');
+    await sectionIs(Number(narrowed[1]), 8);
 
     await page.click('header .tool[title="Ende"]');
     await page.waitForSelector('.ended');
