@@ -4,7 +4,7 @@
 set -euo pipefail
 # clang with its runtime libraries builds the fuzzers (-fsanitize=fuzzer).
 PKGS=(cmake ninja-build g++ python3 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcpp-httplib-dev pkg-config chromium fonts-liberation nodejs
-      clang libclang-rt-14-dev dpkg-dev lintian)
+      clang libclang-rt-14-dev dpkg-dev lintian poppler-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -23,6 +23,26 @@ function el(tag, attrs, ...children) {
   return e;
 }
 
+// An engineering notation written with an underscore ("s_k", "q_b,eff",
+// "k_mod", "γ_M") is shown with a real subscript; everything else of the
+// text stays plain text. Returns a text node or a fragment of text nodes
+// and <sub> elements.
+const NOTATION = /(^|[^A-Za-z0-9_])([A-Za-zγψχμ]{1,2})_([A-Za-z0-9]{1,4}(?:,[A-Za-z0-9]{1,4})*)(?![A-Za-z0-9_])/g;
+function notation(text) {
+  const s = String(text);
+  const found = [...s.matchAll(NOTATION)];
+  if (!found.length) return document.createTextNode(s);
+  const f = document.createDocumentFragment();
+  let at = 0;
+  for (const m of found) {
+    const start = m.index + m[1].length;
+    f.append(s.slice(at, start) + m[2], el('sub', {}, m[3]));
+    at = m.index + m[0].length;
+  }
+  f.append(s.slice(at));
+  return f;
+}
+
 function svg(tag, attrs) {
   const e = document.createElementNS(SVG, tag);
   for (const [k, v] of Object.entries(attrs || {})) e.setAttribute(k, String(v));
@@ -162,7 +182,7 @@ function captionFor(it, input) {
   }
   const id = 'f' + it.id;
   input.id = id;
-  return el('label', { class: 'caption', for: id }, it.text);
+  return el('label', { class: 'caption', for: id }, notation(it.text));
 }
 
 // Sends a field's value once it is committed: on its change event, or on
@@ -232,7 +252,7 @@ function pictureList(it) {
     if (e.key === 'ArrowDown') { e.preventDefault(); pick(now + 1); }
     if (e.key === 'ArrowUp') { e.preventDefault(); pick(now - 1); }
   });
-  return el('div', {}, it.text ? el('span', { class: 'caption' }, it.text) : null, box);
+  return el('div', {}, it.text ? el('span', { class: 'caption' }, notation(it.text)) : null, box);
 }
 
 function choiceList(it) {
@@ -256,11 +276,11 @@ function pictureStrip(it) {
     b.addEventListener('click', () => sendEvent(it.id, [[it.id, String(i)]]));
     picks.append(b);
   });
-  return el('div', { class: 'strip' }, it.text ? el('span', { class: 'caption' }, it.text) : null, picks);
+  return el('div', { class: 'strip' }, it.text ? el('span', { class: 'caption' }, notation(it.text)) : null, picks);
 }
 
 function radioGroup(it) {
-  const fs = el('fieldset', { class: 'radio' }, el('legend', {}, it.text || ''));
+  const fs = el('fieldset', { class: 'radio' }, el('legend', {}, notation(it.text || '')));
   (it.choices || []).forEach((c, i) => {
     const r = el('input', { type: 'radio', name: 'r' + it.id, value: String(i), disabled: !it.active });
     r.checked = String(it.value) === String(i);
@@ -278,7 +298,7 @@ function checkBox(it) {
 }
 
 function readOnly(it) {
-  return el('div', {}, it.text ? el('span', { class: 'caption' }, it.text) : null,
+  return el('div', {}, it.text ? el('span', { class: 'caption' }, notation(it.text)) : null,
             el('output', { class: 'ro' }, it.value.trim()), it.unit ? el('span', { class: 'unit' }, it.unit) : null);
 }
 
@@ -303,7 +323,7 @@ function shapeNode(s) {
     }
     case 'text': {
       const t = svg('text', { x: p[0], y: p[1], 'text-anchor': s.anchor < 0 ? 'start' : s.anchor > 0 ? 'end' : 'middle' });
-      t.textContent = s.text || '';
+      svgNotation(t, s.text || '');
       if (s.fill && s.fill !== 'none') t.style.fill = s.fill;  // coloured texts (warnings, utilisations)
       if (s.bold) t.style.fontWeight = 'bold';
       return t;
@@ -312,9 +332,113 @@ function shapeNode(s) {
   return svg('g', {});
 }
 
+// A drawing's text with its notations subscripted (tspans, no markup).
+function svgNotation(t, text) {
+  const parts = notation(text);
+  if (parts.nodeType === Node.TEXT_NODE) { t.textContent = text; return; }
+  for (const n of parts.childNodes) {
+    if (n.nodeType === Node.TEXT_NODE) { t.append(n.textContent); continue; }
+    const sub = svg('tspan', { 'baseline-shift': 'sub', 'font-size': '75%' });
+    sub.textContent = n.textContent;
+    t.append(sub);
+  }
+}
+
+// ---- clickable shapes -----------------------------------------------------
+// A click goes to the nearest clickable shape, and only when it lies within
+// 3 screen pixels of it; a shape with no other clickable shape within 12
+// pixels gets a touch-sized area (6 pixels round it) instead.
+const HIT_NEAR = 3, HIT_TOUCH = 6, HIT_ALONE = 12;
+
+function segmentDistance(px, py, x1, y1, x2, y2) {
+  const dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+  const t = l2 ? Math.max(0, Math.min(1, ((px - x1) * dx + (py - y1) * dy) / l2)) : 0;
+  return Math.hypot(px - x1 - t * dx, py - y1 - t * dy);
+}
+
+function insidePolygon(px, py, p) {
+  let inside = false;
+  for (let i = 0, j = p.length - 2; i + 1 < p.length; j = i, i += 2) {
+    if ((p[i + 1] > py) !== (p[j + 1] > py) && px < (p[j] - p[i]) * (py - p[i + 1]) / (p[j + 1] - p[i + 1]) + p[i]) inside = !inside;
+  }
+  return inside;
+}
+
+// The points of a shape's outline in drawing units (an arc as a polyline).
+function outline(s) {
+  const p = s.points || [];
+  if (s.kind !== 'arc') return p;
+  const [cx, cy, r, a0, a1] = p, pts = [];
+  for (let k = 0; k <= 24; ++k) {
+    const a = (a0 + (a1 - a0) * k / 24) * Math.PI / 180;
+    pts.push(cx + r * Math.cos(a), cy - r * Math.sin(a));
+  }
+  return pts;
+}
+
+// Distance in drawing units from (x, y) to the axis of shape `s` (0 inside
+// a polygon, a circle or a text's box); `node` is the drawn shape.
+function centreDistance(s, node, x, y) {
+  const p = outline(s);
+  if (s.kind === 'circle') return Math.max(0, Math.hypot(x - p[0], y - p[1]) - p[2]);
+  if (s.kind === 'text') {
+    const b = node.getBBox();
+    return Math.hypot(Math.max(b.x - x, 0, x - b.x - b.width), Math.max(b.y - y, 0, y - b.y - b.height));
+  }
+  if (s.kind === 'polygon' && insidePolygon(x, y, p)) return 0;
+  let d = Infinity;
+  for (let i = 0; i + 3 < p.length; i += 2) d = Math.min(d, segmentDistance(x, y, p[i], p[i + 1], p[i + 2], p[i + 3]));
+  if (s.kind === 'polygon' && p.length >= 4) d = Math.min(d, segmentDistance(x, y, p[p.length - 2], p[p.length - 1], p[0], p[1]));
+  if (p.length === 2) d = Math.hypot(x - p[0], y - p[1]);
+  return d;
+}
+
+// The gap in drawing units between two boxes (0 when they touch or overlap).
+function boxGap(a, b) {
+  return Math.hypot(Math.max(0, a.x - b.x - b.width, b.x - a.x - a.width), Math.max(0, a.y - b.y - b.height, b.y - a.y - a.height));
+}
+
+// Pixels on screen per drawing unit.
+function drawingScale(root) {
+  const vb = root.viewBox.baseVal;
+  return vb && vb.width ? root.getBoundingClientRect().width / vb.width : 1;
+}
+
+// Gives each clickable shape its reach (screen pixels) and a transparent
+// twin of that width for the pointer; run once the drawing is on the page.
+function sizeHitAreas(root) {
+  const hits = [...root.querySelectorAll(':scope > g.hit')];
+  const boxes = hits.map((g) => g.querySelector('.vis').getBBox());
+  const scale = drawingScale(root);
+  hits.forEach((g, i) => {
+    const alone = boxes.every((b, k) => k === i || boxGap(boxes[i], b) * scale >= HIT_ALONE);
+    g.reach = alone ? HIT_TOUCH : HIT_NEAR;
+    const twin = g.querySelector('.twin');
+    twin.setAttribute('stroke-width', Number(twin.dataset.width) + 2 * g.reach / scale);
+  });
+}
+
+// The clickable shape a click at (clientX, clientY) means, or null.
+function hitAt(root, clientX, clientY) {
+  const m = root.getScreenCTM();
+  if (!m) return null;
+  const pt = new DOMPoint(clientX, clientY).matrixTransform(m.inverse());
+  const scale = drawingScale(root);
+  // Within reach of the drawn edge (half the stroke beside the axis); the
+  // nearest axis wins where two shapes meet.
+  let best = null, bestDistance = Infinity;
+  for (const g of root.querySelectorAll(':scope > g.hit')) {
+    const d = centreDistance(g.shape, g.querySelector('.vis'), pt.x, pt.y) * scale;
+    const half = g.shape.kind === 'text' ? 0 : (g.shape.width || 1) / 2 * scale;
+    if (d - half <= (g.reach || HIT_NEAR) && d < bestDistance) { best = g; bestDistance = d; }
+  }
+  return best;
+}
+
 function drawing(it) {
   const root = svg('svg', { class: 'drawing', width: it.w, height: it.h, viewBox: `0 0 ${it.w} ${it.h}`, role: 'img',
                             'data-w': it.w, 'data-h': it.h });
+  let clickable = false;
   for (const s of it.shapes || []) {
     const node = shapeNode(s);
     node.classList.add('vis');
@@ -327,26 +451,39 @@ function drawing(it) {
       continue;
     }
     if (s.hit === undefined) { root.append(node); continue; }
-    // A clickable shape: a wider transparent twin gives a hit area of 12 px.
+    clickable = true;
     const g = svg('g', { class: 'hit', tabindex: 0, role: 'button', 'data-hit': s.hit, 'aria-label': s.tooltip || '' });
+    g.shape = s;
     if (s.kind === 'polygon') node.classList.add('hitpoly');
     const twin = shapeNode(s);
+    twin.classList.add('twin');
+    twin.dataset.width = s.width || 1;
     twin.setAttribute('stroke', 'transparent');
-    twin.setAttribute('stroke-width', Math.max(12, s.width || 1));
+    twin.setAttribute('stroke-width', (s.width || 1) + 2 * HIT_NEAR);
     if (s.kind === 'polygon') twin.setAttribute('fill', 'transparent');
     if (s.tooltip) { const t = svg('title', {}); t.textContent = s.tooltip; g.append(t); }
     g.append(node, twin);
     const fire = () => sendEvent(it.id, [[it.id, String(s.hit)]]);
-    g.addEventListener('click', fire);
     g.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); fire(); } });
     root.append(g);
+  }
+  if (clickable) {
+    root.addEventListener('click', (e) => {
+      const g = hitAt(root, e.clientX, e.clientY);
+      if (g) sendEvent(it.id, [[it.id, String(g.shape.hit)]]);
+    });
+    requestAnimationFrame(() => { if (root.isConnected) sizeHitAreas(root); });
   }
   return root;
 }
 
 function itemNode(it, sheet) {
   switch (it.kind) {
-    case 'text': return el('span', { class: it.bold ? 'bold' : null }, it.text);
+    case 'text': {
+      // One inline run, so a subscript sits in the line (the item box lays its children out apart).
+      const t = notation(it.text);
+      return el('span', { class: it.bold ? 'bold' : null }, t.nodeType === Node.TEXT_NODE ? t : el('span', {}, t));
+    }
     case 'tree_group': {
       if (!it.id) return el('div', { class: 'tree-group' }, it.text);
       // A group with a page of its own: a bold entry that opens it.
@@ -400,6 +537,8 @@ function fillArea(container, items, sheet) {
     const node = itemNode(it, sheet);
     if (!node) continue;
     if (it.tooltip && !node.title) node.title = it.tooltip;
+    // A tree entry is as wide as its item, not as the whole area.
+    if ((it.kind === 'tree_leaf' || it.kind === 'tree_group') && it.w) node.style.width = it.w + 'px';
     inner.append(place(node, it));
     if (it.help) {
       const link = place(helpLink(it.help, 'Hilfe: ' + (it.text || it.tooltip || '')), { id: it.id + ':help', x: it.x + (it.w || 100) + 4, y: it.y });
@@ -491,21 +630,75 @@ function fitAreas() {
     inner.style.height = h * f + 'px';
     inner.style.minWidth = w * f + 'px';
   }
+  for (const d of document.querySelectorAll('svg.drawing')) if (d.querySelector(':scope > g.hit')) sizeHitAreas(d);
 }
 
 window.addEventListener('resize', fitAreas);
 
+// A dialog: its items, those of a scrollable area inside the area's box.
+// The body is sized by the items as drawn (a label may be wider than its
+// item's nominal width), so nothing runs past the dialog's edge. A header
+// button closes it like Escape: with the cancelling button, else with the
+// confirming one (a sheet that only confirms); a sheet that asks for it is
+// also cancelled by a click outside.
 function renderDialog(sheet) {
   const d = document.getElementById('sheet-dialog');
   d.replaceChildren();
   const body = el('div', { class: 'dialog-body' });
-  fillArea(body, sheet.items, sheet);  // the items' extent sizes the dialog
+  const areaIds = new Set(sheet.items.filter((it) => it.kind === 'area').map((it) => it.id));
+  fillArea(body, sheet.items.filter((it) => !areaIds.has(it.area)), sheet);
+  const inner = body.querySelector('.area-inner');
+  for (const a of sheet.items.filter((it) => it.kind === 'area')) {
+    const box = place(el('section', { class: 'area dialog-area', 'data-area': a.id, 'aria-label': a.tooltip || null }), a);
+    box.style.width = a.w + 'px';
+    box.style.maxHeight = `min(${a.h}px, calc(100vh - ${a.y + 150}px))`;
+    fillArea(box, sheet.items.filter((it) => it.area === a.id), sheet);
+    inner.append(box);
+  }
   body.style.minWidth = (sheet.w || 400) - 32 + 'px';
-  d.append(el('h2', {}, sheet.title || ''), body);
-  // The dialog's help: its topic, in the corner beside the title.
-  if (sheet.help) d.append(el('div', { class: 'dialog-help' }, helpLink(sheet.help, 'Hilfe: ' + (sheet.title || ''))));
+  const closeId = sheet.cancel_id || sheet.ok_id;
+  const head = el('div', { class: 'dialog-head' }, el('h2', {}, notation(sheet.title || '')));
+  if (closeId) {
+    const x = el('button', { class: 'dialog-close', type: 'button', title: 'Schließen', 'aria-label': 'Schließen' }, '×');
+    x.addEventListener('click', () => sendEvent(closeId, []));
+    head.append(x);
+  }
+  // The dialog's help: its topic, beside the title.
+  if (sheet.help) head.insertBefore(helpLink(sheet.help, 'Hilfe: ' + (sheet.title || '')), head.children[1] || null);
+  d.append(head, body);
   d.oncancel = (e) => { e.preventDefault(); if (sheet.cancel_id) sendEvent(sheet.cancel_id, []); };
+  d.onclick = (e) => {
+    if (e.target !== d || !sheet.outside_cancels || !sheet.cancel_id) return;
+    const r = d.getBoundingClientRect();
+    const outside = e.clientX < r.left || e.clientX > r.right || e.clientY < r.top || e.clientY > r.bottom;
+    if (outside) sendEvent(sheet.cancel_id, []);
+  };
   if (!d.open) d.showModal();
+  // An area that the window cut short takes the items under it along.
+  for (const box of inner.querySelectorAll(':scope > section.dialog-area')) {
+    const a = sheet.items.find((it) => it.kind === 'area' && String(it.id) === box.dataset.area);
+    const shrink = a.h - box.offsetHeight;
+    if (shrink <= 0) continue;
+    for (const n of inner.children) {
+      if (Number(n.dataset.y) >= a.y + a.h) n.style.top = Number(n.dataset.y) - shrink + 'px';
+    }
+  }
+  fitToItems(inner);
+}
+
+// Sizes an inner box to its items as drawn (a label may be wider than its
+// item's nominal box): a dialog's body by them alone, a scrolling area's
+// content at least to its nominal extent.
+function fitToItems(inner) {
+  const scrolls = inner.parentElement.classList.contains('dialog-area');
+  let right = scrolls ? Number(inner.dataset.w) : 0, bottom = scrolls ? Number(inner.dataset.h) : 0;
+  for (const area of inner.querySelectorAll(':scope > section.dialog-area > .area-inner')) fitToItems(area);
+  for (const n of inner.children) {
+    right = Math.max(right, n.offsetLeft + n.offsetWidth + (scrolls ? 8 : 0));
+    bottom = Math.max(bottom, n.offsetTop + n.offsetHeight + (scrolls ? 8 : 0));
+  }
+  inner.style.minWidth = right + 'px';
+  inner.style.height = bottom + 'px';
 }
 
 function renderMessage(v) {

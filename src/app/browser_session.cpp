@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "app/print_menu.h"
 #include "document/oli_html.h"
 #include "host/browser_host.h"
 #include "host/opener_page.h"
@@ -40,7 +41,7 @@ int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd,
   const std::string id = cmd.component_id;
   options.render_document = [id, exec](const std::filesystem::path& oli) -> std::optional<std::filesystem::path> {
     std::string error;
-    if (!Render_Document_Html(oli, HtmlOptions{id}, Find_Picture_Dir(exec), &error)) return std::nullopt;
+    if (!Render_Document_Html(oli, Document_Html_Options(id), Find_Picture_Dir(exec), &error)) return std::nullopt;
     return Html_Path_For(oli);
   };
   const bool open = !cmd.no_browser && Has_Desktop();

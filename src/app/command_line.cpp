@@ -12,6 +12,7 @@
 #include "app/office_batch.h"
 #include "app/main_menu.h"
 #include "host/instance_lock.h"
+#include "model/standard_editions.h"
 #include "app/print_menu.h"
 #include "report/utilisation_summary.h"
 #include "exchange/results_json.h"
@@ -68,13 +69,14 @@ constexpr const char* kHelpText =
 #define KV_COMMIT "unbekannt"
 #endif
 
-// The program, its version, the commit it was built from and the editions
-// of the standards it implements.
-constexpr const char* kStandardsText =
-    "Sparren- und Kehlbalkendächer nach DIN und Eurocode\n"
-    "DIN: DIN 1055-100:2001-03, DIN 1055-4:2005-03, DIN 1055-5:2005-07, DIN 1052:2008-12\n"
-    "Eurocode: EN 1990:2002, EN 1991-1-3:2003, EN 1991-1-4:2005, EN 1995-1-1:2004, EN 1995-1-2:2004,\n"
-    "          jeweils mit nationalem Anhang (Parametersatz)\n";
+// The editions of the standards it implements, after the program's name,
+// version and commit.
+void Write_Standards(std::ostream& out) {
+  out << "Sparren- und Kehlbalkendächer nach DIN und Eurocode\n"
+      << "DIN: " << kDinEditions << "\n"
+      << "Eurocode: " << kEurocodeEditions << ",\n"
+      << "          jeweils mit nationalem Anhang (Parametersatz)\n";
+}
 
 void Print_Usage(std::ostream& os, const std::string& program) {
   os << "usage: " << program << " Bauteilkennung\n";
@@ -115,7 +117,7 @@ bool Render_Html(const ProgramState& state, const std::optional<std::string>& ex
   std::string error;
   const std::filesystem::path oli = state.dirs.component / state.document_file;
   std::vector<std::string> notices;  // what the page lacks; it is written all the same
-  const bool written = Render_Document_Html(oli, HtmlOptions{state.component_id}, Find_Picture_Dir(exec), &error,
+  const bool written = Render_Document_Html(oli, Document_Html_Options(state.component_id), Find_Picture_Dir(exec), &error,
                                             &notices);
   for (const std::string& n : notices) err << "kv-tolp2: " << n << '\n';
   if (written) return true;
@@ -328,7 +330,8 @@ int Kv_Main(const std::vector<std::string>& argv, Host& host, std::ostream& out,
     return EXIT_USAGE;
   }
   if (cmd.version) {
-    out << "KV-TOLP2 " << kProgramVersion << " (Stand " << KV_COMMIT << ")\n" << kStandardsText;
+    out << "KV-TOLP2 " << kProgramVersion << " (Stand " << KV_COMMIT << ")\n";
+    Write_Standards(out);
     return EXIT_OK;
   }
   if (cmd.help) {

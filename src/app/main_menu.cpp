@@ -59,7 +59,8 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
     return;
   }
   if (state.current_tab == 3) {
-    Add_Check_Tab_Items(CheckTabView{shown.roof, shown.actions, shown.checks}, state.check_sheet, items);
+    Add_Check_Tab_Items(CheckTabView{shown.roof, shown.actions, shown.checks, &state.derived.kmod_table},
+                        state.check_sheet, items);
     return;
   }
   if (state.current_tab == 4) {

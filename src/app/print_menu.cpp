@@ -5,11 +5,15 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/component.h"
 #include "calculation/failure_reason.h"
+#include "document/contents_pages.h"
 #include "document/oli_html.h"
+#include "kv_version.h"
 #include "report/print_list.h"
 
 namespace kv {
@@ -57,10 +61,13 @@ std::filesystem::path Document_Path(const ProgramState& state) {
   return state.dirs.component / state.document_file;
 }
 
-// Renders the document to HTML beside it. Returns 1 when written.
-int Render_Html(const ProgramState& state, std::string* error) {
-  return Render_Document_Html(Document_Path(state), HtmlOptions{state.component_id},
-                              Find_Picture_Dir(state.dirs.exec.string()), error);
+// Renders the document to HTML beside it. Returns true when written.
+bool Render_Html(const ProgramState& state, const HtmlOptions& options, std::string* error) {
+  return Render_Document_Html(Document_Path(state), options, Find_Picture_Dir(state.dirs.exec.string()), error);
+}
+
+bool Render_Html(const ProgramState& state, std::string* error) {
+  return Render_Html(state, Document_Html_Options(state.component_id), error);
 }
 
 // Runs the calculation when the results are not current and writes the
@@ -105,27 +112,31 @@ bool Write_Component_Document(ProgramState& state, Host& host) {
   return Write_Print_List(in, Document_Path(state), host);
 }
 
+// The print menu: three buttons one under the other, each as wide as its
+// label, on the menu's picture; Escape, the close button and a click
+// outside the sheet cancel.
 Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Drucklisten";
   s.help = "dokument#drucken";
-  s.w = 145;
+  s.w = 220;
   s.x = state.screen_width - 193;
   s.y = 51;
   s.h = 129 - 51;
   s.cancel_id = PM_CANCEL;
   s.unattended_id = PM_CANCEL;
-  s.items.push_back(Item(0, ItemKind::Picture, "PrintMenue.bmp", 0, 0, 145, 78));
+  s.outside_cancels = true;
+  s.items.push_back(Item(0, ItemKind::Picture, "PrintMenue.bmp", 0, 0, 204, 124));
   const std::pair<int, const char*> buttons[] = {
       {PM_OPTIONS, "optionale Einstellungen"}, {PM_VIEW, "im Viewer einsehen"},
       {PM_PRINT, "auf Drucker ausgeben"}};
-  int x = 6;
-  for (const auto& [id, tip] : buttons) {
-    SheetItem b = Item(id, ItemKind::Button, "", x, 20, 40, 40);
-    b.tooltip = tip;
+  int y = 8;
+  for (const auto& [id, label] : buttons) {
+    SheetItem b = Item(id, ItemKind::Button, label, 8, y, 172, 30);
+    b.tooltip = label;
     b.opens_document = id == PM_VIEW;
     s.items.push_back(b);
-    x += 46;
+    y += 38;
   }
   return s;
 }
@@ -152,30 +163,59 @@ bool Print_Option_Active(const PrintOptions& options, int i) {
   return true;
 }
 
+namespace {
+
+// The captions between the option rows (y in the options area): which
+// options are the rafter system's and which the purlins', and their groups.
+struct OptionCaption {
+  const char* text;
+  int x, y;
+  bool heading;
+};
+constexpr OptionCaption kOptionCaptions[] = {
+    {"Sparrensystem", 8, 14, true},          {"Systemangaben", 25, 46, false},
+    {"Belastung und Schnittgrößen", 25, 122, false}, {"Nachweise", 25, 302, false},
+    {"Lager und Anschlüsse", 25, 410, false}, {"Pfetten", 8, 484, true}};
+
+}  // namespace
+
+// The options sheet: a scrollable area (id 1) with the picture, the
+// captions, the 30 boxes and the button that saves them as desk-wide
+// defaults; OK under it.
 Sheet Build_Print_Options_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Optionen zur Systemdruckliste";
   s.help = "dokument#druckoptionen";
-  s.w = 400;
+  s.w = 450;  // the longest label fits beside the area's scroll bar
   s.h = state.screen_height - 90;
   s.x = state.options_sheet_x >= 0 ? state.options_sheet_x : (state.screen_width - s.w) / 2;
   s.y = state.options_sheet_y >= 0 ? state.options_sheet_y : (state.screen_height - s.h) / 2;
   s.ok_id = PO_OK;
   s.unattended_id = PO_OK;
-  s.items.push_back(Item(1, ItemKind::Area, "", 10, 10, 370, s.h - 60));  // scrollable area
-  s.items.push_back(Item(0, ItemKind::Picture, "PrintOpts.bmp", 10, 10, 350, 716));
+  const int area_h = s.h - 60;
+  s.items.push_back(Item(1, ItemKind::Area, "", 10, 10, 420, area_h));  // scrollable area
+  const auto in_area = [&s](SheetItem item) {
+    item.area = 1;
+    s.items.push_back(std::move(item));
+  };
+  in_area(Item(0, ItemKind::Picture, "PrintOpts.bmp", 0, 0, 404, 766));
+  for (const OptionCaption& c : kOptionCaptions) {
+    SheetItem t = Item(0, ItemKind::Text, c.text, c.x, c.y, 220, 18);
+    t.bold = c.heading;
+    in_area(t);
+  }
   for (int i = 0; i < N_PRINT_OPTIONS; ++i) {
     const int indent = 25 + 21 * kOptionLevel[i];
-    SheetItem box = Item(PO_ITEM_BASE + i, ItemKind::CheckBox, kOptionLabels[i], 10 + indent,
-                         10 + kOptionRowY[i], 320 - indent, 16);
+    SheetItem box = Item(PO_ITEM_BASE + i, ItemKind::CheckBox, kOptionLabels[i], indent, kOptionRowY[i],
+                         320 - indent, 16);
     box.value = state.print.on[static_cast<std::size_t>(i)] ? "1" : "0";
     box.active = Print_Option_Active(state.print, i);
-    s.items.push_back(box);
+    in_area(box);
   }
-  SheetItem save = Item(PO_SAVE_DEFAULTS, ItemKind::Area, "", 10 + 274, 10 + 9, 346 - 274, 89 - 9);
+  SheetItem save = Item(PO_SAVE_DEFAULTS, ItemKind::Button, "als Standard\nspeichern", 276, 9, 110, 44);
   save.tooltip = "Optionen schreibtischglobal speichern";
-  s.items.push_back(save);
-  s.items.push_back(Item(PO_OK, ItemKind::Button, "OK", 160, s.h - 40, 80, 24));
+  in_area(save);
+  s.items.push_back(Item(PO_OK, ItemKind::Button, "OK", 185, 10 + area_h + 12, 80, 28));
   return s;
 }
 
@@ -214,9 +254,60 @@ std::string Chromium_Messages_To_Show(std::string_view output) {
   return shown;
 }
 
+namespace {
+
+// Prints `html` with headless Chromium into `pdf`; what Chromium said
+// beyond its usual noise goes to `messages`. Returns true when a non-empty
+// PDF file was written.
+bool Print_With_Chromium(Host& host, const std::filesystem::path& chromium, const std::filesystem::path& profile,
+                         const std::filesystem::path& html, const std::filesystem::path& pdf, std::string& messages) {
+  std::error_code ec;
+  std::filesystem::remove(pdf, ec);  // a stale PDF must not pass for a new one
+  std::string output;
+  const bool ran = host.Run_Process_Capturing(
+      chromium,
+      {chromium.string(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+       "--disable-background-networking", "--disable-component-update", "--disable-sync",
+       "--no-pdf-header-footer", "--user-data-dir=" + profile.string(),
+       "--print-to-pdf=" + std::filesystem::absolute(pdf, ec).string(), "file://" + html.string()},
+      output);
+  messages = Chromium_Messages_To_Show(output);
+  return ran && std::filesystem::is_regular_file(pdf, ec) && std::filesystem::file_size(pdf, ec) > 0;
+}
+
+// The page of every contents entry in the printed `pdf`, read with
+// pdftotext; empty when the tool is missing or fails (the contents then
+// print without page numbers).
+std::vector<int> Printed_Contents_Pages(Host& host, const std::filesystem::path& pdf,
+                                        const std::filesystem::path& work_dir,
+                                        const std::vector<std::string>& contents) {
+  const std::filesystem::path tool = Find_Program(host, "pdftotext");
+  if (tool.empty() || contents.empty()) return {};
+  const std::filesystem::path text_file = work_dir / "pages.txt";
+  if (!host.Start_Process(tool, {tool.string(), "-layout", "-enc", "UTF-8", pdf.string(), text_file.string()}, true)) return {};
+  std::ifstream in(text_file, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return text.empty() ? std::vector<int>{} : Contents_Pages(text, contents);
+}
+
+}  // namespace
+
+HtmlOptions Document_Html_Options(const std::string& component_id) {
+  HtmlOptions o;
+  o.component_id = component_id;
+  o.program = std::string("KV-TOLP2 ") + kProgramVersion;
+  return o;
+}
+
+// Two prints: the first gives the pages of the headings, the second carries
+// them in the contents (its page column is laid out in both, so the pages
+// do not move).
 bool Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesystem::path& pdf,
                         std::string* error) {
-  if (!Render_Html(state, error)) return false;
+  std::vector<std::string> contents;
+  HtmlOptions options = Document_Html_Options(state.component_id);
+  options.contents_out = &contents;
+  if (!Render_Html(state, options, error)) return false;
   const std::filesystem::path chromium = Find_Program(host, "chromium");
   if (chromium.empty()) {
     if (error) *error = "chromium ist nicht installiert (scripts/setup.sh)";
@@ -229,20 +320,19 @@ bool Write_Document_Pdf(const ProgramState& state, Host& host, const std::filesy
   }
   const std::filesystem::path profile = profile_template;
   std::error_code ec;
-  std::filesystem::remove(pdf, ec);  // a stale PDF must not pass for a new one
   const std::filesystem::path html = std::filesystem::absolute(Html_Path_For(Document_Path(state)), ec);
-  std::string output;
-  const bool ran = host.Run_Process_Capturing(
-      chromium,
-      {chromium.string(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-       "--no-pdf-header-footer", "--user-data-dir=" + profile.string(),
-       "--print-to-pdf=" + std::filesystem::absolute(pdf, ec).string(), "file://" + html.string()},
-      output);
+  std::string messages;
+  bool printed = Print_With_Chromium(host, chromium, profile, html, pdf, messages);
+  if (printed) {
+    options.contents_out = nullptr;
+    options.contents_pages = Printed_Contents_Pages(host, pdf, profile, contents);
+    if (!options.contents_pages.empty())
+      printed = Render_Html(state, options, error) && Print_With_Chromium(host, chromium, profile, html, pdf, messages);
+  }
   std::filesystem::remove_all(profile, ec);
-  const std::string messages = Chromium_Messages_To_Show(output);
-  if (!ran || !std::filesystem::is_regular_file(pdf, ec) || std::filesystem::file_size(pdf, ec) == 0) {
-    if (error) *error = "chromium konnte die PDF-Datei nicht erzeugen" + (messages.empty() ? "" : ":\n" + messages);
+  if (!printed) {
+    if (error && error->empty())
+      *error = "chromium konnte die PDF-Datei nicht erzeugen" + (messages.empty() ? "" : ":\n" + messages);
     return false;
   }
   if (error) *error = messages;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/program_state.h"
+#include "document/oli_html.h"
 #include "host/host.h"
 
 namespace kv {
@@ -50,10 +51,16 @@ void Edit_Print_Options(ProgramState& state, Host& host);
 // test noise and the "bytes written" note. Cannot fail.
 std::string Chromium_Messages_To_Show(std::string_view output);
 
+// The renderer's options of a component's document: its id and the
+// program's name and version (the date is the document file's).
+HtmlOptions Document_Html_Options(const std::string& component_id);
+
 // Renders ID_DOC.OLI to ID_DOC.html and prints that to `pdf` (A4) with
-// headless Chromium, whose output does not reach the terminal. Returns true
-// when the PDF was written (`error` then holds Chromium's messages worth
-// showing, usually none); otherwise false with the cause in `error`.
+// headless Chromium, whose output does not reach the terminal; twice when
+// pdftotext is installed: the second print's contents carry the pages the
+// first one printed the headings on. Returns true when the PDF was written
+// (`error` then holds Chromium's messages worth showing, usually none);
+// otherwise false with the cause in `error`.
 [[nodiscard]] bool Write_Document_Pdf(const ProgramState& state, Host& host,
                                       const std::filesystem::path& pdf, std::string* error);
 

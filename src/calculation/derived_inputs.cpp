@@ -4,6 +4,7 @@
 #include "checks/fire.h"
 #include "design/check_refresh.h"
 #include "design/material.h"
+#include "design/material_factors.h"
 #include "loads/live_load.h"
 #include "loads/load_pictures.h"
 
@@ -115,6 +116,7 @@ DerivedInputs Derive_Inputs(const RoofSystem& roof, const ActionTable& actions, 
   Update_Live_Load_Input(d.roof.live_loads, d.roof.members[MEMBER_COLLAR_BEAM].length);
   Refresh_Fire_Values(d.roof, d.checks, nad);
   d.snow_values = Snow_Load_Values(d.roof);
+  d.kmod_table = Kmod_Table_Of(d.roof.design_standard, Active_Ec5(d.roof, nad));
   return d;
 }
 

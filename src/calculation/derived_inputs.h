@@ -11,9 +11,11 @@
 // Nothing here writes an input record:
 // model -> [derived record] -> frame -> loads -> solution -> checks.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
+#include "design/material_factors.h"
 #include "loads/snow_load_values.h"
 #include "model/action_table.h"
 #include "model/check_settings.h"
@@ -32,6 +34,7 @@ struct DerivedInputs {
   std::string problem;          // why these inputs cannot be calculated; "" when they can
   SnowLoadValues snow_values;   // what the snow load cases are made with: mu_1, line loads,
                                 // overhanging snow per side, the drift factors
+  KmodTable kmod_table{};       // k_mod of the standard per service class and class of load duration
 };
 
 // The inputs as the pages show them and a save stores them: the values the

@@ -198,6 +198,7 @@ bool Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& c
   std::error_code ec;
   if (!std::filesystem::is_regular_file(program, ec)) {
     results = {};
+    for (ConnectionResult& r : results) r.program_missing = true;
     if (!ctx.session.missing_reported)
       ctx.host.Show_Message({"Installationsfehler",
                              {"Das Anschlussprogramm KV-QRM74 ist nicht installiert:",

@@ -25,6 +25,7 @@ struct ConnectionResult {
   bool result_available = false;  // a utilisation came back for this joint
   double utilisation = 0;    // 1.0 full; negative: no utilisation, see message
   std::string message;       // the line after a negative value, at most 97 characters
+  bool program_missing = false;  // the connection program is not installed: nothing ran
 };
 using ConnectionResults = std::array<ConnectionResult, 2>;  // joint 1 (left), joint 2 (right)
 

@@ -75,6 +75,14 @@ double Kmod_Value(int standard, int kled, int service_class, const Ec5Block& ec5
   return Kmod_Table(standard, k, sc, ec5);
 }
 
+KmodTable Kmod_Table_Of(int standard, const Ec5Block& ec5) {
+  KmodTable t{};
+  for (int sc = 0; sc < 3; ++sc)
+    for (int k = 0; k < 6; ++k)
+      t[static_cast<std::size_t>(sc)][static_cast<std::size_t>(k)] = Kmod_Value(standard, k, sc, ec5);
+  return t;
+}
+
 double Refresh_Kdef(double kdef, int kdef_standard, int standard, int service_class,
                     const Ec5Block& ec5) {
   if (!kdef_standard) return kdef;

@@ -6,6 +6,8 @@
 // check-settings refresh calls these before every calculation:
 // model -> [design factors] -> frame -> loads -> solution -> checks.
 #pragma once
+#include <array>
+
 #include "model/material_family.h"
 #include "nad/nad_store.h"
 
@@ -48,6 +50,12 @@ double Crack_Factor(int standard, MaterialFamily family, int grade, const Ec5Blo
 // ("k. - s.k.") is the mean of classes 3 and 4 in both modes. Indices outside
 // their ranges are taken at the nearest end. Cannot fail.
 double Kmod_Value(int standard, int kled, int service_class, const Ec5Block& ec5);
+
+// k_mod per service class index (0..2) and class of load duration (0..5).
+using KmodTable = std::array<std::array<double, 6>, 3>;
+
+// The whole table of the standard, as Kmod_Value gives each entry. Cannot fail.
+KmodTable Kmod_Table_Of(int standard, const Ec5Block& ec5);
 
 // k_def: with the standard switch on, DIN 0.6 / 0.8 / 2.0 for service class
 // 1 / 2 / 3, Eurocode the block's value; with it off, `kdef` unchanged.

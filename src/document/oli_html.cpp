@@ -6,7 +6,9 @@
 #include "document/oli_html.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +23,31 @@
 
 namespace kv {
 namespace {
+
+// Rows of a table (8 pt lines) that fill about a third of a printed page:
+// a longer table may break between its rows.
+constexpr std::size_t kLongTableRows = 25;
+
+// The date of a file as "02.01.2027" (local time); "" when it has none.
+std::string File_Date_Text(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(file, ec);
+  if (ec) return "";
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+  std::tm local{};
+  if (!::localtime_r(&t, &local)) return "";
+  char text[16];
+  return std::strftime(text, sizeof text, "%d.%m.%Y", &local) ? std::string(text) : std::string();
+}
+
+// The foot line of every printed page: program and version, the kind of
+// document and the date of the calculation.
+std::string Page_Foot_Text(const HtmlOptions& o) {
+  std::string text = o.program.empty() ? std::string("KV-TOLP2") : o.program;
+  text += " \u00B7 Statische Berechnung";
+  if (!o.date.empty()) text += " \u00B7 berechnet am " + o.date;
+  return text;
+}
 
 constexpr double kMaxOffsetCm = 18.0;  // left margins and cell positions are clamped to the text width
 // Table font: 8 pt monospaced, one character 0.602 em wide (DejaVu Sans
@@ -42,6 +69,7 @@ struct TocEntry {
   std::string number;   // "3.2."
   std::string title;    // plain text, symbols mapped
   std::string anchor;   // id of the anchor in the body
+  bool from_heading = false;  // the outline hides its title: the heading that follows gives it
 };
 
 struct RowCell {
@@ -73,6 +101,7 @@ class Renderer {
   double pending_space_cm_ = 0;   // vertical space before the next block (may be negative)
   double pending_reserve_cm_ = 0; // free space that must follow the next block on its page
   int pending_layout_ = 0;        // layout number for the next block (0: none)
+  bool pending_long_ = false;     // the next block is a table of more rows than a third of a page
   std::vector<std::string> pending_anchors_;
   std::string pending_program_;   // "#SETPROGNAME": shown under the next heading
   double margin_cm_ = 0;          // left margin for the next block
@@ -193,6 +222,12 @@ std::string Renderer::Paragraph(const OliParagraph& p, bool& heading) {
       const int h = std::min(levels, 4);
       line.spans.front().text = rest;
       for (MarkupSpan& s : line.spans) s.emphasis = false;
+      if (!toc_.empty() && toc_.back().from_heading && toc_.back().number == number) {
+        std::string title;
+        for (const MarkupSpan& s : line.spans) title += s.text;
+        toc_.back().title = std::string(Trim(title));
+        toc_.back().from_heading = toc_.back().title.empty();
+      }
       Out_Printf(out, "<h%d class=\"h\"><span class=\"num\">", h);
       out += Html_Escape(number) + "</span>";
       Spans_Html(out, line.spans);
@@ -314,6 +349,10 @@ void Renderer::Place(const std::string& html, bool heading, double table_ch) {
   }
   out += "<div class=\"blk";
   if (pending_reserve_cm_ > 0) out += " keep";
+  // A long table may break between its rows, so it starts under its
+  // heading instead of on the next page (the style sheet keeps a heading's
+  // block with the block under it).
+  if (pending_long_) out += " long";
   if (pending_layout_ > 0) Out_Printf(out, " layout%d", std::min(pending_layout_, 99));
   out += style.empty() ? "\">" : "\" style=\"" + style + "\">";
   out += html + "</div>\n";
@@ -324,6 +363,7 @@ void Renderer::Place(const std::string& html, bool heading, double table_ch) {
   }
   pending_space_cm_ = pending_reserve_cm_ = 0;
   pending_layout_ = 0;
+  pending_long_ = false;
   if (row_open_) {
     if (cells_.empty()) cells_.push_back(RowCell{margin_cm_, {}, 0});
     cells_.back().html += out;
@@ -428,9 +468,10 @@ void Renderer::Bookmark(const OliCommand& c) {
   if (levels == 0) e.title = plain;
   e.level = levels > 0 ? levels : depth_;
   if (e.level == 1) last_number_ = e.number;
-  // An entry marked "nicht ausgewiesen" stays out of the table of contents.
+  // An entry marked "nicht ausgewiesen" (outline only) takes the title of
+  // the heading printed under it: the contents list every printed heading.
   const std::string_view title = Trim(e.title);
-  if (title == "nicht ausgewiesen" || title.empty()) return;
+  e.from_heading = title == "nicht ausgewiesen" || title.empty();
   toc_.push_back(std::move(e));
 }
 
@@ -470,7 +511,10 @@ void Renderer::Item(const OliItem& item) {
     const std::string html = Paragraph(*p, heading);
     return Place(html, heading);
   }
-  if (const auto* t = std::get_if<OliTable>(&item.block)) return Place(Table(*t), false, Table_Width_Ch(*t));
+  if (const auto* t = std::get_if<OliTable>(&item.block)) {
+    pending_long_ = t->rows.size() > kLongTableRows;
+    return Place(Table(*t), false, Table_Width_Ch(*t));
+  }
   if (const auto* g = std::get_if<OliGraphic>(&item.block)) return Place(Graphic(*g), false);
   if (const auto* s = std::get_if<OliStripeGraphic>(&item.block)) return Place(Stripes(*s), false);
 }
@@ -481,13 +525,23 @@ std::string Renderer::Front_Matter() const {
   out += "<div class=\"kind\">Statische Berechnung</div>\n";
   out += "<div class=\"what\">Sparren- und Kehlbalkendach &#183; Bauteil " + Html_Escape(options_.component_id) +
          "</div>\n";
+  if (!options_.program.empty() || !options_.date.empty())
+    out += "<div class=\"stamp\">" + Html_Escape(options_.program) +
+           (options_.date.empty() ? std::string() : " &#183; berechnet am " + Html_Escape(options_.date)) + "</div>\n";
   out += "<table class=\"sign\"><tr><td>Aufgestellt:</td><td></td><td>Datum:</td><td></td></tr>"
          "<tr><td>Gepr&#252;ft:</td><td></td><td>Datum:</td><td></td></tr></table>\n</div>\n";
   if (toc_.empty()) return out + "</section>\n";
   out += "<nav class=\"toc\">\n<div class=\"toc-title\">Inhaltsverzeichnis</div>\n";
+  std::size_t i = 0;  // index of the entry among those shown
   for (const TocEntry& e : toc_) {
+    if (e.from_heading) continue;  // no heading followed its outline entry
     Out_Printf(out, "<a class=\"t%d\" href=\"#%s\"><span class=\"num\">", std::min(e.level, 4), e.anchor.c_str());
-    out += Html_Escape(e.number) + "</span><span class=\"tt\">" + Html_Escape(e.title) + "</span></a>\n";
+    out += Html_Escape(e.number) + "</span><span class=\"tt\">" + Html_Escape(e.title) + "</span><span class=\"pg\">";
+    // The page column is always there, so a print with numbers lays out as the one without.
+    if (i < options_.contents_pages.size() && options_.contents_pages[i] > 0)
+      Out_Printf(out, "%d", options_.contents_pages[i]);
+    out += "</span></a>\n";
+    ++i;
   }
   return out + "</nav>\n</section>\n";
 }
@@ -504,10 +558,15 @@ std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notice
   Close_Row();
   if (!pending_anchors_.empty()) Place("", false);
   Close_Section();
+  if (options_.contents_out) {
+    options_.contents_out->clear();
+    for (const TocEntry& e : toc_)
+      if (!e.from_heading) options_.contents_out->push_back(e.number + " " + e.title);
+  }
   std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
   page += "Statische Berechnung &#8211; Bauteil " + Html_Escape(options_.component_id) + "</title>\n<style>\n";
   page += Document_Style_Sheet();
-  page += Page_Rules(options_.component_id, page_titles_);
+  page += Page_Rules(options_.component_id, Page_Foot_Text(options_), page_titles_);
   page += "</style>\n</head>\n<body>\n";
   if (!doc.problems.empty()) {
     page += "<!-- Parts of the document that were skipped:\n";
@@ -583,7 +642,9 @@ bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& o
   if (!std::filesystem::is_directory(picture_dir, ec))
     said.push_back("Bildverzeichnis " + picture_dir.string() + " fehlt: die Bilder erscheinen als Platzhalter.");
   const PictureLibrary lib = Load_Picture_Library(picture_dir);
-  return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, options, lib, &said)), error);
+  HtmlOptions dated = options;
+  if (dated.date.empty()) dated.date = File_Date_Text(oli);
+  return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, dated, lib, &said)), error);
 }
 
 }  // namespace kv

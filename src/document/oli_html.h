@@ -30,6 +30,14 @@ constexpr std::size_t MAX_HTML_BODY_BYTES = 32u << 20;   // the page stops growi
 struct HtmlOptions {
   std::string component_id;  // shown in the page header and the title block
   std::size_t max_body_bytes = MAX_HTML_BODY_BYTES;  // rendering stops beyond this, with a notice
+  std::string program{};     // "KV-TOLP2 1.4.0": the foot of every page and the title block
+  std::string date{};        // date of the calculation, "02.01.2027"; Render_Document_Html
+                             // takes the document file's date when empty
+  // The printed page of each contents entry, in order (from a first print,
+  // see Contents_Pages); 0 or a missing entry leaves the page column empty.
+  std::vector<int> contents_pages{};
+  // When given, receives the contents entries as printed ("7.2. Title"), in order.
+  std::vector<std::string>* contents_out = nullptr;
 };
 
 // Lays out a document given as UTF-8 text. Cannot fail: parts that cannot be

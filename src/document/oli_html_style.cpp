@@ -23,6 +23,8 @@ section { box-sizing: border-box; width: 21cm; min-height: 12cm; margin: 0.6cm a
 .sheet-head { display: flex; justify-content: space-between; font-size: 7.5pt; color: #555;
   border-bottom: 0.6pt solid var(--accent); padding-bottom: 0.08cm; margin-bottom: 0.35cm; }
 .blk { break-inside: avoid; }
+.blk:has(> .h) { break-after: avoid; }
+.blk.long { break-inside: auto; }
 .keep { break-inside: avoid; }
 h1.h, h2.h, h3.h, h4.h { margin: 0.1cm 0 0.18cm; break-after: avoid; color: var(--accent); }
 h1.h { font-size: 13pt; padding-bottom: 0.08cm; border-bottom: 1pt solid var(--accent); }
@@ -72,6 +74,9 @@ svg.drawing text { white-space: pre; }
   padding-bottom: 0.08cm; margin-bottom: 0.2cm; }
 .toc a { display: flex; color: inherit; text-decoration: none; padding: 0.03cm 0; }
 .toc .num { flex: none; width: 1.4cm; }
+.toc .tt { flex: 1; }
+.toc .pg { flex: none; width: 1.2cm; text-align: right; }
+.titleblock .stamp { font-size: 8.5pt; color: #555; margin: 0.1cm 0 0.3cm; }
 .toc .t1 { font-weight: bold; margin-top: 0.14cm; }
 .toc .t2 { padding-left: 0.5cm; }
 .toc .t3 { padding-left: 1.0cm; font-size: 8.5pt; }
@@ -96,7 +101,8 @@ std::string Css_String(std::string_view utf8) {
   return out + "\"";
 }
 
-std::string Page_Rules(std::string_view component_id, const std::vector<std::string>& titles) {
+std::string Page_Rules(std::string_view component_id, std::string_view foot,
+                       const std::vector<std::string>& titles) {
   std::string out = R"CSS(
 @page { size: A4; margin: 2.0cm 1.2cm 1.5cm 1.8cm;
   @top-left { content: )CSS";
@@ -105,9 +111,11 @@ std::string Page_Rules(std::string_view component_id, const std::vector<std::str
     font: 7.5pt "Liberation Sans", Arial, sans-serif; color: #444; border-bottom: 0.6pt solid #1f3a5f; }
   @top-center { content: ""; vertical-align: bottom; padding-bottom: 0.12cm;
     font: bold 7.5pt "Liberation Sans", Arial, sans-serif; color: #1f3a5f; border-bottom: 0.6pt solid #1f3a5f; }
-  @top-right { content: "Seite " counter(page); vertical-align: bottom; padding-bottom: 0.12cm;
+  @top-right { content: "Seite " counter(page) " von " counter(pages); vertical-align: bottom; padding-bottom: 0.12cm;
     font: 7.5pt "Liberation Sans", Arial, sans-serif; color: #444; border-bottom: 0.6pt solid #1f3a5f; }
-  @bottom-left { content: "KV-TOLP2 \00b7  Statische Berechnung"; vertical-align: top;
+  @bottom-left { content: )CSS";
+  out += Css_String(foot);
+  out += R"CSS(; vertical-align: top;
     font: 6.5pt "DejaVu Sans", Arial, sans-serif; color: #777; }
 }
 @page front { @top-center { content: "Inhaltsverzeichnis"; } }

@@ -15,7 +15,8 @@ std::string Document_Style_Sheet();
 // The page rules: the base A4 page with the component id and page number in
 // its header, the named page "front" (title and contents) and one named page
 // "p<i>" per chapter with `titles[i]` in the header. Cannot fail.
-std::string Page_Rules(std::string_view component_id, const std::vector<std::string>& titles);
+std::string Page_Rules(std::string_view component_id, std::string_view foot,
+                       const std::vector<std::string>& titles);
 
 // A text as a CSS string literal in which everything but ASCII letters,
 // digits and blanks is a hexadecimal escape, so no text can end the string

@@ -8,6 +8,7 @@
 #include "calculation/failure_reason.h"
 #include "exchange/check_results_json.h"
 #include "exchange/purlins_json.h"
+#include "exchange/summary_json.h"
 #include "host/text_file.h"
 #include "model/section_file.h"
 
@@ -217,6 +218,7 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
   Add_Check_Results_Json(doc, calc);
   doc["connections"] = Connections_Json(calc);
   Add_Purlins_Json(doc, calc);
+  doc["summary"] = Summary_Json(calc);
   return doc;
 }
 

@@ -54,6 +54,7 @@ struct Shape {
 struct NumberRange {
   double min = 0;
   double max = 0;
+  std::string unit = {};  // the quantity's unit, named in the refusal when the field shows none
 };
 
 struct SheetItem {
@@ -92,6 +93,7 @@ struct Sheet {
   int ok_id = 0;                     // the confirming button (0: none)
   int cancel_id = 0;                 // the cancelling button (0: none)
   int unattended_id = 0;             // event reported when nobody can answer (batch, empty script)
+  bool outside_cancels = false;      // a click outside the sheet reports cancel_id
   std::string help;                  // help topic key of the sheet (host/help_topics.h), linked in its title
 };
 

@@ -17,7 +17,7 @@ EditVerdict Check_Number(const SheetItem& it, const std::string& value, std::str
     return EditVerdict::Refused;
   }
   if (it.range && !(v >= it.range->min && v <= it.range->max)) {
-    why = Describe_Refused_Number(v, *it.range, it.unit);
+    why = Describe_Refused_Number(v, *it.range, it.unit.empty() ? it.range->unit : it.unit);
     return EditVerdict::Refused;
   }
   return EditVerdict::Applied;

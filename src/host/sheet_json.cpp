@@ -104,7 +104,8 @@ json Sheet_To_Json(const Sheet& sheet) {
   for (const SheetItem& it : sheet.items) items.push_back(Item_To_Json(it));
   json j = {{"title", sheet.title}, {"x", sheet.x}, {"y", sheet.y}, {"w", sheet.w}, {"h", sheet.h},
             {"frameless", sheet.frameless}, {"ok_id", sheet.ok_id},
-            {"cancel_id", sheet.cancel_id}, {"items", std::move(items)}};
+            {"cancel_id", sheet.cancel_id}, {"outside_cancels", sheet.outside_cancels},
+            {"items", std::move(items)}};
   if (!sheet.help.empty()) j["help"] = Help_Address(sheet.help);
   return j;
 }

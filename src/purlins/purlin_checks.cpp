@@ -153,7 +153,12 @@ double State_Utilisation(int mask, const Section& sec, const Design& h, const De
 void Finish(PurlinCheck& c) {
   c.ran = 1;
   c.max = 0;
-  for (double u : c.util) c.max = std::max(c.max, u);
+  c.max_sample = c.util.empty() ? -1 : 0;
+  for (std::size_t k = 0; k < c.util.size(); ++k)
+    if (c.util[k] > c.max) {
+      c.max = c.util[k];
+      c.max_sample = static_cast<int>(k);
+    }
 }
 
 // The design envelope of one direction at sample k alone: the permanent part
@@ -246,6 +251,9 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
   const PurlinCaseDirection& gv = r.load_cases[0].dir[PURLIN_DIR_V];
   const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
   DesignArrays gh_part, gv_part, dh, dv;
+  double governing = 0;  // largest utilisation so far: its combination is recorded
+  out.governing_leading = -1;
+  out.governing_actions.clear();
   if (h_on) Permanent_Part(gh, fg, m, gh_part);
   if (v_on) Permanent_Part(gv, fg, m, gv_part);
   for (std::size_t g = 0; g < levels.size(); ++g) {
@@ -265,6 +273,11 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
         const double u = State_Utilisation(r.direction_mask, sec, h, v, strengths[g].first, strengths[g].second,
                                            with_shear, out.util[k]);
         out.util[k] = std::max(out.util[k], u);
+        if (u > governing) {
+          governing = u;
+          out.governing_leading = leading;
+          out.governing_actions = admitted;
+        }
       }
     }
   }

@@ -103,6 +103,13 @@ struct PurlinCheck {
   double max = 0;
   PurlinGoverningState governing;        // ultimate checks only
   PurlinDeflectionState deflection;      // deflection checks only
+  int max_sample = -1;       // first sample holding the maximum; -1 before the check ran
+  // Ultimate limit states: the combination that gave the maximum, its
+  // leading variable action (-1: the permanent actions alone) and every
+  // variable action that acted with it (ActionIndex). Not set by the
+  // deflection checks.
+  int governing_leading = -1;
+  std::vector<int> governing_actions;
 };
 
 enum PurlinCheckIndex {

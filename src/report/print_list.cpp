@@ -8,6 +8,7 @@
 #include "report/load_structure_chapter.h"
 #include "report/purlin_chapters.h"
 #include "report/site_wind_snow_chapter.h"
+#include "report/summary_chapter.h"
 #include "report/system_chapter.h"
 
 namespace kv {
@@ -34,6 +35,8 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   Import_Site_Document(doc, in.site_document);
   // Last, the connection program's documents.
   Import_Connection_Documents(doc, Has_Collar_Beam(calc.roof), in.connections, in.component_base);
+  // "Zusammenstellung der Nachweise" closes every document.
+  Write_Summary_Chapter(doc, calc);
 }
 
 bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host) {

@@ -1,7 +1,8 @@
 // The print list: writes the calculation document ID_DOC.OLI from the
 // chapters in their fixed order (system, load structure, loads, checks,
 // connection forces, purlins, imported documents), each switched by the
-// print options. After a failed calculation the document is left empty.
+// print options, and last the summary of the verifications, always. After a
+// failed calculation the document is left empty.
 #pragma once
 #include <array>
 #include <filesystem>

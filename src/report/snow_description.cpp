@@ -35,13 +35,16 @@ void Write_Site_Rows(OliDocument& doc, const RoofSystem& roof) {
   Text_Cm(doc, label, y, "h + NN:");
   Oli_Printf(doc, "  2 %f %f «%.0f m»\n", value, y, roof.site_altitude);
   y += 0.5;
-  // "s_k:" written twice, offset, for a bold look; the index k below.
-  Text_Cm(doc, label, y, "s   :");
-  Text_Cm(doc, label + 0.012, y, "s   :");
+  // "s_k:": s written twice, offset, for a bold look; the index k below;
+  // the colon after the index, so that the two never overlap.
+  Text_Cm(doc, label, y, "s");
+  Text_Cm(doc, label + 0.012, y, "s");
   Oli_Printf(doc, "  7 3\n");
   Text_Cm(doc, label + 0.2, y + 0.07, "k");
   Text_Cm(doc, label + 0.212, y + 0.07, "k");
   Oli_Printf(doc, "  7 4\n");
+  Text_Cm(doc, 0.86, y, ":");
+  Text_Cm(doc, 0.872, y, ":");
   Oli_Printf(doc, "  2 %f %f «%.2f kN/m²»\n", value, y, roof.snow.sk);
   Oli_Printf(doc, "  2 %f %f «%.2f kN/m²»\n", value + 0.012, y, roof.snow.sk);
   y += 0.5;

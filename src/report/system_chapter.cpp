@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/standard_editions.h"
 #include "design/material.h"
 #include "host/out_printf.h"
 
@@ -267,8 +268,7 @@ void Write_System_Values(OliDocument& doc, const RoofSystem& roof, const Working
   else Row(r, "Querschnitte:", Cross_Sections(roof));
   Notch_Rows(r, work);
   Row(r, "Dachüberstände:", Overhangs(roof));
-  Row(r, "Normen:", din ? "DIN 1055-100 (Lastfaktoren), DIN 1055-4+5 (Wind- und Schneelasten), DIN 1052 (Holzbau)"
-                        : "Eurocode: EN 1990 (Lastfaktoren), EN 1991 (Wind- und Schneelasten), EN 1995 (Holzbau)");
+  Row(r, "Normen:", din ? kDinEditions : kEurocodeEditions);
   if (!din) Row(r, "nat. Anhang:", Annex_Text(annex_name));
   const double fixed = (mono ? 4.5 : 5.5) - (din ? 0.5 : 0.0);
   Oli_Printf(doc, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n");

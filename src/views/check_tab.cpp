@@ -9,6 +9,7 @@
 #include "calculation/calculation.h"
 #include "views/check_items.h"
 #include "views/check_tables.h"
+#include "views/kmod_table.h"
 #include "views/sheet_items.h"
 
 namespace kv {
@@ -96,6 +97,7 @@ int Add_Factor_Rows(const CheckTabView& v, int sheet, const FactorBlock& b, bool
     if (with_kled) {
       SheetItem kled = Page_Choice(Row_Id(sheet, a, ROW_KLED), "", Kled_Choices(v.roof.design_standard), act.kled,
                                    520, y, 130);
+      kled.tooltip = std::string("KLED ") + Action_Letter(a);  // the column heading names it
       kled.active = !standard;  // the standard block sets the load duration class too
       items.push_back(kled);
       items.push_back(Check_Number(Row_Id(sheet, a, ROW_KMOD), "", act.k_mod, "%5.2f", 680, y, false));
@@ -131,6 +133,9 @@ void Add_Main_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {
   const int y = Add_Factor_Rows(v, 1, MAIN_BLOCK, c.main_coefficients_standard, true, 144, items);
   items.push_back(Check_Box(Check_Id(1, MAIN_NET_SECTION), "Nettoquerschnitt infolge Einkerbungen verwenden",
                             c.use_net_section, 16, y + 16));
+  if (v.kmod_table)
+    Add_Kmod_Table(v.roof.design_standard, v.roof.service_class, c.combination_rule, *v.kmod_table, 16, y + 56,
+                   items);
 }
 
 void Add_Special_Sheet(const CheckTabView& v, std::vector<SheetItem>& items) {

@@ -9,6 +9,7 @@
 #pragma once
 #include <vector>
 
+#include "design/material_factors.h"
 #include "host/host.h"
 #include "host/sheet.h"
 #include "model/action_table.h"
@@ -39,6 +40,7 @@ struct CheckTabView {
   const RoofSystem& roof;
   const ActionTable& actions;
   const CheckSettings& checks;
+  const KmodTable* kmod_table = nullptr;  // the k_mod table of the main sheet (none: not drawn)
 };
 
 // The sheet shown: 1..6; 6 only while a serviceability check is on (else 5);

@@ -126,10 +126,29 @@ void Handle_Geometry_Event(RoofSystem& roof, const Sheet& sheet, int event) {
   }
 }
 
+// The box a support symbol under (x, y) covers [px].
+LabelBox Support_Box(double x, double y) { return {x - 12, y, x + 12, y + 17}; }
+
 void Add_Supports_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
   const View v = Fit(roof, 640, 320, 40);
   std::vector<Shape> shapes;
   std::vector<PendingLabel> lengths;
+  std::vector<LabelBox> symbols;
+  // Every support as on the geometry page; an inner support of a field is
+  // drawn below with its hit code instead.
+  const auto clickable = [&roof](const SupportPoint& p) {
+    for (const Member& member : roof.members)
+      for (int s = 0; s < member.segment_count; ++s)
+        for (int k = 1; k < member.segments[s].field_count; ++k) {
+          const Field& f = member.segments[s].fields[k];
+          if (f.support_flags != 0 && std::abs(f.x1 - p.x) < 1e-9 && std::abs(f.z1 - p.z) < 1e-9) return true;
+        }
+    return false;
+  };
+  for (const SupportPoint& p : Collect_Supports(roof)) {
+    symbols.push_back(Support_Box(v.X(p.x), v.Y(p.z)));
+    if (!clickable(p)) Support_Symbol(shapes, v.X(p.x), v.Y(p.z), p.flags, -1);
+  }
   for (int m = 0; m < N_MEMBERS; ++m) {
     const Member& member = roof.members[m];
     for (int s = 0; s < member.segment_count; ++s) {
@@ -145,12 +164,12 @@ void Add_Supports_Page(const RoofSystem& roof, std::vector<SheetItem>& items) {
         // the text of a neighbouring field.
         lengths.push_back(Label_Beside(v.X(f.x1), v.Y(f.z1), v.X(f.x2), v.Y(f.z2), Format_Number("%.3f", f.dx),
                                        m == MEMBER_COLLAR_BEAM));
-        if (f.support_flags != 0)
-          Support_Symbol(shapes, v.X(f.x1), v.Y(f.z1), f.support_flags, k > 0 ? SUPPORT_HIT + Field_Hit(m, s, k) : -1);
+        if (f.support_flags != 0 && k > 0)
+          Support_Symbol(shapes, v.X(f.x1), v.Y(f.z1), f.support_flags, SUPPORT_HIT + Field_Hit(m, s, k));
       }
     }
   }
-  Place_Labels(lengths, shapes);
+  Place_Labels(lengths, shapes, symbols);
   items.push_back(Drawing_Item(SUP_DRAWING, std::move(shapes), 16, 8, 640, 320));
   items.push_back(Page_Text("Feld anklicken: neues Lager; Lager anklicken: Lager bearbeiten", 16, 340, 640));
 }

@@ -50,7 +50,7 @@ Sheet Build_Dialog(const DialogState& d) {
   s.items.push_back(Item(LIB_REGISTER, ItemKind::Register, "", 16, 8, 300, 28));
   for (const auto& [id, text, load] : {std::tuple{LIB_PAGE_SAVE, "speichern", false},
                                        std::tuple{LIB_PAGE_LOAD, "laden", true}}) {
-    SheetItem tab = Item(id, ItemKind::RegisterMember, text, load ? 120 : 16, 8, 100, 28);
+    SheetItem tab = Item(id, ItemKind::RegisterMember, text, load ? 136 : 16, 8, 112, 28);
     tab.selected = d.load_page == load;
     s.items.push_back(tab);
   }

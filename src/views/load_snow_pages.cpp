@@ -29,7 +29,7 @@ void Add_Overview(const RoofSystem& roof, const SnowLoadValues& values, std::vec
   items.push_back(Page_Choice(SL_ZONE, "Schneelastzone:", {" 1", " 1a", " 2", " 2a", " 3"}, s.zone, 16, 16, 80));
   items.push_back(Within(Page_Number(SL_ALTITUDE, "Geländehöhe über NN:", roof.site_altitude, "%5.0f", "m", 16, 52, 72),
                          kRangeAltitude));
-  SheetItem automatic = Page_Check(SL_SK_AUTO, "", s.sk_auto, 300, 90, 24);
+  SheetItem automatic = Page_Check(SL_SK_AUTO, "automatisch", s.sk_auto, 300, 90, 120);
   automatic.tooltip = "automatisch";
   items.push_back(automatic);
   SheetItem sk = Within(Page_Number(SL_SK, "s_k =", s.sk, "%5.2f", "kN/m²", 16, 88, 72), kRangeSnowLoad);

@@ -4,6 +4,7 @@
 // line loads of each zone (the values the wind generator takes on the roof
 // as calculated, prepared with the tab) and one switch per sub-case.
 #include <algorithm>
+#include <cmath>
 
 #include "loads/wind_load_cases.h"
 #include "loads/wind_snow_info.h"
@@ -24,12 +25,56 @@ std::string Zone_Text(double c, double q) {
 void Add_Auto_Row(int check_id, int field_id, int automatic, const std::string& label, double value,
                   const char* format, const char* unit, const ValueRange& range, int y,
                   std::vector<SheetItem>& items) {
-  SheetItem c = Page_Check(check_id, "", automatic, 300, y + 2, 24);
+  SheetItem c = Page_Check(check_id, "automatisch", automatic, 300, y + 2, 120);
   c.tooltip = "automatisch";
   items.push_back(c);
   SheetItem f = Within(Page_Number(field_id, label, value, format, unit, 16, y, 72), range);
   f.active = automatic == 0;
   items.push_back(f);
+}
+
+// The building sizes the roof itself sets: its horizontal width between the
+// eaves (overhangs excluded) and its ridge height above the lower eave, both
+// rounded up to the centimetre shown, from the roof as calculated.
+struct RoofSizes {
+  double width = 0;
+  double ridge_height = 0;
+};
+
+RoofSizes Roof_Sizes(const RoofSystem& roof) {
+  double x_min = 0, x_max = 0, z_min = 0, z_max = 0;
+  bool any = false;
+  for (int m = 0; m < 2; ++m) {  // the rafters; the collar beam lies within them
+    const Member& member = roof.members[static_cast<std::size_t>(m)];
+    for (int s = 0; s < member.segment_count; ++s) {
+      const Segment& seg = member.segments[static_cast<std::size_t>(s)];
+      for (const auto& [x, z] : {std::pair{seg.x1, seg.z1}, std::pair{seg.x2, seg.z2}}) {
+        x_min = any ? std::min(x_min, x) : x;
+        x_max = any ? std::max(x_max, x) : x;
+        z_min = any ? std::min(z_min, z) : z;
+        z_max = any ? std::max(z_max, z) : z;
+        any = true;
+      }
+    }
+  }
+  const auto up_to_cm = [](double v) { return std::ceil(v * 100 - 1e-6) / 100; };
+  return {up_to_cm(x_max - x_min), up_to_cm(z_max - z_min)};
+}
+
+// b narrower than the roof or h below its ridge: a note with the roof's
+// sizes and a button that takes them over (the sizes stay inputs).
+void Add_Size_Note(const RoofSystem& roof, int y, std::vector<SheetItem>& items) {
+  const RoofSizes r = Roof_Sizes(roof);
+  const bool narrow = roof.wind.width < r.width, low = roof.wind.h < r.ridge_height;
+  if (!narrow && !low) return;
+  std::string note = "Das Dach ist ";
+  if (narrow) note += Format_Number("%.2f m breit", r.width);
+  if (narrow && low) note += " und ";
+  if (low) note += Format_Number("%.2f m hoch (Traufe bis First)", r.ridge_height);
+  items.push_back(Page_Text("Die Gebäudemaße passen nicht zum Dach:", 300, y + 2, 420));
+  items.push_back(Page_Text(note + ".", 300, y + 24, 420));
+  items.push_back(Page_Button(WL_ROOF_SIZES, "Maße des Dachs übernehmen",
+                              "Gebäudehöhe und -breite aus dem Dach übernehmen", 300, y + 48, 220));
 }
 
 void Add_Overview(const RoofSystem& roof, std::vector<SheetItem>& items) {
@@ -53,6 +98,7 @@ void Add_Overview(const RoofSystem& roof, std::vector<SheetItem>& items) {
   Add_Auto_Row(WL_QB_EFF_AUTO, WL_QB_EFF, w.qb_eff_auto, "q_b,eff =", w.qb_eff, "%5.2f", "kN/m²",
                kRangeVelocityPressure, y += 36, items);
   items.push_back(Within(Page_Number(WL_H, "Gebäudehöhe h =", w.h, "%7.2f", "m", 16, y += 36, 72), kRangeBuildingSize));
+  Add_Size_Note(roof, y, items);
   items.push_back(
       Within(Page_Number(WL_WIDTH, "Gebäudebreite b =", w.width, "%7.2f", "m", 16, y += 36, 72), kRangeBuildingSize));
   items.push_back(
@@ -180,6 +226,13 @@ LoadTabResult Handle_Wind_Event(RoofSystem& roof, Host& host, const Sheet& sheet
     case WL_QH: number(w.qh, kRangeVelocityPressure); break;
     case WL_TOOL: return LoadTabResult::StartWindSnowTool;
     case WL_INFO: host.Show_Message(Wind_Info_Message()); break;
+    case WL_ROOF_SIZES: {
+      // Only the size that disagrees changes; a larger typed size stays.
+      const RoofSizes r = Roof_Sizes(roof);
+      w.width = std::max(w.width, r.width);
+      w.h = std::max(w.h, r.ridge_height);
+      break;
+    }
     default: {
       const int k = event - WL_CASE;
       if (k < 0 || k >= N_EAVES_SUBCASES) return LoadTabResult::Done;

@@ -41,7 +41,7 @@ SheetItem Drawing_At(int id, const std::string& name, int x, int y, int w, int h
 
 // The roof with a box at every support; the box of this purlin filled.
 SheetItem Position_Sketch(const RoofSystem& roof, int index) {
-  SheetItem it = Drawing_At(0, "Lage der Pfette", 25, 35, 200, 110);
+  SheetItem it = Drawing_At(0, "Lage der Pfette", 25, 35, 140, 110);
   // The support boxes hang 8 px below the support: room for them in the margin.
   const View v = Fit(roof, it.w, it.h, 12);
   for (const Member& m : roof.members)
@@ -57,7 +57,7 @@ SheetItem Position_Sketch(const RoofSystem& roof, int index) {
 }
 
 SheetItem Section_Sketch(const Purlin& p) {
-  SheetItem it = Drawing_At(0, "Querschnitt", 280, 55, 80, 100);
+  SheetItem it = Drawing_At(0, "Querschnitt", 310, 55, 80, 100);
   const double s = std::min(70 / std::max(p.width_cm, 1.0), 90 / std::max(p.height_cm, 1.0));
   const double w = p.width_cm * s, h = p.height_cm * s;
   const double x = (80 - w) / 2, y = (100 - h) / 2;
@@ -78,16 +78,17 @@ std::string Support_Text(const RoofSystem& roof, int index) {
 
 void Add_Material(const Purlin& p, int kind, std::vector<SheetItem>& items) {
   items.push_back(Section_Sketch(p));
-  items.push_back(Within(Page_Number(PP_HEIGHT, "h =", p.height_cm, "%4.1f", "cm", 200, 103), kRangeSection));
-  items.push_back(Within(Page_Number(PP_WIDTH, "b =", p.width_cm, "%4.1f", "cm", 290, 24), kRangeSection));
+  // h at the left of the section, clear of it and of the position sketch; b above it.
+  items.push_back(Within(Page_Number(PP_HEIGHT, "h =", p.height_cm, "%4.1f", "cm", 170, 103), kRangeSection));
+  items.push_back(Within(Page_Number(PP_WIDTH, "b =", p.width_cm, "%4.1f", "cm", 300, 24), kRangeSection));
   auto families = Texts(Family_Selection_List());
   families.resize(static_cast<std::size_t>(
       std::min<int>(Enum_Count(Offered_Families(kind)), static_cast<int>(families.size()))));
-  items.push_back(Page_Choice(PP_FAMILY, "Material:", families, Enum_Int(p.material_family), 380, 64, 180));
-  items.push_back(Page_Choice(PP_GRADE, "Holzgüte:", Texts(Grade_Selection_List(p.material_family)), p.grade, 380, 96,
+  items.push_back(Page_Choice(PP_FAMILY, "Material:", families, Enum_Int(p.material_family), 410, 64, 180));
+  items.push_back(Page_Choice(PP_GRADE, "Holzgüte:", Texts(Grade_Selection_List(p.material_family)), p.grade, 410, 96,
                               180));
   if (p.material_family == FAMILY_HARDWOOD)
-    items.push_back(Page_Choice(PP_HARDWOOD, "Typ:", {"Sonstige", "Buche"}, p.hardwood_type, 380, 128, 180));
+    items.push_back(Page_Choice(PP_HARDWOOD, "Typ:", {"Sonstige", "Buche"}, p.hardwood_type, 410, 128, 180));
 }
 
 void Add_System(const Purlin& p, int index, int y, std::vector<SheetItem>& items);
@@ -99,18 +100,18 @@ void Add_Design_Inputs(const RoofSystem& roof, const Purlin& p, int index, int k
   autow.text = "Wichte automatisch";
   autow.value = p.auto_unit_weight ? "1" : "0";
   autow.area = PAGE_AREA;
-  autow.x = 380; autow.y = 160; autow.w = 160; autow.h = 24;
+  autow.x = 410; autow.y = 160; autow.w = 170; autow.h = 24;
   items.push_back(autow);
   SheetItem weight =
-      Within(Page_Number(PP_UNIT_WEIGHT, "Wichte γ", p.unit_weight, "%5.2f", "kN/m³", 560, 160), kRangeUnitWeight);
+      Within(Page_Number(PP_UNIT_WEIGHT, "Wichte γ", p.unit_weight, "%5.2f", "kN/m³", 590, 160), kRangeUnitWeight);
   weight.active = p.auto_unit_weight == 0;
   items.push_back(weight);
   items.push_back(
-      Within(Page_Number(PP_EXTRA_LOAD, "Zusatzlast", p.extra_load, "%5.2f", "kN/m", 560, 192), kRangeLineLoad));
+      Within(Page_Number(PP_EXTRA_LOAD, "Zusatzlast", p.extra_load, "%5.2f", "kN/m", 590, 192), kRangeLineLoad));
   int y = 230;
   if (kind == 2 || kind == 3) {
     Add_System(p, index, y, items);
-    y += 190;
+    y += 206;
   }
   if (kind == 1 || kind == 3)
     items.push_back(Page_Text("Die Pfette wird auf Doppelbiegung bemessen.  Das o. a.System gilt für beide Richtungen.",
@@ -174,9 +175,9 @@ void Add_System(const Purlin& p, int index, int y, std::vector<SheetItem>& items
   SheetItem areas = spans;
   areas.id = PP_BEARING_DIALOG;
   areas.text = areas.tooltip = "effektive Lagerflächen";
-  areas.x = 25; areas.y = y + 166; areas.w = 170;
+  areas.x = 25; areas.y = y + 166; areas.w = 190;
   items.push_back(areas);
-  items.push_back(Page_Text("für den Nachweis der Lagerpressung", 205, y + 170, 300));
+  items.push_back(Page_Text("für den Nachweis der Lagerpressung", 225, y + 170, 300));
 }
 
 int Position_Kind(const RoofSystem& roof, int index) {
@@ -208,7 +209,7 @@ void Add_Purlin_Page(const RoofSystem& roof, int index, std::vector<SheetItem>& 
   items.push_back(Page_Text(std::string("Pfette ") + Purlin_Letter(index), 25, 8, 200));
   items.back().bold = true;
   items.push_back(Position_Sketch(roof, index));
-  items.push_back(Page_Text(Support_Text(roof, index), 240, 8, 560));
+  items.push_back(Page_Text(Support_Text(roof, index), 120, 8, 560));
   items.push_back(Page_Choice(PP_ACTION, "Aktion:", {"ignorieren", "konstruktiv", "berechnen"}, p.action_mode, 25, 155, 140));
   if (p.action_mode == PURLIN_IGNORE) return;
   Add_Material(p, kind, items);

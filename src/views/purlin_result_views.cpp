@@ -281,7 +281,7 @@ void Reactions_View(const PurlinResult& r, int id, int w, std::vector<SheetItem>
 }
 
 void Bearing_View(const PurlinResult& r, int id, int w, std::vector<SheetItem>& items) {
-  Rows rows(id, "Nachweis der Lagerpressung", w);
+  Rows rows(id, "Nachweis der Lagerpressung", std::max(w, 670));  // room for the U column, right-aligned at 650
   const char* heads[] = {"KLED", "Lager", "Fd [kN]", "A [mm²]", "σc,90,d", "kmod", "fc,90,d", "kc,90", "U"};
   const double xs[] = {8, 130, 230, 310, 390, 450, 530, 590, 650};
   for (int k = 0; k < 9; ++k) rows.Text(xs[k], heads[k], MUTED, k < 2 ? -1 : 1);

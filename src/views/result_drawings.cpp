@@ -2,6 +2,7 @@
 #include "views/result_drawings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -75,12 +76,26 @@ void Add_Skeleton(const WorkingData& work, const Map& m, double width, std::vect
     const FrameNode& b = work.nodes[static_cast<std::size_t>(e.node_end)];
     out.push_back(Sketch_Line(m.X(a.x), m.Y(a.z), m.X(b.x), m.Y(b.z), MEMBER, width));
   }
+  // Each support's letter left of its symbol; a letter that would cover
+  // another (two supports close together) moves further left.
+  std::vector<std::array<double, 4>> placed;
   for (const FrameNode& n : work.nodes) {
     if (!n.fix_x && !n.fix_z) continue;
     const double x = m.X(n.x), y = m.Y(n.z);
     out.push_back(Polygon_Shape({x, y, x - 6, y + 10, x + 6, y + 10}, MEMBER, n.fix_x ? MEMBER : "#ffffff"));
     std::string letter(1, static_cast<char>('A' + std::max(0, n.support_number)));
-    out.push_back(Text_Shape(x - 10, y + 14, letter, 1, "#52606d"));
+    const double w = Label_Width(letter) + 2;
+    double right = x - 10;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& b : placed)  // {x1, y1, x2, y2} of a placed letter
+        if (right - w < b[2] && b[0] < right && y + 2 < b[3] && b[1] < y + 16) {
+          right = b[0] - 2;
+          moved = true;
+        }
+    }
+    placed.push_back({right - w, y + 2, right, y + 16});
+    out.push_back(Text_Shape(right, y + 14, letter, 1, "#52606d"));
   }
 }
 

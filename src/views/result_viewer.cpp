@@ -8,12 +8,14 @@
 #include "views/result_drawings.h"
 #include "views/result_panels.h"
 #include "views/sheet_items.h"
+#include "views/summary_page.h"
 
 namespace kv {
 namespace {
 
 enum ResultId {
   RES_CASES_HEADING = RESULT_FIRST + 1, RES_CHECKS_HEADING = RESULT_FIRST + 2,
+  RES_SUMMARY = RESULT_FIRST + 3,     // "Zusammenstellung" (of the verifications), the first page
   RES_ACTION = RESULT_FIRST + 10,     // + action index
   RES_CHECK = RESULT_FIRST + 20,      // + CheckPanel
   RES_PURLIN = RESULT_FIRST + 40,     // + purlin index
@@ -58,6 +60,7 @@ std::string Mark(bool open) { return open ? "▾ " : "▸ "; }
 void Add_Tree(const Calculation& calc, const ActionTable& actions, const ResultViewerState& v,
               std::vector<SheetItem>& items) {
   Tree t{items};
+  t.Add(ItemKind::TreeLeaf, RES_SUMMARY, "Zusammenstellung", 0, v.node == NODE_NONE);
   t.Add(ItemKind::TreeGroup, 0, "Sparren", 0, false);
   t.Add(ItemKind::TreeLeaf, RES_CASES_HEADING, Mark(v.cases_open) + "Lastfallergebnisse", 0, false);
   if (v.cases_open)
@@ -210,7 +213,7 @@ void Add_Result_Viewer_Items(const Calculation& calc, const ActionTable& actions
         Add_Purlin_Result_View(calc, *r, v.purlin, std::min(view, 4), page_width, RES_PAGE + 1, items);
       }
       break;
-    default: break;
+    default: Add_Summary_Page(calc, page_width, RES_PAGE, items); break;
   }
 }
 
@@ -226,7 +229,8 @@ bool Handle_Result_Viewer_Event(ResultViewerState& v, ActionTable& actions, cons
   if (Handle_Purlin_View_Event(v.purlin, v.node == NODE_PURLIN ? Find_Purlin_Result(calc.purlins, v.index) : nullptr,
                                sheet, event))
     return true;
-  if (event == RES_CASES_HEADING) v.cases_open = !v.cases_open;
+  if (event == RES_SUMMARY) Select(v, NODE_NONE, -1);
+  else if (event == RES_CASES_HEADING) v.cases_open = !v.cases_open;
   else if (event == RES_CHECKS_HEADING) v.checks_open = !v.checks_open;
   else if (event >= RES_ACTION && event < RES_ACTION + N_ACTIONS) {
     int& expanded = actions.action[static_cast<std::size_t>(event - RES_ACTION)].expanded;

@@ -1,6 +1,7 @@
-// The "Ergebnisse" tab: a tree of result nodes (the actions with their load
-// cases, the four check nodes, the designed purlins) and the page of the
-// selected node in the view chosen in the main menu's result list. With
+// The "Ergebnisse" tab: a tree of result nodes (the summary of the
+// verifications, the actions with their load cases, the four check nodes,
+// the designed purlins) and the page of the selected node in the view
+// chosen in the main menu's result list; with nothing selected the summary. With
 // failed results only the error page shows. Load cases are re-created by
 // every calculation, so a selected load case is kept by its number and
 // found again only when that number still carries the same name.

@@ -69,11 +69,10 @@ PendingLabel Label_Beside(double x1, double y1, double x2, double y2, const std:
   return {cx, cy + kHalfHeight, nx, ny, text};  // the baseline lies half a box below the middle
 }
 
-void Place_Labels(const std::vector<PendingLabel>& labels, std::vector<Shape>& out) {
-  struct Box {
-    double x1, y1, x2, y2;
-  };
-  std::vector<Box> placed;
+void Place_Labels(const std::vector<PendingLabel>& labels, std::vector<Shape>& out,
+                  const std::vector<LabelBox>& clear_of) {
+  using Box = LabelBox;
+  std::vector<Box> placed = clear_of;
   constexpr double kHeight = 14, kAir = 2, kStep = 15;
   for (const PendingLabel& l : labels) {
     const double half = Label_Width(l.text) / 2;

@@ -47,9 +47,16 @@ double Label_Width(const std::string& text);
 PendingLabel Label_Beside(double x1, double y1, double x2, double y2, const std::string& text, bool below,
                           double gap = 5);
 
+// A box a label keeps clear of (a support symbol) [px].
+struct LabelBox {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // Places the labels in order, each where it overlaps none placed before
-// (boxes of Label_Width x 14 px with 2 px air), and appends them as texts.
-void Place_Labels(const std::vector<PendingLabel>& labels, std::vector<Shape>& out);
+// (boxes of Label_Width x 14 px with 2 px air) and none of `clear_of`, and
+// appends them as texts.
+void Place_Labels(const std::vector<PendingLabel>& labels, std::vector<Shape>& out,
+                  const std::vector<LabelBox>& clear_of = {});
 
 // The existing members as thick lines.
 void Draw_Members(const RoofSystem& roof, const View& v, std::vector<Shape>& out);

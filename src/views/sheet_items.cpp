@@ -48,7 +48,7 @@ SheetItem Page_Number(int id, const std::string& label, double value, const char
 }
 
 SheetItem Within(SheetItem item, const ValueRange& range) {
-  item.range = NumberRange{range.min, range.max};
+  item.range = NumberRange{range.min, range.max, range.unit};
   return item;
 }
 

@@ -5,7 +5,7 @@
 
 #include "calculation/failure_reason.h"
 #include "host/out_printf.h"
-#include "report/sls_governing_place.h"
+#include "report/verification_summary.h"
 #include "views/result_drawings.h"
 
 namespace kv {
@@ -15,38 +15,14 @@ constexpr const char* GOOD = "#2e7d32";
 constexpr const char* BAD = "#c62828";
 constexpr int BAR_W = 100, STRIP_H = 30, LABEL_W = 120, VALUE_W = 44;
 
-// The member check that gives the overall maximum (the first of equal ones);
-// a serviceability check with the place and direction of its deflection.
-std::string Governing_Member_Check(const WorkingData& work, const MemberChecks& m) {
-  struct Check {
-    int slot;
-    const char* name;
-    int sls_mode;  // -1: no serviceability check
-  };
-  static const Check kChecks[] = {
-      {UTIL_MAIN, "Hauptnachweis", -1}, {UTIL_SPECIAL, "Sondernachweis", -1},
-      {UTIL_FIRE, "Brandschutznachweis", -1}, {UTIL_SLS_1, "Gebrauchstauglichkeit 1", MODE_SLS_1},
-      {UTIL_SLS_2, "Gebrauchstauglichkeit 2", MODE_SLS_2}, {UTIL_SLS_3, "Gebrauchstauglichkeit 3", MODE_SLS_3}};
-  for (const Check& c : kChecks) {
-    if (!(m.max_util[static_cast<std::size_t>(c.slot)] >= m.max_util[UTIL_OVERALL] && m.max_util[UTIL_OVERALL] > 0))
-      continue;
-    if (c.sls_mode < 0) return c.name;
-    const std::string place = Sls_Governing_Place(work, m.sls_governing[static_cast<std::size_t>(c.sls_mode)]);
-    return place.empty() ? std::string(c.name) : std::string(c.name) + " (" + place + ")";
-  }
-  return "";
+// The summary row of a bar: member `index` or purlin `index`.
+const SummaryRow* Row_Of(const std::vector<SummaryRow>& rows, int kind, int index) {
+  for (const SummaryRow& r : rows)
+    if (r.kind == kind && r.index == index) return &r;
+  return nullptr;
 }
 
-std::string Governing_Purlin_Check(const PurlinResult& r) {
-  static const char* const kNames[PCHECK_OVERALL] = {"Tragfähigkeit", "außergewöhnlich", "Brandschutz",
-                                                     "w,inst", "w,fin", "w,net,fin"};
-  const double top = r.checks[PCHECK_OVERALL].max;
-  for (int k = 0; k < PCHECK_OVERALL; ++k) {
-    const PurlinCheck& c = r.checks[static_cast<std::size_t>(k)];
-    if (c.ran && c.max >= top && top > 0) return kNames[k];
-  }
-  return "";
-}
+std::string Governing_Text(const SummaryRow* row) { return row ? Summary_Governing_Text(*row) : std::string(); }
 
 Shape Box(double x, double y, double w, double h, const char* stroke, const char* fill) {
   Shape s;
@@ -81,14 +57,17 @@ void Add_Bar(const StripEntry& e, double x, std::vector<Shape>& out) {
 std::vector<StripEntry> Utilisation_Strip_Entries(const Calculation& calc) {
   std::vector<StripEntry> out;
   if (calc.results_invalid) return out;
+  const std::vector<SummaryRow> rows = Verification_Summary(calc);
   for (int m = 0; m < N_MEMBERS; ++m) {
     if (!Member_Is_Present(calc.roof, m)) continue;
     const MemberChecks& mc = calc.results.members[static_cast<std::size_t>(m)];
-    out.push_back({Member_Name(calc.roof, m), mc.max_util[UTIL_OVERALL], Governing_Member_Check(calc.work, mc), m, false});
+    out.push_back({Member_Name(calc.roof, m), mc.max_util[UTIL_OVERALL],
+                   Governing_Text(Row_Of(rows, SUMMARY_MEMBER, m)), m, false});
   }
   for (const PurlinResult& r : calc.purlins.purlins) {
     StripEntry e{std::string("Pfette ") + Purlin_Letter(r.index), r.checks[PCHECK_OVERALL].max,
-                 Governing_Purlin_Check(r), STRIP_PURLIN_HIT + r.index, r.status != PURLIN_SOLVED};
+                 Governing_Text(Row_Of(rows, SUMMARY_PURLIN, r.index)), STRIP_PURLIN_HIT + r.index,
+                 r.status != PURLIN_SOLVED};
     out.push_back(e);
   }
   return out;

@@ -1,6 +1,7 @@
 // The utilisation strip of the main menu: one bar per member and per
 // designed purlin with its overall utilisation of the last calculation,
-// green up to 1.0 and red above, the governing check named on hover. A
+// green up to 1.0 and red above; the hover names the governing check, its
+// location, combination and utilisation (the verification summary's row). A
 // failed calculation shows why instead of numbers, so old values are never
 // shown as current. Shown on every tab; a click on a bar opens its results.
 #pragma once
@@ -21,7 +22,8 @@ constexpr int STRIP_PURLIN_HIT = 100;
 struct StripEntry {
   std::string name;      // "Sparren (links)", "Pfette A"
   double utilisation = 0;  // overall utilisation [-]
-  std::string governing;   // the check that governs ("Hauptnachweis" ...); "" when none
+  std::string governing;   // why: governing check, location, combination and utilisation
+                           // of the verification summary's row; "" when none
   int hit = 0;             // member index, or STRIP_PURLIN_HIT + purlin index
   bool failed = false;     // the purlin could not be calculated
 };

@@ -12,6 +12,7 @@
 #include "connections/connection_program.h"
 #include "exchange/results_json.h"
 #include "host/headless_host.h"
+#include "report/verification_summary.h"
 
 namespace {
 
@@ -154,6 +155,13 @@ TEST(ConnectionProgram, ResultsExportCarriesJointsAndTheirUtilisation) {
               1e-4);
   EXPECT_EQ(doc["connections"][1]["status"], "nicht geführt");
   EXPECT_TRUE(doc["connections"][1]["utilisation"].is_null());
+  // The summary rows of the joints: the handed-back value, the switch that is off.
+  const auto& summary = doc["summary"];
+  ASSERT_GE(summary.size(), 2u);
+  const auto& left_row = summary[summary.size() - 2];
+  EXPECT_EQ(left_row["member"], "Kehlbalkenanschluss links");
+  EXPECT_EQ(left_row["utilisation"].get<double>(), left["utilisation"].get<double>());
+  EXPECT_EQ(summary.back()["verdict"], "nicht geführt: Anschlussnachweis ausgeschaltet");
 }
 
 TEST(ConnectionProgram, SwitchedOffJointWritesNothing) {
@@ -180,6 +188,14 @@ TEST(ConnectionProgram, MissingProgramIsSaidOnceAndKeepsTheSwitches) {
   EXPECT_EQ(d.s.checks.connection_left, 1);
   EXPECT_EQ(d.s.checks.connection_right, 1);
   for (const ConnectionResult& r : d.s.calc.connection_results) EXPECT_EQ(r.result_available, 0);
+  // The summary of the verifications says why the joints were not checked.
+  int joints = 0;
+  for (const SummaryRow& row : Verification_Summary(d.s.calc))
+    if (row.kind == SUMMARY_JOINT) {
+      ++joints;
+      EXPECT_EQ(Summary_Verdict_Text(row), "nicht geführt: kein Anschlussprogramm installiert");
+    }
+  EXPECT_EQ(joints, 2);
 }
 
 TEST(ConnectionProgram, StaleOrUnreadableResultsNeverCount) {

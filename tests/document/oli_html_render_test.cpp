@@ -44,11 +44,49 @@ std::string Heading(const std::string& number, const std::string& title, int lev
 
 }  // namespace
 
+// The pages of a first print fill the contents' page column in entry order
+// (the hidden outline title counts as the heading's entry); the foot and the
+// title block name program, version and date.
+TEST(OliHtml, ContentsPagesFootAndStamp) {
+  HtmlOptions o{"DACH1"};
+  o.program = "KV-TOLP2 9.8.7";
+  o.date = "24.12.2026";
+  o.contents_pages = {2, 0, 7};
+  std::vector<std::string> contents;
+  o.contents_out = &contents;
+  const std::string html = Render_Oli_Html(
+      Heading("1.", "Systemangaben", 1) + "#BOOKMARK\n16\n ╬@1.1. nicht ausgewiesen\n"
+      "#SHOWPARA\n0x0\n5\n-1\n ╬@1.1. Ausnutzung\n#END_OF_TEXT\n0x0\n-1\n" + Heading("2.", "Lasten", 1),
+      o, {});
+  EXPECT_EQ(contents, (std::vector<std::string>{"1. Systemangaben", "1.1. Ausnutzung", "2. Lasten"}));
+  EXPECT_TRUE(Has(html, "Systemangaben</span><span class=\"pg\">2</span>"));
+  EXPECT_TRUE(Has(html, "Ausnutzung</span><span class=\"pg\"></span>"));
+  EXPECT_TRUE(Has(html, "Lasten</span><span class=\"pg\">7</span>"));
+  EXPECT_TRUE(Has(html, "\"Seite \" counter(page) \" von \" counter(pages)"));
+  EXPECT_TRUE(Has(html, "@bottom-left { content: " + Css_String("KV-TOLP2 9.8.7 \u00B7 Statische Berechnung \u00B7 berechnet am 24.12.2026")));
+  EXPECT_TRUE(Has(html, "KV-TOLP2 9.8.7 &#183; berechnet am 24.12.2026"));
+}
+
+// Page breaks: a table of more rows than a third of a page may break
+// between rows, a short one not (the printed record's test checks that no
+// page ends with a heading).
+TEST(OliHtml, LongTablesMayBreakBetweenRows) {
+  const auto table = [](int rows) {
+    std::string t = "#SHOWTABLE\n 1 0 0\n Tabelle\n 0 0 -1 -1 0\n";
+    for (int i = 0; i < rows; ++i) t += " Zeile " + std::to_string(i) + "\n";
+    return t + "#END_OF_TEXT\n";
+  };
+  const std::string html = Render(Heading("1.", "System", 1) + table(25) + Heading("1.1.", "Lasten", 2) + table(26));
+  EXPECT_EQ(Count(html, "class=\"blk long\""), 1u);
+  EXPECT_GT(html.find("class=\"blk long\""), html.find("<h2 class=\"h\"><span class=\"num\">1.1.</span>Lasten"));
+  EXPECT_TRUE(Has(html, ".blk:has(> .h) { break-after: avoid; }"));
+}
+
 TEST(OliHtml, HeadingsContentsAndPageHeaders) {
   const std::string html = Render(
       "#BOOKMARK\n14\n \n" + Heading("1.", "Systemangaben", 1) + Heading("1.1.", "statisches System", 2) +
       Heading("1.1.1.", "Verformungen", 3) +
-      // The diagram chapter: its outline text keeps it out of the contents.
+      // The diagram chapter: its outline hides the title, the contents take the heading's.
       "#BOOKMARK\n17\n \n#BOOKMARK\n16\n ╬@1.1.2. nicht ausgewiesen\n"
       "#SHOWPARA\n0x0\n4\n-1\n ╬H╬@1.1.2. maximale Ausnutzung╬r\n#END_OF_TEXT\n0x0\n-1\n" +
       "#BOOKMARK\n17\n \n#BOOKMARK\n17\n \n#BOOKMARK\n17\n \n" + Heading("2.", "Schneelasten", 1));
@@ -59,7 +97,7 @@ TEST(OliHtml, HeadingsContentsAndPageHeaders) {
   EXPECT_TRUE(Has(html, "<a class=\"t1\" href=\"#k1\"><span class=\"num\">1.</span><span class=\"tt\">Systemangaben"));
   EXPECT_TRUE(Has(html, "<a class=\"t3\" href=\"#k3\"><span class=\"num\">1.1.1.</span>"));
   EXPECT_TRUE(Has(html, "<a class=\"t1\" href=\"#k5\"><span class=\"num\">2.</span>"));
-  EXPECT_FALSE(Has(html, "href=\"#k4\""));  // "nicht ausgewiesen"
+  EXPECT_TRUE(Has(html, "<a class=\"t3\" href=\"#k4\"><span class=\"num\">1.1.2.</span><span class=\"tt\">maximale Ausnutzung<"));
   for (const char* id : {"id=\"k1\"", "id=\"k2\"", "id=\"k3\"", "id=\"k4\"", "id=\"k5\""}) EXPECT_TRUE(Has(html, id));
   // Each chapter on its named page, whose header shows "number title".
   EXPECT_TRUE(Has(html, "style=\"page:p0\""));

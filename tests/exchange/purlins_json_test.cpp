@@ -3,6 +3,7 @@
 // computed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "model/input_clamps.h"
@@ -141,4 +142,40 @@ TEST(PurlinsJson, SupportsBeyondTheTwentiethSayTheyHaveNoPurlin) {
 }
 
 }  // namespace
+// Whatever the print options, the document closes with the summary of the
+// verifications; its purlin rows carry the JSON's values: the largest of
+// the purlin's checks and its bearing pressures, a location on the purlin,
+// the combination; the purlin that cannot be solved says so.
+TEST(PurlinsJson, SummaryClosesTheDocumentWithTheJsonValues) {
+  Fixture f;
+  ASSERT_EQ(Calculate_Results(f.s), 1);
+  const PurlinResult* a = Find_Purlin_Result(f.s.calc.purlins, 0);
+  ASSERT_NE(a, nullptr);
+  double largest = a->checks[PCHECK_OVERALL].max;
+  for (const BearingRow& b : a->bearing) largest = std::max(largest, b.U);
+  const nlohmann::json doc = Results_Json(f.s.calc, "X");
+  const nlohmann::json* row_a = nullptr;
+  const nlohmann::json* row_b = nullptr;
+  for (const auto& row : doc.at("summary")) {
+    if (row.at("member") == "Pfette A") row_a = &row;
+    if (row.at("member") == "Pfette B") row_b = &row;
+  }
+  ASSERT_NE(row_a, nullptr);
+  ASSERT_NE(row_b, nullptr);
+  EXPECT_DOUBLE_EQ(row_a->at("utilisation").get<double>(), largest);
+  EXPECT_FALSE(row_a->at("combination").get<std::string>().empty());
+  EXPECT_EQ(row_b->at("verdict"), "nicht berechenbar: das System ist kinematisch");
+
+  OliDocument oli;
+  PrintOptions none;
+  none.on.fill(false);
+  Write_Document(oli, PrintListInput{f.s.calc, none, "", {}, {}});
+  const std::size_t chapter = oli.out.rfind("#PAGEHEADER");
+  ASSERT_NE(chapter, std::string::npos);
+  EXPECT_EQ(oli.out.compare(chapter, 43, "#PAGEHEADER\n Zusammenstellung der Nachweise"), 0);
+  for (const char* key : {"utilisation_text", "check_text", "location", "combination"})
+    EXPECT_NE(oli.out.find(row_a->at(key).get<std::string>(), chapter), std::string::npos) << key;
+  EXPECT_NE(oli.out.find("nicht berechenbar: das System ist kinematisch", chapter), std::string::npos);
+}
+
 }  // namespace kv

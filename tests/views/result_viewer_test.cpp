@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../installed_data.h"
 #include "calculation/calculation.h"
 #include "views/result_drawings.h"
 #include "views/result_panels.h"
+#include "host/out_printf.h"
+#include "report/verification_summary.h"
 #include "views/utilisation_strip.h"
 
 namespace kv {
@@ -96,7 +99,10 @@ TEST(ResultViewer, StripShowsEveryPresentMemberWithItsOverallMaximum) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
       EXPECT_EQ(entries[i].name, c.names[i]);
       EXPECT_DOUBLE_EQ(entries[i].utilisation, 0.4 + 0.3 * static_cast<double>(i));
-      EXPECT_EQ(entries[i].governing, "Hauptnachweis");
+      // The hover names the summary's governing check and utilisation (no
+      // governing point set here, so neither location nor combination).
+      const char* const kU[] = {"0.40", "0.70", "1.00"};
+      EXPECT_EQ(entries[i].governing, std::string("Tragfähigkeit, U = ") + kU[i]);
     }
     // Red above 1.0: the collar beam at 1.0 is green, nothing here is above.
     const SheetItem strip = Utilisation_Strip_Item(calc, 1200);
@@ -173,6 +179,41 @@ TEST(ResultViewer, SummaryRowsOfTheChecksThatCountAreBold) {
       for (const char* word : {"Hauptnachweis", "Sondernachweis"})
         if (sh.text.rfind(word, 0) == 0) rows.emplace_back(word, sh.bold);
   EXPECT_EQ(rows, (std::vector<std::pair<std::string, bool>>{{"Hauptnachweis", true}, {"Sondernachweis", false}}));
+}
+
+
+// With nothing selected the results tab opens on the summary of the
+// verifications; its rows and the strip's hover read the same record.
+TEST(ResultViewer, FirstPageIsTheSummaryAndTheHoverSaysWhy) {
+  ProgramState s;
+  Set_System_Defaults(s.roof);
+  Validate_System(s.roof);
+  kv_test::Use_Installed_Data(s);
+  ASSERT_EQ(Calculate_Results(s), 1) << s.calc.failure;
+  std::vector<SheetItem> items;
+  Add_Result_Viewer_Items(s.calc, ActionTable{}, ResultViewerState{}, 900, items);
+  std::vector<std::string> texts;
+  bool current = false;
+  for (const SheetItem& it : items) {
+    texts.push_back(it.text);
+    current = current || (it.kind == ItemKind::TreeLeaf && it.text == "Zusammenstellung" && it.selected);
+    for (const Shape& sh : it.shapes) texts.push_back(sh.text);
+  }
+  const auto shown = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(current);
+  const std::vector<SummaryRow> rows = Verification_Summary(s.calc);
+  ASSERT_FALSE(rows.empty());
+  for (const SummaryRow& r : rows) {
+    EXPECT_TRUE(shown(r.member));
+    EXPECT_TRUE(shown(Utilisation_Text(r.utilisation)));
+    EXPECT_TRUE(shown(r.check)) << r.check;
+    EXPECT_TRUE(shown(r.detail)) << r.detail;
+    EXPECT_TRUE(shown(Summary_Location_Text(r))) << Summary_Location_Text(r);
+    EXPECT_TRUE(shown(r.combination)) << r.combination;
+  }
+  const StripEntry bar = Utilisation_Strip_Entries(s.calc).at(0);
+  EXPECT_NE(bar.governing.find(Summary_Location_Text(rows[0])), std::string::npos) << bar.governing;
+  EXPECT_NE(bar.governing.find(rows[0].combination), std::string::npos) << bar.governing;
 }
 
 }  // namespace
