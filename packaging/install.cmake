@@ -19,7 +19,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
 add_custom_target(package_files ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/kv-tolp2.1.gz
                                             ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 
-install(TARGETS kv-tolp2 RUNTIME DESTINATION ${KV_PROGRAM_DIR})
+install(TARGETS kv-tolp2 kv-tolp2-browser RUNTIME DESTINATION ${KV_PROGRAM_DIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/kv-tolp2 DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${KV_DATA_DIR}/KV-TOLP2/DATA
         PATTERN "README.md" EXCLUDE)

@@ -298,10 +298,10 @@ bool Calculate_For_Exit(ProgramState& state, Host& host) {
   return true;
 }
 
-bool Finish_Component(ProgramState& state, Host& host) {
+bool Finish_Component(ProgramState& state, Host& host, std::string* document) {
   const bool saved = Save_Component_On_Exit(state, host);
   if (!Calculate_For_Exit(state, host)) return false;
-  const bool written = Write_Component_Document(state, host);
+  const bool written = Write_Component_Document(state, host, document);
   return saved && written;
 }
 

@@ -99,7 +99,7 @@ void Show_Calculation_Failure(const Calculation& calc, Host& host) {
   if (!calc.failure.empty()) host.Show_Message({"Ursache", {calc.failure}});
 }
 
-bool Write_Component_Document(ProgramState& state, Host& host) {
+bool Write_Component_Document(ProgramState& state, Host& host, std::string* text) {
   const Calculation& c = state.calc;
   // A connection counts when its hand-off is on and the program gave a result back.
   const std::array<ConnectionImport, 2> connections{
@@ -109,7 +109,7 @@ bool Write_Component_Document(ProgramState& state, Host& host) {
   const bool site_values_typed = !state.roof.wind.qh_auto || !state.roof.snow.sk_auto;
   PrintListInput in{c, state.print, state.nad.active_name, state.dirs.component / state.component_id,
                     connections, site_values_typed ? Component_Path(state, SITE_DOCUMENT_SUFFIX) : ""};
-  return Write_Print_List(in, Document_Path(state), host);
+  return Write_Print_List(in, Document_Path(state), host, text);
 }
 
 // The print menu: three buttons one under the other, each as wide as its
