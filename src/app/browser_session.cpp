@@ -38,6 +38,7 @@ int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd,
                    std::ostream& out, std::ostream& err) {
   BrowserHostOptions options;
   options.web_dir = std::filesystem::path(exec) / "KV-TOLP2" / "DATA" / "web";
+  options.help_dir = std::filesystem::path(exec) / "KV-TOLP2" / "DATA" / "help";
   const std::string id = cmd.component_id;
   options.render_document = [id, exec](const std::filesystem::path& oli) -> std::optional<std::filesystem::path> {
     std::string error;

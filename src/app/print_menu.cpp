@@ -118,6 +118,7 @@ bool Write_Component_Document(ProgramState& state, Host& host, std::string* text
 Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Drucklisten";
+  s.help = "dokument#drucken";
   s.w = 220;
   s.x = state.screen_width - 193;
   s.y = 51;
@@ -184,6 +185,7 @@ constexpr OptionCaption kOptionCaptions[] = {
 Sheet Build_Print_Options_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Optionen zur Systemdruckliste";
+  s.help = "dokument#druckoptionen";
   s.w = 450;  // the longest label fits beside the area's scroll bar
   s.h = state.screen_height - 90;
   s.x = state.options_sheet_x >= 0 ? state.options_sheet_x : (state.screen_width - s.w) / 2;
