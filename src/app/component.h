@@ -70,14 +70,18 @@ InputsAsShown Inputs_To_Store(ProgramState& state);
 [[nodiscard]] bool Save_Component_On_Exit(ProgramState& state, Host& host);
 
 // The options defaults file DRAM/KV-TOLP2.DEF: the "#PRINTPROPS" section
-// alone. Load: a missing or unreadable file, or one without the section,
-// leaves the options as they are; returns true when the section was read.
+// and the office's name and address ("#BUERO"). Load: a missing or
+// unreadable file, or one without a section, leaves its values as they are;
+// returns true when the print options were read.
 [[nodiscard]] bool Load_Options_Defaults(ProgramState& state);
 // Writes the print options there atomically and, only after a successful
 // write, shows the five-line confirmation. Returns true when saved; returns
 // false and shows nothing when the file cannot be written (the old one
-// stays).
+// stays). The file's other sections stay as they are.
 [[nodiscard]] bool Save_Options_Defaults(const ProgramState& state, Host& host);
+// The same for the office's name and address: written as "#BUERO", the
+// print options and any other section of the file kept.
+[[nodiscard]] bool Save_Office_Defaults(const ProgramState& state, Host& host);
 std::filesystem::path Options_Defaults_Path(const ProgramState& state);
 
 }  // namespace kv

@@ -12,10 +12,11 @@ namespace kv {
 // The fixed part of the style sheet (ASCII only). Cannot fail.
 std::string Document_Style_Sheet();
 
-// The page rules: the base A4 page with the component id and page number in
+// The page rules: the base A4 page with `header` ("Bauteil X", with the
+// Bauvorhaben and Position when the document has them) and the page number in
 // its header, the named page "front" (title and contents) and one named page
 // "p<i>" per chapter with `titles[i]` in the header. Cannot fail.
-std::string Page_Rules(std::string_view component_id, std::string_view foot,
+std::string Page_Rules(std::string_view header, std::string_view foot,
                        const std::vector<std::string>& titles);
 
 // A text as a CSS string literal in which everything but ASCII letters,
