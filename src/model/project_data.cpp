@@ -12,9 +12,11 @@ namespace {
 
 constexpr std::string_view kOpen = "\u00AB", kClose = "\u00BB";
 
-void Write_Text_Line(std::string& out, const std::string& text) {
+// One «text» line; the text is made one line again, so no record can break
+// the section's layout.
+void Write_Text_Line(std::string& out, const std::string& text, std::size_t max_chars) {
   Out_Text(out, kOpen);
-  Out_Text(out, text);
+  Out_Text(out, Project_Text(text, max_chars));
   Out_Text(out, kClose);
   Out_Text(out, "\n");
 }
@@ -63,7 +65,15 @@ bool Project_Is_Empty(const ProjectData& p) {
 std::string Project_Text(std::string_view typed, std::size_t max_chars) {
   std::string line;
   line.reserve(typed.size());
-  for (char c : typed) line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char c = typed[i];
+    if (typed.compare(i, kOpen.size(), kOpen) == 0 || typed.compare(i, kClose.size(), kClose) == 0) {
+      line += '"';  // the guillemets delimit the texts of the file
+      i += kOpen.size() - 1;
+    } else {
+      line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+    }
+  }
   const std::size_t first = line.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   line = line.substr(first, line.find_last_not_of(' ') + 1 - first);
@@ -73,7 +83,8 @@ std::string Project_Text(std::string_view typed, std::size_t max_chars) {
 void Write_Project(std::string& out, const ProjectData& p) {
   if (Project_Is_Empty(p)) return;
   Out_Text(out, "\n\n#PROJEKT\n");
-  for (std::size_t i = 0; i < N_PROJECT_FIELDS; ++i) Write_Text_Line(out, Project_Field(p, i));
+  for (std::size_t i = 0; i < N_PROJECT_FIELDS; ++i)
+    Write_Text_Line(out, Project_Field(p, i), kProjectFields[i].max_chars);
 }
 
 void Read_Project(SectionFile& file, ProjectData& p) {
@@ -88,8 +99,8 @@ void Read_Project(SectionFile& file, ProjectData& p) {
 
 void Write_Office(std::string& out, const OfficeData& o) {
   Out_Text(out, "\n#BUERO\n");
-  Write_Text_Line(out, o.name);
-  Write_Text_Line(out, o.address);
+  Write_Text_Line(out, o.name, PROJECT_TEXT_MAX);
+  Write_Text_Line(out, o.address, PROJECT_NOTE_MAX);
 }
 
 bool Read_Office(SectionFile& file, OfficeData& o) {

@@ -45,8 +45,8 @@ const std::string& Project_Field(const ProjectData& p, std::size_t i);
 bool Project_Is_Empty(const ProjectData& p);
 
 // A typed text as it is kept: one line (line breaks, tabs and control bytes
-// become blanks), without leading and trailing blanks, at most `max_chars`
-// characters.
+// become blanks, the guillemets « » that delimit the file's texts become
+// '"'), without leading and trailing blanks, at most `max_chars` characters.
 std::string Project_Text(std::string_view typed, std::size_t max_chars);
 
 // "#PROJEKT", or nothing when every field is empty (a component without
