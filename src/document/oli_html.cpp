@@ -549,15 +549,19 @@ std::string Renderer::Project_Html() const {
   return out.empty() ? out : "<table class=\"project\">\n" + out + "</table>\n";
 }
 
-// The left page header: the component, the Bauvorhaben (cut to fit) and the Position.
+// A text cut to `max_chars` characters, an ellipsis marking the cut.
+std::string Cut_Text(const std::string& text, std::size_t max_chars) {
+  return Utf8_Length(text) > max_chars ? Utf8_Prefix(text, max_chars - 1) + "\u2026" : text;
+}
+
+// The left page header: the component, and on a second line the Bauvorhaben
+// and the Position, each cut so the line stays clear of the centred chapter
+// title.
 std::string Renderer::Header_Text() const {
   std::string header = "Bauteil " + options_.component_id;
-  if (project_.size() != OLI_PROJECT_LINES) return header;
-  constexpr std::size_t kHeaderChars = 40;
-  if (!project_[0].empty())
-    header += " \u00B7 " + (Utf8_Length(project_[0]) > kHeaderChars ? Utf8_Prefix(project_[0], kHeaderChars - 1) + "\u2026"
-                                                                     : project_[0]);
-  if (!project_[1].empty()) header += " \u00B7 Pos. " + Utf8_Prefix(project_[1], kHeaderChars);
+  if (project_.size() != OLI_PROJECT_LINES || (project_[0].empty() && project_[1].empty())) return header;
+  header += "\n" + Cut_Text(project_[0], 28);
+  if (!project_[1].empty()) header += (project_[0].empty() ? "Pos. " : " \u00B7 Pos. ") + Cut_Text(project_[1], 12);
   return header;
 }
 

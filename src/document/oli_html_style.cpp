@@ -99,7 +99,7 @@ std::string Css_String(std::string_view utf8) {
     const char32_t cp = Decode_Utf8_Char(utf8, i);
     const bool plain = (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9') || cp == ' ';
     if (plain) out += static_cast<char>(cp);
-    else if (cp >= 0x20) Out_Printf(out, "\\%06x ", static_cast<unsigned>(cp));  // the blank ends the escape
+    else if (cp >= 0x20 || cp == '\n') Out_Printf(out, "\\%06x ", static_cast<unsigned>(cp));  // the blank ends the escape
   }
   return out + "\"";
 }
@@ -110,7 +110,7 @@ std::string Page_Rules(std::string_view header, std::string_view foot,
 @page { size: A4; margin: 2.0cm 1.2cm 1.5cm 1.8cm;
   @top-left { content: )CSS";
   out += Css_String(header);
-  out += R"CSS(; vertical-align: bottom; padding-bottom: 0.12cm;
+  out += R"CSS(; vertical-align: bottom; padding-bottom: 0.12cm; white-space: pre-line;
     font: 7.5pt "Liberation Sans", Arial, sans-serif; color: #444; border-bottom: 0.6pt solid #1f3a5f; }
   @top-center { content: ""; vertical-align: bottom; padding-bottom: 0.12cm;
     font: bold 7.5pt "Liberation Sans", Arial, sans-serif; color: #1f3a5f; border-bottom: 0.6pt solid #1f3a5f; }

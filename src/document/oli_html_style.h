@@ -21,7 +21,9 @@ std::string Page_Rules(std::string_view header, std::string_view foot,
 
 // A text as a CSS string literal in which everything but ASCII letters,
 // digits and blanks is a hexadecimal escape, so no text can end the string
-// or the style sheet. Cannot fail.
+// or the style sheet; a line feed is kept as its escape (a line break where
+// the box has white-space: pre-line), other control characters are dropped.
+// Cannot fail.
 std::string Css_String(std::string_view utf8);
 
 }  // namespace kv

@@ -36,7 +36,16 @@ TEST(ProjectBlockDocument, CoverAndHeaderShowTheFieldsGiven) {
   // The office's name equals the Aufsteller: printed once, the address below it.
   EXPECT_TRUE(Has(html, "<tr><td>Aufsteller:</td><td>Ing.-B\u00FCro Holz<br>Waldweg 1, 12345 Tann</td></tr>"));
   EXPECT_TRUE(Has(html, "<tr><td>Bemerkung:</td><td>erste Fassung</td></tr>"));
-  EXPECT_TRUE(Has(html, "@top-left { content: " + Css_String("Bauteil DACH1 \u00B7 Halle \"Nord\" <b> \u00B7 Pos. 4.2")));
+  EXPECT_TRUE(Has(html, "@top-left { content: " + Css_String("Bauteil DACH1\nHalle \"Nord\" <b> \u00B7 Pos. 4.2")));
+}
+
+TEST(ProjectBlockDocument, TheHeaderCutsALongBauvorhabenAndPosition) {
+  const ProjectData p{std::string(20, 'a') + std::string(20, 'b'), "123456789012345", "", "", ""};
+  const std::string html = Render_Oli_Html(Document(p, {}), HtmlOptions{"DACH1"}, {});
+  // 28 characters of the Bauvorhaben and 12 of the Position, each the last one an ellipsis.
+  const std::string cut = "Bauteil DACH1\n" + std::string(20, 'a') + std::string(7, 'b') + "\u2026 \u00B7 Pos. " +
+                          "12345678901\u2026";
+  EXPECT_TRUE(Has(html, "@top-left { content: " + Css_String(cut) + ";")) << html.substr(0, 3000);
 }
 
 TEST(ProjectBlockDocument, LineBreaksInATextCannotOpenACommand) {

@@ -47,7 +47,7 @@ test('the project block reaches the file and the document', { timeout: 90000 }, 
     // The page header's text, its CSS escapes decoded (a hex escape ends at one optional blank).
     const css = (await tab.content()).match(/@top-left \{ content: "((?:[^"\\]|\\.)*)"/)[1];
     const header = css.replace(/\\([0-9a-fA-F]{1,6}) ?/g, (_, h) => String.fromCodePoint(parseInt(h, 16)));
-    assert.equal(header, 'Bauteil PROJ \u00B7 Neubau Halle Nord \u00B7 Pos. 7.3');
+    assert.equal(header, 'Bauteil PROJ\nNeubau Halle Nord \u00B7 Pos. 7.3');
     const oli = readFileSync(path.join(run.work, 'PROJ_DOC.OLI'), 'latin1');
     assert.ok(oli.includes('#PROJECT\r\n Neubau Halle Nord\r\n 7.3\r\n'), oli.slice(0, 600));
     assert.deepEqual(opened.errors, []);
