@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -75,7 +76,17 @@ inline double Resident_Kb() {
   return resident * 4.0;
 }
 
-// Runs the pipeline repeatedly; rss_growth_kb is the growth of the resident
+// CPU time of the whole process, all threads [s]: the benchmark's own CPU
+// column counts the calling thread only, which misses the purlins designed
+// on other threads.
+inline double Process_Cpu_Seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Runs the pipeline repeatedly; process_cpu_us is the CPU time of all
+// threads per run; rss_growth_kb is the growth of the resident
 // set from after the first run to after the last: repeated runs reuse what
 // they free, so it stays at 0 (a page or two of allocator noise at most).
 // A calculation that fails measures nothing: the case ends with an error
@@ -86,6 +97,7 @@ inline void Run(benchmark::State& bs, kv::ProgramState& s) {
     return;
   }
   const double rss_start = Resident_Kb();
+  const double cpu_start = Process_Cpu_Seconds();
   for (auto _ : bs) {
     const int ok = kv::Calculate_Results(s);
     benchmark::DoNotOptimize(ok);
@@ -94,6 +106,8 @@ inline void Run(benchmark::State& bs, kv::ProgramState& s) {
       break;
     }
   }
+  const double runs = static_cast<double>(bs.iterations());
+  bs.counters["process_cpu_us"] = runs > 0 ? 1e6 * (Process_Cpu_Seconds() - cpu_start) / runs : 0;
   bs.counters["rss_growth_kb"] = Resident_Kb() - rss_start;
   bs.counters["load_cases"] = static_cast<double>(s.calc.work.load_cases.size());
   bs.counters["elements"] = static_cast<double>(s.calc.work.elements.size());

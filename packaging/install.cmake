@@ -19,7 +19,13 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
 add_custom_target(package_files ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/kv-tolp2.1.gz
                                             ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 
-install(TARGETS kv-tolp2 RUNTIME DESTINATION ${KV_PROGRAM_DIR})
+install(TARGETS kv-tolp2 kv-tolp2-browser RUNTIME DESTINATION ${KV_PROGRAM_DIR})
+# The connection program lives beside the program; the hand-off finds it
+# in the data tree (EXEC) as KV-QRM74/kv-qrm74, a relative link to it.
+install(TARGETS kv-qrm74 RUNTIME DESTINATION ${KV_PROGRAM_DIR})
+file(RELATIVE_PATH KV_QRM74_LINK /${KV_DATA_DIR}/KV-QRM74 /${KV_PROGRAM_DIR}/kv-qrm74)
+install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KV_DATA_DIR}/KV-QRM74\")
+  file(CREATE_LINK ${KV_QRM74_LINK} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${KV_DATA_DIR}/KV-QRM74/kv-qrm74\" SYMBOLIC)")
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/kv-tolp2 DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${KV_DATA_DIR}/KV-TOLP2/DATA
         PATTERN "README.md" EXCLUDE)

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # Only what the demo runs: the program and its data tree (no test binaries).
-KV_TARGETS="kv-tolp2 stage_data" bash scripts/build.sh build
+KV_TARGETS="kv-tolp2 kv-qrm74 stage_data" bash scripts/build.sh build
 mkdir -p demo
 rm -f demo/DEMO.INP demo/DEMO_DOC.OLI demo/DEMO_DOC.html
 (cd demo && ../scripts/kv-tolp2 --batch DEMO)

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-KV_TARGETS="kv-tolp2 stage_data package_files" bash scripts/build.sh build-pkg -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+KV_TARGETS="kv-tolp2 kv-qrm74 stage_data package_files" bash scripts/build.sh build-pkg -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF
 (cd build-pkg && cpack -G DEB >/dev/null)
 deb="$(ls build-pkg/kv-tolp2_*.deb | head -n1)"

@@ -3,7 +3,7 @@
 // Nothing received is ever inserted as HTML: texts go in as text nodes.
 'use strict';
 
-const state = { seq: -1, view: null, documents: null, busy: false, queue: [], redrawing: false, waitingFor: null,
+const state = { seq: -1, view: null, documents: null, helps: null, busy: false, queue: [], redrawing: false, waitingFor: null,
                 retype: null, docTab: null, docAfter: null, sentAt: null };
 // The page's own timing of each answered event (timeAnswer, see
 // docs/PERFORMANCE.md).
@@ -149,6 +149,18 @@ async function answer(yes) {
 function pictureUrl(it) {
   const base = it.text.replace(/\.bmp$/i, '').toLowerCase().replace(/-/g, '_');
   return '/pictures/' + base + (it.value !== '' ? '_' + it.value : '') + '.svg';
+}
+
+// Help pages open in a tab of their own (one tab for all help), on the
+// program's own server; only addresses of the help folder are opened.
+function openHelp(address) {
+  if (typeof address === 'string' && address.startsWith('/help/')) window.open(address, 'kv-hilfe');
+}
+
+function helpLink(address, label) {
+  const a = el('a', { class: 'help-link', href: address, target: 'kv-hilfe', title: label, 'aria-label': label }, '?');
+  a.addEventListener('click', (e) => { e.preventDefault(); openHelp(address); });
+  return a;
 }
 
 function place(node, it) {
@@ -430,6 +442,14 @@ function drawing(it) {
   for (const s of it.shapes || []) {
     const node = shapeNode(s);
     node.classList.add('vis');
+    if (s.help) {
+      // A result that has a help topic (the check a row stands for) links to it.
+      const a = svg('a', { href: s.help, target: 'kv-hilfe', class: 'help-shape', 'aria-label': 'Hilfe: ' + (s.text || '') });
+      a.addEventListener('click', (e) => { e.preventDefault(); openHelp(s.help); });
+      a.append(node);
+      root.append(a);
+      continue;
+    }
     if (s.hit === undefined) { root.append(node); continue; }
     clickable = true;
     const g = svg('g', { class: 'hit', tabindex: 0, role: 'button', 'data-hit': s.hit, 'aria-label': s.tooltip || '' });
@@ -520,6 +540,10 @@ function fillArea(container, items, sheet) {
     // A tree entry is as wide as its item, not as the whole area.
     if ((it.kind === 'tree_leaf' || it.kind === 'tree_group') && it.w) node.style.width = it.w + 'px';
     inner.append(place(node, it));
+    if (it.help) {
+      const link = place(helpLink(it.help, 'Hilfe: ' + (it.text || it.tooltip || '')), { id: it.id + ':help', x: it.x + (it.w || 100) + 4, y: it.y });
+      inner.append(link);
+    }
     bottom = Math.max(bottom, it.y + (it.h || 24) + 16);
     right = Math.max(right, it.x + (it.w || 100) + 16);
   }
@@ -563,15 +587,21 @@ function renderMenu(sheet, frameTitle) {
       list.dataset.id = it.id;
       strip.append(list);
     } else if (it.kind === 'area') {
-      areas.append(el('section', { class: 'area ' + (it.id === 101 ? 'nav' : 'page'), 'data-area': it.id,
-                                   'aria-label': it.id === 101 ? 'Navigation' : 'Seite', 'data-fit': it.fit_width ? '1' : null }));
+      const section = el('section', { class: 'area ' + (it.id === 101 ? 'nav' : 'page'), 'data-area': it.id,
+                                      'aria-label': it.id === 101 ? 'Navigation' : 'Seite', 'data-fit': it.fit_width ? '1' : null });
+      if (it.help) section.dataset.help = it.help;
+      areas.append(section);
     }
   }
   const close = el('button', { class: 'tool close', type: 'button', title: 'Fenster schließen', 'aria-label': 'Fenster schließen' }, '×');
   close.addEventListener('click', () => postJson('/api/close', { seq: state.seq }));
   tools.append(close);
   header.append(tabs, tools);
-  for (const section of areas.children) fillArea(section, areaItems[section.dataset.area] || [], sheet);
+  for (const section of areas.children) {
+    fillArea(section, areaItems[section.dataset.area] || [], sheet);
+    // The page's help: its topic, in the area's corner.
+    if (section.dataset.help) section.prepend(el('div', { class: 'page-help' }, helpLink(section.dataset.help, 'Hilfe zu dieser Seite')));
+  }
   app.append(header);
   if (strip.children.length) app.append(strip);
   app.append(areas);
@@ -633,6 +663,8 @@ function renderDialog(sheet) {
     x.addEventListener('click', () => sendEvent(closeId, []));
     head.append(x);
   }
+  // The dialog's help: its topic, beside the title.
+  if (sheet.help) head.insertBefore(helpLink(sheet.help, 'Hilfe: ' + (sheet.title || '')), head.children[1] || null);
   d.append(head, body);
   d.oncancel = (e) => { e.preventDefault(); if (sheet.cancel_id) sendEvent(sheet.cancel_id, []); };
   d.onclick = (e) => {
@@ -749,6 +781,11 @@ function timeAnswer() {
 function render(v) {
   state.view = v;
   showDocuments(v);
+  if (state.helps === null) state.helps = v.helps || 0;
+  else if ((v.helps || 0) > state.helps) {
+    state.helps = v.helps;
+    openHelp(v.help);
+  }
   document.title = v.frame_title ? 'KV-TOLP2 – ' + v.frame_title : 'KV-TOLP2';
   const focusedId = document.activeElement && document.activeElement.closest('[data-id]') ?
     document.activeElement.closest('[data-id]').dataset.id : null;

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/print_menu.h"
+#include "app/program_start.h"
 #include "document/oli_html.h"
 #include "host/browser_host.h"
 #include "host/opener_page.h"
@@ -37,6 +38,7 @@ int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd,
                    std::ostream& out, std::ostream& err) {
   BrowserHostOptions options;
   options.web_dir = std::filesystem::path(exec) / "KV-TOLP2" / "DATA" / "web";
+  options.help_dir = std::filesystem::path(exec) / "KV-TOLP2" / "DATA" / "help";
   const std::string id = cmd.component_id;
   options.render_document = [id, exec](const std::filesystem::path& oli) -> std::optional<std::filesystem::path> {
     std::string error;
@@ -68,19 +70,12 @@ int Run_In_Browser(const std::vector<std::string>& argv, const CommandLine& cmd,
 
 }  // namespace
 
-int Run_Program(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+int Run_Browser_Program(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
   CommandLine cmd;
   const bool parsed = Parse_Command_Line({argv.begin() + (argv.empty() ? 0 : 1), argv.end()}, cmd);
   const char* exec = std::getenv("EXEC");
-  // Only the editor runs in the browser. Every command-line mode runs on the
-  // headless host, so none of them ever waits for a click: a question takes
-  // its default (no) and says so on stderr.
-  const bool editor =
-      !cmd.batch && !cmd.html && !cmd.pdf && !cmd.help && !cmd.version && cmd.export_target == 0;
-  if (parsed && editor && exec && *exec) return Run_In_Browser(argv, cmd, exec, out, err);
-  HeadlessHost host;
-  host.message_out = &err;
-  return Kv_Main(argv, host, out, err);
+  if (parsed && Is_Editor_Run(cmd) && exec && *exec) return Run_In_Browser(argv, cmd, exec, out, err);
+  return Run_Headless(argv, out, err);
 }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
-// The executable's run: the interactive main menu on the browser host
-// ("kv-tolp2 ID"), everything else (batch, --html, --help, usage errors) on
-// the headless host with messages on stderr.
+// The browser program's run (kv-tolp2-browser, which kv-tolp2 becomes for
+// the editor): the interactive main menu on the browser host ("kv-tolp2
+// ID"), any other command line on the headless host as kv-tolp2 runs it.
 #pragma once
 #include <ostream>
 #include <string>
@@ -8,6 +8,6 @@
 
 namespace kv {
 
-int Run_Program(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
+int Run_Browser_Program(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
 
 }  // namespace kv

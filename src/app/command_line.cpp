@@ -113,13 +113,18 @@ void Start_Component(ProgramState& state, Host& host) {
 }
 
 // The document as HTML beside it (ID_DOC.html), for reading and printing in
-// a browser. Returns true when written; otherwise 0 with one line on `err`.
-bool Render_Html(const ProgramState& state, const std::optional<std::string>& exec, std::ostream& err) {
+// a browser: from `text` when the caller has just written the document and
+// holds its text, otherwise from the file. Returns true when written;
+// otherwise 0 with one line on `err`.
+bool Render_Html(const ProgramState& state, const std::optional<std::string>& exec, std::ostream& err,
+                 const std::string* text = nullptr) {
   std::string error;
   const std::filesystem::path oli = state.dirs.component / state.document_file;
   std::vector<std::string> notices;  // what the page lacks; it is written all the same
-  const bool written = Render_Document_Html(oli, Document_Html_Options(state.component_id), Find_Picture_Dir(exec), &error,
-                                            &notices);
+  const HtmlOptions options = Document_Html_Options(state.component_id);
+  const bool written =
+      text ? Render_Written_Document_Html(*text, oli, options, Find_Picture_Dir(exec), &error, &notices)
+           : Render_Document_Html(oli, options, Find_Picture_Dir(exec), &error, &notices);
   for (const std::string& n : notices) err << "kv-tolp2: " << n << '\n';
   if (written) return true;
   err << "kv-tolp2: " << error << '\n';
@@ -149,9 +154,10 @@ bool Export_Json(const ProgramState& state, const std::string& file, std::ostrea
 
 int Run_Batch(ProgramState& state, Host& host, std::ostream& out, const std::string& json_file) {
   Start_Component(state, host);
-  const bool finished = Finish_Component(state, host);
+  std::string document;
+  const bool finished = Finish_Component(state, host, &document);
   const bool exported = Export_Json(state, json_file, state.log.out ? *state.log.out : std::cerr);
-  if (finished) Render_Html(state, state.dirs.exec.string(), state.log.out ? *state.log.out : std::cerr);
+  if (finished) Render_Html(state, state.dirs.exec.string(), state.log.out ? *state.log.out : std::cerr, &document);
   Write_Batch_Summary(out, state);
   if (!finished || !exported) return EXIT_FAILED;
   return state.calc.results_invalid ? EXIT_FAILED : EXIT_OK;

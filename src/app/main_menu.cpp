@@ -15,6 +15,7 @@
 #include "model/roof_load_library.h"
 #include "views/load_tab.h"
 #include "views/check_tab.h"
+#include "views/help_keys.h"
 #include "views/project_page.h"
 #include "views/purlin_pages.h"
 #include "views/result_panels.h"
@@ -76,6 +77,18 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
   note.area = EV_PAGE_AREA;
   note.x = 16; note.y = 16; note.w = 400; note.h = 20;
   items.push_back(note);
+}
+
+// The help topic of the page the current tab shows.
+std::string Page_Help(const ProgramState& state) {
+  switch (state.current_tab) {
+    case 1: return System_Page_Help(Shown_System_Page(state.shown.roof, state.system_page));
+    case 2: return Load_Node_Help(state.load_tab.node);
+    case 3: return Check_Sheet_Help(Shown_Check_Sheet(state.shown.checks, state.shown.roof.design_standard,
+                                                      state.check_sheet));
+    case 4: return Result_Node_Help(state.viewer.node);
+    default: return "index";
+  }
 }
 
 // "Bemessen": the section search's dialog on the inputs as typed; a row
@@ -282,6 +295,7 @@ Sheet Build_Main_Menu_Sheet(const ProgramState& state) {
   s.items.push_back(Area(EV_NAV_AREA, 12, 47, 193, h - 60));
   s.items.push_back(Area(EV_PAGE_AREA, 211, 47, w - 241, h - 60));
   s.items.back().fit_width = state.current_tab == 4;  // the result drawings grow with the window
+  s.items.back().help = Page_Help(state);
   s.items.push_back(Utilisation_Strip_Item(state.calc, w - 40));
   Add_Tab_Items(state, s.items);
   return s;
@@ -293,10 +307,10 @@ bool Calculate_For_Exit(ProgramState& state, Host& host) {
   return true;
 }
 
-bool Finish_Component(ProgramState& state, Host& host) {
+bool Finish_Component(ProgramState& state, Host& host, std::string* document) {
   const bool saved = Save_Component_On_Exit(state, host);
   if (!Calculate_For_Exit(state, host)) return false;
-  const bool written = Write_Component_Document(state, host);
+  const bool written = Write_Component_Document(state, host, document);
   return saved && written;
 }
 
@@ -325,7 +339,11 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host) {
     } else if (event == EV_UNDO || event == EV_REDO) {
       Act_On_History(state, host, event);
     } else if (event == SUMMARY_CONNECTION_LEFT || event == SUMMARY_CONNECTION_RIGHT) {
-      Act_On_Button_As_Edit(state, host, EV_CONNECTION);  // the summary's buttons open the connection program
+      // The summary's buttons open the joint's page (the joints' sheet while
+      // it is off): one undo step when a layout or a switch changed.
+      EditStep step = Begin_Edit(state);
+      Edit_Joint_From_Summary(state, host, event == SUMMARY_CONNECTION_LEFT ? 1 : 2);
+      static_cast<void>(End_Edit(state, std::move(step)));
     } else if (Act_On_View_Event(state, sheet, event)) {
       continue;
     } else if (Act_On_Page_Edit(state, host, sheet, event)) {

@@ -47,8 +47,9 @@ MenuResult Run_Main_Menu(ProgramState& state, Host& host);
 
 // "Ende": save without confirmation, calculate, write the document.
 // Returns true when saved and written, false when the save or the document
-// failed.
-[[nodiscard]] bool Finish_Component(ProgramState& state, Host& host);
+// failed. `document` (when given) receives the document text as written
+// (see Write_Print_List).
+[[nodiscard]] bool Finish_Component(ProgramState& state, Host& host, std::string* document = nullptr);
 
 // Runs the calculation unless the results tab shows (it calculated when it
 // was opened and no input can change while it shows).

@@ -99,7 +99,7 @@ void Show_Calculation_Failure(const Calculation& calc, Host& host) {
   if (!calc.failure.empty()) host.Show_Message({"Ursache", {calc.failure}});
 }
 
-bool Write_Component_Document(ProgramState& state, Host& host) {
+bool Write_Component_Document(ProgramState& state, Host& host, std::string* text) {
   const Calculation& c = state.calc;
   // A connection counts when its hand-off is on and the program gave a result back.
   const std::array<ConnectionImport, 2> connections{
@@ -110,7 +110,7 @@ bool Write_Component_Document(ProgramState& state, Host& host) {
   PrintListInput in{c, state.print, state.nad.active_name, state.dirs.component / state.component_id,
                     connections, site_values_typed ? Component_Path(state, SITE_DOCUMENT_SUFFIX) : "",
                     state.office};
-  return Write_Print_List(in, Document_Path(state), host);
+  return Write_Print_List(in, Document_Path(state), host, text);
 }
 
 // The print menu: three buttons one under the other, each as wide as its
@@ -119,6 +119,7 @@ bool Write_Component_Document(ProgramState& state, Host& host) {
 Sheet Build_Print_Menu_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Drucklisten";
+  s.help = "dokument#drucken";
   s.w = 220;
   s.x = state.screen_width - 193;
   s.y = 51;
@@ -185,6 +186,7 @@ constexpr OptionCaption kOptionCaptions[] = {
 Sheet Build_Print_Options_Sheet(const ProgramState& state) {
   Sheet s;
   s.title = "Optionen zur Systemdruckliste";
+  s.help = "dokument#druckoptionen";
   s.w = 450;  // the longest label fits beside the area's scroll bar
   s.h = state.screen_height - 90;
   s.x = state.options_sheet_x >= 0 ? state.options_sheet_x : (state.screen_width - s.w) / 2;

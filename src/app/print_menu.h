@@ -25,8 +25,8 @@ inline constexpr int PO_OK = 9;
 
 // Writes the component's document from the last calculation (Write_Print_List
 // with the print options, the active annex and the connection documents).
-// Returns what Write_Print_List returns.
-[[nodiscard]] bool Write_Component_Document(ProgramState& state, Host& host);
+// Returns what Write_Print_List returns; `text` as there.
+[[nodiscard]] bool Write_Component_Document(ProgramState& state, Host& host, std::string* text = nullptr);
 
 // A failed calculation, as printing shows it: the message "Fehler bei der
 // Berechnung" with the headline, then the message "Ursache" with the reason

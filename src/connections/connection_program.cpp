@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/out_printf.h"
+#include "model/carried_sections.h"
 #include "host/program_version.h"
 #include "host/text_file.h"
 #include "host/text_scan.h"
@@ -139,10 +140,34 @@ bool Write_Joint_Files(const ConnectionJob& job, const ConnectionContext& ctx, i
   return false;
 }
 
+// Why the read-back of a joint gives no valid utilisation; empty when it
+// gives one (then `r` holds it and the reported design values).
+std::string Read_Back_Failure(const std::filesystem::path& file, bool ended_well, ConnectionResult& r) {
+  if (!ended_well) return "das Anschlussprogramm endete mit einem Fehler";
+  std::string text;
+  if (Read_Text_File(file, text) != FileStatus::Ok) return "die Austauschdatei fehlt nach dem Lauf";
+  if (!Parse_Utilisation(text, r)) return "kein lesbarer Wert nach #AUSNUTZUNG";
+  r.has_figures = Read_Joint_Figures(text, r.figures);
+  return {};
+}
+
+// Takes the program's answer for a joint, or says why there is none.
+void Read_Back(const ConnectionContext& ctx, int joint, bool ended_well, ConnectionResult& r) {
+  const std::filesystem::path file = Joint_File(ctx, joint, ".X");
+  const std::string failure = Read_Back_Failure(file, ended_well, r);
+  if (failure.empty()) return;
+  r = {};
+  r.failure = failure;
+  ctx.host.Show_Message({"Kehlbalkenanschluss",
+                         {std::string(joint == 1 ? "Anschluss links" : "Anschluss rechts") +
+                              ": keine gültige Ausnutzung (" + failure + ")",
+                          "Datei: " + file.string()}});
+}
+
 }  // namespace
 
 std::filesystem::path Connection_Program_Path(const std::filesystem::path& exec_dir) {
-  return exec_dir / "KV-QRM74" / "QURM74.EXE";
+  return exec_dir / "KV-QRM74" / "kv-qrm74";
 }
 
 std::string Joint_Suffix(int joint) { return joint == 2 ? "_02" : "_01"; }
@@ -169,6 +194,10 @@ std::string Connection_Exchange_Text(const ConnectionJob& job, int joint, int in
   Out_Printf(out, " %d %.2f\n\n", roof.service_class,
              joint == 2 ? roof.pitch_right : roof.pitch_left);
   Write_Connection_Exchange(out, job, joint);
+  // The fastener layouts stored with the component, for the program to
+  // design with; a component without one writes nothing more.
+  for (const CarriedSection& section : roof.carried_sections)
+    if (section.Starts_With("#KBANSCHLUSS")) Write_Carried_Section(out, section);
   return out;
 }
 
@@ -218,12 +247,9 @@ bool Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& c
   for (const char* ext : {".X", ".TXT", ".OLI"}) Remove_Quietly(Joint_File(ctx, joint, ext));
   if (!Write_Joint_Files(job, ctx, joint, interactive)) return false;
   const std::string number = std::to_string(joint);
-  // The program's own failure shows as no result read back below.
-  static_cast<void>(ctx.host.Start_Process(
-      program, {program.string(), ctx.component_id, "112", number, number}, true));
-  std::string text;
-  if (Read_Text_File(Joint_File(ctx, joint, ".X"), text) == FileStatus::Ok)
-    static_cast<void>(Parse_Utilisation(text, r));  // no number: r stays without a result
+  const bool ended_well = ctx.host.Start_Process(
+      program, {program.string(), ctx.component_id, "112", number, number}, true);
+  Read_Back(ctx, joint, ended_well, r);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "analysis/working_data.h"
 #include "connections/connection_force_table.h"
 #include "connections/connection_forces.h"
+#include "connections/joint_exchange.h"
 #include "host/host.h"
 #include "model/check_settings.h"
 #include "model/roof_system.h"
@@ -26,6 +27,9 @@ struct ConnectionResult {
   double utilisation = 0;    // 1.0 full; negative: no utilisation, see message
   std::string message;       // the line after a negative value, at most 97 characters
   bool program_missing = false;  // the connection program is not installed: nothing ran
+  std::string failure{};     // why a joint that was run gave no valid utilisation (German); empty otherwise
+  bool has_figures = false;  // the program reported its design values
+  JointFigures figures{};    // those values ("#NACHWEISWERTE")
 };
 using ConnectionResults = std::array<ConnectionResult, 2>;  // joint 1 (left), joint 2 (right)
 
@@ -61,7 +65,8 @@ std::filesystem::path Connection_Program_Path(const std::filesystem::path& exec_
 // Suffix of a joint's files: "_01" or "_02".
 std::string Joint_Suffix(int joint);
 
-// The whole exchange file (memory form: UTF-8, LF) for joint 1 or 2.
+// The whole exchange file (memory form: UTF-8, LF) for joint 1 or 2; after
+// "#SPARREN" the "#KBANSCHLUSS" section of the component when it has one.
 std::string Connection_Exchange_Text(const ConnectionJob& job, int joint, int interactive);
 
 // The "#LOADS" and "#SPARREN" blocks of the exchange file.
@@ -77,7 +82,10 @@ void Write_Connection_Exchange(std::string& out, const ConnectionJob& job, int j
 // back. Returns false when nothing could be run (program not installed,
 // failed calculation, no collar beam, bad joint number, exchange file not
 // written) and true otherwise, also for a joint that is switched off. The
-// joint's result is set from this run only.
+// joint's result is set from this run only: a program that ends with a
+// status other than 0, an exchange file missing after the run or one
+// without a readable "#AUSNUTZUNG" value gives no result, a `failure`
+// reason and a message naming the joint and the file.
 [[nodiscard]] bool Run_Connection_Program(const ConnectionJob& job, const ConnectionContext& ctx,
                                           int joint, int interactive, ConnectionResults& results);
 

@@ -91,12 +91,10 @@ std::size_t Next_Wrapped_Line(std::string_view rest, int wrap_width) {
 }  // namespace
 
 void Oli_Printf(OliDocument& doc, const char* format, ...) {
-  std::string text;
   va_list args;
   va_start(args, format);
-  const int rc = Out_Vprintf(text, format, args) ? 0 : -1;
+  static_cast<void>(Out_Vprintf(doc.out, format, args));  // a failed format leaves the text unchanged
   va_end(args);
-  if (rc == 0) doc.out += text;
 }
 
 void Oli_Line(OliDocument& doc, std::string_view line) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -632,16 +633,30 @@ std::string Ascii_Html(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() + utf8.size() / 8);
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
-      continue;
-    }
+    const std::size_t run = Ascii_Run(utf8, i);
+    out.append(utf8, i, run);
+    i += run;
+    if (i == utf8.size()) break;
     const char32_t cp = Decode_Utf8_Char(utf8, i);
     Out_Printf(out, "&#%u;", static_cast<unsigned>(cp));
   }
   return out;
+}
+
+// The page of a document text and the notices of what it lacks, written
+// beside the document.
+bool Write_Document_Page(std::string_view text, const std::filesystem::path& oli, const HtmlOptions& options,
+                         const std::filesystem::path& picture_dir, std::string* error,
+                         std::vector<std::string>& said) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(picture_dir, ec))
+    said.push_back("Bildverzeichnis " + picture_dir.string() + " fehlt: die Bilder erscheinen als Platzhalter.");
+  const OliParsed parsed = Parse_Oli_Document(text);
+  const std::set<std::string> drawn = Pictures_Drawn(parsed);  // the library is read only for those
+  const PictureLibrary lib = Load_Picture_Library(picture_dir, &drawn);
+  HtmlOptions dated = options;
+  if (dated.date.empty()) dated.date = File_Date_Text(oli);
+  return Write_Derived_Text_File(Html_Path_For(oli), Ascii_Html(Renderer(dated, lib).Run(parsed, said)), error);
 }
 
 }  // namespace
@@ -686,12 +701,19 @@ bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& o
                size, static_cast<std::uintmax_t>(MAX_DOCUMENT_BYTES));
     said.push_back(cut);
   }
-  if (!std::filesystem::is_directory(picture_dir, ec))
-    said.push_back("Bildverzeichnis " + picture_dir.string() + " fehlt: die Bilder erscheinen als Platzhalter.");
-  const PictureLibrary lib = Load_Picture_Library(picture_dir);
-  HtmlOptions dated = options;
-  if (dated.date.empty()) dated.date = File_Date_Text(oli);
-  return Write_Text_File(Html_Path_For(oli), Ascii_Html(Render_Oli_Html(text, dated, lib, &said)), error);
+  return Write_Document_Page(text, oli, options, picture_dir, error, said);
+}
+
+bool Render_Written_Document_Html(std::string_view text, const std::filesystem::path& oli,
+                                  const HtmlOptions& options, const std::filesystem::path& picture_dir,
+                                  std::string* error, std::vector<std::string>* notices) {
+  // The file gives the text back unchanged when every character has its
+  // CP850 byte and the file is short enough to be read whole (at most two
+  // bytes on disk per byte of text: a line feed becomes CR LF).
+  if (!Is_Cp850_Text(text) || 2 * static_cast<std::uintmax_t>(text.size()) >= MAX_DOCUMENT_BYTES)
+    return Render_Document_Html(oli, options, picture_dir, error, notices);
+  std::vector<std::string> own;
+  return Write_Document_Page(text, oli, options, picture_dir, error, notices ? *notices : own);
 }
 
 }  // namespace kv

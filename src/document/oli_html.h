@@ -67,4 +67,13 @@ std::filesystem::path Find_Picture_Dir(const std::optional<std::string>& exec);
                                         const std::filesystem::path& picture_dir, std::string* error,
                                         std::vector<std::string>* notices = nullptr);
 
+// The same for a document just written to `oli` whose text (UTF-8, LF) the
+// caller still holds: the page is made from `text` when the file would give
+// exactly that text back, otherwise from the file. Returns as
+// Render_Document_Html.
+[[nodiscard]] bool Render_Written_Document_Html(std::string_view text, const std::filesystem::path& oli,
+                                                const HtmlOptions& options,
+                                                const std::filesystem::path& picture_dir, std::string* error,
+                                                std::vector<std::string>* notices = nullptr);
+
 }  // namespace kv

@@ -458,13 +458,13 @@ OliParsed Reader::Run() {
 }  // namespace
 
 bool Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
-  std::vector<double> v;
-  std::string_view rest;
-  Leading_Numbers(line, v, &rest);
-  if (v.empty()) return false;
   OliGraphicCommand c;
-  c.code = static_cast<int>(v[0]);
-  c.values.assign(v.begin() + 1, v.end());
+  c.values.reserve(8);  // the code and the values of most commands in one allocation
+  std::string_view rest;
+  Leading_Numbers(line, c.values, &rest);
+  if (c.values.empty()) return false;
+  c.code = static_cast<int>(c.values[0]);
+  c.values.erase(c.values.begin());
   rest = Trim(rest);
   // «text»: the guillemets are U+00AB and U+00BB (CP850 bytes 0xAE, 0xAF).
   const std::size_t open = rest.find("\u00AB");

@@ -34,16 +34,22 @@ struct Canvas {
   double flip_h;      // > 0: y runs upward from the bottom edge of a frame this high (stripes)
   int depth;          // picture nesting depth
   Pen pen;
+  // Solid lines in a row with one stroke become one <path>; these are the
+  // ones not yet written.
+  std::string path;      // their path data, "M x y L x y L x y M ..."
+  std::string path_end;  // where the last of them ends, as written ("x y")
+  Pen path_pen;          // the pen they were drawn with
 };
 
+// A coordinate with at most three decimals and no trailing zeros ("1.5",
+// "-0.25", "3"); a negative value that rounds to zero is "0".
 void Num(std::string& out, double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", std::isfinite(v) ? v : 0.0);
-  std::string s(buf);
-  while (s.size() > 1 && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  out += s;
+  char buf[400];
+  char* end = Format_Fixed(buf, sizeof buf, std::isfinite(v) ? v : 0.0, 3);
+  while (end - buf > 1 && end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') end = buf + 1, buf[0] = '0';
+  out.append(buf, static_cast<std::size_t>(end - buf));
 }
 
 void Attr(std::string& out, const char* name, double v) {
@@ -54,7 +60,14 @@ void Attr(std::string& out, const char* name, double v) {
   out += '"';
 }
 
-void Colour(std::string& out, int rgb) { Out_Printf(out, "#%06x", static_cast<unsigned>(rgb) & 0xFFFFFFu); }
+// "#rrggbb" of the low 24 bits.
+void Colour(std::string& out, int rgb) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const unsigned v = static_cast<unsigned>(rgb) & 0xFFFFFFu;
+  char text[7] = {'#'};
+  for (int k = 0; k < 6; ++k) text[6 - k] = kHex[(v >> (4 * k)) & 0xF];
+  out.append(text, sizeof text);
+}
 
 double Cm(const Canvas& c, double cm) { return cm / c.unit_cm; }
 
@@ -88,11 +101,57 @@ void Line_Stroke(Canvas& c) {
   c.out += '"';
 }
 
-void Line(Canvas& c, double x1, double y1, double x2, double y2) {
-  c.out += "<line";
-  Attr(c.out, "x1", x1), Attr(c.out, "y1", y1), Attr(c.out, "x2", x2), Attr(c.out, "y2", y2);
+bool Dashed(const Pen& p) { return p.line_style >= 3 && p.line_style <= 6; }
+
+bool Same_Stroke(const Pen& a, const Pen& b) {
+  return a.rgb == b.rgb && a.width_cm == b.width_cm && a.line_style == b.line_style;
+}
+
+// Writes the solid lines collected so far as one path. Round joins where a
+// line goes on from the end of the one before look exactly like the round
+// caps of two lines.
+void Flush_Path(Canvas& c) {
+  if (c.path.empty()) return;
+  const Pen pen = c.pen;
+  c.pen = c.path_pen;
+  c.out += "<path d=\"";
+  c.out += c.path;
+  c.out += "\" fill=\"none\"";
   Line_Stroke(c);
-  c.out += "/>\n";
+  c.out += " stroke-linejoin=\"round\"/>\n";
+  c.pen = pen;
+  c.path.clear();
+}
+
+void Point_Text(std::string& out, double x, double y) {
+  Num(out, x);
+  out += ' ';
+  Num(out, y);
+}
+
+// Code 1. A dashed line is a <line> of its own (its dash pattern starts at
+// its first end); solid lines join the path of their stroke.
+void Line(Canvas& c, double x1, double y1, double x2, double y2) {
+  if (Dashed(c.pen)) {
+    Flush_Path(c);
+    c.out += "<line";
+    Attr(c.out, "x1", x1), Attr(c.out, "y1", y1), Attr(c.out, "x2", x2), Attr(c.out, "y2", y2);
+    Line_Stroke(c);
+    c.out += "/>\n";
+    return;
+  }
+  if (!c.path.empty() && !Same_Stroke(c.pen, c.path_pen)) Flush_Path(c);
+  c.path_pen = c.pen;
+  std::string start, end;
+  Point_Text(start, x1, y1);
+  Point_Text(end, x2, y2);
+  if (c.path.empty() || start != c.path_end) {
+    c.path += c.path.empty() ? "M" : " M";
+    c.path += start;
+  }
+  c.path += " L";
+  c.path += end;
+  c.path_end = std::move(end);
 }
 
 // The attributed spans of a text as <tspan> elements.
@@ -259,7 +318,7 @@ void Picture(Canvas& c, double x, double y, std::string_view file) {
   c.out += ") scale(";
   Num(c.out, k);
   c.out += ")\">\n";
-  Canvas inner{c.out, c.lib, PICTURE_UNIT_CM, pic->width, pic->height, 0.0, c.depth + 1, Pen{}};
+  Canvas inner{c.out, c.lib, PICTURE_UNIT_CM, pic->width, pic->height, 0.0, c.depth + 1, Pen{}, {}, {}, Pen{}};
   Draw_Commands(inner, pic->commands);
   c.out += "</g>\n";
 }
@@ -313,11 +372,23 @@ void Draw_Command(Canvas& c, const OliGraphicCommand& cmd) {
   }
 }
 
+// Whether a command draws something other than a line (a text, shape,
+// picture or macro): the lines before it are written first, so that what
+// comes later in the document still lies on top.
+bool Draws_Other_Than_Lines(int code) {
+  switch (code) {
+    case 2: case 9: case 18: case 24: case 27: case 34: case 35: return true;
+    default: return false;
+  }
+}
+
 void Draw_Commands(Canvas& c, const std::vector<OliGraphicCommand>& cmds) {
   for (const OliGraphicCommand& cmd : cmds) {
+    if (Draws_Other_Than_Lines(cmd.code)) Flush_Path(c);
     if (c.flip_h > 0) Draw_Command(c, Flipped(cmd, c.flip_h));
     else Draw_Command(c, cmd);
   }
+  Flush_Path(c);
 }
 
 void Svg_Open(std::string& out, double w, double h, double unit_cm, const char* cls) {
@@ -348,7 +419,7 @@ std::string Render_Graphic_Svg(const OliGraphic& g, const PictureLibrary& lib) {
   const double w = Frame_Extent(g.width, unit), h = Frame_Extent(g.height, unit);
   std::string out;
   Svg_Open(out, w, h, unit, "drawing");
-  Canvas c{out, lib, unit, w, h, 0.0, 0, Pen{}};
+  Canvas c{out, lib, unit, w, h, 0.0, 0, Pen{}, {}, {}, Pen{}};
   Draw_Commands(c, g.commands);
   out += "</svg>";
   return out;
@@ -362,7 +433,7 @@ std::string Render_Stripes_Svg(const OliStripeGraphic& s, const PictureLibrary& 
   for (const OliStripe& st : s.stripes) {
     const double h = Frame_Extent(st.height, unit);
     Svg_Open(out, w, h, unit, "drawing stripe");
-    Canvas c{out, lib, unit, w, h, h, 0, Pen{}};
+    Canvas c{out, lib, unit, w, h, h, 0, Pen{}, {}, {}, Pen{}};
     Draw_Commands(c, st.commands);
     out += "</svg>\n";
   }

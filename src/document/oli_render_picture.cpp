@@ -61,12 +61,13 @@ bool Parse_Picture(std::string_view text, OliPicture& pic) {
   return true;
 }
 
-PictureLibrary Load_Picture_Library(const std::filesystem::path& dir) {
+PictureLibrary Load_Picture_Library(const std::filesystem::path& dir, const std::set<std::string>* names) {
   PictureLibrary lib;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::filesystem::path& file = it->path();
     if (file.extension() != ".pic" || lib.pictures.size() >= kMaxPictures) continue;
+    if (names && !names->contains(Lower(file.stem().string()))) continue;
     std::error_code size_ec;
     if (std::filesystem::file_size(file, size_ec) > kMaxPictureFileBytes || size_ec) continue;
     std::string text;
@@ -75,6 +76,20 @@ PictureLibrary Load_Picture_Library(const std::filesystem::path& dir) {
     lib.pictures[Lower(file.stem().string())] = std::move(pic);
   }
   return lib;
+}
+
+std::set<std::string> Pictures_Drawn(const OliParsed& parsed) {
+  std::set<std::string> names;
+  const auto add = [&names](const std::vector<OliGraphicCommand>& commands) {
+    for (const OliGraphicCommand& c : commands)
+      if (c.code == 27) names.insert(Lower(Picture_Name(c.text)));
+  };
+  for (const OliItem& item : parsed.items) {
+    if (const auto* g = std::get_if<OliGraphic>(&item.block)) add(g->commands);
+    if (const auto* s = std::get_if<OliStripeGraphic>(&item.block))
+      for (const OliStripe& stripe : s->stripes) add(stripe.commands);
+  }
+  return names;
 }
 
 std::string Picture_Name(std::string_view file) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,13 @@ struct PictureLibrary {
 
 // Loads every NAME.pic of a directory. A missing directory gives an empty
 // library; an unreadable or malformed file, one over 1 MiB and any beyond
-// the 2000th are left out. Cannot fail.
-PictureLibrary Load_Picture_Library(const std::filesystem::path& dir);
+// the 2000th are left out. With `names` only the pictures of those names
+// (lower case) are read. Cannot fail.
+PictureLibrary Load_Picture_Library(const std::filesystem::path& dir, const std::set<std::string>* names = nullptr);
+
+// The names (lower case) of the pictures a parsed document draws (code 27
+// in its drawings and stripes): all a page of it needs of the library.
+std::set<std::string> Pictures_Drawn(const OliParsed& parsed);
 
 // The picture name of a code-27 file argument: "%%FONT%%\SchneeVoll.ocm"
 // gives "SchneeVoll" (path and extension removed).

@@ -162,6 +162,14 @@ json Element_Json(const FrameElement& el, int index, const WorkingData& w, bool 
   return j;
 }
 
+// The design values the connection program reported for a joint.
+json Joint_Figures_Json(const JointFigures& f) {
+  return {{"fastener", f.fastener}, {"d", f.d},         {"n", f.n},         {"t1", f.t1},
+          {"t2", f.t2},             {"rho_k", f.rho_k}, {"f_h1k", f.f_h1k}, {"f_h2k", f.f_h2k},
+          {"M_yRk", f.M_yRk},       {"F_vRk", f.F_vRk}, {"n_ef", f.n_ef},   {"F_vRd", f.F_vRd},
+          {"F_d", f.F_d},           {"alpha", f.alpha}, {"utilisation", f.utilisation}};
+}
+
 // Per collar-beam joint: the design forces per situation and KLED group
 // (the ConnectionEntry order) and what the connection program gave back.
 json Connections_Json(const Calculation& calc) {
@@ -181,6 +189,11 @@ json Connections_Json(const Calculation& calc) {
     if (on && r.result_available) {
       entry["utilisation"] = r.utilisation;
       entry["message"] = r.message;
+      if (r.has_figures) entry["design"] = Joint_Figures_Json(r.figures);
+    } else if (on && !r.failure.empty()) {
+      entry["utilisation"] = nullptr;
+      entry["status"] = "keine gültige Ausnutzung";
+      entry["reason"] = r.failure;
     } else {
       entry["utilisation"] = nullptr;
       entry["status"] = "nicht geführt";

@@ -12,6 +12,7 @@
 
 #include "host/browser_security.h"
 #include "host/guarded_server.h"
+#include "host/help_topics.h"
 #include "host/sheet_json.h"
 #include "host/text_scan.h"
 
@@ -41,6 +42,20 @@ std::optional<PageFile> Find_Page_File(const std::filesystem::path& web_dir, con
   if (std::regex_match(path, m, picture))
     return PageFile{web_dir / "pictures" / (m[1].str() + ".svg"), "image/svg+xml"};
   return std::nullopt;  // nothing else is ever served from the disk
+}
+
+// The help pages: KEY.html, help.js and help.css of the help folder, and
+// the component files of its worked examples (ID.INP, handed over unchanged).
+std::optional<PageFile> Find_Help_File(const std::filesystem::path& help_dir, const std::string& path) {
+  static const std::regex page("^/help/([a-z0-9_]{1,40}\\.(html|js|css)|[A-Z0-9_]{1,6}\\.(INP))$");
+  std::smatch m;
+  if (!std::regex_match(path, m, page)) return std::nullopt;
+  const std::string ext = m[2].matched ? m[2].str() : m[3].str();
+  const char* type = ext == "html" ? "text/html; charset=utf-8"
+                     : ext == "js" ? "text/javascript; charset=utf-8"
+                     : ext == "css" ? "text/css; charset=utf-8"
+                                    : "application/octet-stream";
+  return PageFile{help_dir / m[1].str(), type};
 }
 
 bool Read_File(const std::filesystem::path& file, std::string& out) {
@@ -130,6 +145,13 @@ void Route_Files(httplib::Server& http, const BrowserHostOptions& options, Brows
   http.Get(R"(/(|index\.html|app\.js|app\.css|pictures/[^/]+))",
            [&options](const httplib::Request& req, httplib::Response& res) {
     const auto page = Find_Page_File(options.web_dir, req.path);
+    std::string content;
+    if (!page || !Read_File(page->file, content)) return Send_Error(res, 404, "not found");
+    res.set_header("Content-Security-Policy", PAGE_CSP);
+    res.set_content(content, page->type);
+  });
+  http.Get(R"(/help/[^/]*)", [&options](const httplib::Request& req, httplib::Response& res) {
+    const auto page = Find_Help_File(options.help_dir, req.path == "/help/" ? "/help/index.html" : req.path);
     std::string content;
     if (!page || !Read_File(page->file, content)) return Send_Error(res, 404, "not found");
     res.set_header("Content-Security-Policy", PAGE_CSP);
@@ -259,6 +281,8 @@ void BrowserHost::Publish(json view) {
   view["seq"] = shared_.seq;
   view["frame_title"] = shared_.title;
   view["documents"] = shared_.documents;
+  view["helps"] = shared_.helps;
+  view["help"] = shared_.help;
   // The view as sent, the background spliced in: {"kind":..., "background": ...}.
   std::string text = view.dump();
   text.pop_back();
@@ -297,7 +321,10 @@ void BrowserHost::Set_Frame_Title(const std::string& title) {
 
 void BrowserHost::Show_Help(const std::string& topic) {
   help_topics.push_back(topic);
-  Show_Message({"Hilfe", {"Die Hilfe ist in dieser Installation nicht enthalten."}});
+  // The page opens the topic in a new tab when the next view carries the new count.
+  std::lock_guard lock(shared_.mutex);
+  shared_.help = Help_Address(topic);
+  ++shared_.helps;
 }
 
 void BrowserHost::Show_Progress(const std::string& title, const std::string& text, int done, int total) {

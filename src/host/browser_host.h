@@ -29,6 +29,7 @@ namespace kv {
 
 struct BrowserHostOptions {
   std::filesystem::path web_dir;  // the page files (index.html, app.js, app.css, pictures/)
+  std::filesystem::path help_dir; // the help pages (KEY.html, help.js, help.css), served under /help/
   // Turns a calculation document into the HTML shown in a new tab; returns
   // the HTML file, or nothing when it cannot be rendered.
   std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> render_document;
@@ -93,6 +94,8 @@ class BrowserHost : public HeadlessHost {
     bool stopping = false;           // Stop: nobody can answer any more
     std::filesystem::path document;  // HTML of the last shown document
     int documents = 0;               // documents shown so far
+    std::string help;                // address of the last help topic asked for
+    int helps = 0;                   // help topics asked for so far
     std::string title;               // frame title
   };
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kv {
 namespace {
@@ -69,7 +70,27 @@ char32_t Next_Code_Point(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+// The CP850 byte of a code point of the upper half; '?' for one CP850 lacks.
+char Cp850_Byte(char32_t cp) {
+  for (std::size_t k = 0; k < kUpperHalf.size(); ++k)
+    if (kUpperHalf[k] == cp) return static_cast<char>(0x80 + k);
+  return '?';
+}
+
 }  // namespace
+
+std::size_t Ascii_Run(std::string_view text, std::size_t i) {
+  const std::size_t start = i;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  while (i + 8 <= text.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & kHighBits) break;
+    i += 8;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i - start;
+}
 
 char32_t Decode_Utf8_Char(std::string_view text, std::size_t& i) { return Next_Code_Point(text, i); }
 
@@ -84,12 +105,17 @@ void Append_Utf8_Char(std::string& out, char32_t cp) {
   out += static_cast<char>(0x80 | (cp & 0x3F));
 }
 
+// Both directions copy runs of ASCII as they stand and convert only the
+// characters between them.
 std::string Cp850_To_Utf8(std::string_view cp850) {
   std::string out;
   out.reserve(cp850.size() + cp850.size() / 4);
-  for (char c : cp850) {
-    const auto b = static_cast<unsigned char>(c);
-    Append_Utf8(out, b < 0x80 ? char32_t{b} : kUpperHalf[b - 0x80]);
+  std::size_t i = 0;
+  while (i < cp850.size()) {
+    const std::size_t run = Ascii_Run(cp850, i);
+    out.append(cp850.data() + i, run);
+    i += run;
+    if (i < cp850.size()) Append_Utf8(out, kUpperHalf[static_cast<unsigned char>(cp850[i++]) - 0x80]);
   }
   return out;
 }
@@ -99,15 +125,22 @@ std::string Utf8_To_Cp850(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const char32_t cp = Next_Code_Point(utf8, i);
-    if (cp < 0x80) { out += static_cast<char>(cp); continue; }
-    char byte = '?';
-    for (std::size_t k = 0; k < kUpperHalf.size(); ++k) {
-      if (kUpperHalf[k] == cp) { byte = static_cast<char>(0x80 + k); break; }
-    }
-    out += byte;
+    const std::size_t run = Ascii_Run(utf8, i);
+    out.append(utf8.data() + i, run);
+    i += run;
+    if (i < utf8.size()) out += Cp850_Byte(Next_Code_Point(utf8, i));
   }
   return out;
+}
+
+bool Is_Cp850_Text(std::string_view utf8) {
+  std::size_t i = Ascii_Run(utf8, 0);
+  while (i < utf8.size()) {
+    const char32_t cp = Next_Code_Point(utf8, i);
+    if (Cp850_Byte(cp) == '?') return false;  // a malformed sequence (U+FFFD) too
+    i += Ascii_Run(utf8, i);
+  }
+  return true;
 }
 
 std::size_t Utf8_Length(std::string_view utf8) {

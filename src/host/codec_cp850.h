@@ -3,6 +3,7 @@
 // Component files, option defaults, documents, national-annex sets and
 // exchange files all pass through these two functions at their boundary.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ std::string Cp850_To_Utf8(std::string_view cp850);
 // UTF-8 -> CP850 bytes. Cannot fail: a character CP850 cannot hold, and any
 // malformed UTF-8 sequence, becomes '?'.
 std::string Utf8_To_Cp850(std::string_view utf8);
+
+// True when every character of the UTF-8 text is one CP850 holds and the
+// text is well-formed: Cp850_To_Utf8(Utf8_To_Cp850(t)) then gives t back.
+[[nodiscard]] bool Is_Cp850_Text(std::string_view utf8);
+
+// Length of the run of ASCII bytes (below 0x80) at text[i].
+std::size_t Ascii_Run(std::string_view text, std::size_t i);
 
 // Decodes the UTF-8 character at text[i] and advances i past it. A malformed
 // sequence (bad or truncated continuation, overlong form, surrogate) yields

@@ -5,14 +5,18 @@
 // arguments. The program never calls setlocale, so numbers use the C locale.
 #pragma once
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kv {
 
-// Appends printf-formatted text. Returns true, or false when formatting
-// failed (then `out` is unchanged). Formats are literals checked by the
-// compiler, so writers need not look at the result.
+// Appends printf-formatted text: the conversions d i u c s and f (with
+// width, '-' and a precision for f) directly, byte for byte as the C
+// library writes them, every other format through vsnprintf (a negative
+// zero aside, see below). Returns true, or false when formatting failed
+// (then `out` is unchanged). Formats are literals checked by the compiler,
+// so writers need not look at the result.
 bool Out_Printf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The same with a va_list (for other formatted writers). Returns true, or
@@ -33,6 +37,16 @@ bool Holds_Negative_Zero(std::string_view text, std::size_t from);
 // Schnee" by bytes, so a row with an umlaut would fall one column short).
 // A longer text is returned whole. Cannot fail.
 std::string Left_Aligned(std::string_view text, std::size_t width);
+
+// Writes `value` as Out_Printf's "%.<decimals>f" writes it (the C locale's
+// text, a negative zero as zero), into buf[0..size), and returns the end of
+// the text (not terminated). The digits, correctly rounded, by
+// std::to_chars; non-finite values as the C library writes them. Cannot
+// fail (a text longer than the buffer is cut).
+char* Format_Fixed(char* buf, std::size_t size, double value, int decimals);
+
+// Appends `value` as Out_Printf's "%.<decimals>f" writes it. Cannot fail.
+void Out_Fixed(std::string& out, double value, int decimals);
 
 // A utilisation as the summaries and result panels show it: two decimals
 // ("%.2f"); a magnitude of 1e9 or more (no real roof's, but a connection

@@ -46,6 +46,7 @@ struct Shape {
   bool bold = false;                 // Text: set in bold
   int hit = -1;                      // >= 0: clicking reports this value
   std::string tooltip;               // shown on hover of a clickable shape
+  std::string help;                  // help topic key (host/help_topics.h): the shape links to it
 };
 
 // The plausible values of a number field, bounds included. An edit outside
@@ -80,6 +81,8 @@ struct SheetItem {
   bool fit_width = false;            // Area: its items are laid out for w and scaled to the width shown
   std::vector<std::string> shortcuts;  // Button: keys that press it ("Ctrl+Z", "Ctrl+Shift+Z")
   bool opens_document = false;       // Button: the event shows a document (the page opens its tab at once)
+  std::string help;                  // help topic key (host/help_topics.h): a link beside the item
+                                     // (an area: in its corner) opens that topic
 };
 
 struct Sheet {
@@ -91,6 +94,7 @@ struct Sheet {
   int cancel_id = 0;                 // the cancelling button (0: none)
   int unattended_id = 0;             // event reported when nobody can answer (batch, empty script)
   bool outside_cancels = false;      // a click outside the sheet reports cancel_id
+  std::string help;                  // help topic key of the sheet (host/help_topics.h), linked in its title
 };
 
 // One scripted step of the headless host: value edits and an event, or the

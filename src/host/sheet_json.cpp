@@ -1,6 +1,8 @@
 // Sheets to JSON and replies back (see sheet_json.h).
 #include "host/sheet_json.h"
 
+#include "host/help_topics.h"
+
 namespace kv {
 namespace {
 
@@ -49,6 +51,7 @@ json Shape_To_Json(const Shape& s) {
   if (s.bold) j["bold"] = true;
   if (s.hit >= 0) j["hit"] = s.hit;
   if (!s.tooltip.empty()) j["tooltip"] = s.tooltip;
+  if (!s.help.empty()) j["help"] = Help_Address(s.help);
   return j;
 }
 
@@ -70,6 +73,7 @@ json Item_To_Json(const SheetItem& it) {
   if (it.fit_width) j["fit_width"] = true;
   if (!it.shortcuts.empty()) j["shortcuts"] = it.shortcuts;
   if (it.opens_document) j["opens_document"] = true;
+  if (!it.help.empty()) j["help"] = Help_Address(it.help);
   if (it.range) {
     j["min"] = it.range->min;
     j["max"] = it.range->max;
@@ -98,10 +102,12 @@ bool Ends_Sheet(const SheetItem& it) {
 json Sheet_To_Json(const Sheet& sheet) {
   json items = json::array();
   for (const SheetItem& it : sheet.items) items.push_back(Item_To_Json(it));
-  return {{"title", sheet.title}, {"x", sheet.x}, {"y", sheet.y}, {"w", sheet.w}, {"h", sheet.h},
-          {"frameless", sheet.frameless}, {"ok_id", sheet.ok_id},
-          {"cancel_id", sheet.cancel_id}, {"outside_cancels", sheet.outside_cancels},
-          {"items", std::move(items)}};
+  json j = {{"title", sheet.title}, {"x", sheet.x}, {"y", sheet.y}, {"w", sheet.w}, {"h", sheet.h},
+            {"frameless", sheet.frameless}, {"ok_id", sheet.ok_id},
+            {"cancel_id", sheet.cancel_id}, {"outside_cancels", sheet.outside_cancels},
+            {"items", std::move(items)}};
+  if (!sheet.help.empty()) j["help"] = Help_Address(sheet.help);
+  return j;
 }
 
 EditVerdict Apply_Sheet_Reply(Sheet& sheet, const json& reply, int& event, std::string& error) {

@@ -15,13 +15,18 @@
 
 namespace kv {
 
+// Line ends are converted a line at a time (memchr), not byte by byte.
 std::string Encode_For_Disk(std::string_view utf8) {
   const std::string cp = Utf8_To_Cp850(utf8);
   std::string out;
   out.reserve(cp.size() + cp.size() / 16);
-  for (char c : cp) {
-    if (c == '\n') out += '\r';
-    out += c;
+  std::size_t i = 0;
+  while (i < cp.size()) {
+    const void* lf = std::memchr(cp.data() + i, '\n', cp.size() - i);
+    const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - cp.data()) : cp.size();
+    out.append(cp, i, end - i);
+    if (lf) out += "\r\n";
+    i = end + 1;
   }
   return out;
 }
@@ -29,9 +34,13 @@ std::string Encode_For_Disk(std::string_view utf8) {
 std::string Decode_From_Disk(std::string_view bytes) {
   std::string lf;
   lf.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    lf += bytes[i];
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const void* cr = std::memchr(bytes.data() + i, '\r', bytes.size() - i);
+    const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data()) : bytes.size();
+    lf.append(bytes, i, end - i);
+    if (cr && !(end + 1 < bytes.size() && bytes[end + 1] == '\n')) lf += '\r';  // a CR of its own stays
+    i = end + 1;
   }
   return Cp850_To_Utf8(lf);
 }
@@ -141,7 +150,10 @@ bool Permits_Writing(const std::filesystem::path& path) {
   return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
+namespace {
+
+// Write_Text_File; `sync` forces the content to the disk before the rename.
+bool Write_File(const std::filesystem::path& path, std::string_view utf8, std::string* error, bool sync) {
   const std::filesystem::path target = Save_Target(path);
   // A write-protected file is not replaced (renaming over it would succeed).
   struct stat old {};
@@ -163,7 +175,7 @@ bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, s
   if (fd < 0) return Fail(error, "cannot create a temporary file in " + dir.string());
   // The file it replaces keeps its permissions; a new one has the umask's.
   if (replaces) ::fchmod(fd, old.st_mode & 07777);
-  bool ok = Write_All(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = Write_All(fd, bytes) && (!sync || ::fsync(fd) == 0);
   if (::close(fd) != 0) ok = 0;
   if (!ok) {
     Fail(error, "cannot write " + target.string());
@@ -176,6 +188,16 @@ bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, s
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
+  return Write_File(path, utf8, error, true);
+}
+
+bool Write_Derived_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
+  return Write_File(path, utf8, error, false);
 }
 
 int Remove_Stale_Temporary_Files(const std::filesystem::path& target, std::chrono::seconds min_age) {

@@ -41,6 +41,13 @@ FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_
 [[nodiscard]] bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8,
                     std::string* error = nullptr);
 
+// The same for a file made again from others whenever it is needed (the
+// HTML view of a document): the content is not forced to the disk before
+// the rename. A crash soon after may leave the old file or an empty one in
+// its place, never a mix, and the next render writes it anew.
+[[nodiscard]] bool Write_Derived_Text_File(const std::filesystem::path& path, std::string_view utf8,
+                                           std::string* error = nullptr);
+
 // Removes the temporary files that interrupted saves of `target` left in its
 // directory (".NAME.XXXXXX", as Write_Text_File names them) when they are
 // older than `min_age` (a younger one may belong to a save in progress).

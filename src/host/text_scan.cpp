@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace kv {
@@ -15,9 +16,33 @@ std::size_t Sign_Length(std::string_view text) {
   return text[1] == '.' || (text[1] >= '0' && text[1] <= '9') ? 1 : 0;
 }
 
-}  // namespace
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kMaxPlainDigits = 15;  // the digits' integer stays below 2^53
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal "-12.345" (no exponent, at most 15 digits) at p: the
+// integer of its digits and the power of ten it is divided by are exact
+// doubles, so their quotient is the correctly rounded value, the same
+// from_chars gives. Returns the end of the number, or nullptr for any other
+// text (from_chars reads that).
+const char* Read_Plain_Decimal(const char* p, const char* end, double& value) {
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int count = 0, decimals = 0;
+  for (; p < end && Is_Digit(*p); ++p, ++count) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  if (p < end && *p == '.') {
+    for (++p; p < end && Is_Digit(*p); ++p, ++count, ++decimals)
+      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  }
+  if (count == 0 || count > kMaxPlainDigits || (p < end && (*p == 'e' || *p == 'E'))) return nullptr;
+  const double v = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -v : v;
+  return p;
+}
+
+}  // namespace
 
 std::string_view Trim_Start(std::string_view text) {
   while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
@@ -44,6 +69,10 @@ std::size_t Read_Real_Prefix(std::string_view text, double& value) {
   const std::size_t sign = Sign_Length(text);
   const char* end = text.data() + text.size();
   double v = 0;
+  if (const char* plain = Read_Plain_Decimal(text.data() + sign, end, v)) {
+    value = v;
+    return static_cast<std::size_t>(plain - text.data());
+  }
   const auto [ptr, ec] = std::from_chars(text.data() + sign, end, v, std::chars_format::general);
   if (ec != std::errc() || !std::isfinite(v)) return 0;
   value = v;

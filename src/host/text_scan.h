@@ -13,7 +13,7 @@ namespace kv {
 
 // A blank: space, tab, carriage return, vertical tab or form feed (a line
 // feed ends a line and is no blank).
-bool Is_Blank(char c);
+inline bool Is_Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The text without the blanks at its start and end / at its start only.
 std::string_view Trim(std::string_view text);

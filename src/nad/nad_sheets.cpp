@@ -51,6 +51,7 @@ int Parse_Index(const std::string& value, int fallback) {
 Sheet Build_Nad_Warning_Sheet(const std::string& requested, const std::string& active) {
   Sheet sheet;
   sheet.title = "Warnung";
+  sheet.help = "nad_selection_sheet";
   sheet.w = 420;
   sheet.h = 260;
   const std::string lines[] = {"Das mit dem Programm verknüpfte NAD",

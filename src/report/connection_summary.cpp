@@ -10,13 +10,14 @@ void Write_Connection_Summary(std::ostream& out, const Calculation& calc) {
   for (int joint = 1; joint <= 2; ++joint) {
     out << "Ausnutzung Kehlbalkenanschluss " << (joint == 1 ? "links" : "rechts") << ": ";
     double u = 0;
+    const ConnectionResult& r = calc.connection_results[static_cast<std::size_t>(joint - 1)];
     if (!Get_Connection_Utilisation(calc.checks, calc.connection_results, joint, u)) {
-      out << "nicht geführt\n";
+      if (!r.failure.empty()) out << "keine gültige Ausnutzung (" << r.failure << ")\n";
+      else out << "nicht geführt\n";
       continue;
     }
     if (u < 0) {
-      const std::string& message = calc.connection_results[static_cast<std::size_t>(joint - 1)].message;
-      out << "kein Ergebnis" << (message.empty() ? "" : ": ") << message << '\n';
+      out << "kein Ergebnis" << (r.message.empty() ? "" : ": ") << r.message << '\n';
       continue;
     }
     out << Utilisation_Text(u) << (u > 1.0 ? " (nicht erfüllt)" : "") << '\n';

@@ -13,7 +13,8 @@ namespace kv {
 //   "Ausnutzung Kehlbalkenanschluss links: 0.53"
 //   "Ausnutzung Kehlbalkenanschluss rechts: nicht geführt"
 // a value above 1.0 followed by " (nicht erfüllt)", a negative value as
-// "kein Ergebnis: <message>"; nothing for other roofs or after a failed
+// "kein Ergebnis: <message>", a joint whose run gave no valid value as
+// "keine gültige Ausnutzung (<reason>)"; nothing for other roofs or after a failed
 // calculation. Cannot fail.
 void Write_Connection_Summary(std::ostream& out, const Calculation& calc);
 

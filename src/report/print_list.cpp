@@ -41,7 +41,8 @@ void Write_Document(OliDocument& doc, const PrintListInput& in) {
   Write_Summary_Chapter(doc, calc);
 }
 
-bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host) {
+bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host,
+                      std::string* text) {
   // The file is opened (written) first: a failed calculation still replaces
   // the old document with an empty one, so no stale results remain.
   OliDocument doc;
@@ -51,6 +52,7 @@ bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& pat
     host.Show_Message({"", {"Die Drucklistendatei kann nicht geöffnet werden", error}});
     return false;
   }
+  if (text) *text = std::move(doc.out);
   return !in.calc.results_invalid;
 }
 

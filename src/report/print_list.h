@@ -34,7 +34,10 @@ void Write_Document(OliDocument& doc, const PrintListInput& in);
 // Writes the document file at `path` (atomically). Returns true when
 // written; a failed calculation writes an empty document and returns false.
 // Returns false and shows "Die Drucklistendatei kann nicht geöffnet werden" when the file
-// cannot be written (the previous document stays).
-[[nodiscard]] bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host);
+// cannot be written (the previous document stays). `text` (when given)
+// receives the document as written, UTF-8 with LF, for a caller that
+// renders it next.
+[[nodiscard]] bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& path, Host& host,
+                                    std::string* text = nullptr);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/member_results.h"
@@ -46,18 +47,48 @@ double Larger_Magnitude(const ValueRange& r) { return std::max(std::fabs(r.min),
 
 bool Differs(Point a, Point b) { return a.x != b.x || a.y != b.y; }
 
-void Line(OliDocument& doc, Point a, Point b) { Oli_Printf(doc, "1 %f %f %f %f\n", a.x, a.y, b.x, b.y); }
+// A line command; a segment whose two ends print alike is a dot that
+// nobody sees and is left out.
+void Line(std::string& out, Point a, Point b) {
+  const auto coordinate = [&out](double v) { out += ' ', Out_Fixed(out, v, 6); };  // as "%f"
+  const std::size_t start = out.size();
+  out += '1';
+  coordinate(a.x), coordinate(a.y);
+  const std::size_t middle = out.size();
+  coordinate(b.x), coordinate(b.y);
+  if (out.compare(middle, out.size() - middle, out, start + 1, middle - start - 1) == 0) out.resize(start);
+  else out += '\n';
+}
 
-// A hatch line in blue (non-negative value) or red, then back to black. A
-// negative value's hatch leans (its foot moved along the member by 0.3 of
-// the ordinate), so + and - differ in a black-and-white print as well.
-void Hatch(OliDocument& doc, Point base, Point ordinate, double value, bool coloured) {
+void Line(OliDocument& doc, Point a, Point b) { Line(doc.out, a, b); }
+
+// The hatch lines of one curve, collected by colour and written after its
+// outline: one colour bracket per colour instead of one per line.
+struct Hatches {
+  bool coloured = false;
+  std::string blue;  // non-negative values (all of them when not coloured)
+  std::string red;   // negative values
+};
+
+// A hatch line; a negative value's hatch leans (its foot moved along the
+// member by 0.3 of the ordinate), so + and - differ in a black-and-white
+// print as well.
+void Hatch(Hatches& h, Point base, Point ordinate, double value) {
   if (!Differs(base, ordinate)) return;
-  if (coloured) Oli_Printf(doc, "61\n%s\n4 2\n60\n", value >= 0 ? "50 0 0 255" : "50 255 0 0");
   const Point foot = value >= 0 ? base
                                 : Point{base.x + 0.3 * (ordinate.y - base.y), base.y - 0.3 * (ordinate.x - base.x)};
-  Line(doc, foot, ordinate);
-  if (coloured) Oli_Printf(doc, "61\n50 0 0 0\n4 1\n\n60\n");
+  Line(!h.coloured || value >= 0 ? h.blue : h.red, foot, ordinate);
+}
+
+// Each colour's lines in thin blue or red, then back to black and the solid pen.
+void Write_Hatches(OliDocument& doc, const Hatches& h) {
+  if (!h.coloured) return Out_Text(doc.out, h.blue);
+  for (const auto& [colour, lines] : {std::pair{"50 0 0 255", &h.blue}, std::pair{"50 255 0 0", &h.red}}) {
+    if (lines->empty()) continue;
+    Oli_Printf(doc, "61\n%s\n4 2\n60\n", colour);
+    doc.out += *lines;
+    Oli_Printf(doc, "61\n50 0 0 0\n4 1\n\n60\n");
+  }
 }
 
 // Where the ordinate labels of one drawing already stand (each label's
@@ -107,6 +138,7 @@ void Label_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout&
 template <class ValueOf, class HatchIf>
 void Draw_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
                 ValueOf value_of, HatchIf hatch_if, bool coloured) {
+  Hatches hatches{coloured, {}, {}};
   for (const FrameElement& e : work.elements) {
     Point prev_base{}, prev_ord{};
     double prev_value = 0;
@@ -116,17 +148,18 @@ void Draw_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& 
       const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
       if (p > 0 && (Differs(o, b) || Differs(prev_ord, prev_base))) {
         Line(doc, prev_ord, o);
-        if (hatch_if(prev_value)) Hatch(doc, prev_base, prev_ord, prev_value, coloured);
+        if (hatch_if(prev_value)) Hatch(hatches, prev_base, prev_ord, prev_value);
       }
       const bool last = p + 1 == e.point_count;
       const bool double_point =
           !last && e.positions[static_cast<std::size_t>(p + 1)] - e.positions[static_cast<std::size_t>(p)] < 0.001;
-      if ((last || double_point) && hatch_if(v)) Hatch(doc, b, o, v, coloured);
+      if ((last || double_point) && hatch_if(v)) Hatch(hatches, b, o, v);
       prev_base = b;
       prev_ord = o;
       prev_value = v;
     }
   }
+  Write_Hatches(doc, hatches);
 }
 
 // A value as printed with two decimals: one that rounds to zero is printed

@@ -240,9 +240,10 @@ SummaryRow Joint_Row(const Calculation& calc, int joint) {
   const ConnectionResult& r = calc.connection_results[static_cast<std::size_t>(joint - 1)];
   double u = 0;
   if (!Get_Connection_Utilisation(calc.checks, calc.connection_results, joint, u)) {
-    row.note = !on ? "nicht geführt: Anschlussnachweis ausgeschaltet"
-               : r.program_missing ? "nicht geführt: kein Anschlussprogramm installiert"
-                                   : "nicht geführt: das Anschlussprogramm gab kein Ergebnis zurück";
+    row.note = !on                  ? "nicht geführt: Anschlussnachweis ausgeschaltet"
+               : r.program_missing    ? "nicht geführt: kein Anschlussprogramm installiert"
+               : !r.failure.empty()   ? "keine gültige Ausnutzung (" + r.failure + ")"
+                                      : "nicht geführt: das Anschlussprogramm gab kein Ergebnis zurück";
     return row;
   }
   if (u < 0) {

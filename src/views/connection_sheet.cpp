@@ -1,6 +1,7 @@
 // The sheet "Kehlbalkenanschlüsse" (see connection_sheet.h).
 #include "views/connection_sheet.h"
 
+#include "views/help_keys.h"
 #include "views/sheet_items.h"
 
 namespace kv {
@@ -63,7 +64,7 @@ bool Run_Connection_Sheet(Host& host, JointSwitches& switches, int screen_w, int
         if (switches.right) run_joint(2);
         break;
       case CS_HELP:
-        host.Show_Help("");
+        host.Show_Help(kConnectionHelp);
         break;
       case CS_OK:
         return true;

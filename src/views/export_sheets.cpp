@@ -19,6 +19,7 @@ void Centre(Sheet& s, int w, int h, int screen_w, int screen_h) {
 Sheet Build_Export_Target_Sheet(int target, int screen_w, int screen_h) {
   Sheet s;
   s.title = "Datenexport";
+  s.help = "batch#export";
   Centre(s, 221, 167, screen_w, screen_h);
   s.ok_id = XS_OK;
   s.cancel_id = XS_CANCEL;
@@ -49,6 +50,7 @@ int Choose_Export_Target(Host& host, int screen_w, int screen_h) {
 Sheet Build_Export_Information_Sheet(int target, int screen_w, int screen_h) {
   Sheet s;
   s.title = "Information";
+  s.help = "batch#export";
   Centre(s, 490, 440, screen_w, screen_h);
   s.ok_id = XS_OK;
   s.cancel_id = XS_OK;

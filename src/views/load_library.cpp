@@ -43,6 +43,7 @@ SheetItem Item(int id, ItemKind kind, const std::string& text, int x, int y, int
 Sheet Build_Dialog(const DialogState& d) {
   Sheet s;
   s.title = "Dachlasten speichern und laden";
+  s.help = "eigengewicht#bibliothek";
   s.w = 640; s.h = 420;
   s.cancel_id = LIB_CANCEL;
   s.unattended_id = LIB_CANCEL;

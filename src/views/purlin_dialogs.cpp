@@ -13,11 +13,12 @@ namespace {
 enum DialogId { DLG_CANCEL = 1, DLG_OK = 2, DLG_VALUE = 10 };
 constexpr double DEFAULT_SPAN = 1.6;  // [m] shown for a span length that is not positive
 
-Sheet Value_Dialog(const std::string& title, int width, const std::vector<std::string>& head,
+Sheet Value_Dialog(const std::string& title, const char* help, int width, const std::vector<std::string>& head,
                    const std::vector<std::string>& labels, const double* values, const char* format, const char* unit,
                    const ValueRange& range) {
   Sheet s;
   s.title = title;
+  s.help = help;
   s.w = width;
   s.h = static_cast<int>(labels.size()) * 23 + 100;
   s.ok_id = DLG_OK;
@@ -61,11 +62,11 @@ double Area_As_Kept(double typed) { return std::max(0.0, typed); }
 // Runs the dialog until confirmed (true) or cancelled (false); a committed
 // field redraws it with the working values, each as `kept` keeps it.
 template <std::size_t N>
-bool Run_Value_Dialog(const std::string& title, int width, const std::vector<std::string>& head,
+bool Run_Value_Dialog(const std::string& title, const char* help, int width, const std::vector<std::string>& head,
                       const std::vector<std::string>& labels, std::array<double, N>& work, const char* format,
                       const char* unit, const ValueRange& range, double (*kept)(double), Host& host) {
   for (;;) {
-    Sheet s = Value_Dialog(title, width, head, labels, work.data(), format, unit, range);
+    Sheet s = Value_Dialog(title, help, width, head, labels, work.data(), format, unit, range);
     const int event = host.Run_Sheet(s);
     for (std::size_t i = 0; i < labels.size() && i < N; ++i)
       work[i] = kept(Item_Number_Within(s, DLG_VALUE + static_cast<int>(i), work[i], range));
@@ -82,7 +83,8 @@ bool Edit_Span_Lengths(int count, std::array<double, N_PURLIN_SPANS>& lengths, H
   count = std::clamp(count, 1, N_PURLIN_SPANS);
   std::vector<std::string> labels;
   for (int k = 1; k <= count; ++k) labels.push_back("Feld " + std::to_string(k));
-  if (!Run_Value_Dialog("Einzellängen", 200, {"Felder werden von", "links nach rechts", "durchnummeriert."}, labels,
+  if (!Run_Value_Dialog("Einzellängen", "pfetten#einzellaengen", 200,
+                        {"Felder werden von", "links nach rechts", "durchnummeriert."}, labels,
                         work, "%6.2f", "m", kRangePurlinSpan, Span_As_Kept, host))
     return false;
   lengths = work;
@@ -94,7 +96,8 @@ bool Edit_Bearing_Areas(int count, std::array<double, N_PURLIN_SUPPORTS>& areas,
   count = std::clamp(count, 0, N_PURLIN_SUPPORTS);
   std::vector<std::string> labels;
   for (int k = 1; k <= count; ++k) labels.push_back(std::string("Lager ") + Purlin_Letter(index) + std::to_string(k));
-  if (!Run_Value_Dialog("effektive Lagerflächen", 210, {"effektive Lagerflächen", "Aef gemäß EC5 - 6.1.5"}, labels,
+  if (!Run_Value_Dialog("effektive Lagerflächen", "pfetten#auflagerflaechen", 210,
+                        {"effektive Lagerflächen", "Aef gemäß EC5 - 6.1.5"}, labels,
                         work, "%6.0f", "cm²", kRangeBearingArea, Area_As_Kept, host))
     return false;
   areas = work;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/out_printf.h"
+#include "views/help_keys.h"
 #include "views/result_drawings.h"
 #include "views/sheet_items.h"
 
@@ -75,6 +76,7 @@ SheetItem Utilisation_Diagram(const Calculation& calc, int kind, int x, int y, i
   auto X = [&](double v) { return 40 + (v - xmin) * s; };
   auto Y = [&](double v) { return 50 + (v - zmin) * s; };
   it.shapes.push_back(Text_Shape(8, 16, Kind_Caption(calc, kind), -1));
+  it.shapes.back().help = Utilisation_Kind_Help(kind);
   const double k = top > 0 ? 35 / top : 0;
   for (std::size_t ei = 0; ei < work.elements.size() && ei < calc.results.elements.size(); ++ei) {
     const FrameElement& e = work.elements[ei];
@@ -153,6 +155,7 @@ SheetItem Summary_Rows(const Calculation& calc, int x, int y, int w, int id) {
     const bool counts = Utilisation_Kind_Counts(calc, r.kind);
     it.shapes.push_back(Text_Shape(8, ty, r.text, -1, counts ? "#1f2933" : "#9aa5b1"));
     it.shapes.back().bold = counts;  // the checks that count stand out
+    it.shapes.back().help = Utilisation_Kind_Help(r.kind);
     if (counts) Add_Bar(Member_Max(calc, Max_Slot(r.kind)), w - 170, ty - 10, it.shapes);
     else it.shapes.push_back(Text_Shape(w - 170, ty, "nicht geführt", -1, "#9aa5b1"));
     ty += 24;
@@ -164,7 +167,10 @@ SheetItem Summary_Rows(const Calculation& calc, int x, int y, int w, int id) {
     const bool shown = joints[j] && r.result_available;
     it.shapes.push_back(Text_Shape(8, ty, names[j], -1, shown ? "#1f2933" : "#9aa5b1"));
     it.shapes.back().bold = shown;
-    if (!shown) it.shapes.push_back(Text_Shape(w - 170, ty, "nicht geführt", -1, "#9aa5b1"));
+    it.shapes.back().help = kConnectionHelp;
+    if (!shown && joints[j] && !r.failure.empty())
+      it.shapes.push_back(Text_Shape(w - 170, ty, "keine gültige Ausnutzung (" + r.failure + ")", -1, "#c62828"));
+    else if (!shown) it.shapes.push_back(Text_Shape(w - 170, ty, "nicht geführt", -1, "#9aa5b1"));
     else if (r.utilisation < 0) it.shapes.push_back(Text_Shape(w - 170, ty, r.message, -1, "#c62828"));
     else Add_Bar(r.utilisation, w - 170, ty - 10, it.shapes);
     ty += 24;

@@ -105,6 +105,7 @@ Sheet Build_Sizing_Dialog(const RoofSystem& roof, const SectionCatalogue* c, con
                           const SizingResult& r, double seconds) {
   Sheet s;
   s.title = "Bemessen";
+  s.help = "bemessen";
   s.w = kDialogW;
   s.h = kTableY + 20 + 11 * kRowH + 56;
   s.cancel_id = SZ_CLOSE;

@@ -24,7 +24,7 @@ struct Columns {
   double member, util, check, combination, verdict;
 };
 
-Columns Columns_For(double w) { return {8, 0.23 * w, 0.25 * w, 0.60 * w, 0.84 * w}; }
+Columns Columns_For(double w) { return {8, 0.23 * w, 0.25 * w, 0.58 * w, 0.86 * w}; }
 
 void Add_Row(const SummaryRow& row, const Columns& c, double y, std::vector<Shape>& out) {
   const bool bad = !row.met;
@@ -57,7 +57,7 @@ void Add_Summary_Page(const Calculation& calc, int page_width, int first_id, std
   shapes.push_back(Polygon_Shape({0, 0, w, 0, w, HEAD_H, 0, HEAD_H}, "none", "#eef1f5"));
   const std::pair<double, const char*> heads[] = {{c.member, "Bauteil"},
                                                   {c.check, "maßgebender Nachweis und Ort"},
-                                                  {c.combination, "maßgebende Kombination"},
+                                                  {c.combination, "Kombination"},
                                                   {c.verdict, "Ergebnis"}};
   for (const auto& [x, text] : heads) shapes.push_back(Text_Shape(x, 18, text, -1, MUTED));
   shapes.push_back(Text_Shape(c.util, 18, "max U", 1, MUTED));

@@ -17,6 +17,7 @@ constexpr double LEAST_FIELD = 0.2;  // [m]
 Sheet Build_Support_Dialog(bool is_new, double a, double b, int type) {
   Sheet s;
   s.title = is_new ? "neues Lager erzeugen" : "definiertes Lager bearbeiten";
+  s.help = "zwischenlager#lager";
   s.w = 420; s.h = 260;
   s.ok_id = SD_OK;
   s.cancel_id = SD_CANCEL;

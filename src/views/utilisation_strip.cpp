@@ -52,6 +52,23 @@ void Add_Bar(const StripEntry& e, double x, std::vector<Shape>& out) {
   out.push_back(Text_Shape(bx + BAR_W + VALUE_W, 19, e.failed ? "n. b." : Value_Text(e.utilisation), 1, bad ? BAD : GOOD));
 }
 
+// The switched-on collar-beam joints: the connection program's utilisation
+// with its fastener, or "n. b." when it gave none.
+void Add_Joint_Entries(const Calculation& calc, std::vector<StripEntry>& out) {
+  if (!Has_Collar_Beam(calc.roof)) return;
+  for (int joint = 1; joint <= 2; ++joint) {
+    if (!(joint == 1 ? calc.checks.connection_left : calc.checks.connection_right)) continue;
+    const ConnectionResult& r = calc.connection_results[static_cast<std::size_t>(joint - 1)];
+    StripEntry e{joint == 1 ? "Anschluss links" : "Anschluss rechts", 0, "", N_MEMBERS + joint, true};
+    if (r.result_available && r.utilisation >= 0) {
+      e.utilisation = r.utilisation;
+      e.failed = false;
+      if (r.has_figures) Out_Printf(e.governing, "%d %s d = %.0f mm", r.figures.n, r.figures.fastener.c_str(), r.figures.d);
+    }
+    out.push_back(e);
+  }
+}
+
 }  // namespace
 
 std::vector<StripEntry> Utilisation_Strip_Entries(const Calculation& calc) {
@@ -64,6 +81,7 @@ std::vector<StripEntry> Utilisation_Strip_Entries(const Calculation& calc) {
     out.push_back({Member_Name(calc.roof, m), mc.max_util[UTIL_OVERALL],
                    Governing_Text(Row_Of(rows, SUMMARY_MEMBER, m)), m, false});
   }
+  Add_Joint_Entries(calc, out);
   for (const PurlinResult& r : calc.purlins.purlins) {
     StripEntry e{std::string("Pfette ") + Purlin_Letter(r.index), r.checks[PCHECK_OVERALL].max,
                  Governing_Text(Row_Of(rows, SUMMARY_PURLIN, r.index)), STRIP_PURLIN_HIT + r.index,

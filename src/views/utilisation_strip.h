@@ -24,11 +24,12 @@ struct StripEntry {
   double utilisation = 0;  // overall utilisation [-]
   std::string governing;   // why: governing check, location, combination and utilisation
                            // of the verification summary's row; "" when none
-  int hit = 0;             // member index, or STRIP_PURLIN_HIT + purlin index
-  bool failed = false;     // the purlin could not be calculated
+  int hit = 0;             // member index, N_MEMBERS + joint, or STRIP_PURLIN_HIT + purlin index
+  bool failed = false;     // the purlin could not be calculated, the joint gave no utilisation
 };
 
-// The bars of a valid calculation in member order, then the designed purlins.
+// The bars of a valid calculation in member order, the switched-on
+// collar-beam joints, then the designed purlins.
 std::vector<StripEntry> Utilisation_Strip_Entries(const Calculation& calc);
 
 // The strip as a drawing item of `width` pixels.

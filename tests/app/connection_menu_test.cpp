@@ -5,6 +5,7 @@
 // stand-in was given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "app/command_line.h"
 #include "app/component.h"
 #include "app/connection_action.h"
+#include "app/edit_history.h"
 #include "app/frame_export_action.h"
 #include "app/main_menu.h"
 #include "connections/connection_program.h"
@@ -22,6 +24,7 @@
 #include "host/text_file.h"
 #include "views/connection_sheet.h"
 #include "views/export_sheets.h"
+#include "views/joint_layout_sheet.h"
 
 namespace {
 
@@ -93,8 +96,8 @@ TEST(ConnectionMenu, RunButtonsFollowTheirBoxes) {
 TEST(ConnectionMenu, SwitchingOnAndRunningAJointHandsItOverInteractively) {
   Desk d;
   ASSERT_EQ(Calculate_Results(d.s, d.host), 1);
-  // Switch the left joint on, open the program for it, OK.
-  d.host.sheet_script = {{CS_LEFT, {{CS_LEFT, "1"}}}, {CS_LEFT_RUN, {}}, {CS_OK, {}}};
+  // Switch the left joint on, open its page, OK there and on the sheet.
+  d.host.sheet_script = {{CS_LEFT, {{CS_LEFT, "1"}}}, {CS_LEFT_RUN, {}}, {JL_OK, {}}, {CS_OK, {}}};
   Edit_Connection_Settings(d.s, d.host);
   EXPECT_TRUE(d.s.checks.connection_left);
   EXPECT_FALSE(d.s.checks.connection_right);
@@ -102,6 +105,43 @@ TEST(ConnectionMenu, SwitchingOnAndRunningAJointHandsItOverInteractively) {
   EXPECT_EQ(x.rfind("\n#CALL\nKV-TOLP2\n1\n", 0), 0u) << "interactive flag 1";
   EXPECT_TRUE(d.s.calc.connection_results[0].result_available);
   EXPECT_FALSE(std::filesystem::exists(d.work.path / "DACH_02.X")) << "the right joint stays off";
+}
+
+TEST(ConnectionMenu, LayoutPageStoresTheChosenLayoutAndHandsItOver) {
+  Desk d;
+  d.s.checks.connection_left = true;
+  ASSERT_EQ(Calculate_Results(d.s, d.host), 1);
+  // Dowels 10 mm in 2 x 2, then OK on the page and on the sheet.
+  d.host.sheet_script = {{CS_LEFT_RUN, {}},
+                         {JL_KIND, {{JL_KIND, "2"}}},
+                         {JL_DIAMETER, {{JL_DIAMETER, "10"}}},
+                         {JL_ROWS, {{JL_ROWS, "2"}, {JL_COLUMNS, "2"}}},
+                         {JL_OK, {}},
+                         {CS_OK, {}}};
+  // As the main menu runs the sheet: one undo step when an input changed.
+  EditStep step = Begin_Edit(d.s);
+  Edit_Connection_Settings(d.s, d.host);
+  EXPECT_TRUE(End_Edit(d.s, std::move(step))) << "the stored layout is an edit";
+  ASSERT_EQ(d.s.roof.carried_sections.size(), 1u);
+  EXPECT_EQ(d.s.roof.carried_sections[0].text, "#KBANSCHLUSS\n 1 2 10.0 2 2 0 0 0.0\n");
+  // The page was drawn anew after every edit.
+  EXPECT_EQ(std::count(d.host.sheets_run.begin(), d.host.sheets_run.end(), "Kehlbalkenanschluss (links)"), 4);
+  const std::string x = Decode_From_Disk(Read_Bytes(d.work.path / "DACH_01.X"));
+  EXPECT_NE(x.find("#KBANSCHLUSS\n 1 2 10.0 2 2 0 0 0.0\n"), std::string::npos) << "handed over";
+  ASSERT_TRUE(Undo_Edit(d.s, d.host));
+  EXPECT_TRUE(d.s.roof.carried_sections.empty()) << "undo takes the layout back";
+}
+
+TEST(ConnectionMenu, CancelOnTheLayoutPageHandsNothingOver) {
+  Desk d;
+  d.s.checks.connection_left = true;
+  ASSERT_EQ(Calculate_Results(d.s, d.host), 1);
+  d.host.sheet_script = {{CS_LEFT_RUN, {}}, {JL_PROPOSE, {}}, {JL_CANCEL, {}}, {CS_OK, {}}};
+  Edit_Connection_Settings(d.s, d.host);
+  EXPECT_TRUE(d.s.roof.carried_sections.empty());
+  // Only the calculation's own hand-off ran (interactive 0), not the page's.
+  const std::string x = Decode_From_Disk(Read_Bytes(d.work.path / "DACH_01.X"));
+  EXPECT_EQ(x.rfind("\n#CALL\nKV-TOLP2\n0\n", 0), 0u);
 }
 
 TEST(ConnectionMenu, CancelPutsTheSwitchesBack) {

@@ -3,6 +3,7 @@
 // it (missing program, stale results, unreadable values, unwritable files).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/input_clamps.h"
@@ -12,7 +13,10 @@
 #include "connections/connection_program.h"
 #include "exchange/results_json.h"
 #include "host/headless_host.h"
+#include "report/connection_summary.h"
 #include "report/verification_summary.h"
+
+#include <sstream>
 
 namespace {
 
@@ -198,12 +202,20 @@ TEST(ConnectionProgram, MissingProgramIsSaidOnceAndKeepsTheSwitches) {
   EXPECT_EQ(joints, 2);
 }
 
-TEST(ConnectionProgram, StaleOrUnreadableResultsNeverCount) {
+TEST(ConnectionProgram, EveryFailedRunIsReportedAndNeverCounts) {
   struct Case {
-    const char* steer;  // file that steers the stand-in
-    int available;
+    const char* steer;   // file that steers the stand-in
+    const char* reason;  // part of the reason the summary shows
   };
-  for (const Case c : {Case{"STANDIN_FAIL", 0}, Case{"STANDIN_SILENT", 0}, Case{"STANDIN_NAN", 0}}) {
+  const Case cases[] = {
+      {"STANDIN_FAIL", "endete mit einem Fehler"},        // exit 1, nothing appended
+      {"STANDIN_VALUE_FAIL", "endete mit einem Fehler"},  // "#AUSNUTZUNG 0.42", then exit 1
+      {"STANDIN_SILENT", "kein lesbarer Wert"},           // exit 0, no section
+      {"STANDIN_NAN", "kein lesbarer Wert"},              // "nan"
+      {"STANDIN_GARBAGE", "kein lesbarer Wert"},          // "0.5abc"
+      {"STANDIN_DELETE", "Austauschdatei fehlt"},         // exchange file deleted
+  };
+  for (const Case& c : cases) {
     Desk d;
     d.s.checks.connection_right = 0;
     // A previous run left a result and a document behind.
@@ -211,8 +223,29 @@ TEST(ConnectionProgram, StaleOrUnreadableResultsNeverCount) {
     Write_Bytes(d.File("_01.OLI"), "old\r\n");
     Write_Bytes(d.work.path / c.steer, "");
     ASSERT_EQ(Calculate_Results(d.s, d.host), 1);
-    EXPECT_EQ(d.s.calc.connection_results[0].result_available, c.available) << c.steer;
+    const ConnectionResult& r = d.s.calc.connection_results[0];
+    EXPECT_EQ(r.result_available, 0) << c.steer;
+    EXPECT_NE(r.failure.find(c.reason), std::string::npos) << c.steer << ": " << r.failure;
     EXPECT_NE(Read_Bytes(d.File("_01.OLI")), "old\r\n") << c.steer;
+    // The message names the joint and the file.
+    ASSERT_EQ(d.host.messages.size(), 1u) << c.steer;
+    const auto& lines = d.host.messages[0].lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("Anschluss links: keine gültige Ausnutzung (", 0), 0u) << lines[0];
+    EXPECT_NE(lines[1].find(d.File("_01.X").string()), std::string::npos) << lines[1];
+    // The summary says so instead of "nicht geführt".
+    std::ostringstream summary;
+    Write_Connection_Summary(summary, d.s.calc);
+    EXPECT_NE(summary.str().find("links: keine gültige Ausnutzung (" + r.failure + ")"), std::string::npos)
+        << summary.str();
+    EXPECT_NE(summary.str().find("rechts: nicht geführt"), std::string::npos) << summary.str();
+    EXPECT_EQ(Results_Json(d.s.calc, "DACH")["connections"][0]["status"], "keine gültige Ausnutzung");
+    // The document's summary of the verifications says the same.
+    const auto rows = Verification_Summary(d.s.calc);
+    const auto left = std::find_if(rows.begin(), rows.end(),
+                                   [](const SummaryRow& row) { return row.kind == SUMMARY_JOINT && row.index == 1; });
+    ASSERT_NE(left, rows.end());
+    EXPECT_EQ(left->note, "keine gültige Ausnutzung (" + r.failure + ")");
   }
 }
 

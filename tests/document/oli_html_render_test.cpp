@@ -144,13 +144,38 @@ TEST(OliHtml, GraphicsAtTrueSize) {
       "18 3 1 1 2 1 1.5 2\n  7 4\n  2 0.1 0.4 «Dachneigung: 35.00║»\n0\n\n"
       "#SHOWGRAFIC\n 0 0 0\n0 0 0\n-2\n 0 2001 397 0\n 0\n");
   EXPECT_TRUE(Has(html, "width=\"17.5cm\" height=\"2.4cm\" viewBox=\"0 0 17.5 2.4\""));
-  EXPECT_TRUE(Has(html, "<line x1=\"2\" y1=\"6.225\" x2=\"8.75\" y2=\"1.5\" stroke=\"#000000\" stroke-width=\"0.1\"/>"));
+  EXPECT_TRUE(Has(html, "<path d=\"M2 6.225 L8.75 1.5\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.1\""));
   // Colour blue and line style 2 for the hatch line: a line style brings
   // back the thin pen (0.02 cm), style 2 draws half of it.
-  EXPECT_TRUE(Has(html, "<line x1=\"0.75\" y1=\"2.32\" x2=\"1.05\" y2=\"2.7\" stroke=\"#0000ff\" stroke-width=\"0.01\"/>"));
+  EXPECT_TRUE(Has(html, "<path d=\"M0.75 2.32 L1.05 2.7\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"0.01\""));
   EXPECT_TRUE(Has(html, "<polygon points=\"1,1 2,1 1.5,2\" fill=\"#0000ff\"/>"));
   EXPECT_TRUE(Has(html, "font-size=\"0.3\" fill=\"#0000ff\" x=\"0.1\" y=\"0.4\"><tspan>Dachneigung: 35.00α</tspan>"));
   EXPECT_TRUE(Has(html, "width=\"18.009cm\" height=\"3.573cm\" viewBox=\"0 0 2001 397\""));
+}
+
+// Solid lines in a row with one pen are one path: a line that starts where
+// the one before ended goes on from there, any other starts a new subpath.
+// A new pen, a dashed line (its own element, so its dashes start at its
+// end) and a text (which must stay on top of the lines before it and below
+// those after it) each end the path.
+TEST(OliHtml, SolidLinesOfOnePenFormOnePath) {
+  const std::string html = Render(
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0 0 10 10\n6 0.1\n"
+      "1 0 0 1 1\n1 1.000000 1.000000 2 0\n1 5 5 6 6\n6 0.05\n1 6 6 7 7\n"
+      "4 3\n1 0 9 9 9\n4 1\n1 0 8 1 8\n2 1 1 «T»\n1 1 8 2 8\n0\n");
+  EXPECT_TRUE(Has(html, "<path d=\"M0 0 L1 1 L2 0 M5 5 L6 6\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.1\" "
+                        "stroke-linejoin=\"round\"/>"));
+  EXPECT_TRUE(Has(html, "<path d=\"M6 6 L7 7\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.05\""));
+  EXPECT_TRUE(Has(html, "<line x1=\"0\" y1=\"9\" x2=\"9\" y2=\"9\" stroke=\"#000000\" stroke-width=\"0.02\" "
+                        "stroke-dasharray=\"0.15 0.08\"/>"));
+  const std::size_t before = html.find("<path d=\"M0 8 L1 8\"");
+  const std::size_t text = html.find(">T</tspan>");
+  const std::size_t after = html.find("<path d=\"M1 8 L2 8\"");
+  ASSERT_NE(before, std::string::npos);
+  EXPECT_LT(before, text);
+  EXPECT_LT(text, after);
+  EXPECT_NE(after, std::string::npos);
+  EXPECT_EQ(Count(html, "<path"), 4u);
 }
 
 TEST(OliHtml, PicturesAtTheirReferencePointAndPlaceholders) {
@@ -166,7 +191,7 @@ TEST(OliHtml, PicturesAtTheirReferencePointAndPlaceholders) {
   // In a stripe 85 units high, y counts upward from its bottom edge: y 89 is
   // 85 - 89 = -4 from the top; the reference point (0, 44) goes there.
   EXPECT_TRUE(Has(html, "<g transform=\"translate(470 -48) scale(1)\">"));
-  EXPECT_EQ(Count(html, "<line x1=\"0\" y1=\"0\" x2=\"44\" y2=\"44\""), 2u);
+  EXPECT_EQ(Count(html, "<path d=\"M0 0 L44 44\""), 2u);
   EXPECT_TRUE(Has(html, "Bild \u201EW_&lt;b&gt;\u201C"));
 }
 

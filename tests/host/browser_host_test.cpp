@@ -27,8 +27,12 @@ struct Running {
     std::filesystem::create_directory(web.path / "pictures");
     kv_test::Write_Bytes(web.path / "pictures" / "roof_0.svg", "<svg/>");
     kv_test::Write_Bytes(web.path / "secret.txt", "not served");
+    std::filesystem::create_directory(web.path / "help");
+    kv_test::Write_Bytes(web.path / "help" / "index.html", "<!DOCTYPE html><title>Hilfe</title>");
+    kv_test::Write_Bytes(web.path / "help" / "KEHL.INP", "\r\n#SYSTEM\r\n");
     BrowserHostOptions options;
     options.web_dir = web.path;
+    options.help_dir = web.path / "help";
     options.max_body = 4096;
     host = std::make_unique<BrowserHost>(options);
     host->callbacks.on_close = [this] { ++asked; return 0x8000; };
@@ -93,6 +97,33 @@ TEST(BrowserHost, SecretMovesFromTheAddressIntoAStrictCookie) {
   }
   run.host->Stop();
   EXPECT_EQ(run.event.get(), SHEET_HOST_CLOSED) << "a sheet still waiting is released when serving stops";
+}
+
+// The help folder serves its pages and its example component files, and
+// nothing else: no other folder, no other kind of file.
+TEST(BrowserHost, HelpPagesComeFromTheHelpFolderOnly) {
+  Running run;
+  httplib::Client c("127.0.0.1", run.host->Port());
+  struct Case { const char* path; int status; const char* type; };
+  const Case cases[] = {{"/help/index.html", 200, "text/html; charset=utf-8"},
+                        {"/help/", 200, "text/html; charset=utf-8"},
+                        {"/help/KEHL.INP", 200, "application/octet-stream"},
+                        {"/help/kehl.inp", 404, nullptr},
+                        {"/help/secret.txt", 404, nullptr},
+                        {"/help/../secret.txt", 404, nullptr},
+                        {"/help/%2e%2e/secret.txt", 404, nullptr},
+                        {"/help/missing.html", 404, nullptr}};
+  for (const Case& k : cases) {
+    const auto r = c.Get(k.path, run.Good());
+    ASSERT_TRUE(r) << k.path;
+    EXPECT_EQ(r->status, k.status) << k.path;
+    if (k.type) {
+      EXPECT_EQ(r->get_header_value("Content-Type"), k.type) << k.path;
+      EXPECT_NE(r->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos);
+    }
+  }
+  run.host->Stop();
+  static_cast<void>(run.event.get());
 }
 
 TEST(BrowserHost, RefusedRepliesChangeNothingAndTheGoodOneEndsTheSheet) {

@@ -130,6 +130,34 @@ TEST(ResultBlocks, ALoadCaseWithoutMomentsDrawsTheOtherDiagramsOnly) {
   EXPECT_NE(doc.out.find("61\n50 0 0 255\n4 2\n60\n"), std::string::npos) << "positive values in blue";
 }
 
+// The diagrams of the beam: M = q x (L - x) / 2 keeps one sign, V = q (L/2 -
+// x) changes sign at mid-span, N is zero (no diagram). The hatch lines of a
+// curve are written together per colour: three colour brackets in all,
+// however many result points, and no line whose two ends print alike.
+TEST(ResultBlocks, HatchLinesShareOneColourBracketPerColourAndNoLineIsADot) {
+  Beam b;
+  DrawingLayout l;
+  Layout_Triple(b.s.roof, 17.0, 5.0, l);
+  OliDocument doc;
+  Draw_Force_Diagrams(doc, b.s.calc.work, l, 0);
+  const auto count = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = doc.out.find(what); at != std::string::npos; at = doc.out.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("61\n50 0 0 255\n4 2\n60\n") + count("61\n50 255 0 0\n4 2\n60\n"), 3u) << doc.out;
+  EXPECT_EQ(count("61\n50 0 0 0\n4 1\n\n60\n"), 3u);
+  std::istringstream in(doc.out);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) {
+    double x1, y1, x2, y2;
+    if (std::sscanf(line.c_str(), "1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) != 4) continue;
+    ++lines;
+    EXPECT_FALSE(x1 == x2 && y1 == y2) << line;
+  }
+  EXPECT_GT(lines, 3 * static_cast<int>(b.s.calc.work.elements[0].results.size())) << "outlines and hatches drawn";
+}
+
 // The shear diagram of the beam names its ordinates: V = q (L/2 - x) is
 // +5.00 kN at A and -5.00 kN at B (qL/2), each label with its sign; the
 // moment diagram's one label is its extreme qL²/8 = 5.00 kNm (zero at the

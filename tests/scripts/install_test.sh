@@ -21,6 +21,9 @@ test -d "$work/.local/share/kv-tolp2"
 mkdir -p sub && cp X.INP sub/Y.INP
 (cd / && env -i HOME="$work" PATH=/usr/bin:/bin "$root/usr/bin/kv-tolp2" --batch "$work/sub/Y.INP" >/dev/null)
 test -s sub/Y_DOC.OLI
+# The connection program where the hand-off looks for it in the data tree.
+"$root/usr/share/kv-tolp2/KV-QRM74/kv-qrm74" 2>/dev/null || test $? -eq 2
+test -x "$root/usr/share/kv-tolp2/KV-QRM74/kv-qrm74"
 test -s "$root/usr/share/man/man1/kv-tolp2.1.gz"
 test -s "$root/usr/share/doc/kv-tolp2/copyright"
 test -s "$root/usr/share/applications/kv-tolp2.desktop"

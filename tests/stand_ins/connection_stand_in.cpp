@@ -5,7 +5,9 @@
 // so a test can check that the forces arrived. Files in the directory steer
 // the failure cases: STANDIN_NEG (a negative value and a message line),
 // STANDIN_NAN (a value that is no number), STANDIN_FAIL (exit 1, no
-// result), STANDIN_SILENT (exit 0, no result).
+// result), STANDIN_SILENT (exit 0, no result), STANDIN_VALUE_FAIL (a valid
+// value, then exit 1), STANDIN_GARBAGE ("0.5abc"), STANDIN_DELETE (the
+// exchange file removed, exit 0).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -46,12 +48,18 @@ int main(int argc, char** argv) {
   in.close();
   if (Exists("STANDIN_FAIL")) return 1;
   if (Exists("STANDIN_SILENT")) return 0;
+  if (Exists("STANDIN_DELETE")) return std::remove((base + ".X").c_str()) == 0 ? 0 : 4;
   std::ofstream out(base + ".X", std::ios::binary | std::ios::app);
   if (Exists("STANDIN_NEG")) {
     out << "#AUSNUTZUNG\r\n-1.0\r\nAnschluss\x01 nicht m\x94glich: Kehlbalken zu schmal "
            "fuer die gewaehlte Verbindung, bitte Querschnitt pruefen und neu rechnen lassen!!\r\n";
   } else if (Exists("STANDIN_NAN")) {
     out << "#AUSNUTZUNG\r\nnan\r\n";
+  } else if (Exists("STANDIN_GARBAGE")) {
+    out << "#AUSNUTZUNG\r\n0.5abc\r\n";
+  } else if (Exists("STANDIN_VALUE_FAIL")) {
+    out << "#AUSNUTZUNG\r\n0.42\r\n";
+    return 1;
   } else {
     char value[64];
     std::snprintf(value, sizeof value, "%.6f", Largest_N(ss.str()) / 100.0);

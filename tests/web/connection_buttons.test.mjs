@@ -1,6 +1,6 @@
 // The summary's connection buttons: "Anschluss bemessen" opens the sheet of
-// the collar-beam joints; running the left joint there hands its forces to
-// the connection program (here the test stand-in, which answers with the
+// the collar-beam joints; running the left joint there opens its page and,
+// on OK, hands its forces to the connection program (here the test stand-in, which answers with the
 // largest |N| of the forces it was given divided by 100) and the summary
 // then shows that utilisation in the joint's row.
 import { test } from 'node:test';
@@ -18,7 +18,7 @@ function execWithStandIn() {
   const exec = mkdtempSync(path.join(tmpdir(), 'kvexec-'));
   symlinkSync(path.join(buildDir, 'exec', 'KV-TOLP2'), path.join(exec, 'KV-TOLP2'));
   mkdirSync(path.join(exec, 'KV-QRM74'));
-  const program = path.join(exec, 'KV-QRM74', 'QURM74.EXE');
+  const program = path.join(exec, 'KV-QRM74', 'kv-qrm74');
   copyFileSync(path.join(buildDir, 'kv_connection_stand_in'), program);
   chmodSync(program, 0o755);
   return exec;
@@ -62,6 +62,11 @@ test('a summary connection button runs the connection program for the joint', { 
     await page.click(`#sheet-dialog [data-id="${JOINT_LEFT}"] input[type="checkbox"]`);
     await page.waitForSelector(`#sheet-dialog [data-id="${JOINT_LEFT_RUN}"]:not([disabled])`);
     await page.click(`#sheet-dialog [data-id="${JOINT_LEFT_RUN}"]`);
+    // The joint's page: its sketch and utilisation; OK hands the joint over.
+    await page.waitForFunction(() => document.querySelector('#sheet-dialog h2')?.textContent === 'Kehlbalkenanschluss (links)');
+    assert.ok(await page.locator('#sheet-dialog svg circle').count() > 0, 'the sketch shows the fasteners');
+    await page.click(`#sheet-dialog [data-id="${SHEET_OK}"]`);
+    await page.waitForFunction(() => document.querySelector('#sheet-dialog h2')?.textContent === 'Kehlbalkenanschlüsse');
     await page.waitForSelector(`#sheet-dialog [data-id="${JOINT_LEFT}"] input:checked`);
     await page.click(`#sheet-dialog [data-id="${SHEET_OK}"]`);
     await page.waitForSelector('#sheet-dialog[open]', { state: 'detached' });
