@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kOpen = "\u00AB", kClose = "\u00BB";
 
+constexpr std::array<std::string ProjectData::*, N_PROJECT_FIELDS> kFieldMembers{
+    &ProjectData::site, &ProjectData::position, &ProjectData::client, &ProjectData::author, &ProjectData::note};
+
 // One «text» line; the text is made one line again, so no record can break
 // the section's layout.
 void Write_Text_Line(std::string& out, const std::string& text, std::size_t max_chars) {
@@ -21,9 +24,9 @@ void Write_Text_Line(std::string& out, const std::string& text, std::size_t max_
   Out_Text(out, "\n");
 }
 
-// Reads the next line as «text» into `text`. The text itself may hold
-// guillemets: it runs from the first « to the last ». A line of another
-// shape stops the section.
+// Reads the next line as «text» into `text`: from the opening « to the last
+// » (guillemets inside, from a file another program wrote, become quotes).
+// A line of another shape stops the section.
 bool Read_Text_Line(SectionFile& file, std::string& text, std::size_t max_chars) {
   std::string line;
   const bool read = Read_Line(file, line);
@@ -48,9 +51,6 @@ bool Read_Texts(SectionFile& file, std::string_view keyword, const std::vector<s
 }
 
 }  // namespace
-
-constexpr std::array<std::string ProjectData::*, N_PROJECT_FIELDS> kFieldMembers{
-    &ProjectData::site, &ProjectData::position, &ProjectData::client, &ProjectData::author, &ProjectData::note};
 
 std::string& Project_Field(ProjectData& p, std::size_t i) { return p.*kFieldMembers[i % N_PROJECT_FIELDS]; }
 
