@@ -93,10 +93,11 @@ void Start_Component(ProgramState& state, Host& host) {
   // files: those of the component's own files and of the per-user files.
   for (const char* suffix : {".INP", "_DOC.OLI", "_DOC.html", ".GRB"})
     Remove_Stale_Temporary_Files(Component_Path(state, suffix), std::chrono::seconds(60));
-  for (const auto& file : {Options_Defaults_Path(state), Library_File(state.dirs.dram)})
+  for (const auto& file : {Options_Defaults_Path(state), Office_Defaults_Path(state), Library_File(state.dirs.dram)})
     Remove_Stale_Temporary_Files(file, std::chrono::seconds(60));
   // Without an options file the built-in print options stay.
   static_cast<void>(Load_Options_Defaults(state));
+  static_cast<void>(Load_Office_Defaults(state));  // without the file the office stays empty
   // Without a component file the defaults stay; one that cannot be read has
   // been reported and is marked not to be overwritten. A new component's
   // Aufsteller starts as the office's name.

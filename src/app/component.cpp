@@ -321,27 +321,19 @@ bool Save_Component_On_Exit(ProgramState& state, Host& host) {
 bool Load_Options_Defaults(ProgramState& state) {
   SectionFile file;
   if (Read_Text_File(Options_Defaults_Path(state), file.text) != FileStatus::Ok) return false;
-  static_cast<void>(Read_Office(file, state.office));  // without the section the office stays empty
   return Read_PrintProps(file, state.print);
 }
 
-namespace {
-
-// The sections of the defaults file other than `replaced`, as the file has
-// them: a save of one part keeps the others.
-std::string Other_Defaults(const ProgramState& state, std::string_view replaced) {
-  std::string old, out;
-  if (Read_Text_File(Options_Defaults_Path(state), old) != FileStatus::Ok) return out;
-  for (const CarriedSection& s : Collect_Carried_Sections(old, {replaced})) Write_Carried_Section(out, s);
-  return out;
+bool Load_Office_Defaults(ProgramState& state) {
+  SectionFile file;
+  if (Read_Text_File(Office_Defaults_Path(state), file.text) != FileStatus::Ok) return false;
+  return Read_Office(file, state.office);
 }
 
-}  // namespace
-
 bool Save_Office_Defaults(const ProgramState& state, Host& host) {
-  std::string text = Other_Defaults(state, "#BUERO");
+  std::string text;
   Write_Office(text, state.office);
-  if (!Write_Text_File(Options_Defaults_Path(state), text, nullptr)) return false;
+  if (!Write_Text_File(Office_Defaults_Path(state), text, nullptr)) return false;
   host.Show_Message({"", {"Name und Anschrift des B\u00FCros", "wurden schreibtischglobal gespeichert.",
                           "Ein neu eingerichtetes Bauteil \u00FCbernimmt den Namen als Aufsteller."}});
   return true;
@@ -350,7 +342,6 @@ bool Save_Office_Defaults(const ProgramState& state, Host& host) {
 bool Save_Options_Defaults(const ProgramState& state, Host& host) {
   std::string text;
   Write_PrintProps(text, state.print);
-  text += Other_Defaults(state, "#PRINTPROPS");
   // Atomic: a failed write leaves the previous defaults intact, and the
   // confirmation follows only a write that happened.
   if (!Write_Text_File(Options_Defaults_Path(state), text, nullptr)) return false;
@@ -362,6 +353,10 @@ bool Save_Options_Defaults(const ProgramState& state, Host& host) {
 
 std::filesystem::path Options_Defaults_Path(const ProgramState& state) {
   return state.dirs.dram / "KV-TOLP2.DEF";
+}
+
+std::filesystem::path Office_Defaults_Path(const ProgramState& state) {
+  return state.dirs.dram / "KV-TOLP2-BUERO.DEF";
 }
 
 }  // namespace kv

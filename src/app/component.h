@@ -70,18 +70,21 @@ InputsAsShown Inputs_To_Store(ProgramState& state);
 [[nodiscard]] bool Save_Component_On_Exit(ProgramState& state, Host& host);
 
 // The options defaults file DRAM/KV-TOLP2.DEF: the "#PRINTPROPS" section
-// and the office's name and address ("#BUERO"). Load: a missing or
-// unreadable file, or one without a section, leaves its values as they are;
-// returns true when the print options were read.
+// alone. Load: a missing or unreadable file, or one without the section,
+// leaves the options as they are; returns true when the section was read.
 [[nodiscard]] bool Load_Options_Defaults(ProgramState& state);
 // Writes the print options there atomically and, only after a successful
 // write, shows the five-line confirmation. Returns true when saved; returns
 // false and shows nothing when the file cannot be written (the old one
-// stays). The file's other sections stay as they are.
+// stays).
 [[nodiscard]] bool Save_Options_Defaults(const ProgramState& state, Host& host);
-// The same for the office's name and address: written as "#BUERO", the
-// print options and any other section of the file kept.
+// The office's name and address, desk-wide: the file
+// DRAM/KV-TOLP2-BUERO.DEF with the section "#BUERO" alone (a file of its own,
+// so the options defaults file keeps its one section). Load as above;
+// returns true when the section was read. Save atomically, then confirm.
+[[nodiscard]] bool Load_Office_Defaults(ProgramState& state);
 [[nodiscard]] bool Save_Office_Defaults(const ProgramState& state, Host& host);
 std::filesystem::path Options_Defaults_Path(const ProgramState& state);
+std::filesystem::path Office_Defaults_Path(const ProgramState& state);
 
 }  // namespace kv

@@ -124,7 +124,7 @@ bool Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, cons
   const ProjectEvent project = Handle_Project_Event(edit.roof.project, state.office, sheet, event);
   if (project == ProjectEvent::SaveOffice && !Save_Office_Defaults(state, host))
     host.Show_Message({"Speichern fehlgeschlagen",
-                       {"Die Datei " + Options_Defaults_Path(state).string() + " konnte nicht gesichert werden."}});
+                       {"Die Datei " + Office_Defaults_Path(state).string() + " konnte nicht gesichert werden."}});
   if (project != ProjectEvent::NotMine) return true;
   SystemTabContext ctx{edit.roof, state.nad, state.system_page};
   const int purlin = Shown_System_Page(edit.roof, state.system_page) - PURLIN_PAGE_FIRST;

@@ -3,7 +3,7 @@
 // defaults of the options file. Both are texts the user typed, stored one
 // per line between « » in a section of their own: "#PROJEKT" in the
 // component file after the other sections this program writes, "#BUERO" in
-// DRAM/KV-TOLP2.DEF beside "#PRINTPROPS".
+// DRAM/KV-TOLP2-BUERO.DEF, a desk-wide file of its own.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -107,6 +107,8 @@ TEST(ProjectBlock, GuillemetsAndLineBreaksCannotBreakTheFile) {
   EXPECT_EQ(read.roof.project.note, std::string(PROJECT_NOTE_MAX, 'x'));
 }
 
+// The office's defaults live in a file of their own: the options defaults
+// file keeps its one section, and neither save touches the other's file.
 TEST(ProjectBlock, OfficeDefaultsAndPrintOptionsKeepEachOther) {
   kv_test::TempDir dir;
   ProgramState s;
@@ -121,26 +123,22 @@ TEST(ProjectBlock, OfficeDefaultsAndPrintOptionsKeepEachOther) {
   ProgramState next;
   next.dirs.dram = dir.path;
   EXPECT_TRUE(Load_Options_Defaults(next));
+  EXPECT_TRUE(Load_Office_Defaults(next));
   EXPECT_EQ(next.print.on, s.print.on);
   EXPECT_EQ(next.office.name, s.office.name);
   EXPECT_EQ(next.office.address, s.office.address);
-  s.office.name = "Neu";  // and a save of the office keeps the options
-  ASSERT_TRUE(Save_Office_Defaults(s, host));
-  ProgramState last;
-  last.dirs.dram = dir.path;
-  EXPECT_TRUE(Load_Options_Defaults(last));
-  EXPECT_EQ(last.print.on, s.print.on);
-  EXPECT_EQ(last.office.name, "Neu");
-  std::string file;
-  ASSERT_EQ(Read_Text_File(dir.path / "KV-TOLP2.DEF", file), FileStatus::Ok);
-  EXPECT_LT(file.find("#PRINTPROPS"), file.find("#BUERO"));
-  EXPECT_EQ(file.find("#BUERO"), file.rfind("#BUERO")) << file;
+  std::string options, office;
+  ASSERT_EQ(Read_Text_File(dir.path / "KV-TOLP2.DEF", options), FileStatus::Ok);
+  ASSERT_EQ(Read_Text_File(dir.path / "KV-TOLP2-BUERO.DEF", office), FileStatus::Ok);
+  EXPECT_EQ(options.find("#BUERO"), std::string::npos) << options;
+  EXPECT_EQ(office.find("#PRINTPROPS"), std::string::npos) << office;
+  EXPECT_NE(office.find("#BUERO"), std::string::npos) << office;
 }
 
 TEST(ProjectBlock, ANewComponentsAufstellerIsTheOfficesName) {
   kv_test::TempDir dir;
   std::filesystem::create_directories(dir.path / "dram");
-  ASSERT_TRUE(Write_Text_File(dir.path / "dram" / "KV-TOLP2.DEF", "\n#BUERO\n\u00ABIng.-B\u00FCro Holz\u00BB\n\u00AB\u00BB\n"));
+  ASSERT_TRUE(Write_Text_File(dir.path / "dram" / "KV-TOLP2-BUERO.DEF", "\n#BUERO\n\u00ABIng.-B\u00FCro Holz\u00BB\n\u00AB\u00BB\n"));
   const std::filesystem::path old = std::filesystem::current_path();
   std::filesystem::current_path(dir.path);
   HeadlessHost host;

@@ -31,7 +31,7 @@ test('the project block reaches the file and the document', { timeout: 90000 }, 
     // CP850: « is byte 0xAE, » is 0xAF.
     const lines = FIELDS.map(([, text]) => `\u00AE${text}\u00AF\r\n`).join('');
     assert.ok(inp.includes('#PROJEKT\r\n' + lines), inp.slice(-400));
-    const def = readFileSync(path.join(run.work, 'dram', 'KV-TOLP2.DEF'), 'latin1');
+    const def = readFileSync(path.join(run.work, 'dram', 'KV-TOLP2-BUERO.DEF'), 'latin1');
     assert.ok(def.includes('#BUERO\r\n\u00AEHolzbau Planung GmbH\u00AF\r\n\u00AEWaldweg 1, 12345 Tann\u00AF\r\n'), def);
 
     await page.click('header .tool[title="drucken"]');
