@@ -93,13 +93,15 @@ void Start_Component(ProgramState& state, Host& host) {
   // files: those of the component's own files and of the per-user files.
   for (const char* suffix : {".INP", "_DOC.OLI", "_DOC.html", ".GRB"})
     Remove_Stale_Temporary_Files(Component_Path(state, suffix), std::chrono::seconds(60));
-  for (const auto& file : {Options_Defaults_Path(state), Library_File(state.dirs.dram)})
+  for (const auto& file : {Options_Defaults_Path(state), Office_Defaults_Path(state), Library_File(state.dirs.dram)})
     Remove_Stale_Temporary_Files(file, std::chrono::seconds(60));
   // Without an options file the built-in print options stay.
   static_cast<void>(Load_Options_Defaults(state));
+  static_cast<void>(Load_Office_Defaults(state));  // without the file the office stays empty
   // Without a component file the defaults stay; one that cannot be read has
-  // been reported and is marked not to be overwritten.
-  static_cast<void>(Load_Component(state, host));
+  // been reported and is marked not to be overwritten. A new component's
+  // Aufsteller starts as the office's name.
+  if (!Load_Component(state, host) && !state.component_unreadable) state.roof.project.author = state.office.name;
   // The component's national-annex set (fallback "Deutschland" with a warning);
   // in DIN mode the wind tables of "DIN 1055-(4+5)".
   Nad_Configure(state.nad, state.dirs.data, state.dirs.dram, state.dirs.exec, state.log);
@@ -146,7 +148,7 @@ bool Write_Pdf(const ProgramState& state, Host& host, std::ostream& err) {
 bool Export_Json(const ProgramState& state, const std::string& file, std::ostream& err) {
   if (file.empty()) return true;
   std::string error;
-  if (Write_Results_Json(state.calc, state.component_id, file, &error)) return true;
+  if (Write_Results_Json(state.calc, state.component_id, file, &error, state.office)) return true;
   err << "kv-tolp2: " << file << ": " << error << '\n';
   return false;
 }

@@ -5,6 +5,7 @@
 #include "calculation/load_case_counts.h"
 #include "model/nachweise_section.h"
 #include "model/print_props_section.h"
+#include "model/project_data.h"
 #include "host/text_file.h"
 #include "model/actions.h"
 #include "model/dead_load_file.h"
@@ -30,7 +31,7 @@ void Report_Save_Failure(Host& host, const std::string& file, const std::string&
 // The sections read by this program; every other section is carried over.
 const std::vector<std::string_view> kOwnedSections = {
     "#SYSTEM", "#EIGENGEWICHT", "#NUTZLASTEN", "#WINDLASTEN", "#SCHNEELASTEN",
-    "#EINWIRKUNGEN", "#NACHWEISE", "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN", "#BEMESSUNG"};
+    "#EINWIRKUNGEN", "#NACHWEISE", "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN", "#BEMESSUNG", "#PROJEKT"};
 
 // Writes the carried sections that have no place of their own in the order.
 void Write_Foreign(std::string& out, const RoofSystem& roof) {
@@ -189,7 +190,7 @@ bool Confirm_Replacing(ProgramState& state, Host& host, const std::string& path)
 void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   // In the file's order: "#SYSTEM", "#EIGENGEWICHT", "#NUTZLASTEN",
   // "#WINDLASTEN", "#SCHNEELASTEN", "#EINWIRKUNGEN", "#NACHWEISE",
-  // "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN". Each subsystem adds its
+  // "#PRINTPROPS", "ACTIV_NADNAME", "#PFETTEN", "#BEMESSUNG", "#PROJEKT". Each subsystem adds its
   // reader here as it arrives.
   // Each reader is followed by End_Section: a section holding more than its
   // layout (a duplicated line) is damage.
@@ -215,6 +216,8 @@ void Read_Component_Sections(SectionFile& file, ProgramState& state) {
   End_Section(file);
   Read_Sizing_Note(file, state.roof.sizing);
   End_Section(file);
+  Read_Project(file, state.roof.project);
+  End_Section(file);
   Check_Values_Before_First_Section(file);
   Check_Complete(file);
   state.roof.carried_sections = Collect_Carried_Sections(file.text, kOwnedSections);
@@ -234,6 +237,7 @@ void Write_Component_Sections(std::string& out, const InputsAsShown& stored, con
   Write_Activ_Nadname(out, state.nad);
   Write_Purlins(out, roof.purlins);
   Write_Sizing_Note(out, roof.sizing);
+  Write_Project(out, roof.project);
   Write_Foreign(out, roof);
 }
 
@@ -320,6 +324,21 @@ bool Load_Options_Defaults(ProgramState& state) {
   return Read_PrintProps(file, state.print);
 }
 
+bool Load_Office_Defaults(ProgramState& state) {
+  SectionFile file;
+  if (Read_Text_File(Office_Defaults_Path(state), file.text) != FileStatus::Ok) return false;
+  return Read_Office(file, state.office);
+}
+
+bool Save_Office_Defaults(const ProgramState& state, Host& host) {
+  std::string text;
+  Write_Office(text, state.office);
+  if (!Write_Text_File(Office_Defaults_Path(state), text, nullptr)) return false;
+  host.Show_Message({"", {"Name und Anschrift des B\u00FCros", "wurden schreibtischglobal gespeichert.",
+                          "Ein neu eingerichtetes Bauteil \u00FCbernimmt den Namen als Aufsteller."}});
+  return true;
+}
+
 bool Save_Options_Defaults(const ProgramState& state, Host& host) {
   std::string text;
   Write_PrintProps(text, state.print);
@@ -334,6 +353,10 @@ bool Save_Options_Defaults(const ProgramState& state, Host& host) {
 
 std::filesystem::path Options_Defaults_Path(const ProgramState& state) {
   return state.dirs.dram / "KV-TOLP2.DEF";
+}
+
+std::filesystem::path Office_Defaults_Path(const ProgramState& state) {
+  return state.dirs.dram / "KV-TOLP2-BUERO.DEF";
 }
 
 }  // namespace kv

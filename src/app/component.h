@@ -78,6 +78,13 @@ InputsAsShown Inputs_To_Store(ProgramState& state);
 // false and shows nothing when the file cannot be written (the old one
 // stays).
 [[nodiscard]] bool Save_Options_Defaults(const ProgramState& state, Host& host);
+// The office's name and address, desk-wide: the file
+// DRAM/KV-TOLP2-BUERO.DEF with the section "#BUERO" alone (a file of its own,
+// so the options defaults file keeps its one section). Load as above;
+// returns true when the section was read. Save atomically, then confirm.
+[[nodiscard]] bool Load_Office_Defaults(ProgramState& state);
+[[nodiscard]] bool Save_Office_Defaults(const ProgramState& state, Host& host);
 std::filesystem::path Options_Defaults_Path(const ProgramState& state);
+std::filesystem::path Office_Defaults_Path(const ProgramState& state);
 
 }  // namespace kv

@@ -16,6 +16,7 @@
 #include "views/load_tab.h"
 #include "views/check_tab.h"
 #include "views/help_keys.h"
+#include "views/project_page.h"
 #include "views/purlin_pages.h"
 #include "views/result_panels.h"
 #include "views/result_viewer.h"
@@ -52,6 +53,9 @@ void Add_Tab_Items(const ProgramState& state, std::vector<SheetItem>& items) {
   const InputsAsShown& shown = state.shown;
   if (state.current_tab == 1) {
     Add_System_Tab_Items(shown.roof, state.derived.clamps, state.nad.active_name, state.system_page, items);
+    if (Shown_System_Page(shown.roof, state.system_page) == PAGE_SYSTEM)
+      Add_Project_Items(shown.roof.project, state.office,
+                        System_Page_Bottom(shown.roof, state.nad.active_name) + 24, items);
     return;
   }
   if (state.current_tab == 2) {
@@ -117,6 +121,11 @@ bool Handle_Tab_Event(ProgramState& state, InputsAsShown& edit, Host& host, cons
   }
   if (state.current_tab != 1) return false;
   if (event == SYS_DESIGN) return Take_Over_Sizing(state, edit, host);
+  const ProjectEvent project = Handle_Project_Event(edit.roof.project, state.office, sheet, event);
+  if (project == ProjectEvent::SaveOffice && !Save_Office_Defaults(state, host))
+    host.Show_Message({"Speichern fehlgeschlagen",
+                       {"Die Datei " + Office_Defaults_Path(state).string() + " konnte nicht gesichert werden."}});
+  if (project != ProjectEvent::NotMine) return true;
   SystemTabContext ctx{edit.roof, state.nad, state.system_page};
   const int purlin = Shown_System_Page(edit.roof, state.system_page) - PURLIN_PAGE_FIRST;
   return Handle_System_Tab_Event(ctx, host, sheet, event) ||

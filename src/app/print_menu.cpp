@@ -108,7 +108,8 @@ bool Write_Component_Document(ProgramState& state, Host& host, std::string* text
   // The wind-and-snow tool's chapter explains typed values: none while both follow the standard.
   const bool site_values_typed = !state.roof.wind.qh_auto || !state.roof.snow.sk_auto;
   PrintListInput in{c, state.print, state.nad.active_name, state.dirs.component / state.component_id,
-                    connections, site_values_typed ? Component_Path(state, SITE_DOCUMENT_SUFFIX) : ""};
+                    connections, site_values_typed ? Component_Path(state, SITE_DOCUMENT_SUFFIX) : "",
+                    state.office};
   return Write_Print_List(in, Document_Path(state), host, text);
 }
 

@@ -40,6 +40,7 @@ struct ProgramState {
   ActionTable actions;
   CheckSettings checks;
   PrintOptions print;
+  OfficeData office;                // the office's name and address (desk-wide defaults)
   NadStore nad;
   WindTableChoice wind;             // the wind coefficient tables of the standard (Prepare_Design_Data)
   DerivedInputs derived;            // the inputs as calculated, for the input pages (Derive_Shown_Inputs)

@@ -105,6 +105,7 @@ class Renderer {
   bool pending_long_ = false;     // the next block is a table of more rows than a third of a page
   std::vector<std::string> pending_anchors_;
   std::string pending_program_;   // "#SETPROGNAME": shown under the next heading
+  std::vector<std::string> project_;  // "#PROJECT": the cover's project lines (OLI_PROJECT_LINES)
   double margin_cm_ = 0;          // left margin for the next block
   bool row_open_ = false;
   std::vector<RowCell> cells_;
@@ -128,6 +129,8 @@ class Renderer {
   std::string Graphic(const OliGraphic& g);
   std::string Stripes(const OliStripeGraphic& s);
   std::string Front_Matter() const;
+  std::string Project_Html() const;
+  std::string Header_Text() const;
 };
 
 // --- small text helpers -------------------------------------------------------
@@ -501,6 +504,10 @@ void Renderer::Command(const OliCommand& c) {
   if (n == "#BOOKMARK") return Bookmark(c);
   if (n == "#PAGEHEADER") return Page_Header(c.text);
   if (n == "#SETPROGNAME") pending_program_ = c.text;
+  if (n == "#PROJECT") {
+    project_.clear();
+    for (const std::string& l : c.lines) project_.push_back(std::string(Trim(l)));
+  }
   // "#SETFLAGS", "#BOOKMARKINT", "#LIBMASK", "#LIBMACRO" and "#ACTIONSTRING"
   // steer the desktop viewer only; the layout here does not need them.
 }
@@ -520,6 +527,45 @@ void Renderer::Item(const OliItem& item) {
   if (const auto* s = std::get_if<OliStripeGraphic>(&item.block)) return Place(Stripes(*s), false);
 }
 
+// The project rows of the title block; a field not given prints no row. The
+// office's name (when it is not the Aufsteller's) and address follow the
+// Aufsteller in the same row.
+std::string Renderer::Project_Html() const {
+  if (project_.size() != OLI_PROJECT_LINES) return "";
+  const std::string& author = project_[3];
+  const std::string& office = project_[5];
+  std::vector<std::string> author_lines;
+  for (const std::string* l : {&author, office != author ? &office : nullptr, &project_[6]})
+    if (l && !l->empty()) author_lines.push_back(*l);
+  const std::pair<const char*, std::vector<std::string>> rows[] = {
+      {"Bauvorhaben:", {project_[0]}}, {"Position:", {project_[1]}}, {"Bauherr:", {project_[2]}},
+      {"Aufsteller:", author_lines},   {"Bemerkung:", {project_[4]}}};
+  std::string out;
+  for (const auto& [label, lines] : rows) {
+    if (lines.empty() || lines.front().empty()) continue;
+    out += std::string("<tr><td>") + label + "</td><td>";
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? "<br>" : "") + Html_Escape(lines[i]);
+    out += "</td></tr>\n";
+  }
+  return out.empty() ? out : "<table class=\"project\">\n" + out + "</table>\n";
+}
+
+// A text cut to `max_chars` characters, an ellipsis marking the cut.
+std::string Cut_Text(const std::string& text, std::size_t max_chars) {
+  return Utf8_Length(text) > max_chars ? Utf8_Prefix(text, max_chars - 1) + "\u2026" : text;
+}
+
+// The left page header: the component, and on a second line the Bauvorhaben
+// and the Position, each cut so the line stays clear of the centred chapter
+// title.
+std::string Renderer::Header_Text() const {
+  std::string header = "Bauteil " + options_.component_id;
+  if (project_.size() != OLI_PROJECT_LINES || (project_[0].empty() && project_[1].empty())) return header;
+  header += "\n" + Cut_Text(project_[0], 28);
+  if (!project_[1].empty()) header += (project_[0].empty() ? "Pos. " : " \u00B7 Pos. ") + Cut_Text(project_[1], 12);
+  return header;
+}
+
 // Title block, signature fields and table of contents of the first page.
 std::string Renderer::Front_Matter() const {
   std::string out = "<section class=\"front\" style=\"page:front\">\n<div class=\"titleblock\">\n";
@@ -529,6 +575,7 @@ std::string Renderer::Front_Matter() const {
   if (!options_.program.empty() || !options_.date.empty())
     out += "<div class=\"stamp\">" + Html_Escape(options_.program) +
            (options_.date.empty() ? std::string() : " &#183; berechnet am " + Html_Escape(options_.date)) + "</div>\n";
+  out += Project_Html();
   out += "<table class=\"sign\"><tr><td>Aufgestellt:</td><td></td><td>Datum:</td><td></td></tr>"
          "<tr><td>Gepr&#252;ft:</td><td></td><td>Datum:</td><td></td></tr></table>\n</div>\n";
   if (toc_.empty()) return out + "</section>\n";
@@ -567,7 +614,7 @@ std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notice
   std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
   page += "Statische Berechnung &#8211; Bauteil " + Html_Escape(options_.component_id) + "</title>\n<style>\n";
   page += Document_Style_Sheet();
-  page += Page_Rules(options_.component_id, Page_Foot_Text(options_), page_titles_);
+  page += Page_Rules(Header_Text(), Page_Foot_Text(options_), page_titles_);
   page += "</style>\n</head>\n<body>\n";
   if (!doc.problems.empty()) {
     page += "<!-- Parts of the document that were skipped:\n";

@@ -76,6 +76,9 @@ svg.drawing text { white-space: pre; }
 .toc .num { flex: none; width: 1.4cm; }
 .toc .tt { flex: 1; }
 .toc .pg { flex: none; width: 1.2cm; text-align: right; }
+.project { margin: 0.3cm 0 0.1cm; border-collapse: collapse; font-size: 10pt; }
+.project td { padding: 0.06cm 0.4cm 0.06cm 0; vertical-align: top; }
+.project td:first-child { color: #555; white-space: nowrap; }
 .titleblock .stamp { font-size: 8.5pt; color: #555; margin: 0.1cm 0 0.3cm; }
 .toc .t1 { font-weight: bold; margin-top: 0.14cm; }
 .toc .t2 { padding-left: 0.5cm; }
@@ -96,18 +99,18 @@ std::string Css_String(std::string_view utf8) {
     const char32_t cp = Decode_Utf8_Char(utf8, i);
     const bool plain = (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9') || cp == ' ';
     if (plain) out += static_cast<char>(cp);
-    else if (cp >= 0x20) Out_Printf(out, "\\%06x ", static_cast<unsigned>(cp));  // the blank ends the escape
+    else if (cp >= 0x20 || cp == '\n') Out_Printf(out, "\\%06x ", static_cast<unsigned>(cp));  // the blank ends the escape
   }
   return out + "\"";
 }
 
-std::string Page_Rules(std::string_view component_id, std::string_view foot,
+std::string Page_Rules(std::string_view header, std::string_view foot,
                        const std::vector<std::string>& titles) {
   std::string out = R"CSS(
 @page { size: A4; margin: 2.0cm 1.2cm 1.5cm 1.8cm;
   @top-left { content: )CSS";
-  out += Css_String("Bauteil " + std::string(component_id));
-  out += R"CSS(; vertical-align: bottom; padding-bottom: 0.12cm;
+  out += Css_String(header);
+  out += R"CSS(; vertical-align: bottom; padding-bottom: 0.12cm; white-space: pre-line;
     font: 7.5pt "Liberation Sans", Arial, sans-serif; color: #444; border-bottom: 0.6pt solid #1f3a5f; }
   @top-center { content: ""; vertical-align: bottom; padding-bottom: 0.12cm;
     font: bold 7.5pt "Liberation Sans", Arial, sans-serif; color: #1f3a5f; border-bottom: 0.6pt solid #1f3a5f; }

@@ -12,15 +12,18 @@ namespace kv {
 // The fixed part of the style sheet (ASCII only). Cannot fail.
 std::string Document_Style_Sheet();
 
-// The page rules: the base A4 page with the component id and page number in
+// The page rules: the base A4 page with `header` ("Bauteil X", with the
+// Bauvorhaben and Position when the document has them) and the page number in
 // its header, the named page "front" (title and contents) and one named page
 // "p<i>" per chapter with `titles[i]` in the header. Cannot fail.
-std::string Page_Rules(std::string_view component_id, std::string_view foot,
+std::string Page_Rules(std::string_view header, std::string_view foot,
                        const std::vector<std::string>& titles);
 
 // A text as a CSS string literal in which everything but ASCII letters,
 // digits and blanks is a hexadecimal escape, so no text can end the string
-// or the style sheet. Cannot fail.
+// or the style sheet; a line feed is kept as its escape (a line break where
+// the box has white-space: pre-line), other control characters are dropped.
+// Cannot fail.
 std::string Css_String(std::string_view utf8);
 
 }  // namespace kv

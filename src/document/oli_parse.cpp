@@ -138,6 +138,7 @@ class Reader {
   void Read_Graphic(int line);
   void Read_Stripes(int line);
   void Read_Simple(int line, std::string_view word, int numeric_min, bool text_arg);
+  void Read_Project(int line);
   void Add(int line, OliBlock block) { out_.items.push_back(OliItem{line, std::move(block)}); }
 };
 
@@ -388,6 +389,17 @@ void Reader::Read_Simple(int line, std::string_view word, int numeric_min, bool 
   Add(line, std::move(c));
 }
 
+// The project block: exactly OLI_PROJECT_LINES text lines; a block cut short
+// by a command line or the end of the document is skipped.
+void Reader::Read_Project(int line) {
+  OliCommand c;
+  c.name = "#PROJECT";
+  while (c.lines.size() < OLI_PROJECT_LINES && !cur_.At_End() && !Is_Command(cur_.Peek()))
+    c.lines.push_back(Text_Of(cur_.Take()));
+  if (c.lines.size() < OLI_PROJECT_LINES) return Problem(line, "command without its text lines skipped:", c.name);
+  Add(line, std::move(c));
+}
+
 void Reader::Read_Command(int line, std::string_view word) {
   if (word == "#SHOWPARA") return Read_Paragraph(line);
   if (word == "#SHOWTABLE") return Read_Table(line);
@@ -408,6 +420,7 @@ void Reader::Read_Command(int line, std::string_view word) {
     if (!cur_.At_End() && !Is_Command(cur_.Peek())) c.text = std::string(Trim(cur_.Take()));
     return Add(line, std::move(c));
   }
+  if (word == "#PROJECT") return Read_Project(line);
   if (word == "#ACTIONSTRING") {
     OliCommand c;
     c.name = std::string(word);

@@ -77,12 +77,16 @@ struct OliStripeGraphic {
   std::vector<OliStripe> stripes;  // at least one
 };
 
+// Text lines of "#PROJECT": Bauvorhaben, Position, Bauherr, Aufsteller,
+// Bemerkung, the office's name and its address (an empty line: not given).
+constexpr std::size_t OLI_PROJECT_LINES = 7;
+
 // A command without a block: layout, outline, page header and the like.
 struct OliCommand {
   std::string name;            // the command word with its '#', e.g. "#SETYPOS"
   std::vector<double> values;  // numeric argument line (empty when none)
   std::string text;            // text argument (outline text, program name, library)
-  std::vector<std::string> lines;  // further argument lines ("#ACTIONSTRING")
+  std::vector<std::string> lines;  // further argument lines ("#ACTIONSTRING", "#PROJECT")
 };
 
 using OliBlock = std::variant<OliParagraph, OliTable, OliGraphic, OliStripeGraphic, OliCommand>;

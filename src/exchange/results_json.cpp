@@ -205,13 +205,24 @@ json Connections_Json(const Calculation& calc) {
 
 }  // namespace
 
-json Results_Json(const Calculation& calc, const std::string& component_id) {
+namespace {
+
+json Project_Json(const ProjectData& p, const OfficeData& office) {
+  return {{"site", p.site},       {"position", p.position}, {"client", p.client},
+          {"author", p.author},   {"note", p.note},         {"office_name", office.name},
+          {"office_address", office.address}};
+}
+
+}  // namespace
+
+json Results_Json(const Calculation& calc, const std::string& component_id, const OfficeData& office) {
   const WorkingData& w = calc.work;
   const bool valid = !calc.results_invalid;
   json doc = {{"format", "kv-tolp2-results"}, {"version", RESULTS_JSON_VERSION},
               {"program", std::string("KV-TOLP2 ") + kProgramVersion}, {"component", component_id}, {"results_invalid", !valid},
               {"failure_headline", valid ? "" : kNoResultsHeadline}, {"failure", calc.failure},
-              {"design_standard", calc.roof.design_standard}, {"roof", Roof_Json(calc.roof, calc.work)}};
+              {"design_standard", calc.roof.design_standard}, {"project", Project_Json(calc.roof.project, office)},
+              {"roof", Roof_Json(calc.roof, calc.work)}};
   json actions = json::array();
   for (const Action& a : calc.actions.action) actions.push_back(Action_Json(a));
   doc["actions"] = actions;
@@ -236,11 +247,11 @@ json Results_Json(const Calculation& calc, const std::string& component_id) {
 }
 
 bool Write_Results_Json(const Calculation& calc, const std::string& component_id,
-                        const std::filesystem::path& path, std::string* error) {
+                        const std::filesystem::path& path, std::string* error, const OfficeData& office) {
   // ensure_ascii: every character outside ASCII becomes a \u escape, so the
   // code-page conversion at the file boundary leaves the text unchanged.
   const std::string text =
-      Results_Json(calc, component_id).dump(1, ' ', true, json::error_handler_t::replace) + "\n";
+      Results_Json(calc, component_id, office).dump(1, ' ', true, json::error_handler_t::replace) + "\n";
   return Write_Text_File(path, text, error);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/carried_sections.h"
+#include "model/project_data.h"
 #include "model/sizing_note.h"
 #include "model/dead_load_input.h"
 #include "model/enum_range.h"
@@ -167,6 +168,9 @@ struct RoofSystem {
 
   // What the section search set when its sections were taken over.
   SizingNote sizing;
+
+  // Bauvorhaben, Position, Bauherr, Aufsteller, Bemerkung as typed.
+  ProjectData project;
 
   // Sections of the component file that the program does not read, in file
   // order; written back unchanged.

@@ -6,6 +6,7 @@
 #include "report/connection_force_chapter.h"
 #include "report/load_chapters.h"
 #include "report/load_structure_chapter.h"
+#include "report/project_block.h"
 #include "report/purlin_chapters.h"
 #include "report/site_wind_snow_chapter.h"
 #include "report/summary_chapter.h"
@@ -16,6 +17,7 @@ namespace kv {
 void Write_Document(OliDocument& doc, const PrintListInput& in) {
   const Calculation& calc = in.calc;
   Write_Document_Frame(doc);
+  Write_Project_Block(doc, calc.roof.project, in.office);
   // "Systemangaben" with "Belastungsstruktur" as its sub-chapter.
   Write_System_Chapter(doc, calc.roof, calc.work, in.options, in.annex_name, calc.clamps);
   if (in.options[PO_LOAD_STRUCTURE])

@@ -12,6 +12,7 @@
 #include "document/oli_document.h"
 #include "host/host.h"
 #include "model/print_options.h"
+#include "model/project_data.h"
 #include "report/connection_documents.h"
 
 namespace kv {
@@ -24,6 +25,7 @@ struct PrintListInput {
   std::filesystem::path component_base; // "dir/ID": the connection documents ID_01.OLI, ID_02.OLI
   std::array<ConnectionImport, 2> connections{};  // left, right collar-beam connection
   std::filesystem::path site_document{};  // the wind-and-snow tool's document ("": none)
+  OfficeData office{};                   // the office's name and address (cover)
 };
 
 // Appends the document frame and every chapter to `doc`. Cannot fail.

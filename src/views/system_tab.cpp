@@ -230,6 +230,10 @@ bool Handle_System_Page(SystemTabContext& ctx, Host& host, const Sheet& sheet, i
 
 }  // namespace
 
+int System_Page_Bottom(const RoofSystem& roof, const std::string& nad_name) {
+  return 224 + 22 * static_cast<int>(Standards_In_Force(roof, nad_name).size()) + 12 + 28;
+}
+
 int Shown_System_Page(const RoofSystem& roof, int page) {
   const int last = 5 + std::min(static_cast<int>(Collect_Supports(roof).size()), N_PURLINS);
   return page < 1 || page > last ? 1 : page;

@@ -41,6 +41,10 @@ struct SystemTabContext {
 // The page actually shown: a page number outside 1 .. 5 + supports falls back to 1.
 int Shown_System_Page(const RoofSystem& roof, int page);
 
+// The lowest point of the "System" page's own items; the project block
+// follows below it.
+int System_Page_Bottom(const RoofSystem& roof, const std::string& nad_name);
+
 // Appends the tree and the page's items to the main menu's sheet. `roof` is
 // the roof as shown (typed values, derived geometry); `clamps` says which
 // typed values the calculation uses otherwise, shown beside their fields.
