@@ -31,8 +31,12 @@ test('a roof built from scratch gives in the browser what the batch run of its f
     // Loads: a fourth layer on the outer skin; no drift on the right.
     await openTab(page, 'Belastung');
     await clickLeaf(page, 'Außenhaut');
-    await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
-    await page.waitForSelector(`main [data-id="${LAYER_ON}"] input:checked`);
+    // The box is ticked at once in the page; the layer's value is typed into
+    // the view the program redraws after it.
+    const layerBox = await page.locator(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`).elementHandle();
+    await layerBox.click();
+    await page.waitForFunction((old) => !old.isConnected &&
+      document.querySelector('main [data-id="2139"] input:checked'), layerBox);
     await setNumber(page, 'main', LAYER_VALUE, '0,6', '0.600');
     await clickLeaf(page, 'Schneelasten');
     assert.ok((await leafNames(page)).includes('Verwehung rechts'));
