@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kCm2ToM2 = 1e-4;
 constexpr double kLimitTolerance = 1e-9;  // a utilisation printed as the limit passes
-constexpr int kRafterLeft = 0, kRafterRight = 1, kCollar = 2;
+constexpr int kRafterLeft = 0, kRafterRight = 1;
 
 // One calculation of a candidate roof.
 struct Evaluation {
