@@ -43,7 +43,7 @@ bool Append_Vprintf(std::string& out, const char* format, va_list args) {
   return true;
 }
 
-// One conversion formatted alone (the spec is built from a checked format).
+// One conversion formatted alone (its directive is built from a checked format).
 bool Append_One(std::string& out, const char* spec, ...) {
   va_list args;
   va_start(args, spec);
@@ -54,7 +54,7 @@ bool Append_One(std::string& out, const char* spec, ...) {
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
-// A conversion of a printf format: the spec from '%' to the conversion
+// A conversion of a printf format: the directive from '%' to the conversion
 // letter, with a '*' width or precision taken from the arguments.
 struct Conversion {
   std::string spec;     // "%" flags width .precision length conversion

@@ -10,6 +10,7 @@
 
 #include "../installed_data.h"
 #include "../test_support.h"
+#include "connection_desk.h"
 #include "app/program_state.h"
 #include "connections/connection_program.h"
 #include "connections/joint_layout_section.h"
@@ -28,25 +29,8 @@ using kv_test::Read_Bytes;
 using kv_test::TempDir;
 using kv_test::Write_Bytes;
 
-struct Desk {
-  TempDir exec, work;
-  InDirectory cwd{work.path};
-  HeadlessHost host;
-  ProgramState s;
-  Desk() {
-    host.use_process_env = false;
-    Set_System_Defaults(s.roof);
-    s.roof.roof_type = ROOF_COLLAR;
-    Validate_System(s.roof);
-    kv_test::Use_Installed_Data(s);
-    s.component_id = "DACH";
-    s.dirs.exec = exec.path;
-    s.dirs.component = work.path;
-    s.checks.connection_left = s.checks.connection_right = 1;
-    std::filesystem::create_directories(exec.path / "KV-QRM74");
-    std::filesystem::copy_file(KV_CONNECTION_PROGRAM, Connection_Program_Path(exec.path));
-  }
-  std::filesystem::path File(const std::string& suffix) { return work.path / ("DACH" + suffix); }
+struct Desk : kv_test::ConnectionDesk {
+  Desk() : ConnectionDesk(KV_CONNECTION_PROGRAM) {}
 };
 
 TEST(JointProgram, BothJointsOfTheCollarRoofComeBackDesigned) {
