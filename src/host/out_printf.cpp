@@ -11,6 +11,7 @@
 #include "host/codec_cp850.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -137,9 +138,11 @@ bool Append_Without_Negative_Zeros(std::string& out, const char* format, va_list
 
 constexpr int kMaxFastPrecision = 40;  // larger precisions go to vsnprintf
 
-// What one conversion asks for: "%-8.2f" is left, width 8, precision 2, 'f'.
+// What one conversion asks for: "%-8.2f" is left, width 8, precision 2, 'f';
+// "%+.1f" has a plus sign in front of a value that is not negative.
 struct Direct {
   bool left = false;
+  bool plus = false;
   int width = 0;
   int precision = -1;  // -1: none given
   char kind = 0;
@@ -147,9 +150,14 @@ struct Direct {
 
 // Reads the conversion after '%' at format[i]; advances i past it. Returns
 // false for what the direct formatter leaves to vsnprintf: flags other than
-// '-', '*', length modifiers and conversions other than d i u f s c.
+// '-' and '+' ('+' only with d i f), '*', length modifiers and conversions
+// other than d i u f s c.
 bool Read_Direct(const char* format, std::size_t& i, Direct& c) {
-  while (format[i] == '-') c.left = true, ++i;
+  for (;; ++i) {
+    if (format[i] == '-') c.left = true;
+    else if (format[i] == '+') c.plus = true;
+    else break;
+  }
   while (format[i] >= '0' && format[i] <= '9') {
     if (c.width == 0 && format[i] == '0') return false;  // the '0' flag
     c.width = c.width * 10 + (format[i++] - '0');
@@ -166,34 +174,39 @@ bool Read_Direct(const char* format, std::size_t& i, Direct& c) {
   c.kind = format[i];
   if (c.kind == 0 || std::strchr("diufsc", c.kind) == nullptr) return false;
   if (c.precision >= 0 && c.kind != 'f') return false;
+  if (c.plus && c.kind != 'd' && c.kind != 'i' && c.kind != 'f') return false;
   ++i;
   return true;
 }
 
 void Append_Padded(std::string& out, const char* text, std::size_t n, const Direct& c) {
   const std::size_t pad = static_cast<std::size_t>(c.width) > n ? static_cast<std::size_t>(c.width) - n : 0;
-  if (!c.left) out.append(pad, ' ');
+  if (pad > 0 && !c.left) out.append(pad, ' ');
   out.append(text, n);
-  if (c.left) out.append(pad, ' ');
+  if (pad > 0 && c.left) out.append(pad, ' ');
 }
 
-// Formats one conversion and appends it.
+// Formats one conversion and appends it. The text is written one place in,
+// so that a plus sign can go in front of it.
 void Append_Direct(std::string& out, const Direct& c, va_list& args) {
   char buf[400];
-  std::to_chars_result r{buf, std::errc{}};
+  char* text = buf + 1;
+  const std::size_t room = sizeof buf - 1;
+  char* end = text;
   switch (c.kind) {
-    case 'd': case 'i': r = std::to_chars(buf, buf + sizeof buf, va_arg(args, int)); break;
-    case 'u': r = std::to_chars(buf, buf + sizeof buf, va_arg(args, unsigned)); break;
-    case 'c': buf[0] = static_cast<char>(va_arg(args, int)), r.ptr = buf + 1; break;
+    case 'd': case 'i': end = std::to_chars(text, text + room, va_arg(args, int)).ptr; break;
+    case 'u': end = std::to_chars(text, text + room, va_arg(args, unsigned)).ptr; break;
+    case 'c': *end++ = static_cast<char>(va_arg(args, int)); break;
     case 's': {
       const char* s = va_arg(args, const char*);
       if (!s) s = "(null)";  // as the C library writes it
       Append_Padded(out, s, std::strlen(s), c);
       return;
     }
-    default: r.ptr = Format_Fixed(buf, sizeof buf, va_arg(args, double), c.precision < 0 ? 6 : c.precision); break;
+    default: end = Format_Fixed(text, room, va_arg(args, double), c.precision < 0 ? 6 : c.precision); break;
   }
-  Append_Padded(out, buf, static_cast<std::size_t>(r.ptr - buf), c);
+  if (c.plus && *text != '-') *--text = '+';  // "+nan" and "+inf" as well, as printf
+  Append_Padded(out, text, static_cast<std::size_t>(end - text), c);
 }
 
 // Appends the formatted text when every conversion is one the direct
@@ -224,37 +237,61 @@ bool Direct_Vprintf(std::string& out, const char* format, va_list& args) {
 }
 
 constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr std::uint64_t kIntScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr double kMaxScaled = 1099511627776.0;  // 2^40: the scaled value is off by less than 1.3e-4
 constexpr double kTieMargin = 1e-3;             // closer to a half: the exact value decides
+
+// "00" "01" .. "99": the digits are written two at a time, which halves the
+// divisions of the number's conversion.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Puts the two last digits of n in front of p; returns the new front.
+char* Two_Digits_Before(char* p, std::uint64_t n) {
+  std::memcpy(p - 2, &kDigitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+  return p - 2;
+}
 
 // The value with `decimals` <= 9 from one rounding of |value| * 10^decimals,
 // when that is below 2^40 and not near a half (there the product's own
 // rounding could tip it; to_chars decides those on the exact binary value).
-// Returns the end of the text, or nullptr when the value is not one of these.
+// The integer n = round(|value| * 10^decimals) holds both the integer part
+// and the fraction: its digits are written from the right, `decimals` of
+// them behind the point. A negative value that rounds to zero (n = 0)
+// prints as zero. Returns the end of the text, or nullptr when the value is
+// not one of these.
 char* Format_Scaled(char* buf, double value, int decimals) {
   if (decimals > 9) return nullptr;
   const double scaled = std::fabs(value) * kScale[decimals];
   if (!(scaled < kMaxScaled)) return nullptr;
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact: both lie within one unit
+  const auto whole = static_cast<std::int64_t>(scaled);  // the floor: scaled is not negative
+  const double fraction = scaled - static_cast<double>(whole);  // exact: both lie within one unit
   if (std::fabs(fraction - 0.5) < kTieMargin) return nullptr;
-  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
   char* p = buf;
-  if (std::signbit(value)) *p++ = '-';  // "-0.000" for a small negative value, as printf
-  p = std::to_chars(p, p + 24, n / kIntScale[decimals]).ptr;
-  if (decimals == 0) return p;
-  *p++ = '.';
-  std::uint64_t rest = n % kIntScale[decimals];
-  for (int k = decimals - 1; k >= 0; --k, rest /= 10) p[k] = static_cast<char>('0' + rest % 10);
-  return p + decimals;
+  if (std::signbit(value) && n != 0) *p++ = '-';
+  char digits[24];  // at most 13 digits and the point
+  char* const end = digits + sizeof digits;
+  char* d = end;
+  int fraction_digits = decimals;
+  for (; fraction_digits >= 2; fraction_digits -= 2, n /= 100) d = Two_Digits_Before(d, n);
+  if (fraction_digits == 1) *--d = static_cast<char>('0' + n % 10), n /= 10;
+  if (decimals > 0) *--d = '.';
+  for (; n >= 100; n /= 100) d = Two_Digits_Before(d, n);
+  if (n >= 10) d = Two_Digits_Before(d, n);
+  else *--d = static_cast<char>('0' + n);
+  std::memcpy(p, d, static_cast<std::size_t>(end - d));
+  return p + (end - d);
 }
 
-// The digits as the C library writes "%.<decimals>f".
+// The digits as the C library writes "%.<decimals>f" (a negative zero
+// included): to_chars, correctly rounded, or the C library itself.
 char* Fixed_Digits(char* buf, std::size_t size, double value, int decimals) {
-  if (size >= 40 && std::isfinite(value) && decimals >= 0) {
-    if (char* end = Format_Scaled(buf, value, decimals)) return end;
-  }
   if (std::isfinite(value) && decimals >= 0 && decimals <= kMaxFastPrecision) {
     const std::to_chars_result r = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
     if (r.ec == std::errc{}) return r.ptr;
@@ -276,6 +313,9 @@ bool Holds_Negative_Zero(std::string_view text, std::size_t from) {
 }
 
 char* Format_Fixed(char* buf, std::size_t size, double value, int decimals) {
+  if (size >= 40 && decimals >= 0) {
+    if (char* end = Format_Scaled(buf, value, decimals)) return end;
+  }
   char* end = Fixed_Digits(buf, size, value, decimals);
   if (!Holds_Negative_Zero(std::string_view(buf, static_cast<std::size_t>(end - buf)), 0)) return end;
   return Fixed_Digits(buf, size, 0.0, decimals);
