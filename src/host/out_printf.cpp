@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -252,19 +253,64 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 }();
 
 // Puts the two last digits of n in front of p; returns the new front.
-char* Two_Digits_Before(char* p, std::uint64_t n) {
+template <class Unsigned>
+char* Two_Digits_Before(char* p, Unsigned n) {
   std::memcpy(p - 2, &kDigitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
   return p - 2;
+}
+
+constexpr std::uint64_t kPowers[] = {1,           10,           100,           1000,           10000,
+                                     100000,      1000000,      10000000,      100000000,      1000000000,
+                                     10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000};
+
+// The number of decimal digits of 0 < n < 10^14: the bit length gives it to
+// within one (1233 / 4096 is just above log10 2), one comparison decides.
+int Decimal_Digits(std::uint64_t n) {
+  const int estimate = static_cast<int>(std::bit_width(n)) * 1233 >> 12;
+  return estimate + (n >= kPowers[estimate] ? 1 : 0);
+}
+
+// Writes the integer part n < 10^14 at p; returns the end. A drawing's
+// coordinates and most figures are below 100: one or two digits at once.
+char* Integer_Digits(char* p, std::uint64_t n) {
+  if (n < 10) {
+    *p = static_cast<char>('0' + n);
+    return p + 1;
+  }
+  char* const end = p + Decimal_Digits(n);
+  char* d = end;
+  for (; n >= 100; n /= 100) d = Two_Digits_Before(d, n);
+  if (n >= 10) Two_Digits_Before(d, n);
+  else d[-1] = static_cast<char>('0' + n);
+  return end;
+}
+
+// Writes n = round(|value| * 10^D) as the integer part, the point and D
+// decimals at p; returns the end. One function per precision, so that the
+// divisions by 10^D and by 100 are by constants and the decimals (below
+// 10^9) take 32-bit arithmetic.
+template <int D>
+char* Scaled_Digits(char* p, std::uint64_t n) {
+  p = Integer_Digits(p, n / kPowers[D]);
+  if constexpr (D > 0) {
+    auto decimals = static_cast<std::uint32_t>(n % kPowers[D]);
+    *p = '.';
+    char* const end = p + 1 + D;
+    char* d = end;
+    for (int k = 0; k < D / 2; ++k, decimals /= 100) d = Two_Digits_Before(d, decimals);
+    if constexpr (D % 2 == 1) d[-1] = static_cast<char>('0' + decimals);
+    return end;
+  }
+  return p;
 }
 
 // The value with `decimals` <= 9 from one rounding of |value| * 10^decimals,
 // when that is below 2^40 and not near a half (there the product's own
 // rounding could tip it; to_chars decides those on the exact binary value).
 // The integer n = round(|value| * 10^decimals) holds both the integer part
-// and the fraction: its digits are written from the right, `decimals` of
-// them behind the point. A negative value that rounds to zero (n = 0)
-// prints as zero. Returns the end of the text, or nullptr when the value is
-// not one of these.
+// and the fraction. A negative value that rounds to zero (n = 0) prints as
+// zero. Returns the end of the text, or nullptr when the value is not one of
+// these.
 char* Format_Scaled(char* buf, double value, int decimals) {
   if (decimals > 9) return nullptr;
   const double scaled = std::fabs(value) * kScale[decimals];
@@ -272,21 +318,21 @@ char* Format_Scaled(char* buf, double value, int decimals) {
   const auto whole = static_cast<std::int64_t>(scaled);  // the floor: scaled is not negative
   const double fraction = scaled - static_cast<double>(whole);  // exact: both lie within one unit
   if (std::fabs(fraction - 0.5) < kTieMargin) return nullptr;
-  std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
   char* p = buf;
   if (std::signbit(value) && n != 0) *p++ = '-';
-  char digits[24];  // at most 13 digits and the point
-  char* const end = digits + sizeof digits;
-  char* d = end;
-  int fraction_digits = decimals;
-  for (; fraction_digits >= 2; fraction_digits -= 2, n /= 100) d = Two_Digits_Before(d, n);
-  if (fraction_digits == 1) *--d = static_cast<char>('0' + n % 10), n /= 10;
-  if (decimals > 0) *--d = '.';
-  for (; n >= 100; n /= 100) d = Two_Digits_Before(d, n);
-  if (n >= 10) d = Two_Digits_Before(d, n);
-  else *--d = static_cast<char>('0' + n);
-  std::memcpy(p, d, static_cast<std::size_t>(end - d));
-  return p + (end - d);
+  switch (decimals) {
+    case 0: return Scaled_Digits<0>(p, n);
+    case 1: return Scaled_Digits<1>(p, n);
+    case 2: return Scaled_Digits<2>(p, n);
+    case 3: return Scaled_Digits<3>(p, n);
+    case 4: return Scaled_Digits<4>(p, n);
+    case 5: return Scaled_Digits<5>(p, n);
+    case 6: return Scaled_Digits<6>(p, n);
+    case 7: return Scaled_Digits<7>(p, n);
+    case 8: return Scaled_Digits<8>(p, n);
+    default: return Scaled_Digits<9>(p, n);
+  }
 }
 
 // The digits as the C library writes "%.<decimals>f" (a negative zero

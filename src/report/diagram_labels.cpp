@@ -14,11 +14,18 @@ constexpr double kAscent = 0.76;
 constexpr double kDescent = 0.22;
 }  // namespace
 
-TextBox Text_Box(std::string_view utf8, double x, double y, double size_cm) {
+double Text_Advance(std::string_view utf8, double size_cm) {
   long units = 0;
   for (std::size_t i = 0; i < utf8.size();) units += Report_Char_Width_Units(Decode_Utf8_Char(utf8, i));
-  const double width = static_cast<double>(units) / 1000.0 * size_cm;
-  return {x, y - kAscent * size_cm, x + width, y + kDescent * size_cm};
+  return static_cast<double>(units) / 1000.0 * size_cm;
+}
+
+TextBox Text_Box_Of_Advance(double advance, double x, double y, double size_cm) {
+  return {x, y - kAscent * size_cm, x + advance, y + kDescent * size_cm};
+}
+
+TextBox Text_Box(std::string_view utf8, double x, double y, double size_cm) {
+  return Text_Box_Of_Advance(Text_Advance(utf8, size_cm), x, y, size_cm);
 }
 
 bool Boxes_Overlap(const TextBox& a, const TextBox& b) {

@@ -19,6 +19,13 @@ struct TextBox {
 // descent of the brackets.
 TextBox Text_Box(std::string_view utf8, double x, double y, double size_cm);
 
+// The advance width [cm] of a text of the report font at the given size.
+double Text_Advance(std::string_view utf8, double size_cm);
+
+// Text_Box of a text whose advance width Text_Advance gave: a label tried at
+// many places measures its text once.
+TextBox Text_Box_Of_Advance(double advance, double x, double y, double size_cm);
+
 // Whether two boxes share an area (touching edges do not).
 bool Boxes_Overlap(const TextBox& a, const TextBox& b);
 

@@ -2,7 +2,10 @@
 #include "report/result_blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,15 +54,21 @@ bool Differs(Point a, Point b) { return a.x != b.x || a.y != b.y; }
 
 // A line command; a segment whose two ends print alike is a dot that
 // nobody sees and is left out.
+// The command is put together on the stack and appended once: the
+// drawings hold tens of thousands of them.
 void Line(std::string& out, Point a, Point b) {
-  const auto coordinate = [&out](double v) { out += ' ', Out_Fixed(out, v, 6); };  // as "%f"
-  const std::size_t start = out.size();
-  out += '1';
+  constexpr std::size_t kRoom = 400;  // "%f" of any double
+  char text[1 + 4 * (1 + kRoom) + 1];
+  char* p = text;
+  const auto coordinate = [&p](double v) { *p++ = ' ', p = Format_Fixed(p, kRoom, v, 6); };  // as "%f"
+  *p++ = '1';
   coordinate(a.x), coordinate(a.y);
-  const std::size_t middle = out.size();
+  const char* const middle = p;
   coordinate(b.x), coordinate(b.y);
-  if (out.compare(middle, out.size() - middle, out, start + 1, middle - start - 1) == 0) out.resize(start);
-  else out += '\n';
+  const std::size_t half = static_cast<std::size_t>(middle - (text + 1));
+  if (static_cast<std::size_t>(p - middle) == half && std::memcmp(text + 1, middle, half) == 0) return;
+  *p++ = '\n';
+  out.append(text, static_cast<std::size_t>(p - text));
 }
 
 void Line(OliDocument& doc, Point a, Point b) { Line(doc.out, a, b); }
@@ -117,9 +126,10 @@ bool Labelled(const PlacedLabels& placed, Point b, double side) {
   return false;
 }
 
-// The anchor that puts the box of `text`, set at size h, centred on c.
-Point Anchor_Centred(std::string_view text, double h, Point c) {
-  const TextBox at_origin = Text_Box(text, 0, 0, h);
+// The anchor that puts the box of a text of the given advance width, set at
+// size h, centred on c.
+Point Anchor_Centred(double advance, double h, Point c) {
+  const TextBox at_origin = Text_Box_Of_Advance(advance, 0, 0, h);
   return {c.x - (at_origin.left + at_origin.right) / 2, c.y - (at_origin.top + at_origin.bottom) / 2};
 }
 
@@ -128,15 +138,18 @@ Point Anchor_Centred(std::string_view text, double h, Point c) {
 // the usual place beside the ordinate's end, then slid along the member to
 // either side of the point, then the same on the band's side of the point.
 // An extreme also tries places further out and further along the member,
-// so that it finds room beside neighbouring labels.
-std::vector<Point> Label_Places(std::string_view text, Point usual, Point o, Point n, Point t, bool extreme) {
-  const TextBox box = Text_Box(text, 0, 0, kLabelSize);
+// so that it finds room beside neighbouring labels. `advance`: the label
+// text's advance width.
+std::vector<Point> Label_Places(double advance, Point usual, Point o, Point n, Point t, bool extreme) {
+  const TextBox box = Text_Box_Of_Advance(advance, 0, 0, kLabelSize);
   const double w = box.right - box.left, h = box.bottom - box.top;
   const double clear = 0.1 + std::fabs(n.x) * w / 2 + std::fabs(n.y) * h / 2;  // centre off the end
   const double slide = std::fabs(t.x) * (w / 2 + 0.05) + std::fabs(t.y) * (h / 2 + 0.05);
-  std::vector<Point> places{usual};
+  std::vector<Point> places;
+  places.reserve(extreme ? 46 : 6);
+  places.push_back(usual);
   const auto add = [&](double out, double along) {
-    places.push_back(Anchor_Centred(text, kLabelSize, {o.x + n.x * out + t.x * along, o.y + n.y * out + t.y * along}));
+    places.push_back(Anchor_Centred(advance, kLabelSize, {o.x + n.x * out + t.x * along, o.y + n.y * out + t.y * along}));
   };
   for (const double out : {clear, -clear})
     for (const double along : {slide, -slide}) add(out, along);
@@ -167,17 +180,18 @@ void Label_Ordinate(OliDocument& doc, const WorkingData& work, const DrawingLayo
   const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
   const double width = 0.1 * static_cast<double>(text.size());  // 0.2 cm text
   const Point usual{o.x + 0.1 * n.x - width / 2 + n.x * width / 2, o.y + 0.1 * n.y + 0.07 + n.y * 0.08};
-  const std::vector<Point> places = Label_Places(text, usual, o, n, {e.cos, e.sin}, extreme);
+  const double advance = Text_Advance(text, kLabelSize);  // measured once for all places tried
+  const std::vector<Point> places = Label_Places(advance, usual, o, n, {e.cos, e.sin}, extreme);
   const std::size_t k = static_cast<std::size_t>(i);
   const TextBox room{l.left[k], 0, l.right[k], l.height};
   const bool confined = l.right[k] > l.left[k] && l.height > 0;
   const auto free = std::find_if(places.begin(), places.end(), [&](Point q) {
-    const TextBox box = Text_Box(text, q.x, q.y, kLabelSize);
+    const TextBox box = Text_Box_Of_Advance(advance, q.x, q.y, kLabelSize);
     return (!confined || Box_Inside(box, room)) && Box_Is_Free(box, placed.boxes);
   });
   if (free == places.end() && !extreme) return;
   const Point at = free == places.end() ? usual : *free;
-  placed.boxes.push_back(Text_Box(text, at.x, at.y, kLabelSize));
+  placed.boxes.push_back(Text_Box_Of_Advance(advance, at.x, at.y, kLabelSize));
   placed.points.push_back({b, side});
   Oli_Printf(doc, "  7 2\n  2 %f %f «%s»\n", at.x, at.y, text.c_str());
 }
@@ -196,7 +210,8 @@ void Label_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout&
     for (int p = 1; p < e.point_count; ++p)
       if (std::fabs(value_of(e, p)) > std::fabs(value_of(e, extreme))) extreme = p;
     const bool extremes = pass == LabelPass::extremes;
-    for (const int p : extremes ? std::vector<int>{extreme} : std::vector<int>{0, e.point_count - 1}) {
+    const std::array<int, 2> points = extremes ? std::array{extreme, extreme} : std::array{0, e.point_count - 1};
+    for (const int p : std::span(points).first(extremes ? 1 : 2)) {
       const double v = value_of(e, p);
       if (shown(v)) Label_Ordinate(doc, work, l, i, f, e, p, v, scale, extremes, placed);
     }
