@@ -180,16 +180,53 @@ bool Read_Direct(const char* format, std::size_t& i, Direct& c) {
   return true;
 }
 
-void Append_Padded(std::string& out, const char* text, std::size_t n, const Direct& c) {
-  const std::size_t pad = static_cast<std::size_t>(c.width) > n ? static_cast<std::size_t>(c.width) - n : 0;
-  if (pad > 0 && !c.left) out.append(pad, ' ');
-  out.append(text, n);
-  if (pad > 0 && c.left) out.append(pad, ' ');
+// The text of one format, put together on the stack and appended to the
+// string in few pieces: documents are written in hundreds of thousands of
+// short formats, and every append to a string pays its own checks.
+struct Staged {
+  explicit Staged(std::string& to) : out(to) {}
+  std::string& out;
+  std::size_t used = 0;
+  char text[1024];  // not initialised: only text[0, used) is read
+};
+
+void Flush(Staged& s) {
+  s.out.append(s.text, s.used);
+  s.used = 0;
 }
 
-// Formats one conversion and appends it. The text is written one place in,
+void Stage(Staged& s, const char* text, std::size_t n) {
+  if (n > sizeof s.text - s.used) {
+    Flush(s);
+    if (n > sizeof s.text) return static_cast<void>(s.out.append(text, n));
+  }
+  if (n <= 16) {  // a number: a byte loop is cheaper than the call of memcpy
+    for (std::size_t k = 0; k < n; ++k) s.text[s.used + k] = text[k];
+  } else {
+    std::memcpy(s.text + s.used, text, n);
+  }
+  s.used += n;
+}
+
+void Stage_Blanks(Staged& s, std::size_t n) {
+  if (n > sizeof s.text - s.used) {
+    Flush(s);
+    if (n > sizeof s.text) return static_cast<void>(s.out.append(n, ' '));
+  }
+  std::memset(s.text + s.used, ' ', n);
+  s.used += n;
+}
+
+void Stage_Padded(Staged& s, const char* text, std::size_t n, const Direct& c) {
+  const std::size_t pad = static_cast<std::size_t>(c.width) > n ? static_cast<std::size_t>(c.width) - n : 0;
+  if (pad > 0 && !c.left) Stage_Blanks(s, pad);
+  Stage(s, text, n);
+  if (pad > 0 && c.left) Stage_Blanks(s, pad);
+}
+
+// Formats one conversion and stages it. The text is written one place in,
 // so that a plus sign can go in front of it.
-void Append_Direct(std::string& out, const Direct& c, va_list& args) {
+void Stage_Direct(Staged& s, const Direct& c, va_list& args) {
   char buf[400];
   char* text = buf + 1;
   const std::size_t room = sizeof buf - 1;
@@ -199,31 +236,34 @@ void Append_Direct(std::string& out, const Direct& c, va_list& args) {
     case 'u': end = std::to_chars(text, text + room, va_arg(args, unsigned)).ptr; break;
     case 'c': *end++ = static_cast<char>(va_arg(args, int)); break;
     case 's': {
-      const char* s = va_arg(args, const char*);
-      if (!s) s = "(null)";  // as the C library writes it
-      Append_Padded(out, s, std::strlen(s), c);
+      const char* str = va_arg(args, const char*);
+      if (!str) str = "(null)";  // as the C library writes it
+      Stage_Padded(s, str, std::strlen(str), c);
       return;
     }
     default: end = Format_Fixed(text, room, va_arg(args, double), c.precision < 0 ? 6 : c.precision); break;
   }
   if (c.plus && *text != '-') *--text = '+';  // "+nan" and "+inf" as well, as printf
-  Append_Padded(out, text, static_cast<std::size_t>(end - text), c);
+  Stage_Padded(s, text, static_cast<std::size_t>(end - text), c);
 }
 
 // Appends the formatted text when every conversion is one the direct
 // formatter knows. Returns false otherwise (then `out` is unchanged).
 bool Direct_Vprintf(std::string& out, const char* format, va_list& args) {
   const std::size_t start = out.size();
+  Staged staged(out);
   std::size_t i = 0;
-  while (format[i] != 0) {
-    const char* pct = std::strchr(format + i, '%');
-    const std::size_t n = pct ? static_cast<std::size_t>(pct - (format + i)) : std::strlen(format + i);
-    out.append(format + i, n);
-    i += n;
-    if (!pct) break;
+  for (;;) {
+    // The literal text up to the next conversion, byte by byte: the pieces
+    // between conversions are mostly a blank or a line end.
+    for (char ch = format[i]; ch != 0 && ch != '%'; ch = format[++i]) {
+      if (staged.used == sizeof staged.text) Flush(staged);
+      staged.text[staged.used++] = ch;
+    }
+    if (format[i] == 0) break;
     ++i;
     if (format[i] == '%') {
-      out += '%';
+      Stage(staged, "%", 1);
       ++i;
       continue;
     }
@@ -232,8 +272,9 @@ bool Direct_Vprintf(std::string& out, const char* format, va_list& args) {
       out.resize(start);
       return false;
     }
-    Append_Direct(out, c, args);
+    Stage_Direct(staged, c, args);
   }
+  Flush(staged);
   return true;
 }
 

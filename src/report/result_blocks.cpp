@@ -170,12 +170,12 @@ std::vector<Point> Label_Places(double advance, Point usual, Point o, Point n, P
 // printed unit.
 void Label_Ordinate(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
                     const FrameElement& e, int p, double v, double scale, bool extreme, PlacedLabels& placed) {
+  const Point b = Base(work, l, i, e, p);
+  const double side = v >= 0 ? 1.0 : -1.0;
+  if (Labelled(placed, b, side)) return;  // the cheaper test first
   std::string text;
   Out_Printf(text, scale == 1.0 ? "%+.2f" : "%+.1f", v * scale);
   if (text == "+0.00" || text == "+0.0") return;
-  const Point b = Base(work, l, i, e, p);
-  const double side = v >= 0 ? 1.0 : -1.0;
-  if (Labelled(placed, b, side)) return;
   const Point n{-e.sin * side, e.cos * side};  // unit normal towards the ordinate
   const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
   const double width = 0.1 * static_cast<double>(text.size());  // 0.2 cm text

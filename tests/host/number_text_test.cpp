@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "host/codec_cp850.h"
 #include "host/out_printf.h"
@@ -60,6 +61,17 @@ TEST(NumberText, FormatsLikeTheCLibrary) {
                      -std::numeric_limits<double>::infinity(), std::nan(""));
   // Formats the direct path leaves to the C library.
   EXPECT_LIKE_PRINTF("%g %e %06x %+e %08.3f %zu %ld %.3s", 0.1, 2.5, 255u, 3.5, -2.5, std::size_t{7}, 8L, "abcdef");
+}
+
+// Texts longer than the formatter's stack buffer, in one conversion and
+// across several, with wide padding on either side.
+TEST(NumberText, LongTextsFormatLikeTheCLibrary) {
+  const std::string a(700, 'a'), b(1500, 'b');
+  std::string got = "<";
+  ASSERT_TRUE(Out_Printf(got, "%s|%900d|%-1000s|%s|%f|%5s", a.c_str(), 42, "links", b.c_str(), 1e300, "x"));
+  std::vector<char> want(8000);
+  std::snprintf(want.data(), want.size(), "%s|%900d|%-1000s|%s|%f|%5s", a.c_str(), 42, "links", b.c_str(), 1e300, "x");
+  EXPECT_EQ(got, std::string("<") + want.data());
 }
 
 // The values where the integer path of Format_Fixed meets its limits: exact
