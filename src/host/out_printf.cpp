@@ -318,6 +318,7 @@ char* Integer_Digits(char* p, std::uint64_t n) {
     *p = static_cast<char>('0' + n);
     return p + 1;
   }
+  if (n < 100) return Two_Digits_Before(p + 2, n) + 2;
   char* const end = p + Decimal_Digits(n);
   char* d = end;
   for (; n >= 100; n /= 100) d = Two_Digits_Before(d, n);
