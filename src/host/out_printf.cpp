@@ -311,14 +311,8 @@ int Decimal_Digits(std::uint64_t n) {
   return estimate + (n >= kPowers[estimate] ? 1 : 0);
 }
 
-// Writes the integer part n < 10^14 at p; returns the end. A drawing's
-// coordinates and most figures are below 100: one or two digits at once.
-char* Integer_Digits(char* p, std::uint64_t n) {
-  if (n < 10) {
-    *p = static_cast<char>('0' + n);
-    return p + 1;
-  }
-  if (n < 100) return Two_Digits_Before(p + 2, n) + 2;
+// Writes the integer part 100 <= n < 10^14 at p; returns the end.
+char* Long_Integer_Digits(char* p, std::uint64_t n) {
   char* const end = p + Decimal_Digits(n);
   char* d = end;
   for (; n >= 100; n /= 100) d = Two_Digits_Before(d, n);
@@ -327,21 +321,33 @@ char* Integer_Digits(char* p, std::uint64_t n) {
   return end;
 }
 
+// Writes the D digits of r < 10^D at p, two at a time from the right: the
+// recursion unfolds at compile time into divisions by the constant 100.
+template <int D>
+void Fraction_Digits(char* p, std::uint32_t r) {
+  if constexpr (D >= 2) {
+    Fraction_Digits<D - 2>(p, r / 100);
+    Two_Digits_Before(p + D, r);
+  } else if constexpr (D == 1) {
+    *p = static_cast<char>('0' + r);
+  }
+}
+
 // Writes n = round(|value| * 10^D) as the integer part, the point and D
 // decimals at p; returns the end. One function per precision, so that the
 // divisions by 10^D and by 100 are by constants and the decimals (below
-// 10^9) take 32-bit arithmetic.
+// 10^9) take 32-bit arithmetic. A drawing's coordinates and most figures
+// have an integer part below 100: one or two digits without a loop.
 template <int D>
 char* Scaled_Digits(char* p, std::uint64_t n) {
-  p = Integer_Digits(p, n / kPowers[D]);
+  const std::uint64_t integer = n / kPowers[D];
+  if (integer < 10) *p++ = static_cast<char>('0' + integer);
+  else if (integer < 100) p = Two_Digits_Before(p + 2, integer) + 2;
+  else p = Long_Integer_Digits(p, integer);
   if constexpr (D > 0) {
-    auto decimals = static_cast<std::uint32_t>(n % kPowers[D]);
     *p = '.';
-    char* const end = p + 1 + D;
-    char* d = end;
-    for (int k = 0; k < D / 2; ++k, decimals /= 100) d = Two_Digits_Before(d, decimals);
-    if constexpr (D % 2 == 1) d[-1] = static_cast<char>('0' + decimals);
-    return end;
+    Fraction_Digits<D>(p + 1, static_cast<std::uint32_t>(n % kPowers[D]));
+    return p + 1 + D;
   }
   return p;
 }
