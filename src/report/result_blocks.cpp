@@ -52,26 +52,48 @@ double Larger_Magnitude(const ValueRange& r) { return std::max(std::fabs(r.min),
 
 bool Differs(Point a, Point b) { return a.x != b.x || a.y != b.y; }
 
-// A line command; a segment whose two ends print alike is a dot that
-// nobody sees and is left out.
-// The command is put together on the stack and appended once: the
-// drawings hold tens of thousands of them.
-void Line(std::string& out, Point a, Point b) {
-  constexpr std::size_t kRoom = 400;  // "%f" of any double
-  char text[1 + 4 * (1 + kRoom) + 1];
-  char* p = text;
-  const auto coordinate = [&p](double v) { *p++ = ' ', p = Format_Fixed(p, kRoom, v, 6); };  // as "%f"
-  *p++ = '1';
-  coordinate(a.x), coordinate(a.y);
-  const char* const middle = p;
-  coordinate(b.x), coordinate(b.y);
-  const std::size_t half = static_cast<std::size_t>(middle - (text + 1));
-  if (static_cast<std::size_t>(p - middle) == half && std::memcmp(text + 1, middle, half) == 0) return;
-  *p++ = '\n';
-  out.append(text, static_cast<std::size_t>(p - text));
+constexpr std::size_t kCoordinateRoom = 400;  // "%f" of any double
+
+// A drawn point and the text " x y" that "%f %f" gives it, formatted when
+// first asked for: the end of an ordinate ends two outline segments and a
+// hatch line, and is formatted once for the three.
+struct PointText {
+  Point at;
+  std::size_t size = 0;  // 0: not formatted yet
+  char text[2 * (1 + kCoordinateRoom)];  // not initialised: only text[0, size) is read
+};
+
+void Move_To(PointText& t, Point at) {
+  t.at = at;
+  t.size = 0;
 }
 
-void Line(OliDocument& doc, Point a, Point b) { Line(doc.out, a, b); }
+const PointText& Text_Of(PointText& t) {
+  if (t.size == 0) {
+    char* p = t.text;
+    for (const double v : {t.at.x, t.at.y}) *p++ = ' ', p = Format_Fixed(p, kCoordinateRoom, v, 6);
+    t.size = static_cast<std::size_t>(p - t.text);
+  }
+  return t;
+}
+
+// A line command; a segment whose two ends print alike is a dot that
+// nobody sees and is left out.
+void Line(std::string& out, PointText& a, PointText& b) {
+  const PointText& from = Text_Of(a);
+  const PointText& to = Text_Of(b);
+  if (from.size == to.size && std::memcmp(from.text, to.text, from.size) == 0) return;
+  out += '1';
+  out.append(from.text, from.size);
+  out.append(to.text, to.size);
+  out += '\n';
+}
+
+void Line(OliDocument& doc, Point a, Point b) {
+  PointText from, to;
+  Move_To(from, a), Move_To(to, b);
+  Line(doc.out, from, to);
+}
 
 // The hatch lines of one curve, collected by colour and written after its
 // outline: one colour bracket per colour instead of one per line.
@@ -84,10 +106,11 @@ struct Hatches {
 // A hatch line; a negative value's hatch leans (its foot moved along the
 // member by 0.3 of the ordinate), so + and - differ in a black-and-white
 // print as well.
-void Hatch(Hatches& h, Point base, Point ordinate, double value) {
-  if (!Differs(base, ordinate)) return;
-  const Point foot = value >= 0 ? base
-                                : Point{base.x + 0.3 * (ordinate.y - base.y), base.y - 0.3 * (ordinate.x - base.x)};
+void Hatch(Hatches& h, Point base, PointText& ordinate, double value) {
+  const Point o = ordinate.at;
+  if (!Differs(base, o)) return;
+  PointText foot;
+  Move_To(foot, value >= 0 ? base : Point{base.x + 0.3 * (o.y - base.y), base.y - 0.3 * (o.x - base.x)});
   Line(!h.coloured || value >= 0 ? h.blue : h.red, foot, ordinate);
 }
 
@@ -225,15 +248,18 @@ template <class ValueOf, class HatchIf>
 void Draw_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
                 ValueOf value_of, HatchIf hatch_if, bool coloured) {
   Hatches hatches{coloured, {}, {}};
+  std::array<PointText, 2> ends;  // the ordinate ends of this point and the one before, by turns
   for (const FrameElement& e : work.elements) {
-    Point prev_base{}, prev_ord{};
+    Point prev_base{};
     double prev_value = 0;
     for (int p = 0; p < e.point_count; ++p) {
+      PointText& o = ends[static_cast<std::size_t>(p % 2)];
+      PointText& prev_ord = ends[static_cast<std::size_t>((p + 1) % 2)];
       const double v = value_of(e, p);
       const Point b = Base(work, l, i, e, p);
-      const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
-      if (p > 0 && (Differs(o, b) || Differs(prev_ord, prev_base))) {
-        Line(doc, prev_ord, o);
+      Move_To(o, {b.x + f * v * -e.sin, b.y + f * v * e.cos});
+      if (p > 0 && (Differs(o.at, b) || Differs(prev_ord.at, prev_base))) {
+        Line(doc.out, prev_ord, o);
         if (hatch_if(prev_value)) Hatch(hatches, prev_base, prev_ord, prev_value);
       }
       const bool last = p + 1 == e.point_count;
@@ -241,7 +267,6 @@ void Draw_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& 
           !last && e.positions[static_cast<std::size_t>(p + 1)] - e.positions[static_cast<std::size_t>(p)] < 0.001;
       if ((last || double_point) && hatch_if(v)) Hatch(hatches, b, o, v);
       prev_base = b;
-      prev_ord = o;
       prev_value = v;
     }
   }
