@@ -33,10 +33,10 @@ SectionCatalogue Small_Catalogue(const char* price6 = "", const char* price8 = "
   return c;
 }
 
-ProgramState Gable_Roof() {
+ProgramState Gable_Roof(RoofType type = ROOF_GABLE) {
   ProgramState s;
   Set_System_Defaults(s.roof);
-  s.roof.roof_type = ROOF_GABLE;
+  s.roof.roof_type = type;
   Validate_System(s.roof);
   kv_test::Use_Installed_Data(s);
   Prepare_Design_Data(s);
@@ -257,12 +257,7 @@ double Joint_Utilisation(ProgramState& s, const SizingCandidate& c) {
 }
 
 TEST(SectionSearch, AProposalsCollarBeamJointsHoldWhenTheyAreChecked) {
-  ProgramState s;
-  Set_System_Defaults(s.roof);
-  s.roof.roof_type = ROOF_COLLAR;
-  Validate_System(s.roof);
-  kv_test::Use_Installed_Data(s);
-  Prepare_Design_Data(s);
+  ProgramState s = Gable_Roof(ROOF_COLLAR);
   s.roof.carried_sections.push_back({"#KBANSCHLUSS\n 1 1 16.0 1 1 0 0 0.0\n 2 1 16.0 1 1 0 0 0.0\n"});
   const SizingResult unchecked = Search(s, Small_Catalogue());
   s.checks.connection_left = s.checks.connection_right = true;
