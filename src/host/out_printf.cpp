@@ -352,23 +352,8 @@ char* Scaled_Digits(char* p, std::uint64_t n) {
   return p;
 }
 
-// The value with `decimals` <= 9 from one rounding of |value| * 10^decimals,
-// when that is below 2^40 and not near a half (there the product's own
-// rounding could tip it; to_chars decides those on the exact binary value).
-// The integer n = round(|value| * 10^decimals) holds both the integer part
-// and the fraction. A negative value that rounds to zero (n = 0) prints as
-// zero. Returns the end of the text, or nullptr when the value is not one of
-// these.
-char* Format_Scaled(char* buf, double value, int decimals) {
-  if (decimals > 9) return nullptr;
-  const double scaled = std::fabs(value) * kScale[decimals];
-  if (!(scaled < kMaxScaled)) return nullptr;
-  const auto whole = static_cast<std::int64_t>(scaled);  // the floor: scaled is not negative
-  const double fraction = scaled - static_cast<double>(whole);  // exact: both lie within one unit
-  if (std::fabs(fraction - 0.5) < kTieMargin) return nullptr;
-  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-  char* p = buf;
-  if (std::signbit(value) && n != 0) *p++ = '-';
+// The text of n = round(|value| * 10^decimals) for decimals <= 9.
+char* Scaled_Text(char* p, std::uint64_t n, int decimals) {
   switch (decimals) {
     case 0: return Scaled_Digits<0>(p, n);
     case 1: return Scaled_Digits<1>(p, n);
@@ -406,13 +391,36 @@ bool Holds_Negative_Zero(std::string_view text, std::size_t from) {
   return false;
 }
 
-char* Format_Fixed(char* buf, std::size_t size, double value, int decimals) {
-  if (size >= 40 && decimals >= 0) {
-    if (char* end = Format_Scaled(buf, value, decimals)) return end;
-  }
+namespace {
+
+// Format_Fixed of the values the integer path leaves: to_chars or the C
+// library, a negative zero written as zero. Out of line, so that the
+// common path saves no registers for it.
+[[gnu::noinline]] char* Format_Fixed_Exactly(char* buf, std::size_t size, double value, int decimals) {
   char* end = Fixed_Digits(buf, size, value, decimals);
   if (!Holds_Negative_Zero(std::string_view(buf, static_cast<std::size_t>(end - buf)), 0)) return end;
   return Fixed_Digits(buf, size, 0.0, decimals);
+}
+
+}  // namespace
+
+// Up to 9 decimals of a value whose |value| * 10^decimals is below 2^40 come
+// from one rounding of that product, unless it lies near a half (there the
+// product's own rounding could tip it; to_chars decides those on the exact
+// binary value). The integer n = round(|value| * 10^decimals) holds both the
+// integer part and the fraction; a negative value that rounds to zero
+// (n = 0) prints as zero.
+char* Format_Fixed(char* buf, std::size_t size, double value, int decimals) {
+  if (size < 40 || decimals < 0 || decimals > 9) return Format_Fixed_Exactly(buf, size, value, decimals);
+  const double scaled = std::fabs(value) * kScale[decimals];
+  if (!(scaled < kMaxScaled)) return Format_Fixed_Exactly(buf, size, value, decimals);
+  const auto whole = static_cast<std::int64_t>(scaled);  // the floor: scaled is not negative
+  const double fraction = scaled - static_cast<double>(whole);  // exact: both lie within one unit
+  if (std::fabs(fraction - 0.5) < kTieMargin) return Format_Fixed_Exactly(buf, size, value, decimals);
+  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  char* p = buf;
+  if (std::signbit(value) && n != 0) *p++ = '-';
+  return Scaled_Text(p, n, decimals);
 }
 
 bool Out_Vprintf(std::string& out, const char* format, va_list args) {
