@@ -472,7 +472,7 @@ void Write_Reaction_Table(OliDocument& doc, const WorkingData& work, int lc) {
   const std::size_t k = static_cast<std::size_t>(lc);
   for (const FrameNode& n : work.nodes) {
     if (!n.fix_x && !n.fix_z) continue;
-    Oli_Printf(doc, "   ╬b%c╬r   ", static_cast<char>('A' + std::max(0, n.support_number)));
+    Oli_Printf(doc, "   ╬b%c╬r   ", Support_Letter(n.support_number));
     // Negated: the force of the roof on the support, not of the support on the roof.
     if (n.fix_x && k < n.reactions_x.size()) Oli_Printf(doc, "%7.2f", Printed(-n.reactions_x[k]));
     else Oli_Printf(doc, "    -  ");
