@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "check_fixture.h"
 #include "checks/ultimate_limit_state.h"
@@ -116,4 +117,143 @@ TEST(SkippedCombinations, BlockBoundCoversEveryRowWithinIt) {
     }
   p.f.f_m = 0;  // 0 / 0: not a number, which never lets a combination be skipped
   EXPECT_TRUE(std::isnan(Block_Utilisation_Bound({0, 0, 0}, 0.8, p)));
+}
+
+namespace {
+
+// The reference: every combination of the design situation in loop order
+// without skipping any, each row of block A, then of block B, checked; a
+// strictly larger utilisation replaces the best (the first reaching the
+// maximum stays). One point, no notch, the member's full section.
+struct Reference {
+  double U = 0;
+  GoverningPoint at;
+};
+
+void Note(Reference& best, CheckValue v, int kind_offset, int row, double k_mod, int L, int mask) {
+  if (!(v.U > best.U)) return;
+  best.U = v.U;
+  best.at.leading = L;
+  best.at.combination = mask;
+  best.at.kind = v.kind + kind_offset;
+  best.at.row = row;
+  best.at.k_mod = k_mod;
+}
+
+Reference Reference_Point(const CheckFixture& f, UlsMode mode) {
+  const FrameElement& el = f.work.elements[0];
+  const Member& member = f.roof.members[static_cast<std::size_t>(el.member_type)];
+  const int rule = mode == MODE_MAIN ? Effective_Combination_Rule(f.s, f.roof.design_standard) : 1;
+  const ModeFactors mf = Mode_Factors(f.actions, mode, rule);
+  const double gamma = Mode_Gamma_M(f.s, mode);
+  const DesignStrengths fd{f.fk.fm_k / gamma, f.fk.ft0_k / gamma, f.fk.fc0_k / gamma,
+                           f.fk.fv_k / gamma * f.s.k_cr};
+  const SectionFactors sf = Section_Factors(member.h, member.b);
+  const bool use_kc = f.s.stability_check && el.kc > 0;
+  Reference best;
+  auto run = [&](int L, int mask, const std::array<CombinationFactors, N_ACTIONS>& factors,
+                 std::array<bool, N_ACTIONS> acts) {
+    DesignBlocks b;
+    for (std::size_t a = 0; a < N_ACTIONS; ++a)
+      if (acts[a] && f.actions.action[a].load_case_count != 0)
+        Add_Action_To_Blocks(b, el.extremes[a][0], factors[a]);
+    const ForceMatrix sA = b.kA > 0 ? Block_Stresses(b.A, sf, b.kA) : ForceMatrix{};
+    const ForceMatrix sB = b.kB > 0 ? Block_Stresses(b.B, sf, b.kB) : ForceMatrix{};
+    for (int k = 0; k < 3; ++k) {
+      const auto r = static_cast<std::size_t>(k);
+      if (b.kA > 0) {
+        Note(best, Axial_Bending_Check(sA[r][0], sA[r][1], fd, el.kc, use_kc), 0, k, b.kA, L, mask);
+        Note(best, Shear_Check(sA[r][2], fd), 0, k, b.kA, L, mask);
+      }
+      if (b.kB > 0) {
+        Note(best, Axial_Bending_Check(sB[r][0], sB[r][1], fd, el.kc, use_kc), 3, k, b.kB, L, mask);
+        Note(best, Shear_Check(sB[r][2], fd), 3, k, b.kB, L, mask);
+      }
+    }
+  };
+  constexpr int M = 1 << (ACTION_M - 1), S = 1 << (ACTION_S - 1);
+  for (int L = 1; L < N_ACTIONS; ++L) {
+    for (int q = 0; q < 16; ++q) {
+      if (mode != MODE_SPECIAL && (q & M) && (q & S)) continue;
+      const int mask = mode == MODE_SPECIAL ? (q | S) & ~M : q;
+      std::array<CombinationFactors, N_ACTIONS> factors = mf.acc;
+      std::array<bool, N_ACTIONS> acts{true};
+      for (int a = 1; a < N_ACTIONS; ++a) acts[static_cast<std::size_t>(a)] = mask & (1 << (a - 1));
+      factors[static_cast<std::size_t>(L)] = mf.lead[static_cast<std::size_t>(L)];
+      run(L, mask, factors, acts);
+    }
+    if (rule == 2) break;
+  }
+  for (int a = 1; rule == 2 && a < N_ACTIONS; ++a) {
+    if (f.actions.action[static_cast<std::size_t>(a)].load_case_count == 0) continue;
+    std::array<CombinationFactors, N_ACTIONS> factors{};
+    const Action& G = f.actions.action[ACTION_G];
+    const Action& x = f.actions.action[static_cast<std::size_t>(a)];
+    factors[ACTION_G] = {G.gamma_sup, G.gamma_inf, 1.0, G.k_mod, G.kled};
+    factors[static_cast<std::size_t>(a)] = {x.gamma_sup, x.gamma_inf, x.psi_dom, x.k_mod, x.kled};
+    std::array<bool, N_ACTIONS> acts{true};
+    acts[static_cast<std::size_t>(a)] = true;
+    run(-a, 0, factors, acts);
+  }
+  return best;
+}
+
+// Envelope values from a few small whole numbers, so that equal design
+// forces, and so equal utilisations, are frequent.
+ActionExtremes Random_Envelope(std::mt19937& rng, bool permanent) {
+  std::uniform_int_distribution<int> value(-4, 4);
+  ActionExtremes x;
+  for (auto& row : x.max)
+    for (double& v : row) v = value(rng);
+  x.min = x.max;
+  if (!permanent)
+    for (auto& row : x.min)
+      for (double& v : row) v = value(rng);
+  return x;
+}
+
+}  // namespace
+
+// Random points (with the factors, k_mod and switches varied) checked
+// against the reference: the utilisation bit for bit and the governing
+// record the same, in the main situation under both combination rules and
+// in the accidental one.
+TEST(SkippedCombinations, EveryPointAsTheFullLoopHasIt) {
+  std::mt19937 rng(20270102);
+  std::uniform_int_distribution<int> pick(0, 3);
+  const double psi[] = {0.0, 0.5, 0.75, 1.0};
+  const double k_mod[] = {0.6, 0.8, 0.9, 1.0};
+  int governed = 0;
+  for (int trial = 0; trial < 3000; ++trial) {
+    CheckFixture f;
+    const int e = f.Add_Element(0, 1);
+    f.work.elements[0].kc = pick(rng) == 0 ? 0.0 : 0.25 * pick(rng) + 0.25;
+    f.s.stability_check = pick(rng) != 0;
+    f.s.combination_rule = trial % 2 + 1;
+    f.s.special_check = true;
+    for (int a = 0; a < N_ACTIONS; ++a) {
+      if (a != ACTION_G && pick(rng) == 0) continue;  // an action without load cases
+      f.Set(e, a, Random_Envelope(rng, a == ACTION_G));
+      Action& x = f.actions.action[static_cast<std::size_t>(a)];
+      x.psi_sub = psi[pick(rng)];
+      x.psi_dom = 1.0 - 0.25 * (pick(rng) == 0);
+      x.acc_psi_sub = psi[pick(rng)];
+      x.acc_psi_dom = psi[pick(rng)];
+      x.k_mod = k_mod[pick(rng)];
+    }
+    for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL}) {
+      const Reference ref = Reference_Point(f, mode);
+      ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, mode, f.r));
+      const int slot = mode == MODE_MAIN ? ULS_MAIN : ULS_SPECIAL;
+      EXPECT_EQ(f.r.elements[0].uls_util[static_cast<std::size_t>(slot)][0], ref.U) << trial;
+      const GoverningPoint& g = f.r.members[0].uls_governing[static_cast<std::size_t>(slot)];
+      if (ref.U > 0) ++governed;
+      EXPECT_EQ(g.leading, ref.U > 0 ? ref.at.leading : 0) << trial;
+      EXPECT_EQ(g.combination, ref.U > 0 ? ref.at.combination : 0) << trial;
+      EXPECT_EQ(g.kind, ref.U > 0 ? ref.at.kind : KIND_NONE) << trial;
+      EXPECT_EQ(g.row, ref.U > 0 ? ref.at.row : 0) << trial;
+      EXPECT_EQ(g.k_mod, ref.U > 0 ? ref.at.k_mod : 0.0) << trial;
+    }
+  }
+  EXPECT_GT(governed, 5000);  // nearly every trial has a governing combination
 }
