@@ -2,6 +2,7 @@
 #include "checks/ultimate_limit_state.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 
 #include "checks/utilisation_bound.h"
@@ -208,10 +209,31 @@ DesignBlocks Combination_Blocks(const Combination& c, const RoleFactors& rf, con
   return b;
 }
 
+// Per action and role the first role with the same factors (a leading
+// action whose psi_dom equals its psi_0 adds what it adds accompanying).
+using RoleClasses = std::array<std::array<int, N_ROLES>, N_ACTIONS>;
+
+bool Same_Factors(const CombinationFactors& a, const CombinationFactors& b) {
+  return a.gamma_sup == b.gamma_sup && a.gamma_inf == b.gamma_inf && a.psi == b.psi &&
+         a.k_mod == b.k_mod && a.kled == b.kled;
+}
+
+RoleClasses Role_Classes(const RoleFactors& rf) {
+  RoleClasses rc{};
+  for (std::size_t f = 0; f < N_ACTIONS; ++f)
+    for (std::size_t r = 0; r < N_ROLES; ++r) {
+      std::size_t first = 0;
+      while (!Same_Factors(rf[f][first], rf[f][r])) ++first;
+      rc[f][r] = static_cast<int>(first);
+    }
+  return rc;
+}
+
 // Everything one design situation checks with.
 struct ModeContext {
   UlsMode mode = MODE_MAIN;
   RoleFactors factors{};
+  RoleClasses classes{};
   CombinationList combinations;
   DesignStrengths ambient;
 };
@@ -261,6 +283,25 @@ double Combination_Bound(const Combination& c, const ModeContext& mc, const Poin
   return U * kUtilisationBoundMargin;
 }
 
+// What a combination adds at a point, as a number of base 4 over the
+// actions: 0 where an action adds nothing there (no envelope, or a factor
+// of zero on every row), else 1 + the class of its factors. Combinations
+// with the same number form the same design forces in the same order, so
+// the same utilisations.
+int Combination_Signature(const Combination& c, const ModeContext& mc, const PointBounds& pb,
+                          const PointContext& pc) {
+  int signature = 0;
+  for (std::size_t f = 0; f < N_ACTIONS; ++f) {
+    int code = 0;
+    if (c.role[f] != ROLE_NONE && pc.x[f]) {
+      const auto r = static_cast<std::size_t>(c.role[f]);
+      if (pb[f][r].adds_A || pb[f][r].adds_B) code = 1 + mc.classes[f][r];
+    }
+    signature = 4 * signature + code;
+  }
+  return signature;
+}
+
 void Evaluate_At(const Combination& c, const ModeContext& mc, const PointContext& pc, PointBest& best) {
   Evaluate_Combination(Combination_Blocks(c, mc.factors, pc), pc, c.tag, best);
 }
@@ -269,20 +310,28 @@ void Evaluate_At(const Combination& c, const ModeContext& mc, const PointContext
 constexpr std::size_t kMaxCombinations = (N_ACTIONS - 1) * 16 + (N_ACTIONS - 1);
 
 // The distinct combinations at a point that is no connection end. A
-// combination is skipped when its bound does not exceed what the point has
-// reached so far (it cannot replace the best), or lies below what one
-// combination reaches there (it cannot give the point's maximum, nor its
-// first occurrence). For that second threshold the combination with the
-// largest bound is evaluated first. What is kept is what the whole loop
-// keeps: the first check in loop order that reaches the point's maximum.
+// combination is skipped when it repeats the design forces of an earlier
+// one there (the same utilisations cannot replace the best), when its
+// bound does not exceed what the point has reached so far, or when its
+// bound lies below what one combination reaches there (it cannot give the
+// point's maximum, nor its first occurrence). For that last threshold the
+// combination with the largest bound is evaluated first. What is kept is
+// what the whole loop keeps: the first check in loop order that reaches the
+// point's maximum.
 PointBest Best_Of_Bounded_Point(const ModeContext& mc, const PointContext& pc) {
   const std::vector<Combination>& list = mc.combinations.distinct;
   KV_ASSERT(list.size() <= kMaxCombinations, "more combinations than room for their bounds");
   const PointBounds pb = Point_Bounds(mc, pc);
   std::array<double, kMaxCombinations> bound{};
+  std::array<bool, kMaxCombinations> runs{};
+  std::bitset<1 << (2 * N_ACTIONS)> formed;  // signatures of the combinations met so far
   std::size_t probe = list.size();
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!Runs_At(list[i], pc)) continue;
+    const auto signature = static_cast<std::size_t>(Combination_Signature(list[i], mc, pb, pc));
+    if (formed[signature]) continue;
+    formed[signature] = true;
+    runs[i] = true;
     bound[i] = Combination_Bound(list[i], mc, pb, pc);
     if (probe == list.size() || bound[i] > bound[probe]) probe = i;
   }
@@ -292,7 +341,7 @@ PointBest Best_Of_Bounded_Point(const ModeContext& mc, const PointContext& pc) {
   Evaluate_At(list[probe], mc, pc, first);
   const double reached = first.U;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!Runs_At(list[i], pc) || bound[i] < reached || bound[i] <= best.U) continue;
+    if (!runs[i] || bound[i] < reached || bound[i] <= best.U) continue;
     Evaluate_At(list[i], mc, pc, best);
   }
   return best;
@@ -520,6 +569,7 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
   mc.mode = mode;
   const int rule = mode == MODE_MAIN ? Effective_Combination_Rule(s, roof.design_standard) : 1;
   mc.factors = Role_Factors(actions, Mode_Factors(actions, mode, rule));
+  mc.classes = Role_Classes(mc.factors);
   mc.combinations = Combinations_Of_Mode(mode, rule);
   mc.ambient = ambient;
   for (int e = 0; e < static_cast<int>(work.elements.size()); ++e)

@@ -146,10 +146,20 @@ Reference Reference_Point(const CheckFixture& f, UlsMode mode) {
   const int rule = mode == MODE_MAIN ? Effective_Combination_Rule(f.s, f.roof.design_standard) : 1;
   const ModeFactors mf = Mode_Factors(f.actions, mode, rule);
   const double gamma = Mode_Gamma_M(f.s, mode);
-  const DesignStrengths fd{f.fk.fm_k / gamma, f.fk.ft0_k / gamma, f.fk.fc0_k / gamma,
-                           f.fk.fv_k / gamma * f.s.k_cr};
-  const SectionFactors sf = Section_Factors(member.h, member.b);
-  const bool use_kc = f.s.stability_check && el.kc > 0;
+  DesignStrengths fd{f.fk.fm_k / gamma, f.fk.ft0_k / gamma, f.fk.fc0_k / gamma,
+                     f.fk.fv_k / gamma * f.s.k_cr};
+  SectionFactors sf = Section_Factors(member.h, member.b);
+  double kc = el.kc;
+  const bool fire = mode == MODE_FIRE;
+  if (fire) {  // the residual section, its strengths and buckling factor (f_v stays)
+    const FireSection& fs = f.s.fire_sections[static_cast<std::size_t>(el.member_type)];
+    fd.f_m = fs.f_m;
+    fd.f_t0 = fs.f_t0;
+    fd.f_c0 = fs.f_c0;
+    sf = Section_Factors(fs.h, fs.b);
+    kc = el.kc_fire;
+  }
+  const bool use_kc = f.s.stability_check && kc > 0;
   Reference best;
   auto run = [&](int L, int mask, const std::array<CombinationFactors, N_ACTIONS>& factors,
                  std::array<bool, N_ACTIONS> acts) {
@@ -157,16 +167,18 @@ Reference Reference_Point(const CheckFixture& f, UlsMode mode) {
     for (std::size_t a = 0; a < N_ACTIONS; ++a)
       if (acts[a] && f.actions.action[a].load_case_count != 0)
         Add_Action_To_Blocks(b, el.extremes[a][0], factors[a]);
+    if (fire && b.kA > 0) b.kA = 1.0;  // no k_mod in fire
+    if (fire && b.kB > 0) b.kB = 1.0;
     const ForceMatrix sA = b.kA > 0 ? Block_Stresses(b.A, sf, b.kA) : ForceMatrix{};
     const ForceMatrix sB = b.kB > 0 ? Block_Stresses(b.B, sf, b.kB) : ForceMatrix{};
     for (int k = 0; k < 3; ++k) {
       const auto r = static_cast<std::size_t>(k);
       if (b.kA > 0) {
-        Note(best, Axial_Bending_Check(sA[r][0], sA[r][1], fd, el.kc, use_kc), 0, k, b.kA, L, mask);
+        Note(best, Axial_Bending_Check(sA[r][0], sA[r][1], fd, kc, use_kc), 0, k, b.kA, L, mask);
         Note(best, Shear_Check(sA[r][2], fd), 0, k, b.kA, L, mask);
       }
       if (b.kB > 0) {
-        Note(best, Axial_Bending_Check(sB[r][0], sB[r][1], fd, el.kc, use_kc), 3, k, b.kB, L, mask);
+        Note(best, Axial_Bending_Check(sB[r][0], sB[r][1], fd, kc, use_kc), 3, k, b.kB, L, mask);
         Note(best, Shear_Check(sB[r][2], fd), 3, k, b.kB, L, mask);
       }
     }
@@ -216,8 +228,8 @@ ActionExtremes Random_Envelope(std::mt19937& rng, bool permanent) {
 
 // Random points (with the factors, k_mod and switches varied) checked
 // against the reference: the utilisation bit for bit and the governing
-// record the same, in the main situation under both combination rules and
-// in the accidental one.
+// record the same, in the main situation under both combination rules, in
+// the accidental one and in fire.
 TEST(SkippedCombinations, EveryPointAsTheFullLoopHasIt) {
   std::mt19937 rng(20270102);
   std::uniform_int_distribution<int> pick(0, 3);
@@ -228,6 +240,9 @@ TEST(SkippedCombinations, EveryPointAsTheFullLoopHasIt) {
     CheckFixture f;
     const int e = f.Add_Element(0, 1);
     f.work.elements[0].kc = pick(rng) == 0 ? 0.0 : 0.25 * pick(rng) + 0.25;
+    f.work.elements[0].kc_fire = 0.25 * pick(rng);
+    f.s.fire_check = true;
+    f.s.fire_sections[0] = {12.9, 5.8, 0, 0, 30000, 26250, 17500, 0};
     f.s.stability_check = pick(rng) != 0;
     f.s.combination_rule = trial % 2 + 1;
     f.s.special_check = true;
@@ -239,12 +254,14 @@ TEST(SkippedCombinations, EveryPointAsTheFullLoopHasIt) {
       x.psi_dom = 1.0 - 0.25 * (pick(rng) == 0);
       x.acc_psi_sub = psi[pick(rng)];
       x.acc_psi_dom = psi[pick(rng)];
+      x.fire_psi_sub = psi[pick(rng)];
+      x.fire_psi_dom = psi[pick(rng)];
       x.k_mod = k_mod[pick(rng)];
     }
-    for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL}) {
+    for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL, MODE_FIRE}) {
       const Reference ref = Reference_Point(f, mode);
       ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, mode, f.r));
-      const int slot = mode == MODE_MAIN ? ULS_MAIN : ULS_SPECIAL;
+      const int slot = mode == MODE_MAIN ? ULS_MAIN : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_FIRE;
       EXPECT_EQ(f.r.elements[0].uls_util[static_cast<std::size_t>(slot)][0], ref.U) << trial;
       const GoverningPoint& g = f.r.members[0].uls_governing[static_cast<std::size_t>(slot)];
       if (ref.U > 0) ++governed;
@@ -255,5 +272,5 @@ TEST(SkippedCombinations, EveryPointAsTheFullLoopHasIt) {
       EXPECT_EQ(g.k_mod, ref.U > 0 ? ref.at.k_mod : 0.0) << trial;
     }
   }
-  EXPECT_GT(governed, 5000);  // nearly every trial has a governing combination
+  EXPECT_GT(governed, 7000);  // nearly every trial has a governing combination
 }
