@@ -5,15 +5,13 @@
 #include <bitset>
 #include <cmath>
 
+#include "checks/uls_combinations.h"
 #include "checks/utilisation_bound.h"
 #include "design/stability.h"
 #include "host/kv_assert.h"
 
 namespace kv {
 namespace {
-
-constexpr int BIT_M = 1 << (ACTION_M - 1);
-constexpr int BIT_S = 1 << (ACTION_S - 1);
 
 int Slot_Of_Mode(UlsMode mode) {
   return mode == MODE_FIRE ? ULS_FIRE : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_MAIN;
@@ -23,14 +21,6 @@ int Slot_Of_Mode(UlsMode mode) {
 // Source: EN 1995-1-1, 2.4.1, Eq. (2.14); 6.1.7 (2)
 DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double k_cr) {
   return {fk.fm_k / gamma, fk.ft0_k / gamma, fk.fc0_k / gamma, fk.fv_k / gamma * k_cr};
-}
-
-// Which actions act in combination q: bit f-1 for action f. Mode 1: snow
-// always, the man load never; the others skip man load with snow (-1).
-int Acting_Mask(int q, UlsMode mode) {
-  if (mode == MODE_SPECIAL) return (q | BIT_S) & ~BIT_M;
-  if ((q & BIT_M) && (q & BIT_S)) return -1;
-  return q;
 }
 
 // The best utilisation of one point so far and where it came from.
@@ -52,12 +42,6 @@ struct PointContext {
   UlsMode mode = MODE_MAIN;
   ConnectionSlot conn;
   ConnectionForces* cf = nullptr;
-};
-
-// Which combination is evaluated (for the governing record).
-struct CombinationTag {
-  int leading = 0;      // 1..4, or -f for a single-action combination
-  int combination = 0;  // acting variable actions, bits as GoverningPoint
 };
 
 void Note_If_Larger(PointBest& best, const PointContext& pc, const CombinationTag& tag,
@@ -117,85 +101,6 @@ void Evaluate_Combination(DesignBlocks b, const PointContext& pc, const Combinat
   }
 }
 
-// The factors an action takes in a combination: accompanying, leading, or
-// those of combination rule 2's single-action combinations (G with psi 1,
-// the variable action with psi_dom).
-enum ActionRole : int { ROLE_NONE = -1, ROLE_ACCOMPANYING = 0, ROLE_LEADING = 1, ROLE_SINGLE = 2 };
-constexpr std::size_t N_ROLES = 3;
-using RoleFactors = std::array<std::array<CombinationFactors, N_ROLES>, N_ACTIONS>;
-
-RoleFactors Role_Factors(const ActionTable& table, const ModeFactors& mf) {
-  RoleFactors rf{};
-  for (std::size_t f = 0; f < N_ACTIONS; ++f) {
-    const Action& a = table.action[f];
-    rf[f][ROLE_ACCOMPANYING] = mf.acc[f];
-    rf[f][ROLE_LEADING] = mf.lead[f];
-    rf[f][ROLE_SINGLE] = {a.gamma_sup, a.gamma_inf, f == ACTION_G ? 1.0 : a.psi_dom, a.k_mod, a.kled};
-  }
-  return rf;
-}
-
-// One combination: its tag and the role of every action (G first).
-struct Combination {
-  CombinationTag tag;
-  std::array<int, N_ACTIONS> role{};  // ActionRole per action
-  int needs = -1;  // a single-action combination runs only where this action has an envelope
-};
-
-// The combinations of one design situation in the order they are checked:
-// per leading action L the 16 combinations of the variable actions (under
-// combination rule 2 the first leading action only), then rule 2's
-// single-action combinations. `every` holds each as the loop meets it (the
-// recorder of a connection end keeps the last design forces of every
-// combination in this order); `distinct` leaves out the repeats, which give
-// the same utilisation as their first occurrence: a combination whose
-// leader does not act, or whose mask mode 1 overrides.
-struct CombinationList {
-  std::vector<Combination> every;
-  std::vector<Combination> distinct;
-  std::array<std::array<bool, N_ROLES>, N_ACTIONS> used{};  // roles any combination gives an action
-};
-
-Combination Leading_Combination(int L, int mask) {
-  Combination c{{L, mask}, {}, -1};
-  c.role.fill(ROLE_NONE);
-  c.role[ACTION_G] = ROLE_ACCOMPANYING;
-  for (int f = 1; f < N_ACTIONS; ++f)
-    if (mask & (1 << (f - 1))) c.role[static_cast<std::size_t>(f)] = f == L ? ROLE_LEADING : ROLE_ACCOMPANYING;
-  return c;
-}
-
-CombinationList Combinations_Of_Mode(UlsMode mode, int rule) {
-  CombinationList list;
-  std::array<bool, N_ACTIONS * 16> seen{};  // by (acting leader or 0, mask)
-  for (int L = 1; L < N_ACTIONS; ++L) {
-    for (int q = 0; q < 16; ++q) {
-      const int mask = Acting_Mask(q, mode);
-      if (mask < 0) continue;
-      list.every.push_back(Leading_Combination(L, mask));
-      const int lead = (mask & (1 << (L - 1))) ? L : 0;
-      const auto key = static_cast<std::size_t>(lead * 16 + mask);
-      if (!seen[key]) list.distinct.push_back(list.every.back());
-      seen[key] = true;
-    }
-    if (rule == 2) break;  // rule 2 runs the first leading action only
-  }
-  // Combination rule 2: G with one variable action at a time, the variable
-  // action with psi_dom. Source: DIN 1052:2008, 5.2
-  for (int f = 1; rule == 2 && f < N_ACTIONS; ++f) {
-    Combination c{{-f, 0}, {}, f};
-    c.role.fill(ROLE_NONE);
-    c.role[ACTION_G] = ROLE_SINGLE;
-    c.role[static_cast<std::size_t>(f)] = ROLE_SINGLE;
-    list.every.push_back(c);
-    list.distinct.push_back(c);
-  }
-  for (const Combination& c : list.every)
-    for (std::size_t f = 0; f < N_ACTIONS; ++f)
-      if (c.role[f] != ROLE_NONE) list.used[f][static_cast<std::size_t>(c.role[f])] = true;
-  return list;
-}
-
 bool Runs_At(const Combination& c, const PointContext& pc) {
   return c.needs < 0 || pc.x[static_cast<std::size_t>(c.needs)];
 }
@@ -207,26 +112,6 @@ DesignBlocks Combination_Blocks(const Combination& c, const RoleFactors& rf, con
     if (c.role[f] != ROLE_NONE && pc.x[f])
       Add_Action_To_Blocks(b, *pc.x[f], rf[f][static_cast<std::size_t>(c.role[f])]);
   return b;
-}
-
-// Per action and role the first role with the same factors (a leading
-// action whose psi_dom equals its psi_0 adds what it adds accompanying).
-using RoleClasses = std::array<std::array<int, N_ROLES>, N_ACTIONS>;
-
-bool Same_Factors(const CombinationFactors& a, const CombinationFactors& b) {
-  return a.gamma_sup == b.gamma_sup && a.gamma_inf == b.gamma_inf && a.psi == b.psi &&
-         a.k_mod == b.k_mod && a.kled == b.kled;
-}
-
-RoleClasses Role_Classes(const RoleFactors& rf) {
-  RoleClasses rc{};
-  for (std::size_t f = 0; f < N_ACTIONS; ++f)
-    for (std::size_t r = 0; r < N_ROLES; ++r) {
-      std::size_t first = 0;
-      while (!Same_Factors(rf[f][first], rf[f][r])) ++first;
-      rc[f][r] = static_cast<int>(first);
-    }
-  return rc;
 }
 
 // Everything one design situation checks with.
