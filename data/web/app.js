@@ -126,15 +126,21 @@ function notTaken(q, reply) {
 }
 
 // The refused value back in its field, if the field is there; it stays typed, not committed.
+// It stays through further redraws of the field until the user types into it
+// or commits something, or the program changes the field's own value.
 function putBackTyped() {
   const r = state.retype;
   if (!r) return;
   const at = `[data-id="${CSS.escape(r.id)}"]`;
   const input = document.querySelector(`${at} input.num, ${at} input[type="text"], ${at} textarea`);
   if (!input || input.disabled) return;
-  state.retype = null;
+  if (r.shownWith === undefined) r.shownWith = input.dataset.original;
+  else if (r.shownWith !== input.dataset.original) { state.retype = null; return; }
+  if (input.dataset.putBack) return;
+  input.dataset.putBack = '1';
   input.value = r.value;
   input.setAttribute('aria-invalid', 'true');
+  input.addEventListener('input', () => { if (state.retype === r) state.retype = null; });
 }
 
 async function answer(yes) {
