@@ -86,14 +86,24 @@ bool Parse_Number(std::string_view tok, double& value) {
 
 // Reads the leading numbers of a line, up to the first token that is not a
 // number. Returns how many were read; `rest` is what follows them.
+// Graphic lines are almost all plain decimals, so each token is read where
+// it stands (Read_Real_Prefix, one pass) and taken when it ends at a blank;
+// only the others (hexadecimal, junk) are cut out and read by Parse_Number,
+// which gives the same value for every token the first way takes.
 std::size_t Leading_Numbers(std::string_view line, std::vector<double>& out, std::string_view* rest = nullptr) {
   std::size_t i = 0;
   while (out.size() < kMaxNumbers) {
     while (i < line.size() && Is_Blank(line[i])) ++i;
-    std::size_t j = i;
-    while (j < line.size() && !Is_Blank(line[j])) ++j;
+    if (i == line.size()) break;
     double v = 0;
-    if (j == i || !Parse_Number(line.substr(i, j - i), v)) break;
+    std::size_t j = i + Read_Real_Prefix(line.substr(i), v);
+    if (j > i && (j == line.size() || Is_Blank(line[j]))) {
+      v = std::clamp(v, -kMaxMagnitude, kMaxMagnitude);
+    } else {
+      j = i;
+      while (j < line.size() && !Is_Blank(line[j])) ++j;
+      if (!Parse_Number(line.substr(i, j - i), v)) break;
+    }
     out.push_back(v);
     i = j;
   }
@@ -109,6 +119,30 @@ bool Numeric_Line(std::string_view line, std::vector<double>& out, std::size_t m
   return out.size() >= min_count && Trim(rest).empty();
 }
 
+// Parse_Graphic_Command with the caller's vector for the line's numbers, so
+// that a list of commands reads without a scratch allocation per line: the
+// command's own values are allocated once, at their size.
+bool Read_Graphic_Command(std::string_view line, OliGraphicCommand& cmd, std::vector<double>& numbers) {
+  numbers.clear();
+  std::string_view rest;
+  Leading_Numbers(line, numbers, &rest);
+  if (numbers.empty()) return false;
+  cmd.code = static_cast<int>(numbers[0]);
+  cmd.values.assign(numbers.begin() + 1, numbers.end());
+  rest = Trim(rest);
+  // «text»: the guillemets are U+00AB and U+00BB (CP850 bytes 0xAE, 0xAF).
+  const std::size_t open = rest.find("\u00AB");
+  if (open != std::string_view::npos) {
+    std::string_view t = rest.substr(open + 2);
+    const std::size_t close = t.rfind("\u00BB");
+    if (close != std::string_view::npos) t = t.substr(0, close);
+    cmd.text.assign(t);
+  } else {
+    cmd.text.assign(rest);
+  }
+  return true;
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view text) { cur_.lines = Split_Lines(text); }
@@ -118,6 +152,7 @@ class Reader {
   Cursor cur_;
   OliParsed out_;
   std::size_t problem_count_ = 0;
+  std::vector<double> numbers_;  // scratch: the numbers of one graphic command line
 
   void Problem(int line, const char* what, std::string_view detail = {});
   void Skip_Blank() {
@@ -301,6 +336,11 @@ void Reader::Read_Table(int line) {
 // Graphic command lines up to the end line "0". Returns false when the list
 // is cut short by a command line or the end of the document.
 bool Reader::Read_Commands(std::vector<OliGraphicCommand>& out, int start_line) {
+  // The list takes its size at once: a drawing has thousands of commands,
+  // and a vector grown by doubling would move them all several times.
+  std::size_t ahead = cur_.pos;
+  while (ahead < cur_.lines.size() && !Is_Command(cur_.lines[ahead]) && Trim(cur_.lines[ahead]) != "0") ++ahead;
+  out.reserve(out.size() + (ahead - cur_.pos));
   while (!cur_.At_End()) {
     const std::string_view l = cur_.Peek();
     if (Is_Command(l)) break;
@@ -308,7 +348,7 @@ bool Reader::Read_Commands(std::vector<OliGraphicCommand>& out, int start_line) 
     cur_.Take();
     if (Is_Blank_Line(l)) continue;
     OliGraphicCommand cmd;
-    if (!Parse_Graphic_Command(l, cmd)) {
+    if (!Read_Graphic_Command(l, cmd, numbers_)) {
       Problem(n, "unreadable graphic command skipped:", Trim(l));
       continue;
     }
@@ -458,26 +498,8 @@ OliParsed Reader::Run() {
 }  // namespace
 
 bool Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
-  OliGraphicCommand c;
-  c.values.reserve(8);  // the code and the values of most commands in one allocation
-  std::string_view rest;
-  Leading_Numbers(line, c.values, &rest);
-  if (c.values.empty()) return false;
-  c.code = static_cast<int>(c.values[0]);
-  c.values.erase(c.values.begin());
-  rest = Trim(rest);
-  // «text»: the guillemets are U+00AB and U+00BB (CP850 bytes 0xAE, 0xAF).
-  const std::size_t open = rest.find("\u00AB");
-  if (open != std::string_view::npos) {
-    std::string_view t = rest.substr(open + 2);
-    const std::size_t close = t.rfind("\u00BB");
-    if (close != std::string_view::npos) t = t.substr(0, close);
-    c.text = std::string(t);
-  } else {
-    c.text = std::string(rest);
-  }
-  cmd = std::move(c);
-  return true;
+  std::vector<double> numbers;
+  return Read_Graphic_Command(line, cmd, numbers);
 }
 
 OliParsed Parse_Oli_Document(std::string_view text) { return Reader(text).Run(); }

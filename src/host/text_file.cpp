@@ -15,9 +15,16 @@
 
 namespace kv {
 
-// Line ends are converted a line at a time (memchr), not byte by byte.
+// Line ends are converted a line at a time (memchr), not byte by byte. A
+// text that is all ASCII (the HTML pages) is its own CP850 and is not copied
+// for the code page.
 std::string Encode_For_Disk(std::string_view utf8) {
-  const std::string cp = Utf8_To_Cp850(utf8);
+  std::string converted;
+  std::string_view cp = utf8;
+  if (Ascii_Run(utf8, 0) != utf8.size()) {
+    converted = Utf8_To_Cp850(utf8);
+    cp = converted;
+  }
   std::string out;
   out.reserve(cp.size() + cp.size() / 16);
   std::size_t i = 0;
@@ -31,17 +38,28 @@ std::string Encode_For_Disk(std::string_view utf8) {
   return out;
 }
 
-std::string Decode_From_Disk(std::string_view bytes) {
-  std::string lf;
-  lf.reserve(bytes.size());
-  std::size_t i = 0;
+namespace {
+
+// Turns every CR LF of `bytes` into LF where it stands (a CR of its own
+// stays), so that a file read for its text needs no second buffer for it.
+void Drop_Cr_Of_Cr_Lf(std::string& bytes) {
+  std::size_t kept = 0, i = 0;
   while (i < bytes.size()) {
     const void* cr = std::memchr(bytes.data() + i, '\r', bytes.size() - i);
     const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data()) : bytes.size();
-    lf.append(bytes, i, end - i);
-    if (cr && !(end + 1 < bytes.size() && bytes[end + 1] == '\n')) lf += '\r';  // a CR of its own stays
+    if (kept != i) std::memmove(bytes.data() + kept, bytes.data() + i, end - i);
+    kept += end - i;
+    if (cr && !(end + 1 < bytes.size() && bytes[end + 1] == '\n')) bytes[kept++] = '\r';
     i = end + 1;
   }
+  bytes.resize(kept);
+}
+
+}  // namespace
+
+std::string Decode_From_Disk(std::string_view bytes) {
+  std::string lf(bytes);
+  Drop_Cr_Of_Cr_Lf(lf);
   return Cp850_To_Utf8(lf);
 }
 
@@ -55,6 +73,11 @@ FileStatus Read_Bytes(const std::filesystem::path& path, std::uintmax_t max_byte
   if (ec || st.type() != std::filesystem::file_type::regular) return FileStatus::Unreadable;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileStatus::Unreadable;
+  // The whole file in one allocation: the documents are megabytes, and a
+  // string grown by doubling would touch (and fault in) twice that.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), max_bytes)));
   char buf[65536];
   while (bytes.size() < max_bytes) {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof buf, max_bytes - bytes.size()));
@@ -76,7 +99,10 @@ FileStatus Read_Bytes(const std::filesystem::path& path, std::uintmax_t max_byte
 FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) {
   std::string bytes;
   const FileStatus st = Read_Bytes(path, UINTMAX_MAX, bytes);
-  if (st == FileStatus::Ok) utf8 = Decode_From_Disk(bytes);
+  if (st == FileStatus::Ok) {
+    Drop_Cr_Of_Cr_Lf(bytes);
+    utf8 = Cp850_To_Utf8(bytes);
+  }
   return st;
 }
 
@@ -88,7 +114,8 @@ FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_
     const std::size_t lf = bytes.rfind('\n');
     bytes.erase(lf == std::string::npos ? 0 : lf + 1);
   }
-  utf8 = Decode_From_Disk(bytes);
+  Drop_Cr_Of_Cr_Lf(bytes);
+  utf8 = Cp850_To_Utf8(bytes);
   return FileStatus::Ok;
 }
 
@@ -152,8 +179,9 @@ bool Permits_Writing(const std::filesystem::path& path) {
 
 namespace {
 
-// Write_Text_File; `sync` forces the content to the disk before the rename.
-bool Write_File(const std::filesystem::path& path, std::string_view utf8, std::string* error, bool sync) {
+// Write_Text_File of the bytes as they go to disk; `sync` forces the content
+// to the disk before the rename.
+bool Write_File(const std::filesystem::path& path, std::string_view bytes, std::string* error, bool sync) {
   const std::filesystem::path target = Save_Target(path);
   // A write-protected file is not replaced (renaming over it would succeed).
   struct stat old {};
@@ -162,7 +190,6 @@ bool Write_File(const std::filesystem::path& path, std::string_view utf8, std::s
     errno = EACCES;
     return Fail(error, "the file " + target.string() + " is write-protected");
   }
-  const std::string bytes = Encode_For_Disk(utf8);
   std::filesystem::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
   struct stat dir_st {};
@@ -193,11 +220,15 @@ bool Write_File(const std::filesystem::path& path, std::string_view utf8, std::s
 }  // namespace
 
 bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
-  return Write_File(path, utf8, error, true);
+  return Write_File(path, Encode_For_Disk(utf8), error, true);
 }
 
 bool Write_Derived_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
-  return Write_File(path, utf8, error, false);
+  return Write_File(path, Encode_For_Disk(utf8), error, false);
+}
+
+bool Write_Derived_Disk_File(const std::filesystem::path& path, std::string_view disk_bytes, std::string* error) {
+  return Write_File(path, disk_bytes, error, false);
 }
 
 int Remove_Stale_Temporary_Files(const std::filesystem::path& target, std::chrono::seconds min_age) {

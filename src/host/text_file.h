@@ -48,6 +48,12 @@ FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_
 [[nodiscard]] bool Write_Derived_Text_File(const std::filesystem::path& path, std::string_view utf8,
                                            std::string* error = nullptr);
 
+// Write_Derived_Text_File for a text its maker has already put into the form
+// it has on disk (CP850 bytes, CR LF line ends, as Encode_For_Disk gives),
+// so that a page of megabytes is not copied once more on its way out.
+[[nodiscard]] bool Write_Derived_Disk_File(const std::filesystem::path& path, std::string_view disk_bytes,
+                                           std::string* error = nullptr);
+
 // Removes the temporary files that interrupted saves of `target` left in its
 // directory (".NAME.XXXXXX", as Write_Text_File names them) when they are
 // older than `min_age` (a younger one may belong to a save in progress).
