@@ -125,6 +125,9 @@ class Renderer {
   int depth_ = 0;                 // outline depth
   int anchors_ = 0;
   std::string last_number_;       // number of the last outline entry of level 1
+  // Scratch of the drawings kept as text: the commands of one at a time.
+  std::vector<OliGraphicCommand> drawn_;
+  std::vector<double> numbers_;
 
   void Item(const OliItem& item);
   void Command(const OliCommand& c);
@@ -339,7 +342,12 @@ void Renderer::Table(std::string& out, const OliTable& t, const std::vector<Mark
 void Renderer::Graphic(std::string& out, const OliGraphic& g) {
   out += "<figure class=\"graphic\">\n";
   Caption_Html(out, g.caption);
-  Render_Graphic_Svg(out, g, lib_);
+  if (g.command_text.empty()) {
+    Render_Graphic_Svg(out, g, g.commands, lib_);
+  } else {
+    const std::size_t n = Read_Graphic_Command_Text(g.command_text, drawn_, numbers_);
+    Render_Graphic_Svg(out, g, std::span<const OliGraphicCommand>(drawn_.data(), n), lib_);
+  }
   out += "\n</figure>\n";
 }
 
@@ -717,7 +725,8 @@ void Append_Disk_Html(std::string& out, std::string_view utf8) {
   }
 }
 
-// The page of a parsed document and the notices of what it lacks, written
+// The page of a parsed document (its drawings may be kept as text, which
+// must then still be there) and the notices of what it lacks, written
 // beside the document. `expected_bytes` (the document's length) sizes the
 // page's buffers.
 bool Write_Document_Page(const OliParsed& parsed, std::size_t expected_bytes, const std::filesystem::path& oli,
@@ -733,13 +742,23 @@ bool Write_Document_Page(const OliParsed& parsed, std::size_t expected_bytes, co
   Renderer renderer(dated, lib, expected_bytes + expected_bytes / 4);
   renderer.Render_Body(parsed, said);
   const std::string head = renderer.Page_Head(parsed, said);
-  std::string disk;
-  const std::size_t body = renderer.Body().size();
-  disk.reserve(head.size() + body + body / 8 + kPageEnd.size() + 64);
-  Append_Disk_Html(disk, head);
-  Append_Disk_Html(disk, renderer.Body());
-  Append_Disk_Html(disk, kPageEnd);
-  return Write_Derived_Disk_File(Html_Path_For(oli), disk, error);
+  // The page goes out in parts of about 64 KiB, each cut before the first
+  // byte of a character, so that none is split.
+  const std::string_view pieces[] = {head, renderer.Body(), kPageEnd};
+  std::size_t piece = 0, at = 0;
+  const auto next_part = [&](std::string& part) {
+    constexpr std::size_t kPart = 64 << 10;
+    while (part.size() < kPart && piece < std::size(pieces)) {
+      const std::string_view rest = pieces[piece].substr(at);
+      std::size_t n = std::min(rest.size(), kPart);
+      const auto inside = [&](std::size_t i) { return (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80; };
+      for (int back = 0; back < 3 && n < rest.size() && inside(n); ++back) --n;  // a character has at most 3 more bytes
+      Append_Disk_Html(part, rest.substr(0, n));
+      at += n;
+      if (at == pieces[piece].size()) ++piece, at = 0;
+    }
+  };
+  return Write_Derived_Disk_File(Html_Path_For(oli), next_part, error);
 }
 
 }  // namespace
@@ -784,10 +803,8 @@ bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& o
                size, static_cast<std::uintmax_t>(MAX_DOCUMENT_BYTES));
     said.push_back(cut);
   }
-  const OliParsed parsed = Parse_Oli_Document(text);
-  const std::size_t length = text.size();
-  std::string().swap(text);  // the parse holds what the page needs
-  return Write_Document_Page(parsed, length, oli, options, picture_dir, error, said);
+  const OliParsed parsed = Parse_Oli_Document(text, OliGraphicReading::Text_For_Display);
+  return Write_Document_Page(parsed, text.size(), oli, options, picture_dir, error, said);
 }
 
 bool Render_Written_Document_Html(std::string_view text, const std::filesystem::path& oli,
@@ -799,8 +816,8 @@ bool Render_Written_Document_Html(std::string_view text, const std::filesystem::
   if (!Is_Cp850_Text(text) || 2 * static_cast<std::uintmax_t>(text.size()) >= MAX_DOCUMENT_BYTES)
     return Render_Document_Html(oli, options, picture_dir, error, notices);
   std::vector<std::string> own;
-  return Write_Document_Page(Parse_Oli_Document(text), text.size(), oli, options, picture_dir, error,
-                             notices ? *notices : own);
+  return Write_Document_Page(Parse_Oli_Document(text, OliGraphicReading::Text_For_Display), text.size(), oli,
+                             options, picture_dir, error, notices ? *notices : own);
 }
 
 }  // namespace kv

@@ -28,17 +28,20 @@ struct Cursor {
   int Line_Number() const { return static_cast<int>(pos) + 1; }
 };
 
+// The line of `text` at `start` without its line end (LF, with any CRs
+// before it); `start` moves to the next line. Requires start < text.size().
+std::string_view Next_Line(std::string_view text, std::size_t& start) {
+  std::size_t end = text.find('\n', start);
+  if (end == std::string_view::npos) end = text.size();
+  std::string_view line = text.substr(start, end - start);
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  start = end + 1;
+  return line;
+}
+
 std::vector<std::string_view> Split_Lines(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
+  for (std::size_t start = 0; start < text.size();) lines.push_back(Next_Line(text, start));
   return lines;
 }
 
@@ -84,29 +87,33 @@ bool Parse_Number(std::string_view tok, double& value) {
   return true;
 }
 
-// Reads the leading numbers of a line, up to the first token that is not a
-// number. Returns how many were read; `rest` is what follows them.
+// Reads the number token at or after line[i] (after blanks) and moves i
+// past it. Returns false, i after the blanks, at a token that is no number.
 // Graphic lines are almost all plain decimals, so each token is read where
 // it stands (Read_Real_Prefix, one pass) and taken when it ends at a blank;
 // only the others (hexadecimal, junk) are cut out and read by Parse_Number,
 // which gives the same value for every token the first way takes.
+bool Next_Number(std::string_view line, std::size_t& i, double& v) {
+  while (i < line.size() && Is_Blank(line[i])) ++i;
+  if (i == line.size()) return false;
+  std::size_t j = i + Read_Real_Prefix(line.substr(i), v);
+  if (j > i && (j == line.size() || Is_Blank(line[j]))) {
+    v = std::clamp(v, -kMaxMagnitude, kMaxMagnitude);
+  } else {
+    j = i;
+    while (j < line.size() && !Is_Blank(line[j])) ++j;
+    if (!Parse_Number(line.substr(i, j - i), v)) return false;
+  }
+  i = j;
+  return true;
+}
+
+// Reads the leading numbers of a line, up to the first token that is not a
+// number. Returns how many were read; `rest` is what follows them.
 std::size_t Leading_Numbers(std::string_view line, std::vector<double>& out, std::string_view* rest = nullptr) {
   std::size_t i = 0;
-  while (out.size() < kMaxNumbers) {
-    while (i < line.size() && Is_Blank(line[i])) ++i;
-    if (i == line.size()) break;
-    double v = 0;
-    std::size_t j = i + Read_Real_Prefix(line.substr(i), v);
-    if (j > i && (j == line.size() || Is_Blank(line[j]))) {
-      v = std::clamp(v, -kMaxMagnitude, kMaxMagnitude);
-    } else {
-      j = i;
-      while (j < line.size() && !Is_Blank(line[j])) ++j;
-      if (!Parse_Number(line.substr(i, j - i), v)) break;
-    }
-    out.push_back(v);
-    i = j;
-  }
+  double v = 0;
+  while (out.size() < kMaxNumbers && Next_Number(line, i, v)) out.push_back(v);
   if (rest) *rest = line.substr(std::min(i, line.size()));
   return out.size();
 }
@@ -145,11 +152,12 @@ bool Read_Graphic_Command(std::string_view line, OliGraphicCommand& cmd, std::ve
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) { cur_.lines = Split_Lines(text); }
+  Reader(std::string_view text, OliGraphicReading graphics) : graphics_(graphics) { cur_.lines = Split_Lines(text); }
   OliParsed Run();
 
  private:
   Cursor cur_;
+  OliGraphicReading graphics_;
   OliParsed out_;
   std::size_t problem_count_ = 0;
   std::vector<double> numbers_;  // scratch: the numbers of one graphic command line
@@ -167,6 +175,7 @@ class Reader {
   bool Read_Until_End(std::vector<std::string>& out, bool skip_empty);
   bool Read_Para_Format(OliParagraphRun& run);
   bool Read_Commands(std::vector<OliGraphicCommand>& out, int start_line);
+  bool Keep_Commands_As_Text(OliGraphic& g, int start_line);
   void Read_Command(int line, std::string_view word);
   void Read_Paragraph(int line);
   void Read_Table(int line);
@@ -359,6 +368,40 @@ bool Reader::Read_Commands(std::vector<OliGraphicCommand>& out, int start_line) 
   return false;
 }
 
+// Read_Commands for display: the lines are checked as Read_Commands reads
+// them (the same problems, the same end) but kept as text, apart from the
+// pictures, which the page must know before it draws.
+bool Reader::Keep_Commands_As_Text(OliGraphic& g, int start_line) {
+  const char* first = cur_.At_End() ? nullptr : cur_.Peek().data();
+  const char* last = first;
+  const auto keep = [&] {
+    if (first) g.command_text = std::string_view(first, static_cast<std::size_t>(last - first));
+  };
+  while (!cur_.At_End()) {
+    const std::string_view l = cur_.Peek();
+    if (Is_Command(l)) break;
+    const int n = cur_.Line_Number();
+    cur_.Take();
+    last = l.data() + l.size();
+    if (Is_Blank_Line(l)) continue;
+    std::size_t i = 0;
+    double code = 0;
+    if (!Next_Number(l, i, code)) {
+      Problem(n, "unreadable graphic command skipped:", Trim(l));
+      continue;
+    }
+    if (static_cast<int>(code) == 0) {
+      keep();
+      return true;
+    }
+    OliGraphicCommand cmd;
+    if (static_cast<int>(code) == 27 && Read_Graphic_Command(l, cmd, numbers_)) g.commands.push_back(std::move(cmd));
+  }
+  keep();
+  Problem(start_line, "graphic without its end line");
+  return false;
+}
+
 void Reader::Read_Graphic(int line) {
   OliGraphic g;
   if (!Read_Caption(g.caption, line)) return Skip_To_Next_Command();
@@ -372,7 +415,8 @@ void Reader::Read_Graphic(int line) {
   g.mode = static_cast<int>(v[0]);
   g.width = g.mode == OLI_FRAME_CM ? frame[2] : frame[1];
   g.height = g.mode == OLI_FRAME_CM ? frame[3] : frame[2];
-  Read_Commands(g.commands, line);
+  if (graphics_ == OliGraphicReading::Text_For_Display) Keep_Commands_As_Text(g, line);
+  else Read_Commands(g.commands, line);
   Add(line, std::move(g));
 }
 
@@ -497,11 +541,25 @@ OliParsed Reader::Run() {
 
 }  // namespace
 
+std::size_t Read_Graphic_Command_Text(std::string_view command_text, std::vector<OliGraphicCommand>& out,
+                                      std::vector<double>& numbers) {
+  std::size_t n = 0;
+  for (std::size_t start = 0; start < command_text.size();) {
+    const std::string_view l = Next_Line(command_text, start);
+    if (Is_Blank_Line(l)) continue;
+    if (n == out.size()) out.emplace_back();
+    if (!Read_Graphic_Command(l, out[n], numbers)) continue;
+    if (out[n].code == 0) break;
+    ++n;
+  }
+  return n;
+}
+
 bool Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
   std::vector<double> numbers;
   return Read_Graphic_Command(line, cmd, numbers);
 }
 
-OliParsed Parse_Oli_Document(std::string_view text) { return Reader(text).Run(); }
+OliParsed Parse_Oli_Document(std::string_view text, OliGraphicReading graphics) { return Reader(text, graphics).Run(); }
 
 }  // namespace kv

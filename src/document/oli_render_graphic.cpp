@@ -302,7 +302,7 @@ void Macro(Canvas& c, double x, double y, double scale, double angle, std::strin
   c.out += ">\n" + shapes + "</g>\n";
 }
 
-void Draw_Commands(Canvas& c, const std::vector<OliGraphicCommand>& cmds);
+void Draw_Commands(Canvas& c, std::span<const OliGraphicCommand> cmds);
 
 // A missing picture: a dashed frame with its name, never an error.
 void Picture_Placeholder(Canvas& c, double x, double y, std::string_view name) {
@@ -396,7 +396,7 @@ bool Draws_Other_Than_Lines(int code) {
   }
 }
 
-void Draw_Commands(Canvas& c, const std::vector<OliGraphicCommand>& cmds) {
+void Draw_Commands(Canvas& c, std::span<const OliGraphicCommand> cmds) {
   for (const OliGraphicCommand& cmd : cmds) {
     if (Draws_Other_Than_Lines(cmd.code)) Flush_Path(c);
     if (c.flip_h > 0) Draw_Command(c, Flipped(c, cmd, c.flip_h));
@@ -428,12 +428,13 @@ double Graphic_Width_Cm(const OliGraphic& g) {
   return Frame_Extent(g.width, unit) * unit;
 }
 
-void Render_Graphic_Svg(std::string& out, const OliGraphic& g, const PictureLibrary& lib) {
+void Render_Graphic_Svg(std::string& out, const OliGraphic& g, std::span<const OliGraphicCommand> commands,
+                        const PictureLibrary& lib) {
   const double unit = g.mode == OLI_FRAME_CM ? 1.0 : PICTURE_UNIT_CM;
   const double w = Frame_Extent(g.width, unit), h = Frame_Extent(g.height, unit);
   Svg_Open(out, w, h, unit, "drawing");
   Canvas c{out, lib, unit, w, h, 0.0, 0, Pen{}, false, Pen{}, {}, 0, 0, {}, {}};
-  Draw_Commands(c, g.commands);
+  Draw_Commands(c, commands);
   out += "</svg>";
 }
 

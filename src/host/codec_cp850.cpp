@@ -120,6 +120,49 @@ std::string Cp850_To_Utf8(std::string_view cp850) {
   return out;
 }
 
+namespace {
+
+// Bytes the UTF-8 form of a code point below U+10000 takes beyond one.
+std::size_t Utf8_Extra(char32_t cp) { return cp < 0x80 ? 0 : cp < 0x800 ? 1 : 2; }
+
+// Length of the run of ASCII bytes that ends just before text[end].
+std::size_t Ascii_Run_Before(std::string_view text, std::size_t end) {
+  std::size_t i = end;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  while (i >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i - 8, 8);
+    if (word & kHighBits) break;
+    i -= 8;
+  }
+  while (i > 0 && static_cast<unsigned char>(text[i - 1]) < 0x80) --i;
+  return end - i;
+}
+
+}  // namespace
+
+void Cp850_To_Utf8_In_Place(std::string& text) {
+  const std::size_t size = text.size();
+  std::size_t grown = size;
+  for (std::size_t i = Ascii_Run(text, 0); i < size; i += 1 + Ascii_Run(text, i + 1))
+    grown += Utf8_Extra(kUpperHalf[static_cast<unsigned char>(text[i]) - 0x80]);
+  if (grown == size) return;
+  text.resize(grown);
+  // Backward: `to` never falls below `from`, and they meet where no upper
+  // half character is left in front.
+  std::size_t from = size, to = grown;
+  while (to != from) {
+    const std::size_t run = Ascii_Run_Before(std::string_view(text).substr(0, from), from);
+    from -= run, to -= run;
+    std::memmove(text.data() + to, text.data() + from, run);
+    const char32_t cp = kUpperHalf[static_cast<unsigned char>(text[--from]) - 0x80];
+    std::string utf8;
+    Append_Utf8(utf8, cp);
+    to -= utf8.size();
+    std::memcpy(text.data() + to, utf8.data(), utf8.size());
+  }
+}
+
 std::string Utf8_To_Cp850(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

@@ -76,8 +76,10 @@ FileStatus Read_Bytes(const std::filesystem::path& path, std::uintmax_t max_byte
   // The whole file in one allocation: the documents are megabytes, and a
   // string grown by doubling would touch (and fault in) twice that.
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0)
-    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), max_bytes)));
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    const auto size = static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), max_bytes));
+    bytes.reserve(size + size / 8 + 64);  // room for the UTF-8 of a text with a few umlauts
+  }
   char buf[65536];
   while (bytes.size() < max_bytes) {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof buf, max_bytes - bytes.size()));
@@ -101,7 +103,8 @@ FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) 
   const FileStatus st = Read_Bytes(path, UINTMAX_MAX, bytes);
   if (st == FileStatus::Ok) {
     Drop_Cr_Of_Cr_Lf(bytes);
-    utf8 = Cp850_To_Utf8(bytes);
+    Cp850_To_Utf8_In_Place(bytes);
+    utf8 = std::move(bytes);
   }
   return st;
 }
@@ -115,7 +118,8 @@ FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_
     bytes.erase(lf == std::string::npos ? 0 : lf + 1);
   }
   Drop_Cr_Of_Cr_Lf(bytes);
-  utf8 = Cp850_To_Utf8(bytes);
+  Cp850_To_Utf8_In_Place(bytes);
+  utf8 = std::move(bytes);
   return FileStatus::Ok;
 }
 
@@ -179,9 +183,10 @@ bool Permits_Writing(const std::filesystem::path& path) {
 
 namespace {
 
-// Write_Text_File of the bytes as they go to disk; `sync` forces the content
-// to the disk before the rename.
-bool Write_File(const std::filesystem::path& path, std::string_view bytes, std::string* error, bool sync) {
+// Write_Text_File with a writer of the bytes as they go to disk (false on a
+// failed write); `sync` forces the content to the disk before the rename.
+bool Write_File(const std::filesystem::path& path, const std::function<bool(int fd)>& write_content,
+                std::string* error, bool sync) {
   const std::filesystem::path target = Save_Target(path);
   // A write-protected file is not replaced (renaming over it would succeed).
   struct stat old {};
@@ -202,7 +207,7 @@ bool Write_File(const std::filesystem::path& path, std::string_view bytes, std::
   if (fd < 0) return Fail(error, "cannot create a temporary file in " + dir.string());
   // The file it replaces keeps its permissions; a new one has the umask's.
   if (replaces) ::fchmod(fd, old.st_mode & 07777);
-  bool ok = Write_All(fd, bytes) && (!sync || ::fsync(fd) == 0);
+  bool ok = write_content(fd) && (!sync || ::fsync(fd) == 0);
   if (::close(fd) != 0) ok = 0;
   if (!ok) {
     Fail(error, "cannot write " + target.string());
@@ -220,15 +225,27 @@ bool Write_File(const std::filesystem::path& path, std::string_view bytes, std::
 }  // namespace
 
 bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
-  return Write_File(path, Encode_For_Disk(utf8), error, true);
+  const std::string bytes = Encode_For_Disk(utf8);
+  return Write_File(path, [&](int fd) { return Write_All(fd, bytes); }, error, true);
 }
 
 bool Write_Derived_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
-  return Write_File(path, Encode_For_Disk(utf8), error, false);
+  const std::string bytes = Encode_For_Disk(utf8);
+  return Write_File(path, [&](int fd) { return Write_All(fd, bytes); }, error, false);
 }
 
-bool Write_Derived_Disk_File(const std::filesystem::path& path, std::string_view disk_bytes, std::string* error) {
-  return Write_File(path, disk_bytes, error, false);
+bool Write_Derived_Disk_File(const std::filesystem::path& path,
+                             const std::function<void(std::string& part)>& next_part, std::string* error) {
+  const auto write_parts = [&](int fd) {
+    std::string part;
+    for (;;) {
+      part.clear();
+      next_part(part);
+      if (part.empty()) return true;
+      if (!Write_All(fd, part)) return false;
+    }
+  };
+  return Write_File(path, write_parts, error, false);
 }
 
 int Remove_Stale_Temporary_Files(const std::filesystem::path& target, std::chrono::seconds min_age) {
