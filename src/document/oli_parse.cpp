@@ -18,16 +18,6 @@ constexpr std::size_t kMaxNumbers = 4096; // numbers read from one line
 constexpr std::size_t kMaxProblems = 200; // problems listed in full
 constexpr std::size_t kMaxCommandText = 40;  // characters of a command quoted in a problem
 
-struct Cursor {
-  std::vector<std::string_view> lines;
-  std::size_t pos = 0;
-
-  bool At_End() const { return pos >= lines.size(); }
-  std::string_view Peek() const { return At_End() ? std::string_view{} : lines[pos]; }
-  std::string_view Take() { return At_End() ? std::string_view{} : lines[pos++]; }
-  int Line_Number() const { return static_cast<int>(pos) + 1; }
-};
-
 // The line of `text` at `start` without its line end (LF, with any CRs
 // before it); `start` moves to the next line. Requires start < text.size().
 std::string_view Next_Line(std::string_view text, std::size_t& start) {
@@ -39,11 +29,40 @@ std::string_view Next_Line(std::string_view text, std::size_t& start) {
   return line;
 }
 
-std::vector<std::string_view> Split_Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start < text.size();) lines.push_back(Next_Line(text, start));
-  return lines;
-}
+// The lines of a text, taken one at a time as the reader goes (a document
+// has tens of thousands: no list of them is made).
+class Cursor {
+ public:
+  explicit Cursor(std::string_view text) : text_(text) { Load(); }
+  bool At_End() const { return !has_line_; }
+  std::string_view Peek() const { return has_line_ ? line_ : std::string_view{}; }
+  std::string_view Take() {
+    if (!has_line_) return {};
+    const std::string_view l = line_;
+    ++pos_;
+    Load();
+    return l;
+  }
+  int Line_Number() const { return static_cast<int>(pos_) + 1; }
+  // How many lines are left, counted up to `max`.
+  std::size_t Left_Up_To(std::size_t max) const {
+    std::size_t n = has_line_ ? 1 : 0;
+    for (std::size_t start = next_; n < max && start < text_.size(); ++n) Next_Line(text_, start);
+    return std::min(n, max);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t next_ = 0;     // where the line after the current one starts
+  std::string_view line_;    // the current line
+  bool has_line_ = false;
+  std::size_t pos_ = 0;      // index of the current line
+
+  void Load() {
+    has_line_ = next_ < text_.size();
+    if (has_line_) line_ = Next_Line(text_, next_);
+  }
+};
 
 bool Is_Blank_Line(std::string_view line) { return Trim(line).empty(); }
 bool Is_Command(std::string_view line) { return !line.empty() && line[0] == '#'; }
@@ -152,7 +171,7 @@ bool Read_Graphic_Command(std::string_view line, OliGraphicCommand& cmd, std::ve
 
 class Reader {
  public:
-  Reader(std::string_view text, OliGraphicReading graphics) : graphics_(graphics) { cur_.lines = Split_Lines(text); }
+  Reader(std::string_view text, OliGraphicReading graphics) : cur_(text), graphics_(graphics) {}
   OliParsed Run();
 
  private:
@@ -239,10 +258,11 @@ bool Reader::Read_Caption(OliCaption& caption, int start_line) {
     Problem(start_line, "block without a valid caption count line skipped");
     return false;
   }
-  const std::size_t left = cur_.lines.size() - cur_.pos;
-  const auto n = [&](double d) { return static_cast<std::size_t>(std::min(d, static_cast<double>(left))); };
-  if (!Read_Text_Lines(n(v[0]), caption.titles) || !Read_Text_Lines(n(v[1]), caption.subtitles) ||
-      !Read_Text_Lines(n(v[2]), caption.notes)) {
+  // Each count bounded by the lines left after the count line.
+  const auto n = [&](double d) { return cur_.Left_Up_To(static_cast<std::size_t>(d)); };
+  const std::size_t titles = n(v[0]), subtitles = n(v[1]), notes = n(v[2]);
+  if (!Read_Text_Lines(titles, caption.titles) || !Read_Text_Lines(subtitles, caption.subtitles) ||
+      !Read_Text_Lines(notes, caption.notes)) {
     Problem(start_line, "caption cut short by a command line");
     return false;
   }
@@ -312,8 +332,8 @@ void Reader::Read_Table(int line) {
     Problem(line, "table without a valid column line skipped");
     return Skip_To_Next_Command();
   }
-  const std::size_t left = cur_.lines.size() - cur_.pos;
-  const auto count = [&](double d) { return static_cast<std::size_t>(std::clamp(d, 0.0, static_cast<double>(left))); };
+  // Each count bounded by the lines left after the column line.
+  const auto count = [&](double d) { return cur_.Left_Up_To(static_cast<std::size_t>(std::max(d, 0.0))); };
   const std::size_t h = count(v[0]), u = count(v[1]), n = count(v[4]);
   if (n > 0) {
     std::vector<double> r;
@@ -347,9 +367,9 @@ void Reader::Read_Table(int line) {
 bool Reader::Read_Commands(std::vector<OliGraphicCommand>& out, int start_line) {
   // The list takes its size at once: a drawing has thousands of commands,
   // and a vector grown by doubling would move them all several times.
-  std::size_t ahead = cur_.pos;
-  while (ahead < cur_.lines.size() && !Is_Command(cur_.lines[ahead]) && Trim(cur_.lines[ahead]) != "0") ++ahead;
-  out.reserve(out.size() + (ahead - cur_.pos));
+  Cursor ahead = cur_;
+  while (!ahead.At_End() && !Is_Command(ahead.Peek()) && Trim(ahead.Peek()) != "0") ahead.Take();
+  out.reserve(out.size() + static_cast<std::size_t>(ahead.Line_Number() - cur_.Line_Number()));
   while (!cur_.At_End()) {
     const std::string_view l = cur_.Peek();
     if (Is_Command(l)) break;
