@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "host/out_printf.h"
 #include "host/text_scan.h"
@@ -125,6 +126,23 @@ bool Next_Number(std::string_view line, std::size_t& i, double& v) {
   }
   i = j;
   return true;
+}
+
+// The code of a graphic command line as Read_Graphic_Command reads it;
+// none when the line does not start with a number. A code of one to four
+// digits before a blank (nearly every line) is read as it stands.
+std::optional<int> Command_Code(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && Is_Blank(line[i])) ++i;
+  if (i < line.size() && line[i] >= '1' && line[i] <= '9') {
+    int code = 0;
+    std::size_t j = i;
+    for (; j < line.size() && j < i + 4 && line[j] >= '0' && line[j] <= '9'; ++j) code = code * 10 + (line[j] - '0');
+    if (j == line.size() || Is_Blank(line[j])) return code;
+  }
+  double v = 0;
+  if (!Next_Number(line, i, v)) return std::nullopt;
+  return static_cast<int>(v);
 }
 
 // Reads the leading numbers of a line, up to the first token that is not a
@@ -404,18 +422,17 @@ bool Reader::Keep_Commands_As_Text(OliGraphic& g, int start_line) {
     cur_.Take();
     last = l.data() + l.size();
     if (Is_Blank_Line(l)) continue;
-    std::size_t i = 0;
-    double code = 0;
-    if (!Next_Number(l, i, code)) {
+    const std::optional<int> code = Command_Code(l);
+    if (!code) {
       Problem(n, "unreadable graphic command skipped:", Trim(l));
       continue;
     }
-    if (static_cast<int>(code) == 0) {
+    if (*code == 0) {
       keep();
       return true;
     }
     OliGraphicCommand cmd;
-    if (static_cast<int>(code) == 27 && Read_Graphic_Command(l, cmd, numbers_)) g.commands.push_back(std::move(cmd));
+    if (*code == 27 && Read_Graphic_Command(l, cmd, numbers_)) g.commands.push_back(std::move(cmd));
   }
   keep();
   Problem(start_line, "graphic without its end line");
