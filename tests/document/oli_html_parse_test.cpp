@@ -197,11 +197,11 @@ TEST(OliParse, ExtremeCountsAndNumbers) {
 // (blank, unreadable and odd-coded lines, a picture, a list cut short).
 TEST(OliParse, CommandsKeptAsTextReadAsTheCommandsThemselves) {
   const std::string docs[] = {
-      "#SHOWGRAFIC\n0 0 0\n-1\n 0 0 17.5 2.4\n6 0.1\r\n\n 1 1.9 0.6 8.85 0.6\n  \t\n"
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0 0 17.5 2.4\n6 0.1\r\n\n 1 1.9 0.6 8.85 0.6\n  \t\n"
       " 9 2.0 0.6 8.75 0.6 210 «5.00»\nkaputt 1 2\n-1 5\n0x1B 3\n12345 1\n1e2 7\n"
-      "27 0 0 %%FONT%%\\Lager.ocm\n 0\n#SHOWGRAFIC\n0 0 0\n-1\n 0 0 5 5\n0\n",
-      "#SHOWGRAFIC\n1 0 0\n Titel\n-2\n 0 710 721 0\n50 0 0 255\n 1 0 0 1 1\n",  // no end line
-      "#SHOWGRAFIC\n0 0 0\n-1\n 0 0 5 5\n 1 0 0 1 1\n#SETYPOS\n1 0.5\n",          // cut by a command
+      "27 0 0 %%FONT%%\\Lager.ocm\n 0\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0 0 5 5\n0\n",
+      "#SHOWGRAFIC\n1 0 0\n Titel\n0 0 0\n-2\n 0 710 721 0\n50 0 0 255\n 1 0 0 1 1\n",  // no end line
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0 0 5 5\n 1 0 0 1 1\n#SETYPOS\n1 0.5\n",          // cut by a command
   };
   for (const std::string& doc : docs) {
     const OliParsed all = Parse_Oli_Document(doc);
