@@ -110,13 +110,16 @@ bool Parse_Number(std::string_view tok, double& value) {
 // Reads the number token at or after line[i] (after blanks) and moves i
 // past it. Returns false, i after the blanks, at a token that is no number.
 // Graphic lines are almost all plain decimals, so each token is read where
-// it stands (Read_Real_Prefix, one pass) and taken when it ends at a blank;
+// it stands (Read_Plain_Decimal, else Read_Real_Prefix: one pass) and taken
+// when it ends at a blank;
 // only the others (hexadecimal, junk) are cut out and read by Parse_Number,
 // which gives the same value for every token the first way takes.
 bool Next_Number(std::string_view line, std::size_t& i, double& v) {
   while (i < line.size() && Is_Blank(line[i])) ++i;
   if (i == line.size()) return false;
-  std::size_t j = i + Read_Real_Prefix(line.substr(i), v);
+  const char* end = line.data() + line.size();
+  const char* plain = Read_Plain_Decimal(line.data() + i, end, v);
+  std::size_t j = plain ? static_cast<std::size_t>(plain - line.data()) : i + Read_Real_Prefix(line.substr(i), v);
   if (j > i && (j == line.size() || Is_Blank(line[j]))) {
     v = std::clamp(v, -kMaxMagnitude, kMaxMagnitude);
   } else {
