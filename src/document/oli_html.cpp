@@ -765,9 +765,9 @@ bool Write_Document_Page(const OliParsed& parsed, std::size_t expected_bytes, co
 
 std::string Render_Oli_Html(std::string_view document, const HtmlOptions& options, const PictureLibrary& lib,
                             std::vector<std::string>* notices) {
-  const OliParsed parsed = Parse_Oli_Document(document);
+  const OliParsed parsed = Parse_Oli_Document(document, OliGraphicReading::Text_For_Display);
   std::vector<std::string> own;
-  return Renderer(options, lib).Run(parsed, notices ? *notices : own);
+  return Renderer(options, lib, document.size()).Run(parsed, notices ? *notices : own);
 }
 
 std::filesystem::path Html_Path_For(const std::filesystem::path& oli) {
