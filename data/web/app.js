@@ -789,7 +789,7 @@ function render(v) {
   document.title = v.frame_title ? 'KV-TOLP2 – ' + v.frame_title : 'KV-TOLP2';
   const focusedId = document.activeElement && document.activeElement.closest('[data-id]') ?
     document.activeElement.closest('[data-id]').dataset.id : null;
-  const typed = typedText(document.activeElement);
+  const typed = typedText(document.activeElement) || selectionIn(document.activeElement);
   state.redrawing = true;
   let shown;
   try { shown = renderView(v, focusedId, typed); } finally { state.redrawing = false; }
@@ -802,6 +802,15 @@ function render(v) {
 function typedText(a) {
   if (!a || !a.dataset || a.dataset.original === undefined || a.dataset.committed ||
       a.value === a.dataset.original) return null;
+  return { value: a.value, original: a.dataset.original, start: a.selectionStart, end: a.selectionEnd };
+}
+
+// Where the caret and selection stand in a focused field the user has not
+// typed into: a redraw keeps them, so that text selected to be overwritten
+// is still overwritten by what is typed next.
+function selectionIn(a) {
+  if (!a || !a.dataset || a.dataset.original === undefined || a.dataset.committed ||
+      typeof a.selectionStart !== 'number') return null;
   return { value: a.value, original: a.dataset.original, start: a.selectionStart, end: a.selectionEnd };
 }
 
@@ -826,8 +835,8 @@ function renderView(v, focusedId, typed) {
     const again = document.querySelector(`${at} input, ${at} select, ${at} textarea`);
     if (again) {
       again.focus();
-      // Typing that a redraw overtook stays in the field, unless the program
-      // changed the field's value meanwhile.
+      // Typing that a redraw overtook stays in the field, and so does the
+      // selection, unless the program changed the field's value meanwhile.
       if (typed && again.dataset.original === typed.original) {
         again.value = typed.value;
         again.setSelectionRange(typed.start, typed.end);
