@@ -2,6 +2,7 @@
 // the lower half is ASCII. Used at every file boundary (see text_file.h).
 #include "host/codec_cp850.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -70,11 +71,30 @@ char32_t Next_Code_Point(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+// The upper half ordered by code point, for the way back: a document has
+// thousands of umlauts, guillemets and box glyphs, each looked up here.
+struct UpperHalfEntry {
+  char32_t cp;
+  unsigned char byte;
+};
+
+constexpr std::array<UpperHalfEntry, 128> kByCodePoint = [] {
+  std::array<UpperHalfEntry, 128> t{};
+  for (std::size_t k = 0; k < t.size(); ++k) t[k] = {kUpperHalf[k], static_cast<unsigned char>(0x80 + k)};
+  std::sort(t.begin(), t.end(), [](const UpperHalfEntry& a, const UpperHalfEntry& b) { return a.cp < b.cp; });
+  return t;
+}();
+
+static_assert(std::adjacent_find(kByCodePoint.begin(), kByCodePoint.end(),
+                                 [](const UpperHalfEntry& a, const UpperHalfEntry& b) { return a.cp == b.cp; }) ==
+                  kByCodePoint.end(),
+              "every byte of the upper half stands for a character of its own");
+
 // The CP850 byte of a code point of the upper half; '?' for one CP850 lacks.
 char Cp850_Byte(char32_t cp) {
-  for (std::size_t k = 0; k < kUpperHalf.size(); ++k)
-    if (kUpperHalf[k] == cp) return static_cast<char>(0x80 + k);
-  return '?';
+  const auto it = std::lower_bound(kByCodePoint.begin(), kByCodePoint.end(), cp,
+                                   [](const UpperHalfEntry& e, char32_t c) { return e.cp < c; });
+  return it != kByCodePoint.end() && it->cp == cp ? static_cast<char>(it->byte) : '?';
 }
 
 }  // namespace
@@ -163,9 +183,7 @@ void Cp850_To_Utf8_In_Place(std::string& text) {
   }
 }
 
-std::string Utf8_To_Cp850(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+void Append_Utf8_As_Cp850(std::string& out, std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const std::size_t run = Ascii_Run(utf8, i);
@@ -173,6 +191,12 @@ std::string Utf8_To_Cp850(std::string_view utf8) {
     i += run;
     if (i < utf8.size()) out += Cp850_Byte(Next_Code_Point(utf8, i));
   }
+}
+
+std::string Utf8_To_Cp850(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  Append_Utf8_As_Cp850(out, utf8);
   return out;
 }
 

@@ -22,6 +22,9 @@ void Cp850_To_Utf8_In_Place(std::string& text);
 // malformed UTF-8 sequence, becomes '?'.
 std::string Utf8_To_Cp850(std::string_view utf8);
 
+// Utf8_To_Cp850 appended to `out`.
+void Append_Utf8_As_Cp850(std::string& out, std::string_view utf8);
+
 // True when every character of the UTF-8 text is one CP850 holds and the
 // text is well-formed: Cp850_To_Utf8(Utf8_To_Cp850(t)) then gives t back.
 [[nodiscard]] bool Is_Cp850_Text(std::string_view utf8);

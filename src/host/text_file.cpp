@@ -15,23 +15,16 @@
 
 namespace kv {
 
-// Line ends are converted a line at a time (memchr), not byte by byte. A
-// text that is all ASCII (the HTML pages) is its own CP850 and is not copied
-// for the code page.
+// One pass, a line at a time (memchr): the code page within the line
+// (ASCII runs copied as they stand), then CR LF.
 std::string Encode_For_Disk(std::string_view utf8) {
-  std::string converted;
-  std::string_view cp = utf8;
-  if (Ascii_Run(utf8, 0) != utf8.size()) {
-    converted = Utf8_To_Cp850(utf8);
-    cp = converted;
-  }
   std::string out;
-  out.reserve(cp.size() + cp.size() / 16);
+  out.reserve(utf8.size() + utf8.size() / 16);
   std::size_t i = 0;
-  while (i < cp.size()) {
-    const void* lf = std::memchr(cp.data() + i, '\n', cp.size() - i);
-    const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - cp.data()) : cp.size();
-    out.append(cp, i, end - i);
+  while (i < utf8.size()) {
+    const void* lf = std::memchr(utf8.data() + i, '\n', utf8.size() - i);
+    const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - utf8.data()) : utf8.size();
+    Append_Utf8_As_Cp850(out, utf8.substr(i, end - i));
     if (lf) out += "\r\n";
     i = end + 1;
   }

@@ -61,6 +61,26 @@ TEST(Codec, TheConversionInPlaceGivesTheSameText) {
   }
 }
 
+// The disk form converts line by line: the same bytes as the code page of
+// the whole text with every LF then made CR LF, for texts of any bytes
+// (malformed and cut UTF-8 sequences before line ends included).
+TEST(Codec, TheDiskFormIsTheCodePageWithCrLf) {
+  std::mt19937 random(1252);
+  std::uniform_int_distribution<int> byte(0, 255), run(0, 30);
+  const std::string pieces[] = {"\n", "\u00FC", "\u256C", "\u20AC", "\xC3", "\xE2\x95", "\r\n"};
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+  for (int k = 0; k < 2000; ++k) {
+    std::string text;
+    for (int p = 0; p < k % 9; ++p) {
+      text.append(static_cast<std::size_t>(run(random)), 'x');
+      text += k % 2 ? pieces[piece(random)] : std::string(1, static_cast<char>(byte(random)));
+    }
+    std::string want;
+    for (char c : Utf8_To_Cp850(text)) want += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(Encode_For_Disk(text), want);
+  }
+}
+
 TEST(Codec, CharactersOutsideCp850AndBrokenUtf8BecomeQuestionMarks) {
   EXPECT_EQ(Utf8_To_Cp850("5 €"), "5 ?");
   EXPECT_EQ(Utf8_To_Cp850("a\xC3"), "a?");         // truncated sequence
