@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <set>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -99,7 +100,7 @@ class Renderer {
   std::string Run(const OliParsed& doc, std::vector<std::string>& notices);
   // Run in two parts: the body, then the head of the page before it (which
   // needs what the body found: page titles, contents). The page is
-  // Page_Head() + Body() + PAGE_END.
+  // Page_Head() + Body() + kPageEnd.
   void Render_Body(const OliParsed& doc, std::vector<std::string>& notices);
   std::string Page_Head(const OliParsed& doc, const std::vector<std::string>& notices) const;
   const std::string& Body() const { return body_; }
@@ -325,7 +326,7 @@ void Renderer::Table(std::string& out, const OliTable& t, const std::vector<Mark
   }
   const bool plain = t.headings.empty() && t.units.empty() && t.rules.empty();
   out += plain ? "<div class=\"grid plain\" style=\"width:" : "<div class=\"grid\" style=\"width:";
-  const double width = width_ch - 0.6;
+  const double width = width_ch - 0.6;  // the grid's characters; the style adds the margin back
   Num_Cm(out, width + 0.6);
   out += "ch\">\n";
   const std::size_t head = t.headings.size() + t.units.size();
@@ -725,6 +726,26 @@ void Append_Disk_Html(std::string& out, std::string_view utf8) {
   }
 }
 
+// Writes the pieces of a page, one after the other, in their disk form.
+// They go out in parts of about 64 KiB, each cut before the first byte of a
+// character, so that none is split.
+bool Write_Page(const std::filesystem::path& html, std::span<const std::string_view> pieces, std::string* error) {
+  std::size_t piece = 0, at = 0;
+  const auto next_part = [&](std::string& part) {
+    constexpr std::size_t kPart = 64 << 10;
+    while (part.size() < kPart && piece < pieces.size()) {
+      const std::string_view rest = pieces[piece].substr(at);
+      std::size_t n = std::min(rest.size(), kPart);
+      const auto inside = [&](std::size_t i) { return (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80; };
+      for (int back = 0; back < 3 && n < rest.size() && inside(n); ++back) --n;  // a character has at most 3 more bytes
+      Append_Disk_Html(part, rest.substr(0, n));
+      at += n;
+      if (at == pieces[piece].size()) ++piece, at = 0;
+    }
+  };
+  return Write_Derived_Disk_File(html, next_part, error);
+}
+
 // The page of a parsed document (its drawings may be kept as text, which
 // must then still be there) and the notices of what it lacks, written
 // beside the document. `expected_bytes` (the document's length) sizes the
@@ -742,23 +763,8 @@ bool Write_Document_Page(const OliParsed& parsed, std::size_t expected_bytes, co
   Renderer renderer(dated, lib, expected_bytes + expected_bytes / 4);
   renderer.Render_Body(parsed, said);
   const std::string head = renderer.Page_Head(parsed, said);
-  // The page goes out in parts of about 64 KiB, each cut before the first
-  // byte of a character, so that none is split.
   const std::string_view pieces[] = {head, renderer.Body(), kPageEnd};
-  std::size_t piece = 0, at = 0;
-  const auto next_part = [&](std::string& part) {
-    constexpr std::size_t kPart = 64 << 10;
-    while (part.size() < kPart && piece < std::size(pieces)) {
-      const std::string_view rest = pieces[piece].substr(at);
-      std::size_t n = std::min(rest.size(), kPart);
-      const auto inside = [&](std::size_t i) { return (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80; };
-      for (int back = 0; back < 3 && n < rest.size() && inside(n); ++back) --n;  // a character has at most 3 more bytes
-      Append_Disk_Html(part, rest.substr(0, n));
-      at += n;
-      if (at == pieces[piece].size()) ++piece, at = 0;
-    }
-  };
-  return Write_Derived_Disk_File(Html_Path_For(oli), next_part, error);
+  return Write_Page(Html_Path_For(oli), pieces, error);
 }
 
 }  // namespace
