@@ -64,8 +64,7 @@ const char* Non_Finite_Element_Value(const FrameElement& e) {
 std::string Non_Finite_Reaction(const WorkingData& work) {
   for (const FrameNode& n : work.nodes) {
     if (!All_Finite(n.reactions_x) || !All_Finite(n.reactions_z)) {
-      const char letter = static_cast<char>('A' + (n.support_number >= 0 && n.support_number < 26 ? n.support_number : 0));
-      return std::string("Auflager ") + letter + ": Auflagerkraft nicht endlich";
+      return std::string("Auflager ") + Support_Letter(n.support_number) + ": Auflagerkraft nicht endlich";
     }
   }
   if (!All_Finite(work.R)) return "Tragwerk: Verschiebungen nicht endlich";
