@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 
 #include "analysis/banded_solver.h"
 
@@ -115,19 +114,30 @@ double Third_Derivative(const SampleShape& sh, const double* d) {
   return h3;
 }
 
-// w, M and V at a sample of an element (Hermite shape plus the particular
-// solution of the uniform load q); h3 from Third_Derivative.
-void Element_State(double EI, const SampleShape& sh, double q, const double* d, double h3, double& w, double& M,
-                   double& V) {
-  const double L = sh.L, t = sh.t;
-  double h = 0, h2 = 0;
-  for (int k = 0; k < 4; ++k) {
-    h += sh.N[k] * d[k];
-    h2 += sh.N2[k] * d[k];
+// w, M and V at the samples [k0, k1) of element e (Hermite shape plus the
+// particular solution of the uniform load q), with the element's
+// displacements d. Without a load (kLoaded false, q == 0) the particular
+// parts are signed zeros, and a zero divided by the positive 24 EI or 12 is
+// the same zero: that loop leaves out the two divisions per sample (the
+// slowest operations here) and gives the same bits.
+template <bool kLoaded>
+void Element_States(double EI, const SampleShape* shapes, std::size_t k0, std::size_t k1, double q, const double* d,
+                    BeamCaseResult& res) {
+  const double h3 = Third_Derivative(shapes[k0], d);
+  for (std::size_t k = k0; k < k1; ++k) {
+    const SampleShape& sh = shapes[k];
+    const double L = sh.L, t = sh.t;
+    double h = 0, h2 = 0;
+    for (int j = 0; j < 4; ++j) {
+      h += sh.N[j] * d[j];
+      h2 += sh.N2[j] * d[j];
+    }
+    const double w_p = q * t * t * (L - t) * (L - t);
+    const double M_p = q * sh.m_shape;
+    res.w[k] = h + (kLoaded ? w_p / (24 * EI) : w_p);
+    res.M[k] = -EI * h2 - (kLoaded ? M_p / 12 : M_p);
+    res.V[k] = -EI * h3 + q * sh.v_shape;
   }
-  w = h + q * t * t * (L - t) * (L - t) / (24 * EI);
-  M = -EI * h2 - q * sh.m_shape / 12;
-  V = -EI * h3 + q * sh.v_shape;
 }
 
 }  // namespace
@@ -179,16 +189,17 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     res.w.resize(m);
     res.M.resize(m);
     res.V.resize(m);
-    std::size_t e_h3 = SIZE_MAX;  // the element h3 belongs to
-    double h3 = 0;
-    for (std::size_t k = 0; k < m; ++k) {
-      const std::size_t e = static_cast<std::size_t>(samples.element[k]);
+    // The samples of one element follow each other: element by element.
+    for (std::size_t k0 = 0; k0 < m;) {
+      const std::size_t e = static_cast<std::size_t>(samples.element[k0]);
+      std::size_t k1 = k0 + 1;
+      while (k1 < m && static_cast<std::size_t>(samples.element[k1]) == e) ++k1;
       const double q = e < cases[c].element_q.size() ? cases[c].element_q[e] : 0.0;
-      if (e != e_h3) {
-        h3 = Third_Derivative(shapes[k], d + 2 * e);
-        e_h3 = e;
-      }
-      Element_State(EI, shapes[k], q, d + 2 * e, h3, res.w[k], res.M[k], res.V[k]);
+      if (q == 0)
+        Element_States<false>(EI, shapes.data(), k0, k1, q, d + 2 * e, res);
+      else
+        Element_States<true>(EI, shapes.data(), k0, k1, q, d + 2 * e, res);
+      k0 = k1;
     }
   }
   return true;

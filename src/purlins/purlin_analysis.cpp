@@ -40,19 +40,37 @@ void Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, double L
   }
 }
 
+// The smallest of lo[0..m) and the largest of hi[0..m), each together with 0,
+// into `mn` and `mx`. Two running extremes (even and odd samples) let the
+// successive comparisons overlap; the smallest and the largest value of a
+// set do not depend on the order they are taken in (a zero stays the +0 it
+// starts from, since -0 is not below +0).
+void Range_Of(const std::vector<double>& lo, const std::vector<double>& hi, std::size_t m, double& mn, double& mx) {
+  double mn0 = 0, mn1 = 0, mx0 = 0, mx1 = 0;
+  std::size_t k = 0;
+  for (; k + 1 < m; k += 2) {
+    mn0 = std::min(mn0, lo[k]);
+    mn1 = std::min(mn1, lo[k + 1]);
+    mx0 = std::max(mx0, hi[k]);
+    mx1 = std::max(mx1, hi[k + 1]);
+  }
+  if (k < m) {
+    mn0 = std::min(mn0, lo[k]);
+    mx0 = std::max(mx0, hi[k]);
+  }
+  mn = std::min(mn0, mn1);
+  mx = std::max(mx0, mx1);
+}
+
 // Extremes over the samples of (lower, upper) arrays, starting at 0.
 PurlinExtremeValues Extremes_Of(const std::vector<double>& w_lo, const std::vector<double>& w_hi,
                                 const std::vector<double>& M_lo, const std::vector<double>& M_hi,
                                 const std::vector<double>& V_lo, const std::vector<double>& V_hi) {
   PurlinExtremeValues e;
-  for (std::size_t k = 0; k < M_lo.size(); ++k) {
-    e.w_min = std::min(e.w_min, w_lo[k]);
-    e.w_max = std::max(e.w_max, w_hi[k]);
-    e.M_min = std::min(e.M_min, M_lo[k]);
-    e.M_max = std::max(e.M_max, M_hi[k]);
-    e.V_min = std::min(e.V_min, V_lo[k]);
-    e.V_max = std::max(e.V_max, V_hi[k]);
-  }
+  const std::size_t m = M_lo.size();
+  Range_Of(w_lo, w_hi, m, e.w_min, e.w_max);
+  Range_Of(M_lo, M_hi, m, e.M_min, e.M_max);
+  Range_Of(V_lo, V_hi, m, e.V_min, e.V_max);
   return e;
 }
 
@@ -126,31 +144,56 @@ std::vector<int> Sample_Spans(const Purlin& p, const PurlinResult& r, const Beam
   return out;
 }
 
-void Fill_Envelope(const PurlinResult& r, int kind, int dir, PurlinEnvelope& env) {
-  const std::size_t m = r.samples.size();
-  for (auto* v : {&env.w_min, &env.w_max, &env.M_min, &env.M_max, &env.V_min, &env.V_max}) v->assign(m, 0.0);
-  const bool additive = kind == ACTION_N;
-  for (const PurlinLoadCase& c : r.load_cases) {
-    if (c.action_kind != kind) continue;
-    const PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];
-    if (d.M.size() != m) continue;
-    const std::pair<const std::vector<double>*, std::pair<std::vector<double>*, std::vector<double>*>> parts[3] = {
-        {&d.w, {&env.w_min, &env.w_max}}, {&d.M, {&env.M_min, &env.M_max}}, {&d.V, {&env.V_min, &env.V_max}}};
-    for (const auto& [src, dst] : parts)
-      for (std::size_t k = 0; k < m; ++k) {
-        const double v = (*src)[k];
-        if (additive) {  // the other side adds -0.0: unchanged, without a branch
-          (*dst.first)[k] += v < 0 ? v : -0.0;
-          (*dst.second)[k] += v < 0 ? -0.0 : v;
-        } else {
-          (*dst.first)[k] = std::min((*dst.first)[k], v);
-          (*dst.second)[k] = std::max((*dst.second)[k], v);
-        }
+// The envelope of one value (w, M or V) over the arrays `src` at every
+// sample, starting at 0: the smallest and largest value, or for an additive
+// action the sums of the negative and of the positive values in the cases'
+// order (the other side adds -0.0: unchanged, without a branch). Sample by
+// sample over all cases, so each envelope value is written once.
+void Envelope_Of(const std::vector<const double*>& src, bool additive, std::size_t m, std::vector<double>& lo,
+                 std::vector<double>& hi) {
+  lo.resize(m);
+  hi.resize(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    double a = 0, b = 0;
+    if (additive) {
+      for (const double* v : src) {
+        a += v[k] < 0 ? v[k] : -0.0;
+        b += v[k] < 0 ? -0.0 : v[k];
       }
+    } else {
+      for (const double* v : src) {
+        a = std::min(a, v[k]);
+        b = std::max(b, v[k]);
+      }
+    }
+    lo[k] = a;
+    hi[k] = b;
   }
+}
+
+void Fill_Envelope(const PurlinResult& r, int kind, int dir, std::vector<const double*>& src, PurlinEnvelope& env) {
+  const std::size_t m = r.samples.size();
+  const bool additive = kind == ACTION_N;
+  const auto part = [&](std::vector<double> PurlinCaseDirection::*value, std::vector<double>& lo,
+                        std::vector<double>& hi) {
+    src.clear();
+    for (const PurlinLoadCase& c : r.load_cases) {
+      const PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];
+      if (c.action_kind == kind && d.M.size() == m) src.push_back((d.*value).data());
+    }
+    Envelope_Of(src, additive, m, lo, hi);
+  };
+  part(&PurlinCaseDirection::w, env.w_min, env.w_max);
+  part(&PurlinCaseDirection::M, env.M_min, env.M_max);
+  part(&PurlinCaseDirection::V, env.V_min, env.V_max);
   const PurlinExtremeValues& e = env.ext =
       Extremes_Of(env.w_min, env.w_max, env.M_min, env.M_max, env.V_min, env.V_max);
   env.no_effect = e.V_min > -kNoShear && e.V_max < kNoShear;
+  // x * 0 is a zero for every finite x and NaN for an infinite or NaN x.
+  double zero = 0;
+  for (const auto* v : {&env.w_min, &env.w_max, &env.M_min, &env.M_max, &env.V_min, &env.V_max})
+    for (double x : *v) zero += x * 0.0;
+  env.finite = zero == 0;
 }
 
 // A wind or snow case stays relevant only where one of its values is the
@@ -264,6 +307,7 @@ bool Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& 
 
 void Build_Purlin_Extremes(PurlinResult& r) {
   std::size_t n = 0;  // the extremes filled so far; the arrays of any others are reused
+  std::vector<const double*> src;  // scratch: the case arrays of one envelope
   for (int kind = ACTION_M; kind <= ACTION_S; ++kind) {
     if (r.cases_per_action[static_cast<std::size_t>(kind)] == 0) continue;
     if (n == r.extremes.size()) r.extremes.emplace_back();
@@ -276,7 +320,7 @@ void Build_Purlin_Extremes(PurlinResult& r) {
         env = PurlinEnvelope{};
         continue;
       }
-      Fill_Envelope(r, kind, dir, env);
+      Fill_Envelope(r, kind, dir, src, env);
       if (kind != ACTION_W && kind != ACTION_S) continue;
       for (PurlinLoadCase& c : r.load_cases) {
         PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];

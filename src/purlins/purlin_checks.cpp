@@ -69,6 +69,33 @@ std::vector<Term> Combination_Terms(const ActionTable& actions, const PurlinResu
   return terms;
 }
 
+// A term of factor zero adds a signed zero at most (its envelope being
+// finite): it may turn a design value -0 into +0, never change a magnitude.
+// The utilisations read magnitudes only (|M|, |V|, their resultant), so for
+// them such terms are left out.
+void Drop_Zero_Terms(std::vector<Term>& terms) {
+  std::erase_if(terms, [](const Term& t) { return t.factor == 0 && t.env->finite; });
+}
+
+bool Same_Terms(const std::vector<Term>& a, const std::vector<Term>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].env != b[i].env || a[i].factor != b[i].factor) return false;
+  return true;
+}
+
+// The terms of both directions of one combination, zero terms left out.
+using TermPair = std::array<std::vector<Term>, 2>;
+
+// The combination's terms equal those of one already evaluated: it gives
+// the same design values, utilisations and maximum, so it is skipped (the
+// first combination of equal utilisation is the one named).
+bool Seen_Before(const std::vector<TermPair>& seen, const TermPair& t) {
+  for (const TermPair& s : seen)
+    if (Same_Terms(s[0], t[0]) && Same_Terms(s[1], t[1])) return true;
+  return false;
+}
+
 // The design envelope of one direction at every sample, one array per value.
 struct DesignArrays {
   std::vector<double> M_min, M_max, V_min, V_max;
@@ -148,6 +175,40 @@ double State_Utilisation(int mask, const Section& sec, const Design& h, const De
   double u = Larger_Magnitude(d.M_min, d.M_max) / W / fm;
   if (with_shear) u = std::max(u, Larger_Magnitude(d.V_min, d.V_max) / sec.A_v / fv);
   return u;
+}
+
+// One direction: the utilisation of a design state grows with the larger
+// magnitude of M and of V (each divided by positive constants, and a
+// rounded division keeps the order of its operands), so within one k_mod
+// level the largest utilisation over the combinations is that of the
+// largest magnitudes. Folds the magnitudes of one combination's design
+// envelope `d` into the level's largest (`first`: the level's first
+// combination starts them) and returns the largest magnitudes of this
+// combination over all samples, for the governing combination.
+Design Fold_Magnitudes(const DesignArrays& d, std::size_t m, bool first, std::vector<double>& level_M,
+                       std::vector<double>& level_V) {
+  level_M.resize(m);
+  level_V.resize(m);
+  double M = 0, V = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    const double mk = Larger_Magnitude(d.M_min[k], d.M_max[k]);
+    const double vk = Larger_Magnitude(d.V_min[k], d.V_max[k]);
+    level_M[k] = first ? mk : std::max(level_M[k], mk);
+    level_V[k] = first ? vk : std::max(level_V[k], vk);
+    M = std::max(M, mk);
+    V = std::max(V, vk);
+  }
+  return {M, M, V, V};
+}
+
+// The utilisation of the largest magnitudes of a k_mod level into `util`.
+void Level_Utilisation(int mask, const Section& sec, const std::vector<double>& level_M,
+                       const std::vector<double>& level_V, double fm, double fv, bool with_shear,
+                       std::vector<double>& util) {
+  for (std::size_t k = 0; k < util.size() && k < level_M.size(); ++k) {
+    const Design d{level_M[k], level_M[k], level_V[k], level_V[k]};
+    util[k] = std::max(util[k], State_Utilisation(mask, sec, d, d, fm, fv, with_shear, 0.0));
+  }
 }
 
 void Finish(PurlinCheck& c) {
@@ -256,30 +317,46 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
   out.governing_actions.clear();
   if (h_on) Permanent_Part(gh, fg, m, gh_part);
   if (v_on) Permanent_Part(gv, fg, m, gv_part);
+  std::vector<double> level_M, level_V;  // one direction: the largest magnitudes of a k_mod level
+  std::vector<TermPair> seen;             // the combinations of a level evaluated so far
   for (std::size_t g = 0; g < levels.size(); ++g) {
     const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
     std::vector<int> leadings = admitted;
     if (leadings.empty()) leadings.push_back(-1);
+    const double fm = strengths[g].first, fv = strengths[g].second;
+    bool first = true;  // the level's first combination
+    seen.clear();
     for (int leading : leadings) {
-      const std::vector<Term> th = h_on ? Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_H)
-                                        : std::vector<Term>{};
-      const std::vector<Term> tv = v_on ? Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_V)
-                                        : std::vector<Term>{};
-      if (h_on) Combine(gh_part, th, m, dh);
-      if (v_on) Combine(gv_part, tv, m, dv);
-      for (std::size_t k = 0; k < m; ++k) {
-        const Design h = h_on ? dh.At(k) : Design{};
-        const Design v = v_on ? dv.At(k) : Design{};
-        const double u = State_Utilisation(r.direction_mask, sec, h, v, strengths[g].first, strengths[g].second,
-                                           with_shear, out.util[k]);
-        out.util[k] = std::max(out.util[k], u);
-        if (u > governing) {
-          governing = u;
-          out.governing_leading = leading;
-          out.governing_actions = admitted;
+      TermPair t;
+      for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V})
+        if (r.direction_mask & (1 << dir)) {
+          t[static_cast<std::size_t>(dir)] = Combination_Terms(actions, r, situation, admitted, leading, dir);
+          Drop_Zero_Terms(t[static_cast<std::size_t>(dir)]);
         }
+      if (Seen_Before(seen, t)) continue;
+      seen.push_back(t);
+      if (h_on) Combine(gh_part, t[PURLIN_DIR_H], m, dh);
+      if (v_on) Combine(gv_part, t[PURLIN_DIR_V], m, dv);
+      double u_combination = 0;  // the combination's largest utilisation
+      if (h_on && v_on) {
+        for (std::size_t k = 0; k < m; ++k) {
+          const double u = State_Utilisation(r.direction_mask, sec, dh.At(k), dv.At(k), fm, fv, with_shear,
+                                             out.util[k]);
+          out.util[k] = std::max(out.util[k], u);
+          u_combination = std::max(u_combination, u);
+        }
+      } else {
+        const Design largest = Fold_Magnitudes(h_on ? dh : dv, m, first, level_M, level_V);
+        u_combination = State_Utilisation(r.direction_mask, sec, largest, largest, fm, fv, with_shear, 0.0);
+        first = false;
+      }
+      if (u_combination > governing) {
+        governing = u_combination;
+        out.governing_leading = leading;
+        out.governing_actions = admitted;
       }
     }
+    if (!(h_on && v_on)) Level_Utilisation(r.direction_mask, sec, level_M, level_V, fm, fv, with_shear, out.util);
   }
   Finish(out);
   out.governing = Governing_State(actions, r, situation, sec, levels, strengths, with_shear, out);
@@ -416,10 +493,18 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
   const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
   const std::vector<double>& wg_h = r.load_cases[0].dir[PURLIN_DIR_H].w;
   const std::vector<double>& wg_v = r.load_cases[0].dir[PURLIN_DIR_V].w;
-  std::vector<std::array<std::vector<Term>, 2>> terms;
-  for (int leading : leadings)
-    terms.push_back({h_on ? Deflection_Terms(actions, s, r, q.terms, PURLIN_DIR_H, leading) : std::vector<Term>{},
-                     v_on ? Deflection_Terms(actions, s, r, q.terms, PURLIN_DIR_V, leading) : std::vector<Term>{}});
+  // The resultant reads magnitudes only: zero terms are left out, and a
+  // leading action whose terms equal an earlier one's gives nothing new.
+  std::vector<TermPair> terms;
+  for (int leading : leadings) {
+    TermPair t;
+    for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V})
+      if (r.direction_mask & (1 << dir)) {
+        t[static_cast<std::size_t>(dir)] = Deflection_Terms(actions, s, r, q.terms, dir, leading);
+        Drop_Zero_Terms(t[static_cast<std::size_t>(dir)]);
+      }
+    if (!Seen_Before(terms, t)) terms.push_back(t);
+  }
   util.assign(m, 0.0);
   std::vector<double> limit(m);
   for (std::size_t k = 0; k < m; ++k) limit[k] = Deflection_Limit(s, p, r, q.limit, k);
