@@ -226,17 +226,22 @@ const FrameNode* Purlin_Node(const WorkingData& work, int i) {
 
 // Hands the per-sample arrays of an earlier result `spare` (the big ones:
 // the case results per direction, the envelopes, the utilisations, the
-// bearing rows) to the new result `r`, emptied: `r` only reuses their
-// memory, nothing of their values. Called once r's load cases are built.
+// bearing rows) to the new result `r`: `r` only reuses their memory,
+// nothing of their values. The case results of an analysed direction keep
+// their length, since the beam solution overwrites every value (a resize
+// to the same length writes nothing, where an emptied array would first be
+// filled with zeros); all others are emptied. Called once r's load cases
+// and direction mask are set.
 void Adopt_Arrays(PurlinResult& spare, PurlinResult& r) {
   for (std::size_t c = 0; c < r.load_cases.size() && c < spare.load_cases.size(); ++c)
     for (std::size_t dir = 0; dir < 2; ++dir) {
       PurlinCaseDirection& from = spare.load_cases[c].dir[dir];
       PurlinCaseDirection& to = r.load_cases[c].dir[dir];
+      const bool analysed = r.direction_mask & (1 << dir);
       for (auto [a, b] : {std::pair{&from.reactions, &to.reactions}, std::pair{&from.w, &to.w},
                           std::pair{&from.M, &to.M}, std::pair{&from.V, &to.V}}) {
         a->swap(*b);
-        b->clear();
+        if (!analysed) b->clear();
       }
     }
   r.extremes.swap(spare.extremes);  // written anew by Build_Purlin_Extremes, emptied when unsolvable

@@ -508,10 +508,25 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
   util.assign(m, 0.0);
   std::vector<double> limit(m);
   for (std::size_t k = 0; k < m; ++k) limit[k] = Deflection_Limit(s, p, r, q.limit, k);
+  std::vector<double> h_lo, h_hi, v_lo, v_hi;
+  if (h_on != v_on) {
+    // One direction: the resultant is the larger magnitude (hypot(w, 0) is
+    // |w|), and w / l keeps the order of the magnitudes, so the largest
+    // magnitude over the leading actions is divided once per sample.
+    const std::size_t dir = h_on ? PURLIN_DIR_H : PURLIN_DIR_V;
+    std::vector<double>& largest = h_lo;
+    largest.assign(m, 0.0);
+    for (const auto& t : terms) {
+      Deflection_Envelope(h_on ? wg_h : wg_v, q.g_factor, t[dir], m, v_lo, v_hi);
+      for (std::size_t k = 0; k < m; ++k)
+        largest[k] = std::max(largest[k], std::max(std::abs(v_lo[k]), std::abs(v_hi[k])));
+    }
+    for (std::size_t k = 0; k < m; ++k) util[k] = limit[k] > 0 ? largest[k] / limit[k] : 0.0;
+    return;
+  }
   // Per leading action the envelopes of both directions at every sample,
   // then the largest resultant per sample; every sample still takes the
   // leading actions in their order.
-  std::vector<double> h_lo, h_hi, v_lo, v_hi;
   for (const auto& t : terms) {
     if (h_on) Deflection_Envelope(wg_h, q.g_factor, t[PURLIN_DIR_H], m, h_lo, h_hi);
     if (v_on) Deflection_Envelope(wg_v, q.g_factor, t[PURLIN_DIR_V], m, v_lo, v_hi);
