@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/banded_solver.h"
 
@@ -114,29 +116,106 @@ double Third_Derivative(const SampleShape& sh, const double* d) {
   return h3;
 }
 
-// w, M and V at the samples [k0, k1) of element e (Hermite shape plus the
-// particular solution of the uniform load q), with the element's
-// displacements d. Without a load (kLoaded false, q == 0) the particular
-// parts are signed zeros, and a zero divided by the positive 24 EI or 12 is
-// the same zero: that loop leaves out the two divisions per sample (the
-// slowest operations here) and gives the same bits.
+// The samples [k0, k1) of one element. `same_as` is the first earlier run
+// of an element with the same length and the same local abscissae, bit for
+// bit (elements of equal length whose starts are alike in the binary
+// sense, as on purlins of equal spans): its shape values are the same, and
+// so is the particular solution of the same load.
+struct ElementRun {
+  std::size_t element = 0, k0 = 0, k1 = 0, same_as = 0;
+};
+
+bool Same_Abscissae(const SampleShape* shapes, const ElementRun& a, const ElementRun& b) {
+  if (a.k1 - a.k0 != b.k1 - b.k0) return false;
+  for (std::size_t i = 0; i < a.k1 - a.k0; ++i) {
+    const SampleShape& x = shapes[a.k0 + i];
+    const SampleShape& y = shapes[b.k0 + i];
+    if (std::bit_cast<std::uint64_t>(x.L) != std::bit_cast<std::uint64_t>(y.L) ||
+        std::bit_cast<std::uint64_t>(x.t) != std::bit_cast<std::uint64_t>(y.t))
+      return false;
+  }
+  return true;
+}
+
+// The runs of the samples, element by element (Sample_Beam lists the
+// samples of one element one after the other).
+std::vector<ElementRun> Element_Runs(const BeamSamples& samples, const std::vector<SampleShape>& shapes) {
+  std::vector<ElementRun> runs;
+  const std::size_t m = samples.x.size();
+  for (std::size_t k0 = 0; k0 < m;) {
+    std::size_t k1 = k0 + 1;
+    while (k1 < m && samples.element[k1] == samples.element[k0]) ++k1;
+    ElementRun run{static_cast<std::size_t>(samples.element[k0]), k0, k1, runs.size()};
+    for (std::size_t j = 0; j < runs.size(); ++j)
+      if (runs[j].same_as == j && Same_Abscissae(shapes.data(), runs[j], run)) {
+        run.same_as = j;
+        break;
+      }
+    runs.push_back(run);
+    k0 = k1;
+  }
+  return runs;
+}
+
+// The particular solution of the uniform load q at the samples of a run:
+// its parts of w, M and V into part[0..2] at the samples' places. Without a
+// load (kLoaded false, q == 0) they are signed zeros, and a zero divided by
+// the positive 24 EI or 12 is the same zero: that loop leaves out the two
+// divisions per sample (the slowest operations here) and gives the same bits.
 template <bool kLoaded>
-void Element_States(double EI, const SampleShape* shapes, std::size_t k0, std::size_t k1, double q, const double* d,
-                    BeamCaseResult& res) {
-  const double h3 = Third_Derivative(shapes[k0], d);
-  for (std::size_t k = k0; k < k1; ++k) {
+void Particular_Parts(double EI, const SampleShape* shapes, const ElementRun& run, double q,
+                      std::array<std::vector<double>, 3>& part) {
+  for (std::size_t k = run.k0; k < run.k1; ++k) {
     const SampleShape& sh = shapes[k];
     const double L = sh.L, t = sh.t;
-    double h = 0, h2 = 0;
-    for (int j = 0; j < 4; ++j) {
-      h += sh.N[j] * d[j];
-      h2 += sh.N2[j] * d[j];
-    }
     const double w_p = q * t * t * (L - t) * (L - t);
     const double M_p = q * sh.m_shape;
-    res.w[k] = h + (kLoaded ? w_p / (24 * EI) : w_p);
-    res.M[k] = -EI * h2 - (kLoaded ? M_p / 12 : M_p);
-    res.V[k] = -EI * h3 + q * sh.v_shape;
+    part[0][k] = kLoaded ? w_p / (24 * EI) : w_p;
+    part[1][k] = kLoaded ? M_p / 12 : M_p;
+    part[2][k] = q * sh.v_shape;
+  }
+}
+
+// w, M and V at the samples of a run (Hermite shape plus the particular
+// parts, taken at the samples of run `from`), with the element's
+// displacements d.
+void Element_States(double EI, const SampleShape* shapes, const ElementRun& run, const ElementRun& from,
+                    const double* d, const std::array<std::vector<double>, 3>& part, BeamCaseResult& res) {
+  const double h3 = Third_Derivative(shapes[run.k0], d);
+  for (std::size_t k = run.k0, j = from.k0; k < run.k1; ++k, ++j) {
+    const SampleShape& sh = shapes[k];
+    double h = 0, h2 = 0;
+    for (int i = 0; i < 4; ++i) {
+      h += sh.N[i] * d[i];
+      h2 += sh.N2[i] * d[i];
+    }
+    res.w[k] = h + part[0][j];
+    res.M[k] = -EI * h2 - part[1][j];
+    res.V[k] = -EI * h3 + part[2][j];
+  }
+}
+
+// The results of one case at every sample from its displacements d.
+// `part` is scratch space of one value per sample.
+void Case_States(double EI, const std::vector<SampleShape>& shapes, const std::vector<ElementRun>& runs,
+                 const BeamCaseLoad& load, const double* d, std::array<std::vector<double>, 3>& part,
+                 BeamCaseResult& res) {
+  const auto q_of = [&](const ElementRun& run) {
+    return run.element < load.element_q.size() ? load.element_q[run.element] : 0.0;
+  };
+  for (const ElementRun& run : runs) {
+    const double q = q_of(run);
+    const ElementRun& like = runs[run.same_as];
+    // The same element shape under the same load: the particular parts are
+    // those already formed for the earlier run.
+    const bool formed = &like != &run && std::bit_cast<std::uint64_t>(q_of(like)) == std::bit_cast<std::uint64_t>(q);
+    if (!formed) {
+      if (q == 0)
+        Particular_Parts<false>(EI, shapes.data(), run, q, part);
+      else
+        Particular_Parts<true>(EI, shapes.data(), run, q, part);
+    }
+    Element_States(EI, shapes.data(), run, formed ? like : run, d + 2 * run.element, part, res);
   }
 }
 
@@ -178,6 +257,9 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     const std::size_t e = static_cast<std::size_t>(samples.element[k]);
     shapes[k] = Shape_At(x[e + 1] - x[e], samples.x[k] - x[e]);
   }
+  const std::vector<ElementRun> runs = Element_Runs(samples, shapes);
+  std::array<std::vector<double>, 3> part;  // particular parts of w, M and V of the case at hand
+  for (std::vector<double>& v : part) v.resize(m);
   out.resize(cases.size());
   std::vector<double> force;
   std::vector<double> displacements(n);  // of the case at hand
@@ -189,18 +271,7 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     res.w.resize(m);
     res.M.resize(m);
     res.V.resize(m);
-    // The samples of one element follow each other: element by element.
-    for (std::size_t k0 = 0; k0 < m;) {
-      const std::size_t e = static_cast<std::size_t>(samples.element[k0]);
-      std::size_t k1 = k0 + 1;
-      while (k1 < m && static_cast<std::size_t>(samples.element[k1]) == e) ++k1;
-      const double q = e < cases[c].element_q.size() ? cases[c].element_q[e] : 0.0;
-      if (q == 0)
-        Element_States<false>(EI, shapes.data(), k0, k1, q, d + 2 * e, res);
-      else
-        Element_States<true>(EI, shapes.data(), k0, k1, q, d + 2 * e, res);
-      k0 = k1;
-    }
+    Case_States(EI, shapes, runs, cases[c], d, part, res);
   }
   return true;
 }

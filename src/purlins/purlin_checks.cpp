@@ -201,13 +201,21 @@ Design Fold_Magnitudes(const DesignArrays& d, std::size_t m, bool first, std::ve
   return {M, M, V, V};
 }
 
-// The utilisation of the largest magnitudes of a k_mod level into `util`.
+// The utilisation of the largest magnitudes of a k_mod level into `util`
+// (as State_Utilisation forms it for one direction). A part whose magnitude
+// stays below util W f (with a margin far above the rounding of the two
+// divisions) cannot raise util, so its divisions are left out.
 void Level_Utilisation(int mask, const Section& sec, const std::vector<double>& level_M,
                        const std::vector<double>& level_V, double fm, double fv, bool with_shear,
                        std::vector<double>& util) {
+  const double W = mask == 1 ? sec.W_h : sec.W_v;
+  const double margin = 1 - 1e-9;
   for (std::size_t k = 0; k < util.size() && k < level_M.size(); ++k) {
-    const Design d{level_M[k], level_M[k], level_V[k], level_V[k]};
-    util[k] = std::max(util[k], State_Utilisation(mask, sec, d, d, fm, fv, with_shear, 0.0));
+    const double before = util[k];
+    double u = before;
+    if (!(level_M[k] <= before * W * fm * margin)) u = std::max(u, level_M[k] / W / fm);
+    if (with_shear && !(level_V[k] <= before * sec.A_v * fv * margin)) u = std::max(u, level_V[k] / sec.A_v / fv);
+    util[k] = u;
   }
 }
 
