@@ -178,10 +178,14 @@ void Particular_Parts(double EI, const SampleShape* shapes, const ElementRun& ru
 
 // w, M and V at the samples of a run (Hermite shape plus the particular
 // parts, taken at the samples of run `from`), with the element's
-// displacements d.
+// displacements d; their extremes joined into those of `res` (the
+// smallest and largest of a set do not depend on the order they are
+// taken in).
 void Element_States(double EI, const SampleShape* shapes, const ElementRun& run, const ElementRun& from,
                     const double* d, const std::array<std::vector<double>, 3>& part, BeamCaseResult& res) {
   const double h3 = Third_Derivative(shapes[run.k0], d);
+  double w_min = res.w_min, w_max = res.w_max, M_min = res.M_min, M_max = res.M_max, V_min = res.V_min,
+         V_max = res.V_max;
   for (std::size_t k = run.k0, j = from.k0; k < run.k1; ++k, ++j) {
     const SampleShape& sh = shapes[k];
     double h = 0, h2 = 0;
@@ -189,10 +193,25 @@ void Element_States(double EI, const SampleShape* shapes, const ElementRun& run,
       h += sh.N[i] * d[i];
       h2 += sh.N2[i] * d[i];
     }
-    res.w[k] = h + part[0][j];
-    res.M[k] = -EI * h2 - part[1][j];
-    res.V[k] = -EI * h3 + part[2][j];
+    const double w = h + part[0][j];
+    const double M = -EI * h2 - part[1][j];
+    const double V = -EI * h3 + part[2][j];
+    res.w[k] = w;
+    res.M[k] = M;
+    res.V[k] = V;
+    w_min = std::min(w_min, w);
+    w_max = std::max(w_max, w);
+    M_min = std::min(M_min, M);
+    M_max = std::max(M_max, M);
+    V_min = std::min(V_min, V);
+    V_max = std::max(V_max, V);
   }
+  res.w_min = w_min;
+  res.w_max = w_max;
+  res.M_min = M_min;
+  res.M_max = M_max;
+  res.V_min = V_min;
+  res.V_max = V_max;
 }
 
 // The results of one case at every sample from its displacements d.
@@ -200,6 +219,7 @@ void Element_States(double EI, const SampleShape* shapes, const ElementRun& run,
 void Case_States(double EI, const std::vector<SampleShape>& shapes, const std::vector<ElementRun>& runs,
                  const BeamCaseLoad& load, const double* d, std::array<std::vector<double>, 3>& part,
                  BeamCaseResult& res) {
+  res.w_min = res.w_max = res.M_min = res.M_max = res.V_min = res.V_max = 0;
   const auto q_of = [&](const ElementRun& run) {
     return run.element < load.element_q.size() ? load.element_q[run.element] : 0.0;
   };

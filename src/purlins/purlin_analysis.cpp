@@ -62,20 +62,9 @@ void Range_Of(const std::vector<double>& lo, const std::vector<double>& hi, std:
   mx = std::max(mx0, mx1);
 }
 
-// Extremes over the samples of (lower, upper) arrays, starting at 0.
-PurlinExtremeValues Extremes_Of(const std::vector<double>& w_lo, const std::vector<double>& w_hi,
-                                const std::vector<double>& M_lo, const std::vector<double>& M_hi,
-                                const std::vector<double>& V_lo, const std::vector<double>& V_hi) {
-  PurlinExtremeValues e;
-  const std::size_t m = M_lo.size();
-  Range_Of(w_lo, w_hi, m, e.w_min, e.w_max);
-  Range_Of(M_lo, M_hi, m, e.M_min, e.M_max);
-  Range_Of(V_lo, V_hi, m, e.V_min, e.V_max);
-  return e;
-}
-
-void Case_Extremes(PurlinCaseDirection& d) {
-  const PurlinExtremeValues& e = d.ext = Extremes_Of(d.w, d.w, d.M, d.M, d.V, d.V);
+// The extremes of a case, as the beam solution formed them.
+void Case_Extremes(const BeamCaseResult& b, PurlinCaseDirection& d) {
+  const PurlinExtremeValues& e = d.ext = {b.w_min, b.w_max, b.M_min, b.M_max, b.V_min, b.V_max};
   d.no_effect = e.V_min > -kNoShear && e.V_max < kNoShear;
   d.relevant = !d.no_effect;
 }
@@ -119,7 +108,7 @@ bool Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const Bea
     d.w.swap(res[c].w);
     d.M.swap(res[c].M);
     d.V.swap(res[c].V);
-    Case_Extremes(d);
+    Case_Extremes(res[c], d);
   }
   return true;
 }
@@ -144,56 +133,89 @@ std::vector<int> Sample_Spans(const Purlin& p, const PurlinResult& r, const Beam
   return out;
 }
 
-// The envelope of one value (w, M or V) over the arrays `src` at every
-// sample, starting at 0: the smallest and largest value, or for an additive
-// action the sums of the negative and of the positive values in the cases'
-// order (the other side adds -0.0: unchanged, without a branch). Sample by
-// sample over all cases, so each envelope value is written once.
-void Envelope_Of(const std::vector<const double*>& src, bool additive, std::size_t m, std::vector<double>& lo,
-                 std::vector<double>& hi) {
-  lo.resize(m);
-  hi.resize(m);
-  for (std::size_t k = 0; k < m; ++k) {
-    double a = 0, b = 0;
-    if (additive) {
-      for (const double* v : src) {
-        a += v[k] < 0 ? v[k] : -0.0;
-        b += v[k] < 0 ? -0.0 : v[k];
-      }
-    } else {
-      for (const double* v : src) {
-        a = std::min(a, v[k]);
-        b = std::max(b, v[k]);
-      }
+// One case value v joined into the lower and upper envelope value a and b:
+// the smallest and largest value, or for an additive action the sums of
+// the negative and of the positive values in the cases' order (the other
+// side adds -0.0: unchanged, without a branch).
+template <bool kAdditive>
+void Join(double v, double& a, double& b) {
+  if (kAdditive) {
+    a += v < 0 ? v : -0.0;
+    b += v < 0 ? -0.0 : v;
+  } else {
+    a = std::min(a, v);
+    b = std::max(b, v);
+  }
+}
+
+// The envelope of one value over the arrays `src` at every sample, starting
+// at 0. Four samples at a time over all cases: each envelope value is
+// written once, and the four running values are independent of each other.
+template <bool kAdditive>
+void Envelope_Samples(const std::vector<const double*>& src, std::size_t m, double* lo, double* hi) {
+  std::size_t k = 0;
+  for (; k + 4 <= m; k += 4) {
+    double a0 = 0, a1 = 0, a2 = 0, a3 = 0, b0 = 0, b1 = 0, b2 = 0, b3 = 0;
+    for (const double* v : src) {
+      Join<kAdditive>(v[k], a0, b0);
+      Join<kAdditive>(v[k + 1], a1, b1);
+      Join<kAdditive>(v[k + 2], a2, b2);
+      Join<kAdditive>(v[k + 3], a3, b3);
     }
+    lo[k] = a0, lo[k + 1] = a1, lo[k + 2] = a2, lo[k + 3] = a3;
+    hi[k] = b0, hi[k + 1] = b1, hi[k + 2] = b2, hi[k + 3] = b3;
+  }
+  for (; k < m; ++k) {
+    double a = 0, b = 0;
+    for (const double* v : src) Join<kAdditive>(v[k], a, b);
     lo[k] = a;
     hi[k] = b;
   }
 }
 
+// The envelope of one value (w, M or V) over the arrays `src` at every
+// sample (Envelope_Samples), with its extremes (each together with 0) into
+// `mn` and `mx`. Returns whether every envelope value is finite.
+bool Envelope_Of(const std::vector<const double*>& src, bool additive, std::size_t m, std::vector<double>& lo,
+                 std::vector<double>& hi, double& mn, double& mx) {
+  lo.resize(m);
+  hi.resize(m);
+  if (additive)
+    Envelope_Samples<true>(src, m, lo.data(), hi.data());
+  else
+    Envelope_Samples<false>(src, m, lo.data(), hi.data());
+  Range_Of(lo, hi, m, mn, mx);
+  // The smallest and largest values never take a NaN in (a comparison with
+  // it is false), so their envelope is finite when its extremes are. Sums
+  // may take one in: x * 0 is a zero for every finite x and NaN for an
+  // infinite or NaN x.
+  if (!additive) return std::isfinite(mn) && std::isfinite(mx);
+  double zero_lo = 0, zero_hi = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    zero_lo += lo[k] * 0.0;
+    zero_hi += hi[k] * 0.0;
+  }
+  return zero_lo == 0 && zero_hi == 0;
+}
+
 void Fill_Envelope(const PurlinResult& r, int kind, int dir, std::vector<const double*>& src, PurlinEnvelope& env) {
   const std::size_t m = r.samples.size();
   const bool additive = kind == ACTION_N;
+  PurlinExtremeValues& e = env.ext;
+  env.finite = 1;
   const auto part = [&](std::vector<double> PurlinCaseDirection::*value, std::vector<double>& lo,
-                        std::vector<double>& hi) {
+                        std::vector<double>& hi, double& mn, double& mx) {
     src.clear();
     for (const PurlinLoadCase& c : r.load_cases) {
       const PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];
       if (c.action_kind == kind && d.M.size() == m) src.push_back((d.*value).data());
     }
-    Envelope_Of(src, additive, m, lo, hi);
+    if (!Envelope_Of(src, additive, m, lo, hi, mn, mx)) env.finite = 0;
   };
-  part(&PurlinCaseDirection::w, env.w_min, env.w_max);
-  part(&PurlinCaseDirection::M, env.M_min, env.M_max);
-  part(&PurlinCaseDirection::V, env.V_min, env.V_max);
-  const PurlinExtremeValues& e = env.ext =
-      Extremes_Of(env.w_min, env.w_max, env.M_min, env.M_max, env.V_min, env.V_max);
+  part(&PurlinCaseDirection::w, env.w_min, env.w_max, e.w_min, e.w_max);
+  part(&PurlinCaseDirection::M, env.M_min, env.M_max, e.M_min, e.M_max);
+  part(&PurlinCaseDirection::V, env.V_min, env.V_max, e.V_min, e.V_max);
   env.no_effect = e.V_min > -kNoShear && e.V_max < kNoShear;
-  // x * 0 is a zero for every finite x and NaN for an infinite or NaN x.
-  double zero = 0;
-  for (const auto* v : {&env.w_min, &env.w_max, &env.M_min, &env.M_max, &env.V_min, &env.V_max})
-    for (double x : *v) zero += x * 0.0;
-  env.finite = zero == 0;
 }
 
 // A wind or snow case stays relevant only where one of its values is the
