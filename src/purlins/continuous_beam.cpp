@@ -184,8 +184,7 @@ void Particular_Parts(double EI, const SampleShape* shapes, const ElementRun& ru
 void Element_States(double EI, const SampleShape* shapes, const ElementRun& run, const ElementRun& from,
                     const double* d, const std::array<std::vector<double>, 3>& part, BeamCaseResult& res) {
   const double h3 = Third_Derivative(shapes[run.k0], d);
-  double w_min = res.w_min, w_max = res.w_max, M_min = res.M_min, M_max = res.M_max, V_min = res.V_min,
-         V_max = res.V_max;
+  BeamCaseResult::Extremes e = res.ext;
   for (std::size_t k = run.k0, j = from.k0; k < run.k1; ++k, ++j) {
     const SampleShape& sh = shapes[k];
     double h = 0, h2 = 0;
@@ -199,19 +198,14 @@ void Element_States(double EI, const SampleShape* shapes, const ElementRun& run,
     res.w[k] = w;
     res.M[k] = M;
     res.V[k] = V;
-    w_min = std::min(w_min, w);
-    w_max = std::max(w_max, w);
-    M_min = std::min(M_min, M);
-    M_max = std::max(M_max, M);
-    V_min = std::min(V_min, V);
-    V_max = std::max(V_max, V);
+    e.w_min = std::min(e.w_min, w);
+    e.w_max = std::max(e.w_max, w);
+    e.M_min = std::min(e.M_min, M);
+    e.M_max = std::max(e.M_max, M);
+    e.V_min = std::min(e.V_min, V);
+    e.V_max = std::max(e.V_max, V);
   }
-  res.w_min = w_min;
-  res.w_max = w_max;
-  res.M_min = M_min;
-  res.M_max = M_max;
-  res.V_min = V_min;
-  res.V_max = V_max;
+  res.ext = e;
 }
 
 // The results of one case at every sample from its displacements d.
@@ -219,7 +213,7 @@ void Element_States(double EI, const SampleShape* shapes, const ElementRun& run,
 void Case_States(double EI, const std::vector<SampleShape>& shapes, const std::vector<ElementRun>& runs,
                  const BeamCaseLoad& load, const double* d, std::array<std::vector<double>, 3>& part,
                  BeamCaseResult& res) {
-  res.w_min = res.w_max = res.M_min = res.M_max = res.V_min = res.V_max = 0;
+  res.ext = {};
   const auto q_of = [&](const ElementRun& run) {
     return run.element < load.element_q.size() ? load.element_q[run.element] : 0.0;
   };

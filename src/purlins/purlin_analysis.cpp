@@ -64,7 +64,7 @@ void Range_Of(const std::vector<double>& lo, const std::vector<double>& hi, std:
 
 // The extremes of a case, as the beam solution formed them.
 void Case_Extremes(const BeamCaseResult& b, PurlinCaseDirection& d) {
-  const PurlinExtremeValues& e = d.ext = {b.w_min, b.w_max, b.M_min, b.M_max, b.V_min, b.V_max};
+  const PurlinExtremeValues& e = d.ext = {b.ext.w_min, b.ext.w_max, b.ext.M_min, b.ext.M_max, b.ext.V_min, b.ext.V_max};
   d.no_effect = e.V_min > -kNoShear && e.V_max < kNoShear;
   d.relevant = !d.no_effect;
 }
