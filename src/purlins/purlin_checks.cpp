@@ -55,16 +55,30 @@ struct Term {
   double factor = 0;
 };
 
+// The terms of one combination and direction, in order: one per variable
+// action at most, so they are held in place (no allocation for each of the
+// many combinations).
+struct Terms {
+  std::array<Term, N_ACTIONS> item{};
+  std::size_t count = 0;
+  const Term* begin() const { return item.data(); }
+  const Term* end() const { return item.data() + count; }
+};
+
+void Add_Term(Terms& terms, const Term& t) {
+  if (terms.count < terms.item.size()) terms.item[terms.count++] = t;
+}
+
 // The terms of the admitted actions (in their order) for one direction; an
 // action without an envelope of the purlin's sample count is left out.
-std::vector<Term> Combination_Terms(const ActionTable& actions, const PurlinResult& r, int situation,
-                                    const std::vector<int>& admitted, int leading, int dir) {
-  std::vector<Term> terms;
+Terms Combination_Terms(const ActionTable& actions, const PurlinResult& r, int situation,
+                        const std::vector<int>& admitted, int leading, int dir) {
+  Terms terms;
   for (int a : admitted) {
     const PurlinEnvelope* e = Envelope(r, a, dir);
     if (!e || e->M_min.size() < r.samples.size()) continue;
     const Factors f = Situation_Factors(actions.action[static_cast<std::size_t>(a)], situation);
-    terms.push_back({e, f.sup * (a == leading ? f.dom : f.sub)});
+    Add_Term(terms, {e, f.sup * (a == leading ? f.dom : f.sub)});
   }
   return terms;
 }
@@ -73,19 +87,22 @@ std::vector<Term> Combination_Terms(const ActionTable& actions, const PurlinResu
 // finite): it may turn a design value -0 into +0, never change a magnitude.
 // The utilisations read magnitudes only (|M|, |V|, their resultant), so for
 // them such terms are left out.
-void Drop_Zero_Terms(std::vector<Term>& terms) {
-  std::erase_if(terms, [](const Term& t) { return t.factor == 0 && t.env->finite; });
+void Drop_Zero_Terms(Terms& terms) {
+  Terms kept;
+  for (const Term& t : terms)
+    if (!(t.factor == 0 && t.env->finite)) Add_Term(kept, t);
+  terms = kept;
 }
 
-bool Same_Terms(const std::vector<Term>& a, const std::vector<Term>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].env != b[i].env || a[i].factor != b[i].factor) return false;
+bool Same_Terms(const Terms& a, const Terms& b) {
+  if (a.count != b.count) return false;
+  for (std::size_t i = 0; i < a.count; ++i)
+    if (a.item[i].env != b.item[i].env || a.item[i].factor != b.item[i].factor) return false;
   return true;
 }
 
 // The terms of both directions of one combination, zero terms left out.
-using TermPair = std::array<std::vector<Term>, 2>;
+using TermPair = std::array<Terms, 2>;
 
 // The combination's terms equal those of one already evaluated: it gives
 // the same design values, utilisations and maximum, so it is skipped (the
@@ -118,7 +135,7 @@ void Permanent_Part(const PurlinCaseDirection& g, const Factors& fg, std::size_t
 // The design envelope at every sample: the permanent part plus each term's
 // unfavourable part (the terms added in their order, sample by sample, as
 // simple loops over the samples). The arrays of `d` are reused.
-void Combine(const DesignArrays& permanent, const std::vector<Term>& terms, std::size_t m, DesignArrays& d) {
+void Combine(const DesignArrays& permanent, const Terms& terms, std::size_t m, DesignArrays& d) {
   d = permanent;
   // A favourable part adds -0.0, which leaves every value as it is (also
   // the sign of a zero): the same result as not adding, without a branch.
@@ -230,10 +247,18 @@ void Finish(PurlinCheck& c) {
     }
 }
 
+// The permanent part of sample k alone, as Permanent_Part forms it for
+// every sample.
+Design Permanent_At(const PurlinCaseDirection& g, const Factors& fg, std::size_t k) {
+  return {std::min(fg.sup * g.M[k], fg.inf * g.M[k]), std::max(fg.sup * g.M[k], fg.inf * g.M[k]),
+          std::min(fg.sup * g.V[k], fg.inf * g.V[k]), std::max(fg.sup * g.V[k], fg.inf * g.V[k])};
+}
+
 // The design envelope of one direction at sample k alone: the permanent part
-// plus each term's unfavourable part, as Combine forms it for every sample.
-Design Design_At(const DesignArrays& permanent, const std::vector<Term>& terms, std::size_t k) {
-  Design d = permanent.At(k);
+// there plus each term's unfavourable part, as Combine forms it for every
+// sample.
+Design Design_At(const Design& permanent, const Terms& terms, std::size_t k) {
+  Design d = permanent;
   for (const Term& t : terms) {
     const PurlinEnvelope& e = *t.env;
     if (e.M_min[k] < 0) d.M_min += t.factor * e.M_min[k];
@@ -280,9 +305,8 @@ PurlinGoverningState Governing_State(const ActionTable& actions, const PurlinRes
                                                  check.util.begin());
   const Factors fg = Situation_Factors(actions.action[ACTION_G], situation);
   const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
-  DesignArrays gh_part, gv_part;
-  if (h_on) Permanent_Part(r.load_cases[0].dir[PURLIN_DIR_H], fg, r.samples.size(), gh_part);
-  if (v_on) Permanent_Part(r.load_cases[0].dir[PURLIN_DIR_V], fg, r.samples.size(), gv_part);
+  const Design gh_part = h_on ? Permanent_At(r.load_cases[0].dir[PURLIN_DIR_H], fg, k) : Design{};
+  const Design gv_part = v_on ? Permanent_At(r.load_cases[0].dir[PURLIN_DIR_V], fg, k) : Design{};
   double u_best = -1;
   for (std::size_t g = 0; g < levels.size(); ++g) {
     const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
@@ -434,13 +458,13 @@ double Term_Factor(const CheckSettings& s, const Action& a, DeflectionTerms term
 // The deflection terms of every variable action in one direction for the
 // combination and leading action: envelope and factor, looked up once per
 // leading action.
-std::vector<Term> Deflection_Terms(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r,
-                                   DeflectionTerms terms_of, int dir, int leading) {
-  std::vector<Term> terms;
+Terms Deflection_Terms(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r,
+                       DeflectionTerms terms_of, int dir, int leading) {
+  Terms terms;
   for (int a = ACTION_M; a <= ACTION_S; ++a) {
     const PurlinEnvelope* e = Envelope(r, a, dir);
     if (!e || e->w_min.size() < r.samples.size()) continue;
-    terms.push_back({e, Term_Factor(s, actions.action[static_cast<std::size_t>(a)], terms_of, a == leading)});
+    Add_Term(terms, {e, Term_Factor(s, actions.action[static_cast<std::size_t>(a)], terms_of, a == leading)});
   }
   return terms;
 }
@@ -448,7 +472,7 @@ std::vector<Term> Deflection_Terms(const ActionTable& actions, const CheckSettin
 // The lower and upper deflection at every sample: the permanent case times
 // its factor plus every term's envelope times its factor, in the terms'
 // order. The arrays are reused.
-void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const std::vector<Term>& terms,
+void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const Terms& terms,
                          std::size_t m, std::vector<double>& lo, std::vector<double>& hi) {
   lo.resize(m);
   hi.resize(m);
