@@ -219,22 +219,19 @@ void Fill_Envelope(const PurlinResult& r, int kind, int dir, std::vector<const d
 }
 
 // A wind or snow case stays relevant only where one of its values is the
-// envelope's and beyond a tenth of the action's scalar extreme. A case whose
-// own extremes (case_min, case_max) stay within a tenth of the action's
-// reaches neither side anywhere: its samples are not searched.
+// envelope's and beyond a tenth of the action's scalar extreme.
 bool Reaches_Envelope(const PurlinCaseDirection& d, const PurlinEnvelope& env) {
   const auto hits = [](const std::vector<double>& v, const std::vector<double>& lo, const std::vector<double>& hi,
-                       double mn, double mx, double case_min, double case_max) {
-    if (!(case_min < 0.1 * mn) && !(case_max > 0.1 * mx)) return false;
+                       double mn, double mx) {
     for (std::size_t k = 0; k < v.size() && k < lo.size(); ++k) {
       if (v[k] == lo[k] && v[k] < 0.1 * mn) return true;
       if (v[k] == hi[k] && v[k] > 0.1 * mx) return true;
     }
     return false;
   };
-  return hits(d.w, env.w_min, env.w_max, env.ext.w_min, env.ext.w_max, d.ext.w_min, d.ext.w_max) ||
-         hits(d.M, env.M_min, env.M_max, env.ext.M_min, env.ext.M_max, d.ext.M_min, d.ext.M_max) ||
-         hits(d.V, env.V_min, env.V_max, env.ext.V_min, env.ext.V_max, d.ext.V_min, d.ext.V_max);
+  return hits(d.w, env.w_min, env.w_max, env.ext.w_min, env.ext.w_max) ||
+         hits(d.M, env.M_min, env.M_max, env.ext.M_min, env.ext.M_max) ||
+         hits(d.V, env.V_min, env.V_max, env.ext.V_min, env.ext.V_max);
 }
 
 const char* Extremes_Name(int kind) {
