@@ -488,15 +488,19 @@ void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const 
   }
 }
 
-// Limit of the deflection at sample k [mm]: the length of the sample's span
-// over the divisor of a span or a cantilever.
-double Deflection_Limit(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int limit, std::size_t k) {
+// Limit of the deflection in span j [mm]: the span's length over the
+// divisor of a span or a cantilever.
+double Span_Deflection_Limit(const CheckSettings& s, const Purlin& p, int limit, int j) {
   const double span_div[3] = {s.limit_inst, s.limit_fin, s.limit_net_fin};
   const double cant_div[3] = {s.limit_inst_cantilever, s.limit_fin_cantilever, s.limit_net_fin_cantilever};
   const int n = Purlin_Span_Count(p);
-  const int j = r.sample_span[k];
   const bool cantilever = (j == 0 && p.left_end == PURLIN_END_CANTILEVER) || (j == n - 1 && p.right_end == PURLIN_END_CANTILEVER);
   return p.span_lengths[static_cast<std::size_t>(j)] * 1000 / (cantilever ? cant_div[limit] : span_div[limit]);
+}
+
+// Limit of the deflection at sample k [mm], that of the sample's span.
+double Deflection_Limit(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int limit, std::size_t k) {
+  return Span_Deflection_Limit(s, p, limit, r.sample_span[k]);
 }
 
 // The largest resultant of the four pairings of (lower, upper) horizontal
@@ -538,8 +542,12 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
     if (!Seen_Before(terms, t)) terms.push_back(t);
   }
   util.assign(m, 0.0);
+  // The limit of every sample, formed once per span.
+  std::array<double, N_PURLIN_SPANS> span_limit{};
+  for (int j = 0; j < Purlin_Span_Count(p) && j < N_PURLIN_SPANS; ++j)
+    span_limit[static_cast<std::size_t>(j)] = Span_Deflection_Limit(s, p, q.limit, j);
   std::vector<double> limit(m);
-  for (std::size_t k = 0; k < m; ++k) limit[k] = Deflection_Limit(s, p, r, q.limit, k);
+  for (std::size_t k = 0; k < m; ++k) limit[k] = span_limit[static_cast<std::size_t>(r.sample_span[k])];
   std::vector<double> h_lo, h_hi, v_lo, v_hi;
   if (h_on != v_on) {
     // One direction: the resultant is the larger magnitude (hypot(w, 0) is
