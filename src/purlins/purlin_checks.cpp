@@ -134,14 +134,30 @@ void Permanent_Part(const PurlinCaseDirection& g, const Factors& fg, std::size_t
 
 // The design envelope at every sample: the permanent part plus each term's
 // unfavourable part (the terms added in their order, sample by sample, as
-// simple loops over the samples). The arrays of `d` are reused.
+// simple loops over the samples). The arrays of `d` are reused. Only the
+// magnitudes of these values are read (the utilisations).
 void Combine(const DesignArrays& permanent, const Terms& terms, std::size_t m, DesignArrays& d) {
   d = permanent;
-  // A favourable part adds -0.0, which leaves every value as it is (also
-  // the sign of a zero): the same result as not adding, without a branch.
   for (const Term& t : terms) {
     const PurlinEnvelope& e = *t.env;
     const double f = t.factor;
+    if (e.finite && std::isfinite(f)) {
+      // An envelope's lower values are never above zero and its upper values
+      // never below (Fill_Envelope starts both at 0), so the unfavourable
+      // part is f times the value wherever that is not +0; f * (+0) is a
+      // zero, which changes at most the sign of a zero design value, and no
+      // magnitude shows that. Without the test of the sign no branch is
+      // mispredicted where the envelope turns to zero along the purlin.
+      for (std::size_t k = 0; k < m; ++k) {
+        d.M_min[k] += f * e.M_min[k];
+        d.M_max[k] += f * e.M_max[k];
+        d.V_min[k] += f * e.V_min[k];
+        d.V_max[k] += f * e.V_max[k];
+      }
+      continue;
+    }
+    // A favourable part adds -0.0, which leaves every value as it is (also
+    // the sign of a zero): the same result as not adding, without a branch.
     for (std::size_t k = 0; k < m; ++k) {
       d.M_min[k] += e.M_min[k] < 0 ? f * e.M_min[k] : -0.0;
       d.M_max[k] += e.M_max[k] > 0 ? f * e.M_max[k] : -0.0;
