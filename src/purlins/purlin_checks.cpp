@@ -234,6 +234,44 @@ Design Fold_Magnitudes(const DesignArrays& d, std::size_t m, bool first, std::ve
   return {M, M, V, V};
 }
 
+// A term that Combine adds without a test of its sign.
+bool Plain_Term(const Term& t) { return t.env->finite && std::isfinite(t.factor); }
+
+// One direction, every term plain: the design envelope of a combination
+// formed sample by sample (the permanent part plus the terms in their
+// order, as Combine adds them) and folded at once as Fold_Magnitudes
+// folds it, without writing and reading back arrays of the design values.
+Design Fold_Combination(const DesignArrays& permanent, const Terms& terms, std::size_t m, bool first,
+                        std::vector<double>& level_M, std::vector<double>& level_V) {
+  struct Values {
+    const double *M_min, *M_max, *V_min, *V_max;
+    double f;
+  };
+  std::array<Values, N_ACTIONS> term{};
+  std::size_t n = 0;
+  for (const Term& t : terms)
+    term[n++] = {t.env->M_min.data(), t.env->M_max.data(), t.env->V_min.data(), t.env->V_max.data(), t.factor};
+  level_M.resize(m);
+  level_V.resize(m);
+  double M = 0, V = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    Design d = permanent.At(k);
+    for (std::size_t i = 0; i < n; ++i) {
+      d.M_min += term[i].f * term[i].M_min[k];
+      d.M_max += term[i].f * term[i].M_max[k];
+      d.V_min += term[i].f * term[i].V_min[k];
+      d.V_max += term[i].f * term[i].V_max[k];
+    }
+    const double mk = Larger_Magnitude(d.M_min, d.M_max);
+    const double vk = Larger_Magnitude(d.V_min, d.V_max);
+    level_M[k] = first ? mk : std::max(level_M[k], mk);
+    level_V[k] = first ? vk : std::max(level_V[k], vk);
+    M = std::max(M, mk);
+    V = std::max(V, vk);
+  }
+  return {M, M, V, V};
+}
+
 // The utilisation of the largest magnitudes of a k_mod level into `util`
 // (as State_Utilisation forms it for one direction). A part whose magnitude
 // stays below util W f (with a margin far above the rounding of the two
@@ -365,9 +403,12 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
   out.governing_actions.clear();
   if (h_on) Permanent_Part(gh, fg, m, gh_part);
   if (v_on) Permanent_Part(gv, fg, m, gv_part);
+  // Neither direction analysed: every design state is zero, and so is the
+  // utilisation everywhere.
+  const std::size_t levels_to_run = h_on || v_on ? levels.size() : 0;
   std::vector<double> level_M, level_V;  // one direction: the largest magnitudes of a k_mod level
   std::vector<TermPair> seen;             // the combinations of a level evaluated so far
-  for (std::size_t g = 0; g < levels.size(); ++g) {
+  for (std::size_t g = 0; g < levels_to_run; ++g) {
     const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
     std::vector<int> leadings = admitted;
     if (leadings.empty()) leadings.push_back(-1);
@@ -383,10 +424,15 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
         }
       if (Seen_Before(seen, t)) continue;
       seen.push_back(t);
-      if (h_on) Combine(gh_part, t[PURLIN_DIR_H], m, dh);
-      if (v_on) Combine(gv_part, t[PURLIN_DIR_V], m, dv);
       double u_combination = 0;  // the combination's largest utilisation
-      if (h_on && v_on) {
+      const Terms& one = t[h_on ? PURLIN_DIR_H : PURLIN_DIR_V];
+      if (h_on != v_on && std::all_of(one.begin(), one.end(), Plain_Term)) {
+        const Design largest = Fold_Combination(h_on ? gh_part : gv_part, one, m, first, level_M, level_V);
+        u_combination = State_Utilisation(r.direction_mask, sec, largest, largest, fm, fv, with_shear, 0.0);
+        first = false;
+      } else if (h_on && v_on) {
+        Combine(gh_part, t[PURLIN_DIR_H], m, dh);
+        Combine(gv_part, t[PURLIN_DIR_V], m, dv);
         for (std::size_t k = 0; k < m; ++k) {
           const double u = State_Utilisation(r.direction_mask, sec, dh.At(k), dv.At(k), fm, fv, with_shear,
                                              out.util[k]);
@@ -394,6 +440,7 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
           u_combination = std::max(u_combination, u);
         }
       } else {
+        Combine(h_on ? gh_part : gv_part, one, m, h_on ? dh : dv);
         const Design largest = Fold_Magnitudes(h_on ? dh : dv, m, first, level_M, level_V);
         u_combination = State_Utilisation(r.direction_mask, sec, largest, largest, fm, fv, with_shear, 0.0);
         first = false;
