@@ -290,6 +290,21 @@ void Level_Utilisation(int mask, const Section& sec, const std::vector<double>& 
   }
 }
 
+// The first sample of the largest value of `v` (not empty), as
+// std::max_element finds it. The value found so far is kept in a register:
+// std::max_element compares through the iterator to the best element,
+// which makes every step wait for a load that depends on the step before.
+std::size_t First_Largest(const std::vector<double>& v) {
+  std::size_t at = 0;
+  double best = v[0];
+  for (std::size_t k = 1; k < v.size(); ++k)
+    if (best < v[k]) {
+      best = v[k];
+      at = k;
+    }
+  return at;
+}
+
 void Finish(PurlinCheck& c) {
   c.ran = 1;
   c.max = 0;
@@ -355,8 +370,7 @@ PurlinGoverningState Governing_State(const ActionTable& actions, const PurlinRes
                                      const PurlinCheck& check) {
   PurlinGoverningState best;
   if (check.util.empty() || r.load_cases.empty()) return best;
-  const std::size_t k = static_cast<std::size_t>(std::max_element(check.util.begin(), check.util.end()) -
-                                                 check.util.begin());
+  const std::size_t k = First_Largest(check.util);
   const Factors fg = Situation_Factors(actions.action[ACTION_G], situation);
   const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
   const Design gh_part = h_on ? Permanent_At(r.load_cases[0].dir[PURLIN_DIR_H], fg, k) : Design{};
@@ -648,7 +662,7 @@ PurlinDeflectionState Deflection_State(const CheckSettings& s, const Purlin& p, 
                                        const std::vector<double>& util) {
   PurlinDeflectionState d;
   if (util.empty() || util.size() > r.samples.size() || util.size() > r.sample_span.size()) return d;
-  const std::size_t k = static_cast<std::size_t>(std::max_element(util.begin(), util.end()) - util.begin());
+  const std::size_t k = First_Largest(util);
   d.limit = Deflection_Limit(s, p, r, limit, k);
   if (!(d.limit > 0)) return d;
   d.found = 1;
