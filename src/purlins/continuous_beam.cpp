@@ -224,16 +224,21 @@ void Element_States(double EI, const SampleShape* shapes, const ElementRun& run,
 }
 
 // The results of one case at every sample from its displacements d.
-// `part` is scratch space of one value per sample.
+// `part` is scratch space of one value per sample; `unloaded` holds the
+// particular parts of q = +0 at every sample (the same for every case).
 void Case_States(double EI, const std::vector<SampleShape>& shapes, const std::vector<ElementRun>& runs,
-                 const BeamCaseLoad& load, const double* d, std::array<std::vector<double>, 3>& part,
-                 BeamCaseResult& res) {
+                 const BeamCaseLoad& load, const double* d, const std::array<std::vector<double>, 3>& unloaded,
+                 std::array<std::vector<double>, 3>& part, BeamCaseResult& res) {
   res.ext = {};
   const auto q_of = [&](const ElementRun& run) {
     return run.element < load.element_q.size() ? load.element_q[run.element] : 0.0;
   };
   for (const ElementRun& run : runs) {
     const double q = q_of(run);
+    if (Same_Bits(q, 0.0)) {
+      Element_States(EI, shapes.data(), run, run, d + 2 * run.element, unloaded, res);
+      continue;
+    }
     const ElementRun& like = runs[run.same_as];
     // The same element shape under the same load: the particular parts are
     // those already formed for the earlier run.
@@ -284,7 +289,12 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
   std::vector<SampleShape> shapes;
   const std::vector<ElementRun> runs = Element_Runs(x, samples, shapes);
   std::array<std::vector<double>, 3> part;  // particular parts of w, M and V of the case at hand
-  for (std::vector<double>& v : part) v.resize(m);
+  std::array<std::vector<double>, 3> unloaded;  // those of an unloaded element, for every case
+  for (std::size_t i = 0; i < 3; ++i) {
+    part[i].resize(m);
+    unloaded[i].resize(m);
+  }
+  for (const ElementRun& run : runs) Particular_Parts<false>(EI, shapes.data(), run, 0.0, unloaded);
   std::vector<Element4> stiffness;
   for (std::size_t e = 0; e + 1 < x.size(); ++e) stiffness.push_back(Element_Stiffness(EI, x[e + 1] - x[e]));
   out.resize(cases.size());
@@ -298,7 +308,7 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     res.w.resize(m);
     res.M.resize(m);
     res.V.resize(m);
-    Case_States(EI, shapes, runs, cases[c], d, part, res);
+    Case_States(EI, shapes, runs, cases[c], d, unloaded, part, res);
   }
   return true;
 }
