@@ -126,15 +126,21 @@ function notTaken(q, reply) {
 }
 
 // The refused value back in its field, if the field is there; it stays typed, not committed.
+// It stays through further redraws of the field until the user types into it
+// or commits something, or the program changes the field's own value.
 function putBackTyped() {
   const r = state.retype;
   if (!r) return;
   const at = `[data-id="${CSS.escape(r.id)}"]`;
   const input = document.querySelector(`${at} input.num, ${at} input[type="text"], ${at} textarea`);
   if (!input || input.disabled) return;
-  state.retype = null;
+  if (r.shownWith === undefined) r.shownWith = input.dataset.original;
+  else if (r.shownWith !== input.dataset.original) { state.retype = null; return; }
+  if (input.dataset.putBack) return;
+  input.dataset.putBack = '1';
   input.value = r.value;
   input.setAttribute('aria-invalid', 'true');
+  input.addEventListener('input', () => { if (state.retype === r) state.retype = null; });
 }
 
 async function answer(yes) {
@@ -789,7 +795,7 @@ function render(v) {
   document.title = v.frame_title ? 'KV-TOLP2 – ' + v.frame_title : 'KV-TOLP2';
   const focusedId = document.activeElement && document.activeElement.closest('[data-id]') ?
     document.activeElement.closest('[data-id]').dataset.id : null;
-  const typed = typedText(document.activeElement);
+  const typed = typedText(document.activeElement) || selectionIn(document.activeElement);
   state.redrawing = true;
   let shown;
   try { shown = renderView(v, focusedId, typed); } finally { state.redrawing = false; }
@@ -802,6 +808,15 @@ function render(v) {
 function typedText(a) {
   if (!a || !a.dataset || a.dataset.original === undefined || a.dataset.committed ||
       a.value === a.dataset.original) return null;
+  return { value: a.value, original: a.dataset.original, start: a.selectionStart, end: a.selectionEnd };
+}
+
+// Where the caret and selection stand in a focused field the user has not
+// typed into: a redraw keeps them, so that text selected to be overwritten
+// is still overwritten by what is typed next.
+function selectionIn(a) {
+  if (!a || !a.dataset || a.dataset.original === undefined || a.dataset.committed ||
+      typeof a.selectionStart !== 'number') return null;
   return { value: a.value, original: a.dataset.original, start: a.selectionStart, end: a.selectionEnd };
 }
 
@@ -826,8 +841,8 @@ function renderView(v, focusedId, typed) {
     const again = document.querySelector(`${at} input, ${at} select, ${at} textarea`);
     if (again) {
       again.focus();
-      // Typing that a redraw overtook stays in the field, unless the program
-      // changed the field's value meanwhile.
+      // Typing that a redraw overtook stays in the field, and so does the
+      // selection, unless the program changed the field's value meanwhile.
       if (typed && again.dataset.original === typed.original) {
         again.value = typed.value;
         again.setSelectionRange(typed.start, typed.end);

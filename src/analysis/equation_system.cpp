@@ -55,29 +55,60 @@ std::array<int, 6> Element_Dofs(const FrameElement& el) {
   return {a, a + 1, a + 2, b, b + 1, b + 2};
 }
 
-// Reactions = K0 d - R0 at the held degrees of freedom.
-void Store_Reactions(WorkingData& w, const BandMatrix& K0, const std::vector<double>& R0, std::size_t n,
-                     std::size_t loads) {
-  // The whole row, the zeros outside the band included: the sum then keeps
-  // the sign of a reaction that is zero.
+// Row j of K0 in full, 0.0 outside the band.
+void Full_Row(const BandMatrix& K0, std::size_t j, std::vector<double>& row) {
   const std::size_t band = K0.width;
-  auto residual = [&](std::size_t lc, std::size_t j) {
-    const double* d = &w.R[lc * n];
-    const std::size_t first = j >= band ? j - band + 1 : 0;
-    const std::size_t end = std::min(n, j + band);
-    double r = -R0[lc * n + j];
-    for (std::size_t k = 0; k < first; ++k) r += 0.0 * d[k];
-    for (std::size_t k = first; k < j; ++k) r += K0.lower[j * band + (j - k)] * d[k];
-    for (std::size_t k = j; k < end; ++k) r += K0.upper[j * band + (k - j)] * d[k];
-    for (std::size_t k = end; k < n; ++k) r += 0.0 * d[k];
-    return r;
+  const std::size_t first = j >= band ? j - band + 1 : 0;
+  const std::size_t end = std::min(K0.n, j + band);
+  row.assign(K0.n, 0.0);
+  for (std::size_t k = first; k < j; ++k) row[k] = K0.lower[j * band + (j - k)];
+  for (std::size_t k = j; k < end; ++k) row[k] = K0.upper[j * band + (k - j)];
+}
+
+// r = K0(j, .) d - R0(j) for every load case. The sum runs over the whole
+// row, the zeros outside the band included: it then keeps the sign of a
+// reaction that is zero. `d` holds the displacements by unknown (row k:
+// every load case), so that four load cases are summed side by side, each
+// in the order of the row.
+void Row_Residuals(const std::vector<double>& row, const std::vector<double>& R0,
+                   const std::vector<double>& d, std::size_t j, std::size_t loads, double* r) {
+  const std::size_t n = row.size();
+  std::size_t lc = 0;
+  for (; lc + 4 <= loads; lc += 4) {
+    double r0 = -R0[lc * n + j], r1 = -R0[(lc + 1) * n + j];
+    double r2 = -R0[(lc + 2) * n + j], r3 = -R0[(lc + 3) * n + j];
+    for (std::size_t k = 0; k < n; ++k) {
+      const double* dk = &d[k * loads + lc];
+      r0 += row[k] * dk[0];
+      r1 += row[k] * dk[1];
+      r2 += row[k] * dk[2];
+      r3 += row[k] * dk[3];
+    }
+    r[lc] = r0;
+    r[lc + 1] = r1;
+    r[lc + 2] = r2;
+    r[lc + 3] = r3;
+  }
+  for (; lc < loads; ++lc) {
+    double sum = -R0[lc * n + j];
+    for (std::size_t k = 0; k < n; ++k) sum += row[k] * d[k * loads + lc];
+    r[lc] = sum;
+  }
+}
+
+// Reactions = K0 d - R0 at the held degrees of freedom.
+void Store_Reactions(WorkingData& w, const BandMatrix& K0, const std::vector<double>& R0,
+                     const std::vector<double>& d_by_unknown, std::size_t loads) {
+  std::vector<double> row, r(loads);
+  auto store = [&](std::size_t j, std::vector<double>& reactions) {
+    Full_Row(K0, j, row);
+    Row_Residuals(row, R0, d_by_unknown, j, loads, r.data());
+    std::copy_n(r.begin(), std::min(loads, reactions.size()), reactions.begin());
   };
   for (std::size_t node = 0; node < w.nodes.size(); ++node) {
     FrameNode& nd = w.nodes[node];
-    for (std::size_t lc = 0; lc < loads; ++lc) {
-      if (nd.fix_x && lc < nd.reactions_x.size()) nd.reactions_x[lc] = residual(lc, 3 * node);
-      if (nd.fix_z && lc < nd.reactions_z.size()) nd.reactions_z[lc] = residual(lc, 3 * node + 2);
-    }
+    if (nd.fix_x) store(3 * node, nd.reactions_x);
+    if (nd.fix_z) store(3 * node + 2, nd.reactions_z);
   }
 }
 
@@ -193,7 +224,7 @@ bool Resolve_System_of_Equations(WorkingData& work) {
     return false;
   }
   work.R = By_Case(B, n, loads);
-  Store_Reactions(work, K0, R0, n, loads);
+  Store_Reactions(work, K0, R0, B, loads);
   return true;
 }
 

@@ -38,18 +38,20 @@ bool Fail(Calculation& calc, const Logger& log, const char* step, const std::str
   return false;
 }
 
-// How a step's output is scanned for non-finite numbers.
-using FrameScan = std::string (*)(const RoofSystem&, const WorkingData&);
-
 // A step's outcome: a failed step (with the reason for that step), or one
-// that left a non-finite number in the frame's results, stops the run. The trace line
-// uses `trace` when given (the solution keeps its "!" mark there). `scan`
-// looks at the frame's results (all of them unless the step names a part).
-bool Step_Done(Calculation& calc, const Logger& log, const char* step, bool ok,
-               const char* trace = nullptr, FrameScan scan = Find_Non_Finite_Frame_Result) {
+// that left a non-finite number in the frame's results, stops the run. The
+// trace line uses `trace` when given (the solution keeps its "!" mark
+// there). `parts` names what the step writes of the frame's results
+// (FrameResultPart): every other part was found finite after the step that
+// wrote it, so only these are screened, and a number that is not finite is
+// named by the scan of all of them in its order, as the first one there.
+bool Step_Done(Calculation& calc, const Logger& log, const char* step, bool ok, unsigned parts,
+               const char* trace = nullptr) {
   if (!ok) return Fail(calc, log, step, Step_Failure_Reason(step, calc.roof, calc.checks, calc.work));
-  const std::string fault = scan(calc.roof, calc.work);
-  if (!fault.empty()) return Fail(calc, log, step, fault);
+  if (!Frame_Parts_Finite(calc.work, parts)) {
+    const std::string fault = Find_Non_Finite_Frame_Result(calc.roof, calc.work);
+    if (!fault.empty()) return Fail(calc, log, step, fault);
+  }
   Log_Step(log, trace ? trace : step, true);
   return true;
 }
@@ -62,33 +64,44 @@ bool Run_Analysis(const CalculationInput& in, Calculation& calc) {
   StiffnessValues material;  // a family or grade the tables do not hold is named, not only "failed"
   if (!Get_Stiffness_Values(roof.design_standard, roof.material_family, roof.grade, material))
     return Fail(calc, log, "Prepare_Nodes_And_Elements", Material_Reason(roof));
-  if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log)))
+  if (!Step_Done(calc, log, "Prepare_Nodes_And_Elements", Prepare_Nodes_And_Elements(roof, work, log),
+                 PART_ALL))
     return false;
   Fire_Buckling_Factors(roof, calc.checks, work);
   // the wind chapter prints the zone values the wind load cases were made with
   const bool loads = Create_Load_Pictures(roof, in.wind.block, log, work, &calc.wind_values);
   Publish_Load_Case_Counts(calc);
-  if (!Step_Done(calc, log, "Create_Load_Pictures", loads)) return false;
-  if (!Step_Done(calc, log, "Prepare_System_of_Equations", Prepare_System_of_Equations(work))) return false;
-  if (!Step_Done(calc, log, "Calc_StiffnessMatrix", Calc_StiffnessMatrix(roof, work))) return false;
-  if (!Step_Done(calc, log, "Assemble_Load_Vectors", Assemble_Load_Vectors(work))) return false;
-  if (!Step_Done(calc, log, "Resolve_System_of_Equations", Resolve_System_of_Equations(work),
-                 "!Resolve_System_of_Equations"))
+  // the load cases size the reactions and end values; the fire step set kc_fire
+  if (!Step_Done(calc, log, "Create_Load_Pictures", loads, PART_REACTIONS | PART_END_VALUES | PART_BUCKLING))
     return false;
-  if (!Step_Done(calc, log, "Calc_Local_Results", Calc_Local_Results(work))) return false;
-  if (!Step_Done(calc, log, "Prepare_Internal_Results", Prepare_Internal_Results(work))) return false;
-  if (!Step_Done(calc, log, "Fill_Internal_Results", Fill_Internal_Results(work))) return false;
-  // The envelopes are all this step writes; the rest was found finite after
-  // the step that wrote it, so only they are scanned.
-  return Step_Done(calc, log, "Build_Extremes_of_Einwirk", Build_Extremes_of_Einwirk(calc.actions, work), nullptr,
-                   Find_Non_Finite_Envelope);
+  if (!Step_Done(calc, log, "Prepare_System_of_Equations", Prepare_System_of_Equations(work),
+                 PART_DISPLACEMENTS))
+    return false;
+  // the stiffness matrices are no result that is scanned
+  if (!Step_Done(calc, log, "Calc_StiffnessMatrix", Calc_StiffnessMatrix(roof, work), 0)) return false;
+  if (!Step_Done(calc, log, "Assemble_Load_Vectors", Assemble_Load_Vectors(work),
+                 PART_END_VALUES | PART_DISPLACEMENTS))
+    return false;
+  if (!Step_Done(calc, log, "Resolve_System_of_Equations", Resolve_System_of_Equations(work),
+                 PART_DISPLACEMENTS | PART_REACTIONS, "!Resolve_System_of_Equations"))
+    return false;
+  if (!Step_Done(calc, log, "Calc_Local_Results", Calc_Local_Results(work), PART_END_VALUES)) return false;
+  // the result points start at zero and get their loads; the states follow
+  // from the end values, and the loads stay as they were
+  if (!Step_Done(calc, log, "Prepare_Internal_Results", Prepare_Internal_Results(work), PART_POINT_LOADS))
+    return false;
+  if (!Step_Done(calc, log, "Fill_Internal_Results", Fill_Internal_Results(work), PART_POINT_STATES))
+    return false;
+  return Step_Done(calc, log, "Build_Extremes_of_Einwirk", Build_Extremes_of_Einwirk(calc.actions, work),
+                   PART_ENVELOPES);
 }
 
 // The design checks (checks/timber_checks.h).
 bool Run_Checks(const NadStore& nad, const Logger& log, Calculation& calc) {
   const CheckInput in{calc.roof, calc.actions, calc.checks, calc.work,
                       Active_Crack_Rule(calc.roof, nad)};
-  if (!Step_Done(calc, log, "Run_Timber_Checks", Run_Timber_Checks(in, calc.results, log))) return false;
+  // the checks read the frame's results and write none of them
+  if (!Step_Done(calc, log, "Run_Timber_Checks", Run_Timber_Checks(in, calc.results, log), 0)) return false;
   const std::string fault = Find_Implausible_Check_Result(calc.roof, calc.work, calc.results);
   return fault.empty() || Fail(calc, log, "Run_Timber_Checks", fault);
 }

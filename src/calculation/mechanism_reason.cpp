@@ -18,8 +18,7 @@ bool At_Origin(const FrameNode& n) {
 bool Is_Support(const FrameNode& n) { return n.fix_x || n.fix_z; }
 
 std::string Letter(const FrameNode& n) {
-  const int number = n.support_number >= 0 && n.support_number < 26 ? n.support_number : 0;
-  return std::string(1, static_cast<char>('A' + number));
+  return std::string(1, Support_Letter(n.support_number));
 }
 
 // The elements meeting at a node: rafter elements (and the member of the

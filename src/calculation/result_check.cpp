@@ -2,6 +2,7 @@
 #include "calculation/result_check.h"
 
 #include <cmath>
+#include <span>
 
 namespace kv {
 namespace {
@@ -63,8 +64,7 @@ const char* Non_Finite_Element_Value(const FrameElement& e) {
 std::string Non_Finite_Reaction(const WorkingData& work) {
   for (const FrameNode& n : work.nodes) {
     if (!All_Finite(n.reactions_x) || !All_Finite(n.reactions_z)) {
-      const char letter = static_cast<char>('A' + (n.support_number >= 0 && n.support_number < 26 ? n.support_number : 0));
-      return std::string("Auflager ") + letter + ": Auflagerkraft nicht endlich";
+      return std::string("Auflager ") + Support_Letter(n.support_number) + ": Auflagerkraft nicht endlich";
     }
   }
   if (!All_Finite(work.R)) return "Tragwerk: Verschiebungen nicht endlich";
@@ -89,7 +89,91 @@ std::string Describe(const std::string& member, const char* what, const char* ho
   return member + ": " + what + " " + how;
 }
 
+// The screen adds numbers instead of testing each: an infinity or NaN
+// among the terms makes the sum infinite or NaN, and a sum of finite terms
+// is finite unless it overflows (then the named scan decides). Four running
+// sums, so that the additions do not wait on each other.
+double Sum_Of(std::span<const double> v) {
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  std::size_t i = 0;
+  for (; i + 4 <= v.size(); i += 4) {
+    s0 += v[i];
+    s1 += v[i + 1];
+    s2 += v[i + 2];
+    s3 += v[i + 3];
+  }
+  for (; i < v.size(); ++i) s0 += v[i];
+  return (s0 + s1) + (s2 + s3);
+}
+
+double Row_Sum(const std::array<double, 3>& r) { return r[0] + r[1] + r[2]; }
+
+double Reactions_Sum(const WorkingData& work) {
+  double s = 0;
+  for (const FrameNode& n : work.nodes) s += Sum_Of(n.reactions_x) + Sum_Of(n.reactions_z);
+  return s;
+}
+
+double End_Values_Sum(const FrameElement& e) {
+  double s0 = 0, s1 = 0, s2 = 0;
+  for (const Vector6& v : e.end_values) {
+    s0 += v[0] + v[1];
+    s1 += v[2] + v[3];
+    s2 += v[4] + v[5];
+  }
+  return s0 + s1 + s2;
+}
+
+double Point_Loads_Sum(const FrameElement& e) {
+  double s0 = 0, s1 = 0;
+  for (const ResultPoint& p : e.results) {
+    s0 += p.n + p.q;
+    s1 += p.Pn + p.Pq;
+  }
+  return s0 + s1;
+}
+
+double Point_States_Sum(const FrameElement& e) {
+  double s0 = 0, s1 = 0, s2 = 0;
+  for (const ResultPoint& p : e.results) {
+    s0 += p.u + p.phi;
+    s1 += p.w + p.N;
+    s2 += p.M + p.V;
+  }
+  return s0 + s1 + s2;
+}
+
+double Envelopes_Sum(const FrameElement& e) {
+  double s0 = 0, s1 = 0, s2 = 0;
+  for (const auto& action : e.extremes)
+    for (const ActionExtremes& x : action) {
+      s0 += Row_Sum(x.max[0]) + Row_Sum(x.min[0]);
+      s1 += Row_Sum(x.max[1]) + Row_Sum(x.min[1]);
+      s2 += (Row_Sum(x.max[2]) + Row_Sum(x.min[2])) + (x.w_min + x.w_max);
+    }
+  return s0 + s1 + s2;
+}
+
+double Element_Sum(const FrameElement& e, unsigned parts) {
+  double s = 0;
+  if (parts & PART_END_VALUES) s += End_Values_Sum(e);
+  if (parts & PART_POINT_LOADS) s += Point_Loads_Sum(e);
+  if (parts & PART_POINT_STATES) s += Point_States_Sum(e);
+  if (parts & PART_ENVELOPES) s += Envelopes_Sum(e);
+  if (parts & PART_BUCKLING) s += e.kc + e.kc_fire;
+  return s;
+}
+
 }  // namespace
+
+bool Frame_Parts_Finite(const WorkingData& work, unsigned parts) {
+  double s = 0;
+  if (parts & PART_REACTIONS) s += Reactions_Sum(work);
+  if (parts & PART_DISPLACEMENTS) s += Sum_Of(work.R);
+  if (parts & ~(PART_REACTIONS | PART_DISPLACEMENTS))
+    for (const FrameElement& e : work.elements) s += Element_Sum(e, parts);
+  return Finite(s);
+}
 
 std::string Find_Non_Finite_Frame_Result(const RoofSystem& roof, const WorkingData& work) {
   std::string reaction = Non_Finite_Reaction(work);

@@ -62,9 +62,16 @@ SlsValue Point_Utilisation(const RoofSystem& roof, const CheckSettings& s,
   SlsValue best;
   if (l <= 0) return best;  // no reference length: not checked
   const double wG = x[ACTION_G] ? x[ACTION_G]->w_max : 0.0;
+  // A combination whose leading action does not act repeats the one of an
+  // earlier leading action: the same value, which cannot replace it.
+  std::array<bool, N_ACTIONS * 16> seen{};  // by (acting leader or 0, combination)
   for (int L = 1; L < N_ACTIONS; ++L)
     for (int q = 0; q < 16; ++q) {
       if ((q & BIT_M) && (q & BIT_S)) continue;  // man load and snow never together
+      const int lead = (q & (1 << (L - 1))) ? L : 0;
+      const auto key = static_cast<std::size_t>(lead * 16 + q);
+      if (seen[key]) continue;
+      seen[key] = true;
       const SlsValue v = Sls_Combination_Utilisation(roof.design_standard, mode,
                                                      Combination_Sums(x, fac, L, q), wG, s.kdef, d, l);
       if (!(v.U > best.U)) continue;

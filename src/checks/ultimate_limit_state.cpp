@@ -2,14 +2,16 @@
 #include "checks/ultimate_limit_state.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cmath>
 
+#include "checks/uls_combinations.h"
+#include "checks/utilisation_bound.h"
 #include "design/stability.h"
+#include "host/kv_assert.h"
 
 namespace kv {
 namespace {
-
-constexpr int BIT_M = 1 << (ACTION_M - 1);
-constexpr int BIT_S = 1 << (ACTION_S - 1);
 
 int Slot_Of_Mode(UlsMode mode) {
   return mode == MODE_FIRE ? ULS_FIRE : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_MAIN;
@@ -19,14 +21,6 @@ int Slot_Of_Mode(UlsMode mode) {
 // Source: EN 1995-1-1, 2.4.1, Eq. (2.14); 6.1.7 (2)
 DesignStrengths Design_Strengths(const StrengthValues& fk, double gamma, double k_cr) {
   return {fk.fm_k / gamma, fk.ft0_k / gamma, fk.fc0_k / gamma, fk.fv_k / gamma * k_cr};
-}
-
-// Which actions act in combination q: bit f-1 for action f. Mode 1: snow
-// always, the man load never; the others skip man load with snow (-1).
-int Acting_Mask(int q, UlsMode mode) {
-  if (mode == MODE_SPECIAL) return (q | BIT_S) & ~BIT_M;
-  if ((q & BIT_M) && (q & BIT_S)) return -1;
-  return q;
 }
 
 // The best utilisation of one point so far and where it came from.
@@ -44,20 +38,10 @@ struct ConnectionSlot {
 // Everything fixed for one result point.
 struct PointContext {
   std::array<const ActionExtremes*, N_ACTIONS> x{};  // per action; null when absent
-  SectionFactors factors;     // of the section at this point (net section where notched)
-  double notch = 0;           // notch depth t [cm] of a net-section point; 0 otherwise
-  double kc = 0;              // buckling factor; 0 without
-  bool use_kc = false;        // the buckling factor applies at this point
-  DesignStrengths f;          // design strengths
+  PointSection sec;           // section, notch, buckling factor and strengths
   UlsMode mode = MODE_MAIN;
   ConnectionSlot conn;
   ConnectionForces* cf = nullptr;
-};
-
-// Which combination is evaluated (for the governing record).
-struct CombinationTag {
-  int leading = 0;      // 1..4, or -f for a single-action combination
-  int combination = 0;  // acting variable actions, bits as GoverningPoint
 };
 
 void Note_If_Larger(PointBest& best, const PointContext& pc, const CombinationTag& tag,
@@ -69,8 +53,8 @@ void Note_If_Larger(PointBest& best, const PointContext& pc, const CombinationTa
   best.at.kind = v.kind + kind_offset;
   best.at.row = row;
   best.at.k_mod = k_mod;
-  best.at.net_section = pc.notch > 0;
-  best.at.notch = pc.notch;
+  best.at.net_section = pc.sec.notch > 0;
+  best.at.notch = pc.sec.notch;
   if (pc.conn.side >= 0)
     Record_Connection_Maximum(*pc.cf, pc.conn.side, pc.conn.position, pc.mode, group,
                               kind_offset == 0, row);
@@ -83,9 +67,10 @@ void Check_Block_Row(const ForceMatrix& stress, int k, const PointContext& pc,
                      const CombinationTag& tag, int kind_offset, double k_mod, int group,
                      PointBest& best) {
   const auto& row = stress[static_cast<std::size_t>(k)];
-  Note_If_Larger(best, pc, tag, Axial_Bending_Check(row[0], row[1], pc.f, pc.kc, pc.use_kc),
+  const PointSection& sec = pc.sec;
+  Note_If_Larger(best, pc, tag, Axial_Bending_Check(row[0], row[1], sec.f, sec.kc, sec.use_kc),
                  kind_offset, k, k_mod, group);
-  Note_If_Larger(best, pc, tag, Shear_Check(row[2], pc.f), kind_offset, k, k_mod, group);
+  Note_If_Larger(best, pc, tag, Shear_Check(row[2], sec.f), kind_offset, k, k_mod, group);
 }
 
 // One combination's design forces at a point: recorded for a collar-beam
@@ -102,63 +87,159 @@ void Evaluate_Combination(DesignBlocks b, const PointContext& pc, const Combinat
     if (b.kA > 0) b.kA = 1.0;  // timber strengths in fire carry no k_mod
     if (b.kB > 0) b.kB = 1.0;
   }
-  if (pc.notch > 0) {
-    Add_Notch_Eccentricity(b.A, pc.notch);
-    Add_Notch_Eccentricity(b.B, pc.notch);
+  if (pc.sec.notch > 0) {
+    Add_Notch_Eccentricity(b.A, pc.sec.notch);
+    Add_Notch_Eccentricity(b.B, pc.sec.notch);
   }
   // A block to which no action contributed gives no utilisation.
   const bool has_A = b.kA > 0, has_B = b.kB > 0;
-  const ForceMatrix sA = has_A ? Block_Stresses(b.A, pc.factors, b.kA) : ForceMatrix{};
-  const ForceMatrix sB = has_B ? Block_Stresses(b.B, pc.factors, b.kB) : ForceMatrix{};
+  const ForceMatrix sA = has_A ? Block_Stresses(b.A, pc.sec.factors, b.kA) : ForceMatrix{};
+  const ForceMatrix sB = has_B ? Block_Stresses(b.B, pc.sec.factors, b.kB) : ForceMatrix{};
   for (int k = 0; k < 3; ++k) {
     if (has_A) Check_Block_Row(sA, k, pc, tag, 0, b.kA, group_A, best);
     if (has_B) Check_Block_Row(sB, k, pc, tag, 3, b.kB, group_B, best);
   }
 }
 
-// Combinations already evaluated at a point, by (acting leader or 0, mask):
-// a combination whose leader does not act, or whose mask mode 1 overrides,
-// repeats an earlier one and gives the same utilisation.
-using SeenCombinations = std::array<bool, N_ACTIONS * 16>;
-
-// The 16 combinations of the variable actions with leading action L.
-void Run_Leading_Action(int L, const ModeFactors& mf, const PointContext& pc, PointBest& best,
-                        SeenCombinations& seen) {
-  for (int q = 0; q < 16; ++q) {
-    const int mask = Acting_Mask(q, pc.mode);
-    if (mask < 0) continue;
-    // Repeats are skipped except at connection ends, whose recorder keeps
-    // the last design forces of every combination in loop order.
-    const int lead = (mask & (1 << (L - 1))) ? L : 0;
-    const auto key = static_cast<std::size_t>(lead * 16 + mask);
-    if (pc.conn.side < 0 && seen[key]) continue;
-    seen[key] = true;
-    DesignBlocks b;
-    if (pc.x[ACTION_G]) Add_Action_To_Blocks(b, *pc.x[ACTION_G], mf.acc[ACTION_G]);
-    for (int f = 1; f < N_ACTIONS; ++f) {
-      if (!(mask & (1 << (f - 1))) || !pc.x[static_cast<std::size_t>(f)]) continue;
-      const auto i = static_cast<std::size_t>(f);
-      Add_Action_To_Blocks(b, *pc.x[i], f == L ? mf.lead[i] : mf.acc[i]);
-    }
-    Evaluate_Combination(b, pc, {L, mask}, best);
-  }
+bool Runs_At(const Combination& c, const PointContext& pc) {
+  return c.needs < 0 || pc.x[static_cast<std::size_t>(c.needs)];
 }
 
-// Combination rule 2: G with one variable action at a time, the variable
-// action with psi_dom. Source: DIN 1052:2008, 5.2
-void Run_Single_Action_Combinations(const ActionTable& table, const PointContext& pc,
-                                    PointBest& best) {
-  const Action& g = table.action[ACTION_G];
-  const CombinationFactors g_factors{g.gamma_sup, g.gamma_inf, 1.0, g.k_mod, g.kled};
-  for (int f = 1; f < N_ACTIONS; ++f) {
-    const auto i = static_cast<std::size_t>(f);
-    if (!pc.x[i]) continue;
-    const Action& a = table.action[i];
-    DesignBlocks b;
-    if (pc.x[ACTION_G]) Add_Action_To_Blocks(b, *pc.x[ACTION_G], g_factors);
-    Add_Action_To_Blocks(b, *pc.x[i], {a.gamma_sup, a.gamma_inf, a.psi_dom, a.k_mod, a.kled});
-    Evaluate_Combination(b, pc, {-f, 0}, best);
+// The design forces of a combination: the actions in index order, G first.
+DesignBlocks Combination_Blocks(const Combination& c, const RoleFactors& rf, const PointContext& pc) {
+  DesignBlocks b;
+  for (std::size_t f = 0; f < N_ACTIONS; ++f)
+    if (c.role[f] != ROLE_NONE && pc.x[f])
+      Add_Action_To_Blocks(b, *pc.x[f], rf[f][static_cast<std::size_t>(c.role[f])]);
+  return b;
+}
+
+// Everything one design situation checks with.
+struct ModeContext {
+  UlsMode mode = MODE_MAIN;
+  RoleFactors factors{};
+  RoleClasses classes{};
+  CombinationList combinations;
+  DesignStrengths ambient;
+};
+
+// Per action and role what the action can add at a point (utilisation_bound.h).
+using PointBounds = std::array<std::array<ActionBound, N_ROLES>, N_ACTIONS>;
+
+PointBounds Point_Bounds(const ModeContext& mc, const PointContext& pc) {
+  PointBounds pb{};
+  for (std::size_t f = 0; f < N_ACTIONS; ++f)
+    for (std::size_t r = 0; r < N_ROLES; ++r)
+      if (pc.x[f] && mc.combinations.used[f][r]) pb[f][r] = Action_Bound(*pc.x[f], mc.factors[f][r]);
+  return pb;
+}
+
+// The larger of two bounds; NaN when either is NaN.
+double Larger_Bound(double a, double b) { return a > b || std::isnan(a) ? a : b; }
+
+// No utilisation of the combination at the point exceeds this bound: the
+// actions' bounds summed per block in the order the actions enter, each
+// block's k_mod as Add_Action_To_Blocks sets it.
+double Combination_Bound(const Combination& c, const ModeContext& mc, const PointBounds& pb,
+                         const PointContext& pc) {
+  ForceTriple S_A{}, S_B{};
+  double kA = 0, kB = 0;
+  for (std::size_t f = 0; f < N_ACTIONS; ++f) {
+    if (c.role[f] == ROLE_NONE || !pc.x[f]) continue;
+    const auto r = static_cast<std::size_t>(c.role[f]);
+    const ActionBound& t = pb[f][r];
+    const double k_mod = mc.factors[f][r].k_mod;
+    if (t.adds_A) {
+      for (std::size_t i = 0; i < 3; ++i) S_A[i] += t.A[i];
+      if (k_mod > kA) kA = k_mod;
+    }
+    if (t.adds_B) {
+      for (std::size_t i = 0; i < 3; ++i) S_B[i] += t.B[i];
+      if (k_mod > kB) kB = k_mod;
+    }
   }
+  if (pc.mode == MODE_FIRE) {
+    if (kA > 0) kA = 1.0;
+    if (kB > 0) kB = 1.0;
+  }
+  double U = 0;
+  if (kA > 0) U = Block_Utilisation_Bound(S_A, kA, pc.sec);
+  if (kB > 0) U = Larger_Bound(U, Block_Utilisation_Bound(S_B, kB, pc.sec));
+  return U * kUtilisationBoundMargin;
+}
+
+// What a combination adds at a point, as a number of base 4 over the
+// actions: 0 where an action adds nothing there (no envelope, or a factor
+// of zero on every row), else 1 + the class of its factors. Combinations
+// with the same number form the same design forces in the same order, so
+// the same utilisations.
+int Combination_Signature(const Combination& c, const ModeContext& mc, const PointBounds& pb,
+                          const PointContext& pc) {
+  int signature = 0;
+  for (std::size_t f = 0; f < N_ACTIONS; ++f) {
+    int code = 0;
+    if (c.role[f] != ROLE_NONE && pc.x[f]) {
+      const auto r = static_cast<std::size_t>(c.role[f]);
+      if (pb[f][r].adds_A || pb[f][r].adds_B) code = 1 + mc.classes[f][r];
+    }
+    signature = 4 * signature + code;
+  }
+  return signature;
+}
+
+void Evaluate_At(const Combination& c, const ModeContext& mc, const PointContext& pc, PointBest& best) {
+  Evaluate_Combination(Combination_Blocks(c, mc.factors, pc), pc, c.tag, best);
+}
+
+// Room for the bounds of a design situation's distinct combinations.
+constexpr std::size_t kMaxCombinations = (N_ACTIONS - 1) * 16 + (N_ACTIONS - 1);
+
+// The distinct combinations at a point that is no connection end. A
+// combination is skipped when it repeats the design forces of an earlier
+// one there (the same utilisations cannot replace the best), when its
+// bound does not exceed what the point has reached so far, or when its
+// bound lies below what one combination reaches there (it cannot give the
+// point's maximum, nor its first occurrence). For that last threshold the
+// combination with the largest bound is evaluated first. What is kept is
+// what the whole loop keeps: the first check in loop order that reaches the
+// point's maximum.
+PointBest Best_Of_Bounded_Point(const ModeContext& mc, const PointContext& pc) {
+  const std::vector<Combination>& list = mc.combinations.distinct;
+  KV_ASSERT(list.size() <= kMaxCombinations, "more combinations than room for their bounds");
+  const PointBounds pb = Point_Bounds(mc, pc);
+  std::array<double, kMaxCombinations> bound{};
+  std::array<bool, kMaxCombinations> runs{};
+  std::bitset<1 << (2 * N_ACTIONS)> formed;  // signatures of the combinations met so far
+  std::size_t probe = list.size();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!Runs_At(list[i], pc)) continue;
+    const auto signature = static_cast<std::size_t>(Combination_Signature(list[i], mc, pb, pc));
+    if (formed[signature]) continue;
+    formed[signature] = true;
+    runs[i] = true;
+    bound[i] = Combination_Bound(list[i], mc, pb, pc);
+    if (probe == list.size() || bound[i] > bound[probe]) probe = i;
+  }
+  PointBest best;
+  if (probe == list.size()) return best;
+  PointBest first;
+  Evaluate_At(list[probe], mc, pc, first);
+  const double reached = first.U;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!runs[i] || bound[i] < reached || bound[i] <= best.U) continue;
+    Evaluate_At(list[i], mc, pc, best);
+  }
+  return best;
+}
+
+// Every combination at a point: at a connection end all of them in loop
+// order, since the recorder keeps the design forces of each.
+PointBest Best_Of_Point(const ModeContext& mc, const PointContext& pc) {
+  if (pc.conn.side < 0) return Best_Of_Bounded_Point(mc, pc);
+  PointBest best;
+  for (const Combination& c : mc.combinations.every)
+    if (Runs_At(c, pc)) Evaluate_At(c, mc, pc, best);
+  return best;
 }
 
 // The section data of one element in this mode.
@@ -240,24 +321,23 @@ PointContext Point_Context(const ActionTable& table, const CheckSettings& s,
     if (table.action[f].load_case_count != 0 && static_cast<int>(x.size()) > p)
       pc.x[f] = &x[static_cast<std::size_t>(p)];
   }
-  if (p == 0 && ec.notch_start > 0) pc.notch = ec.notch_start;
-  else if (p == el.point_count - 1 && ec.notch_end > 0) pc.notch = ec.notch_end;
-  pc.factors = Section_Factors(ec.h - pc.notch, ec.b);
-  pc.kc = ec.kc;
-  pc.use_kc = s.stability_check && ec.kc > 0 && !(pc.notch > 0 && s.no_stability_in_notches);
-  pc.f = ec.f;
+  PointSection& sec = pc.sec;
+  if (p == 0 && ec.notch_start > 0) sec.notch = ec.notch_start;
+  else if (p == el.point_count - 1 && ec.notch_end > 0) sec.notch = ec.notch_end;
+  sec.factors = Section_Factors(ec.h - sec.notch, ec.b);
+  sec.kc = ec.kc;
+  sec.use_kc = s.stability_check && ec.kc > 0 && !(sec.notch > 0 && s.no_stability_in_notches);
+  sec.f = ec.f;
   pc.mode = mode;
   return pc;
 }
 
 void Check_Element(const RoofSystem& roof, const ActionTable& table, const CheckSettings& s,
-                   const WorkingData& work, int e, UlsMode mode, const DesignStrengths& ambient,
-                   CheckResults& r) {
+                   const WorkingData& work, int e, const ModeContext& mc, CheckResults& r) {
   const FrameElement& el = work.elements[static_cast<std::size_t>(e)];
+  const UlsMode mode = mc.mode;
   const int slot = Slot_Of_Mode(mode);
-  const int rule = mode == MODE_MAIN ? Effective_Combination_Rule(s, roof.design_standard) : 1;
-  const ModeFactors mf = Mode_Factors(table, mode, rule);
-  const ElementContext ec = Element_Context(roof, s, work, el, mode, ambient);
+  const ElementContext ec = Element_Context(roof, s, work, el, mode, mc.ambient);
   std::vector<double>& util = r.elements[static_cast<std::size_t>(e)].uls_util[static_cast<std::size_t>(slot)];
   util.assign(static_cast<std::size_t>(std::max(el.point_count, 0)), 0.0);
   MemberChecks& member = r.members[static_cast<std::size_t>(ec.member)];
@@ -265,13 +345,7 @@ void Check_Element(const RoofSystem& roof, const ActionTable& table, const Check
     PointContext pc = Point_Context(table, s, el, ec, p, mode);
     if (mode != MODE_FIRE) pc.conn = Connection_At(r.connection, e, p);
     pc.cf = &r.connection;
-    PointBest best;
-    SeenCombinations seen{};
-    for (int L = 1; L < N_ACTIONS; ++L) {
-      Run_Leading_Action(L, mf, pc, best, seen);
-      if (rule == 2) break;  // rule 2 runs the first leading action only
-    }
-    if (rule == 2) Run_Single_Action_Combinations(table, pc, best);
+    PointBest best = Best_Of_Point(mc, pc);
     util[static_cast<std::size_t>(p)] = best.U;
     if (best.U > member.max_util[static_cast<std::size_t>(mode)]) {
       member.max_util[static_cast<std::size_t>(mode)] = best.U;
@@ -376,8 +450,15 @@ bool Check_Ultimate_Limit_State(const RoofSystem& roof, const ActionTable& actio
     m.max_util[static_cast<std::size_t>(mode)] = 0;
     m.uls_governing[static_cast<std::size_t>(Slot_Of_Mode(mode))] = {};
   }
+  ModeContext mc;
+  mc.mode = mode;
+  const int rule = mode == MODE_MAIN ? Effective_Combination_Rule(s, roof.design_standard) : 1;
+  mc.factors = Role_Factors(actions, Mode_Factors(actions, mode, rule));
+  mc.classes = Role_Classes(mc.factors);
+  mc.combinations = Combinations_Of_Mode(mode, rule);
+  mc.ambient = ambient;
   for (int e = 0; e < static_cast<int>(work.elements.size()); ++e)
-    Check_Element(roof, actions, s, work, e, mode, ambient, r);
+    Check_Element(roof, actions, s, work, e, mc, r);
   if (connections) Remove_Duplicate_Connection_Forces(r.connection, mode);
   return true;
 }

@@ -148,6 +148,20 @@ void Write_Net_Section(OliDocument& doc, const JointDesign& d) {
   Oli_End_Table(doc);
 }
 
+// What this design leaves to the engineer, said where the result stands: the
+// collar beam's force has a component at right angles to the rafter's grain,
+// which the fasteners' capacity does not cover (splitting of the rafter), and
+// nails driven from both faces may overlap in the rafter.
+void Write_Not_Included(OliDocument& doc, const JointDesign& d) {
+  Oli_Text_Line(doc, "Nicht Teil dieses Nachweises, gesondert zu führen:");
+  Oli_Text_Line(doc, "- Querzug im Sparren (Aufspalten) aus der Kraftkomponente rechtwinklig");
+  Oli_Text_Line(doc, d.standard == JointStandard::EUROCODE ? "  zur Faser (EN 1995-1-1, 8.1.4)"
+                                                           : "  zur Faser (Queranschluss)");
+  const bool from_both_faces = d.layout.double_collar &&
+                               (d.layout.kind == FastenerKind::NAIL || d.layout.kind == FastenerKind::SCREW);
+  if (from_both_faces) Oli_Text_Line(doc, "- die Übergreifung der von beiden Seiten eingebrachten Nägel oder Schrauben");
+}
+
 void Write_Result(OliDocument& doc, const JointDesign& d) {
   Write_Chapter_Heading(doc, "Ergebnis", 1);
   Table(doc, "Kehlbalkenanschluss", "");
@@ -157,6 +171,7 @@ void Write_Result(OliDocument& doc, const JointDesign& d) {
     Oli_Printf(doc, " Ausnutzung des Anschlusses U = %.2f %s\n", d.utilisation,
                d.utilisation <= 1.0 ? "(erfüllt)" : "(nicht erfüllt)");
   }
+  Write_Not_Included(doc, d);
   Oli_End_Table(doc);
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "connections/joint_document.h"
-#include "connections/joint_layout_section.h"
+#include "connections/joint_layout_choice.h"
 #include "host/text_file.h"
 
 namespace kv {
@@ -16,30 +16,6 @@ bool Valid_Id(const std::string& id) {
   for (const char c : id)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
   return true;
-}
-
-// The layout stored with the component (the "#KBANSCHLUSS" section the
-// hand-off passes on), or the proposal of the default fastener (bolts, one
-// collar) when none is stored or the stored line does not read.
-JointDesign Design_With_Layout(const JointInput& in, const std::string& exchange, int joint,
-                               LayoutOrigin& origin) {
-  bool damaged = false;
-  const std::optional<JointLayout> stored = Read_Joint_Layout(exchange, joint, damaged);
-  JointDesign design;
-  if (stored) {
-    origin = LayoutOrigin::STORED;
-    static_cast<void>(Design_Joint(in, *stored, design));  // a misfit is reported in `design`
-    return design;
-  }
-  origin = damaged ? LayoutOrigin::DAMAGED : LayoutOrigin::PROPOSED;
-  const std::optional<JointLayout> proposal = Propose_Layout(in, FastenerKind::BOLT, false);
-  if (proposal) {
-    static_cast<void>(Design_Joint(in, *proposal, design));  // the proposal fits
-    return design;
-  }
-  design.utilisation = -1;
-  design.failure = "Keine Anordnung bis 36 Bolzen erfüllt den Nachweis.";
-  return design;
 }
 
 }  // namespace

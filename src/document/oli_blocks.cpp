@@ -1,6 +1,11 @@
 // OLI block and graphic-command writers (see oli_blocks.h).
 #include "document/oli_blocks.h"
 
+#include <charconv>
+#include <initializer_list>
+
+#include "host/out_printf.h"
+
 namespace kv {
 namespace {
 
@@ -14,6 +19,12 @@ std::string Quoted(std::string_view text) {
   q.append(text);
   q += "\u00BB";
   return q;
+}
+
+// " %f" of each value, without reading a format per value: the polygons
+// and lines of the utilisation strips come by the thousand.
+void Coordinates(OliDocument& doc, std::initializer_list<double> values) {
+  for (const double v : values) doc.out += ' ', Out_Fixed(doc.out, v, 6);
 }
 
 }  // namespace
@@ -66,7 +77,9 @@ void Oli_Begin_Graphic_Picture(OliDocument& doc, const OliCaption& caption, int 
 void Oli_End_Graphic(OliDocument& doc) { Oli_Line(doc, "0\n"); }
 
 void Oli_G_Line(OliDocument& doc, double x1, double y1, double x2, double y2) {
-  Oli_Printf(doc, "1 %f %f %f %f\n", x1, y1, x2, y2);
+  doc.out += '1';
+  Coordinates(doc, {x1, y1, x2, y2});
+  doc.out += '\n';
 }
 
 void Oli_G_Text(OliDocument& doc, double x, double y, std::string_view text) {
@@ -86,7 +99,7 @@ void Oli_G_Dimension(OliDocument& doc, double x1, double y1, double x2, double y
 
 void Oli_G_Polygon(OliDocument& doc, const std::vector<std::pair<double, double>>& corners) {
   Oli_Printf(doc, "18 %d", static_cast<int>(corners.size()));
-  for (const auto& [x, y] : corners) Oli_Printf(doc, " %f %f", x, y);
+  for (const auto& [x, y] : corners) Coordinates(doc, {x, y});
   Oli_Line(doc, "");
 }
 
@@ -113,6 +126,14 @@ void Oli_G_Macro_Scaled(OliDocument& doc, double x, double y, double scale, doub
   Oli_Line(doc, name);
 }
 
-void Oli_G_Color(OliDocument& doc, int r, int g, int b) { Oli_Printf(doc, "50 %d %d %d\n", r, g, b); }
+void Oli_G_Color(OliDocument& doc, int r, int g, int b) {
+  doc.out += "50";
+  for (const int c : {r, g, b}) {  // " %d" each: a colour is set twice per interval of a strip
+    char digits[16];
+    doc.out += ' ';
+    doc.out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, c).ptr - digits));
+  }
+  doc.out += '\n';
+}
 
 }  // namespace kv

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <set>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -89,8 +91,19 @@ double Table_Pt_For(double ch, double width_cm) {
 
 class Renderer {
  public:
-  Renderer(const HtmlOptions& o, const PictureLibrary& lib) : options_(o), lib_(lib) {}
+  // `expected_bytes`: about how long the body will be (the document's
+  // length serves), reserved at once so that it is never copied to grow.
+  Renderer(const HtmlOptions& o, const PictureLibrary& lib, std::size_t expected_bytes = 0)
+      : options_(o), lib_(lib) {
+    body_.reserve(expected_bytes);
+  }
   std::string Run(const OliParsed& doc, std::vector<std::string>& notices);
+  // Run in two parts: the body, then the head of the page before it (which
+  // needs what the body found: page titles, contents). The page is
+  // Page_Head() + Body() + kPageEnd.
+  void Render_Body(const OliParsed& doc, std::vector<std::string>& notices);
+  std::string Page_Head(const OliParsed& doc, const std::vector<std::string>& notices) const;
+  const std::string& Body() const { return body_; }
 
  private:
   const HtmlOptions& options_;
@@ -113,6 +126,9 @@ class Renderer {
   int depth_ = 0;                 // outline depth
   int anchors_ = 0;
   std::string last_number_;       // number of the last outline entry of level 1
+  // Scratch of the drawings kept as text: the commands of one at a time.
+  std::vector<OliGraphicCommand> drawn_;
+  std::vector<double> numbers_;
 
   void Item(const OliItem& item);
   void Command(const OliCommand& c);
@@ -120,14 +136,15 @@ class Renderer {
   void Bookmark(const OliCommand& c);
   void Page_Header(const std::string& title);
   void Place(const std::string& html, bool heading, double table_ch = 0);
+  std::string& Open_Block(bool heading);
+  void Close_Block(std::string& out, bool heading, double table_ch);
   void Close_Row();
   void Open_Section(const std::string& title);
   void Close_Section();
   std::string Paragraph(const OliParagraph& p, bool& heading);
-  std::string Table(const OliTable& t);
-  static double Table_Width_Ch(const OliTable& t);
-  std::string Graphic(const OliGraphic& g);
-  std::string Stripes(const OliStripeGraphic& s);
+  void Table(std::string& out, const OliTable& t, const std::vector<MarkupLine>& lines, double width_ch);
+  void Graphic(std::string& out, const OliGraphic& g);
+  void Stripes(std::string& out, const OliStripeGraphic& s);
   std::string Front_Matter() const;
   std::string Project_Html() const;
   std::string Header_Text() const;
@@ -144,13 +161,15 @@ void Spans_Html(std::string& out, const std::vector<MarkupSpan>& spans) {
     if (s.sub) cls += " sub";
     if (s.sup) cls += " sup";
     if (cls.empty() && s.rgb < 0) {
-      out += Html_Escape(s.text);
+      Append_Html_Escaped(out, s.text);
       continue;
     }
     out += "<span";
     if (!cls.empty()) out += " class=\"" + cls.substr(1) + "\"";
     if (s.rgb >= 0) Out_Printf(out, " style=\"color:#%06x\"", static_cast<unsigned>(s.rgb));
-    out += ">" + Html_Escape(s.text) + "</span>";
+    out += '>';
+    Append_Html_Escaped(out, s.text);
+    out += "</span>";
   }
 }
 
@@ -262,8 +281,7 @@ void Rules_Html(std::string& out, std::vector<double> rules) {
   }
 }
 
-void Grid_Line(std::string& out, std::string_view text) {
-  const MarkupLine line = Parse_Markup(text);
+void Grid_Line(std::string& out, const MarkupLine& line) {
   out += "<div class=\"ln\">";
   for (const MarkupBand& b : line.bands) {
     out += "<span class=\"band\" style=\"left:";
@@ -278,56 +296,90 @@ void Grid_Line(std::string& out, std::string_view text) {
   out += "</span></div>\n";
 }
 
+// The lines of a table's grid (headings, units, rows) read once for both
+// its width and its HTML.
+std::vector<MarkupLine> Table_Lines(const OliTable& t) {
+  std::vector<MarkupLine> lines;
+  if (t.caption_only) return lines;
+  lines.reserve(t.headings.size() + t.units.size() + t.rows.size());
+  for (const auto* group : {&t.headings, &t.units, &t.rows}) {
+    for (const std::string& l : *group) lines.push_back(Parse_Markup(l));
+  }
+  return lines;
+}
+
 // Width of a table's grid in characters: its widest line or rule, plus 0.6.
-double Renderer::Table_Width_Ch(const OliTable& t) {
+double Table_Width_Ch(const OliTable& t, const std::vector<MarkupLine>& lines) {
   if (t.caption_only) return 0;
   double width = 0;
-  for (const auto* lines : {&t.headings, &t.units, &t.rows}) {
-    for (const std::string& l : *lines) width = std::max(width, static_cast<double>(Markup_Columns(Parse_Markup(l))));
-  }
+  for (const MarkupLine& l : lines) width = std::max(width, static_cast<double>(Markup_Columns(l)));
   for (double r : t.rules) width = std::max(width, r + 1);
   return width + 0.6;
 }
 
-std::string Renderer::Table(const OliTable& t) {
-  std::string out = t.caption_only ? "<div class=\"table caponly\">\n" : "<div class=\"table\">\n";
+void Renderer::Table(std::string& out, const OliTable& t, const std::vector<MarkupLine>& lines, double width_ch) {
+  out += t.caption_only ? "<div class=\"table caponly\">\n" : "<div class=\"table\">\n";
   Caption_Html(out, t.caption);
-  if (t.caption_only) return out + "</div>\n";
-  const double width = Table_Width_Ch(t) - 0.6;
+  if (t.caption_only) {
+    out += "</div>\n";
+    return;
+  }
   const bool plain = t.headings.empty() && t.units.empty() && t.rules.empty();
   out += plain ? "<div class=\"grid plain\" style=\"width:" : "<div class=\"grid\" style=\"width:";
+  const double width = width_ch - 0.6;  // the grid's characters; the style adds the margin back
   Num_Cm(out, width + 0.6);
   out += "ch\">\n";
-  if (!t.headings.empty() || !t.units.empty()) {
+  const std::size_t head = t.headings.size() + t.units.size();
+  if (head > 0) {
     out += "<div class=\"head\">\n";
-    for (const std::string& l : t.headings) Grid_Line(out, l);
-    for (const std::string& l : t.units) Grid_Line(out, l);
+    for (std::size_t i = 0; i < head; ++i) Grid_Line(out, lines[i]);
     out += "</div>\n";
   }
-  for (const std::string& l : t.rows) Grid_Line(out, l);
+  for (std::size_t i = head; i < lines.size(); ++i) Grid_Line(out, lines[i]);
   Rules_Html(out, t.rules);
-  return out + "</div>\n</div>\n";
+  out += "</div>\n</div>\n";
 }
 
-std::string Renderer::Graphic(const OliGraphic& g) {
-  std::string out = "<figure class=\"graphic\">\n";
+void Renderer::Graphic(std::string& out, const OliGraphic& g) {
+  out += "<figure class=\"graphic\">\n";
   Caption_Html(out, g.caption);
-  out += Render_Graphic_Svg(g, lib_);
-  return out + "\n</figure>\n";
+  if (g.command_text.empty()) {
+    Render_Graphic_Svg(out, g, g.commands, lib_);
+  } else {
+    const std::size_t n = Read_Graphic_Command_Text(g.command_text, drawn_, numbers_);
+    Render_Graphic_Svg(out, g, std::span<const OliGraphicCommand>(drawn_.data(), n), lib_);
+  }
+  out += "\n</figure>\n";
 }
 
-std::string Renderer::Stripes(const OliStripeGraphic& s) {
-  std::string out = "<figure class=\"graphic stripes\">\n";
+void Renderer::Stripes(std::string& out, const OliStripeGraphic& s) {
+  out += "<figure class=\"graphic stripes\">\n";
   Caption_Html(out, s.caption);
-  out += Render_Stripes_Svg(s, lib_);
-  return out + "</figure>\n";
+  Render_Stripes_Svg(out, s, lib_);
+  out += "</figure>\n";
 }
 
 // --- placement ----------------------------------------------------------------------
 
 // Places a block with the pending space, anchors, reserve and margin.
 void Renderer::Place(const std::string& html, bool heading, double table_ch) {
-  std::string out;
+  std::string& out = Open_Block(heading);
+  out += html;
+  Close_Block(out, heading, table_ch);
+}
+
+// Opens the wrapper of the next block where it goes (the open row's cell or
+// the body) and returns that text, so that a large block (a drawing, a
+// table) is written into its place directly.
+std::string& Renderer::Open_Block(bool heading) {
+  std::string* where = &body_;
+  if (row_open_) {
+    if (cells_.empty()) cells_.push_back(RowCell{margin_cm_, {}, 0});
+    where = &cells_.back().html;
+  } else if (!section_open_) {
+    Open_Section("");
+  }
+  std::string& out = *where;
   for (const std::string& a : pending_anchors_) out += "<a class=\"anchor\" id=\"" + a + "\"></a>";
   pending_anchors_.clear();
   std::string style;
@@ -359,23 +411,23 @@ void Renderer::Place(const std::string& html, bool heading, double table_ch) {
   if (pending_long_) out += " long";
   if (pending_layout_ > 0) Out_Printf(out, " layout%d", std::min(pending_layout_, 99));
   out += style.empty() ? "\">" : "\" style=\"" + style + "\">";
-  out += html + "</div>\n";
+  return out;
+}
+
+// Closes the wrapper Open_Block opened in `out` and ends the pending state.
+void Renderer::Close_Block(std::string& out, bool heading, double table_ch) {
+  out += "</div>\n";
   if (heading && !pending_program_.empty()) {
     // The imported sibling document that follows is the other program's.
-    out += "<div class=\"prog\">Ausdruck des Programms " + Html_Escape(pending_program_) + "</div>\n";
+    out += "<div class=\"prog\">Ausdruck des Programms ";
+    Append_Html_Escaped(out, pending_program_);
+    out += "</div>\n";
     pending_program_.clear();
   }
   pending_space_cm_ = pending_reserve_cm_ = 0;
   pending_layout_ = 0;
   pending_long_ = false;
-  if (row_open_) {
-    if (cells_.empty()) cells_.push_back(RowCell{margin_cm_, {}, 0});
-    cells_.back().html += out;
-    cells_.back().table_ch = std::max(cells_.back().table_ch, table_ch);
-  } else {
-    if (!section_open_) Open_Section("");
-    body_ += out;
-  }
+  if (row_open_) cells_.back().table_ch = std::max(cells_.back().table_ch, table_ch);
 }
 
 void Renderer::Close_Row() {
@@ -521,10 +573,22 @@ void Renderer::Item(const OliItem& item) {
   }
   if (const auto* t = std::get_if<OliTable>(&item.block)) {
     pending_long_ = t->rows.size() > kLongTableRows;
-    return Place(Table(*t), false, Table_Width_Ch(*t));
+    const std::vector<MarkupLine> lines = Table_Lines(*t);
+    const double width_ch = Table_Width_Ch(*t, lines);
+    std::string& out = Open_Block(false);
+    Table(out, *t, lines, width_ch);
+    return Close_Block(out, false, width_ch);
   }
-  if (const auto* g = std::get_if<OliGraphic>(&item.block)) return Place(Graphic(*g), false);
-  if (const auto* s = std::get_if<OliStripeGraphic>(&item.block)) return Place(Stripes(*s), false);
+  if (const auto* g = std::get_if<OliGraphic>(&item.block)) {
+    std::string& out = Open_Block(false);
+    Graphic(out, *g);
+    return Close_Block(out, false, 0);
+  }
+  if (const auto* s = std::get_if<OliStripeGraphic>(&item.block)) {
+    std::string& out = Open_Block(false);
+    Stripes(out, *s);
+    return Close_Block(out, false, 0);
+  }
 }
 
 // The project rows of the title block; a field not given prints no row. The
@@ -594,7 +658,7 @@ std::string Renderer::Front_Matter() const {
   return out + "</nav>\n</section>\n";
 }
 
-std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notices) {
+void Renderer::Render_Body(const OliParsed& doc, std::vector<std::string>& notices) {
   std::size_t placed = 0;
   for (; placed < doc.items.size() && body_.size() <= options_.max_body_bytes; ++placed) Item(doc.items[placed]);
   if (placed < doc.items.size()) {
@@ -611,6 +675,11 @@ std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notice
     for (const TocEntry& e : toc_)
       if (!e.from_heading) options_.contents_out->push_back(e.number + " " + e.title);
   }
+}
+
+constexpr std::string_view kPageEnd = "</body>\n</html>\n";
+
+std::string Renderer::Page_Head(const OliParsed& doc, const std::vector<std::string>& notices) const {
   std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
   page += "Statische Berechnung &#8211; Bauteil " + Html_Escape(options_.component_id) + "</title>\n<style>\n";
   page += Document_Style_Sheet();
@@ -623,49 +692,88 @@ std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notice
   }
   for (const std::string& n : notices) page += "<div class=\"notice\">" + Html_Escape(n) + "</div>\n";
   page += Front_Matter();
+  return page;
+}
+
+std::string Renderer::Run(const OliParsed& doc, std::vector<std::string>& notices) {
+  Render_Body(doc, notices);
+  std::string page = Page_Head(doc, notices);
+  page.reserve(page.size() + body_.size() + kPageEnd.size());
   page += body_;
-  return page + "</body>\n</html>\n";
+  page += kPageEnd;
+  return page;
 }
 
-// Every character outside ASCII as a numeric character reference, so the
-// file reads the same in any encoding and survives the CP850 file boundary.
-std::string Ascii_Html(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size() + utf8.size() / 8);
+// Appends the page text as it goes to disk: every character outside ASCII
+// as a numeric character reference, so the file reads the same in any
+// encoding and is its own CP850, and every line end CR LF (what
+// Encode_For_Disk would make of it, without another copy of the page).
+void Append_Disk_Html(std::string& out, std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t run = Ascii_Run(utf8, i);
-    out.append(utf8, i, run);
-    i += run;
-    if (i == utf8.size()) break;
-    const char32_t cp = Decode_Utf8_Char(utf8, i);
-    Out_Printf(out, "&#%u;", static_cast<unsigned>(cp));
+    const void* lf = std::memchr(utf8.data() + i, '\n', utf8.size() - i);
+    const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - utf8.data()) : utf8.size();
+    const std::string_view line = utf8.substr(i, end - i);
+    for (std::size_t k = 0; k < line.size();) {
+      const std::size_t run = Ascii_Run(line, k);
+      out.append(line, k, run);
+      k += run;
+      if (k == line.size()) break;
+      const char32_t cp = Decode_Utf8_Char(line, k);
+      Out_Printf(out, "&#%u;", static_cast<unsigned>(cp));
+    }
+    if (lf) out += "\r\n";
+    i = end + 1;
   }
-  return out;
 }
 
-// The page of a document text and the notices of what it lacks, written
-// beside the document.
-bool Write_Document_Page(std::string_view text, const std::filesystem::path& oli, const HtmlOptions& options,
-                         const std::filesystem::path& picture_dir, std::string* error,
+// Writes the pieces of a page, one after the other, in their disk form.
+// They go out in parts of about 64 KiB, each cut before the first byte of a
+// character, so that none is split.
+bool Write_Page(const std::filesystem::path& html, std::span<const std::string_view> pieces, std::string* error) {
+  std::size_t piece = 0, at = 0;
+  const auto next_part = [&](std::string& part) {
+    constexpr std::size_t kPart = 64 << 10;
+    while (part.size() < kPart && piece < pieces.size()) {
+      const std::string_view rest = pieces[piece].substr(at);
+      std::size_t n = std::min(rest.size(), kPart);
+      const auto inside = [&](std::size_t i) { return (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80; };
+      for (int back = 0; back < 3 && n < rest.size() && inside(n); ++back) --n;  // a character has at most 3 more bytes
+      Append_Disk_Html(part, rest.substr(0, n));
+      at += n;
+      if (at == pieces[piece].size()) ++piece, at = 0;
+    }
+  };
+  return Write_Derived_Disk_File(html, next_part, error);
+}
+
+// The page of a parsed document (its drawings may be kept as text, which
+// must then still be there) and the notices of what it lacks, written
+// beside the document. `expected_bytes` (the document's length) sizes the
+// page's buffers.
+bool Write_Document_Page(const OliParsed& parsed, std::size_t expected_bytes, const std::filesystem::path& oli,
+                         const HtmlOptions& options, const std::filesystem::path& picture_dir, std::string* error,
                          std::vector<std::string>& said) {
   std::error_code ec;
   if (!std::filesystem::is_directory(picture_dir, ec))
     said.push_back("Bildverzeichnis " + picture_dir.string() + " fehlt: die Bilder erscheinen als Platzhalter.");
-  const OliParsed parsed = Parse_Oli_Document(text);
   const std::set<std::string> drawn = Pictures_Drawn(parsed);  // the library is read only for those
   const PictureLibrary lib = Load_Picture_Library(picture_dir, &drawn);
   HtmlOptions dated = options;
   if (dated.date.empty()) dated.date = File_Date_Text(oli);
-  return Write_Derived_Text_File(Html_Path_For(oli), Ascii_Html(Renderer(dated, lib).Run(parsed, said)), error);
+  Renderer renderer(dated, lib, expected_bytes + expected_bytes / 4);
+  renderer.Render_Body(parsed, said);
+  const std::string head = renderer.Page_Head(parsed, said);
+  const std::string_view pieces[] = {head, renderer.Body(), kPageEnd};
+  return Write_Page(Html_Path_For(oli), pieces, error);
 }
 
 }  // namespace
 
 std::string Render_Oli_Html(std::string_view document, const HtmlOptions& options, const PictureLibrary& lib,
                             std::vector<std::string>* notices) {
-  const OliParsed parsed = Parse_Oli_Document(document);
+  const OliParsed parsed = Parse_Oli_Document(document, OliGraphicReading::Text_For_Display);
   std::vector<std::string> own;
-  return Renderer(options, lib).Run(parsed, notices ? *notices : own);
+  return Renderer(options, lib, document.size()).Run(parsed, notices ? *notices : own);
 }
 
 std::filesystem::path Html_Path_For(const std::filesystem::path& oli) {
@@ -701,7 +809,8 @@ bool Render_Document_Html(const std::filesystem::path& oli, const HtmlOptions& o
                size, static_cast<std::uintmax_t>(MAX_DOCUMENT_BYTES));
     said.push_back(cut);
   }
-  return Write_Document_Page(text, oli, options, picture_dir, error, said);
+  const OliParsed parsed = Parse_Oli_Document(text, OliGraphicReading::Text_For_Display);
+  return Write_Document_Page(parsed, text.size(), oli, options, picture_dir, error, said);
 }
 
 bool Render_Written_Document_Html(std::string_view text, const std::filesystem::path& oli,
@@ -713,7 +822,8 @@ bool Render_Written_Document_Html(std::string_view text, const std::filesystem::
   if (!Is_Cp850_Text(text) || 2 * static_cast<std::uintmax_t>(text.size()) >= MAX_DOCUMENT_BYTES)
     return Render_Document_Html(oli, options, picture_dir, error, notices);
   std::vector<std::string> own;
-  return Write_Document_Page(text, oli, options, picture_dir, error, notices ? *notices : own);
+  return Write_Document_Page(Parse_Oli_Document(text, OliGraphicReading::Text_For_Display), text.size(), oli,
+                             options, picture_dir, error, notices ? *notices : own);
 }
 
 }  // namespace kv

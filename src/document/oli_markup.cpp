@@ -116,10 +116,25 @@ std::size_t Apply_Code(std::string_view s, std::size_t i, SpanBuilder& b) {
 
 }  // namespace
 
+namespace {
+
+// Printable ASCII: its own report symbol, never part of a code (the mark is
+// not ASCII), so a run of it goes into the span as it stands.
+bool Plain_Markup_Char(char c) { return c >= 0x20 && c < 0x7F; }
+
+}  // namespace
+
 MarkupLine Parse_Markup(std::string_view text) {
   SpanBuilder b;
   std::size_t i = 0;
   while (i < text.size()) {
+    std::size_t plain = i;
+    while (plain < text.size() && Plain_Markup_Char(text[plain])) ++plain;
+    if (plain > i) {
+      b.attr.text.append(text, i, plain - i);
+      i = plain;
+      continue;
+    }
     if (text.substr(i, kMark.size()) == kMark) {
       i = Apply_Code(text, i + kMark.size(), b);
       continue;
@@ -156,10 +171,22 @@ std::size_t Markup_Columns(const MarkupLine& line) {
   return n;
 }
 
-std::string Html_Escape(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size() + utf8.size() / 8);
+namespace {
+
+// Printable ASCII that needs no reference: copied in runs as it stands.
+bool Plain_Html_Char(char c) {
+  return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+}
+
+}  // namespace
+
+void Append_Html_Escaped(std::string& out, std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t plain = i;
+    while (plain < utf8.size() && Plain_Html_Char(utf8[plain])) ++plain;
+    out.append(utf8, i, plain - i);
+    i = plain;
+    if (i == utf8.size()) break;
     const char32_t cp = Decode_Utf8_Char(utf8, i);
     switch (cp) {
       case '&': out += "&amp;"; break;
@@ -173,6 +200,12 @@ std::string Html_Escape(std::string_view utf8) {
         Append_Utf8_Char(out, cp);
     }
   }
+}
+
+std::string Html_Escape(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size() + utf8.size() / 8);
+  Append_Html_Escaped(out, utf8);
   return out;
 }
 

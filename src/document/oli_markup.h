@@ -56,4 +56,7 @@ std::size_t Markup_Columns(const MarkupLine& line);
 // UTF-8 becomes U+FFFD. Cannot fail.
 std::string Html_Escape(std::string_view utf8);
 
+// Html_Escape appended to `out` (no text of its own for each piece of a page).
+void Append_Html_Escaped(std::string& out, std::string_view utf8);
+
 }  // namespace kv

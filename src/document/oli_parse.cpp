@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "host/out_printf.h"
 #include "host/text_scan.h"
@@ -18,29 +19,51 @@ constexpr std::size_t kMaxNumbers = 4096; // numbers read from one line
 constexpr std::size_t kMaxProblems = 200; // problems listed in full
 constexpr std::size_t kMaxCommandText = 40;  // characters of a command quoted in a problem
 
-struct Cursor {
-  std::vector<std::string_view> lines;
-  std::size_t pos = 0;
-
-  bool At_End() const { return pos >= lines.size(); }
-  std::string_view Peek() const { return At_End() ? std::string_view{} : lines[pos]; }
-  std::string_view Take() { return At_End() ? std::string_view{} : lines[pos++]; }
-  int Line_Number() const { return static_cast<int>(pos) + 1; }
-};
-
-std::vector<std::string_view> Split_Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
+// The line of `text` at `start` without its line end (LF, with any CRs
+// before it); `start` moves to the next line. Requires start < text.size().
+std::string_view Next_Line(std::string_view text, std::size_t& start) {
+  std::size_t end = text.find('\n', start);
+  if (end == std::string_view::npos) end = text.size();
+  std::string_view line = text.substr(start, end - start);
+  while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  start = end + 1;
+  return line;
 }
+
+// The lines of a text, taken one at a time as the reader goes (a document
+// has tens of thousands: no list of them is made).
+class Cursor {
+ public:
+  explicit Cursor(std::string_view text) : text_(text) { Load(); }
+  bool At_End() const { return !has_line_; }
+  std::string_view Peek() const { return has_line_ ? line_ : std::string_view{}; }
+  std::string_view Take() {
+    if (!has_line_) return {};
+    const std::string_view l = line_;
+    ++pos_;
+    Load();
+    return l;
+  }
+  int Line_Number() const { return static_cast<int>(pos_) + 1; }
+  // How many lines are left, counted up to `max`.
+  std::size_t Left_Up_To(std::size_t max) const {
+    std::size_t n = has_line_ ? 1 : 0;
+    for (std::size_t start = next_; n < max && start < text_.size(); ++n) Next_Line(text_, start);
+    return std::min(n, max);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t next_ = 0;     // where the line after the current one starts
+  std::string_view line_;    // the current line
+  bool has_line_ = false;
+  std::size_t pos_ = 0;      // index of the current line
+
+  void Load() {
+    has_line_ = next_ < text_.size();
+    if (has_line_) line_ = Next_Line(text_, next_);
+  }
+};
 
 bool Is_Blank_Line(std::string_view line) { return Trim(line).empty(); }
 bool Is_Command(std::string_view line) { return !line.empty() && line[0] == '#'; }
@@ -84,19 +107,53 @@ bool Parse_Number(std::string_view tok, double& value) {
   return true;
 }
 
+// Reads the number token at or after line[i] (after blanks) and moves i
+// past it. Returns false, i after the blanks, at a token that is no number.
+// Graphic lines are almost all plain decimals, so each token is read where
+// it stands (Read_Plain_Decimal, else Read_Real_Prefix: one pass) and taken
+// when it ends at a blank;
+// only the others (hexadecimal, junk) are cut out and read by Parse_Number,
+// which gives the same value for every token the first way takes.
+bool Next_Number(std::string_view line, std::size_t& i, double& v) {
+  while (i < line.size() && Is_Blank(line[i])) ++i;
+  if (i == line.size()) return false;
+  const char* end = line.data() + line.size();
+  const char* plain = Read_Plain_Decimal(line.data() + i, end, v);
+  std::size_t j = plain ? static_cast<std::size_t>(plain - line.data()) : i + Read_Real_Prefix(line.substr(i), v);
+  if (j > i && (j == line.size() || Is_Blank(line[j]))) {
+    v = std::clamp(v, -kMaxMagnitude, kMaxMagnitude);
+  } else {
+    j = i;
+    while (j < line.size() && !Is_Blank(line[j])) ++j;
+    if (!Parse_Number(line.substr(i, j - i), v)) return false;
+  }
+  i = j;
+  return true;
+}
+
+// The code of a graphic command line as Read_Graphic_Command reads it;
+// none when the line does not start with a number. A code of one to four
+// digits before a blank (nearly every line) is read as it stands.
+std::optional<int> Command_Code(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && Is_Blank(line[i])) ++i;
+  if (i < line.size() && line[i] >= '1' && line[i] <= '9') {
+    int code = 0;
+    std::size_t j = i;
+    for (; j < line.size() && j < i + 4 && line[j] >= '0' && line[j] <= '9'; ++j) code = code * 10 + (line[j] - '0');
+    if (j == line.size() || Is_Blank(line[j])) return code;
+  }
+  double v = 0;
+  if (!Next_Number(line, i, v)) return std::nullopt;
+  return static_cast<int>(v);
+}
+
 // Reads the leading numbers of a line, up to the first token that is not a
 // number. Returns how many were read; `rest` is what follows them.
 std::size_t Leading_Numbers(std::string_view line, std::vector<double>& out, std::string_view* rest = nullptr) {
   std::size_t i = 0;
-  while (out.size() < kMaxNumbers) {
-    while (i < line.size() && Is_Blank(line[i])) ++i;
-    std::size_t j = i;
-    while (j < line.size() && !Is_Blank(line[j])) ++j;
-    double v = 0;
-    if (j == i || !Parse_Number(line.substr(i, j - i), v)) break;
-    out.push_back(v);
-    i = j;
-  }
+  double v = 0;
+  while (out.size() < kMaxNumbers && Next_Number(line, i, v)) out.push_back(v);
   if (rest) *rest = line.substr(std::min(i, line.size()));
   return out.size();
 }
@@ -109,15 +166,41 @@ bool Numeric_Line(std::string_view line, std::vector<double>& out, std::size_t m
   return out.size() >= min_count && Trim(rest).empty();
 }
 
+// Parse_Graphic_Command with the caller's vector for the line's numbers, so
+// that a list of commands reads without a scratch allocation per line: the
+// command's own values are allocated once, at their size.
+bool Read_Graphic_Command(std::string_view line, OliGraphicCommand& cmd, std::vector<double>& numbers) {
+  numbers.clear();
+  std::string_view rest;
+  Leading_Numbers(line, numbers, &rest);
+  if (numbers.empty()) return false;
+  cmd.code = static_cast<int>(numbers[0]);
+  cmd.values.assign(numbers.begin() + 1, numbers.end());
+  rest = Trim(rest);
+  // «text»: the guillemets are U+00AB and U+00BB (CP850 bytes 0xAE, 0xAF).
+  const std::size_t open = rest.find("\u00AB");
+  if (open != std::string_view::npos) {
+    std::string_view t = rest.substr(open + 2);
+    const std::size_t close = t.rfind("\u00BB");
+    if (close != std::string_view::npos) t = t.substr(0, close);
+    cmd.text.assign(t);
+  } else {
+    cmd.text.assign(rest);
+  }
+  return true;
+}
+
 class Reader {
  public:
-  explicit Reader(std::string_view text) { cur_.lines = Split_Lines(text); }
+  Reader(std::string_view text, OliGraphicReading graphics) : cur_(text), graphics_(graphics) {}
   OliParsed Run();
 
  private:
   Cursor cur_;
+  OliGraphicReading graphics_;
   OliParsed out_;
   std::size_t problem_count_ = 0;
+  std::vector<double> numbers_;  // scratch: the numbers of one graphic command line
 
   void Problem(int line, const char* what, std::string_view detail = {});
   void Skip_Blank() {
@@ -132,6 +215,7 @@ class Reader {
   bool Read_Until_End(std::vector<std::string>& out, bool skip_empty);
   bool Read_Para_Format(OliParagraphRun& run);
   bool Read_Commands(std::vector<OliGraphicCommand>& out, int start_line);
+  bool Keep_Commands_As_Text(OliGraphic& g, int start_line);
   void Read_Command(int line, std::string_view word);
   void Read_Paragraph(int line);
   void Read_Table(int line);
@@ -195,10 +279,11 @@ bool Reader::Read_Caption(OliCaption& caption, int start_line) {
     Problem(start_line, "block without a valid caption count line skipped");
     return false;
   }
-  const std::size_t left = cur_.lines.size() - cur_.pos;
-  const auto n = [&](double d) { return static_cast<std::size_t>(std::min(d, static_cast<double>(left))); };
-  if (!Read_Text_Lines(n(v[0]), caption.titles) || !Read_Text_Lines(n(v[1]), caption.subtitles) ||
-      !Read_Text_Lines(n(v[2]), caption.notes)) {
+  // Each count bounded by the lines left after the count line.
+  const auto n = [&](double d) { return cur_.Left_Up_To(static_cast<std::size_t>(d)); };
+  const std::size_t titles = n(v[0]), subtitles = n(v[1]), notes = n(v[2]);
+  if (!Read_Text_Lines(titles, caption.titles) || !Read_Text_Lines(subtitles, caption.subtitles) ||
+      !Read_Text_Lines(notes, caption.notes)) {
     Problem(start_line, "caption cut short by a command line");
     return false;
   }
@@ -268,8 +353,8 @@ void Reader::Read_Table(int line) {
     Problem(line, "table without a valid column line skipped");
     return Skip_To_Next_Command();
   }
-  const std::size_t left = cur_.lines.size() - cur_.pos;
-  const auto count = [&](double d) { return static_cast<std::size_t>(std::clamp(d, 0.0, static_cast<double>(left))); };
+  // Each count bounded by the lines left after the column line.
+  const auto count = [&](double d) { return cur_.Left_Up_To(static_cast<std::size_t>(std::max(d, 0.0))); };
   const std::size_t h = count(v[0]), u = count(v[1]), n = count(v[4]);
   if (n > 0) {
     std::vector<double> r;
@@ -301,6 +386,11 @@ void Reader::Read_Table(int line) {
 // Graphic command lines up to the end line "0". Returns false when the list
 // is cut short by a command line or the end of the document.
 bool Reader::Read_Commands(std::vector<OliGraphicCommand>& out, int start_line) {
+  // The list takes its size at once: a drawing has thousands of commands,
+  // and a vector grown by doubling would move them all several times.
+  Cursor ahead = cur_;
+  while (!ahead.At_End() && !Is_Command(ahead.Peek()) && Trim(ahead.Peek()) != "0") ahead.Take();
+  out.reserve(out.size() + static_cast<std::size_t>(ahead.Line_Number() - cur_.Line_Number()));
   while (!cur_.At_End()) {
     const std::string_view l = cur_.Peek();
     if (Is_Command(l)) break;
@@ -308,13 +398,46 @@ bool Reader::Read_Commands(std::vector<OliGraphicCommand>& out, int start_line) 
     cur_.Take();
     if (Is_Blank_Line(l)) continue;
     OliGraphicCommand cmd;
-    if (!Parse_Graphic_Command(l, cmd)) {
+    if (!Read_Graphic_Command(l, cmd, numbers_)) {
       Problem(n, "unreadable graphic command skipped:", Trim(l));
       continue;
     }
     if (cmd.code == 0) return true;
     out.push_back(std::move(cmd));
   }
+  Problem(start_line, "graphic without its end line");
+  return false;
+}
+
+// Read_Commands for display: the lines are checked as Read_Commands reads
+// them (the same problems, the same end) but kept as text, apart from the
+// pictures, which the page must know before it draws.
+bool Reader::Keep_Commands_As_Text(OliGraphic& g, int start_line) {
+  const char* first = cur_.At_End() ? nullptr : cur_.Peek().data();
+  const char* last = first;
+  const auto keep = [&] {
+    if (first) g.command_text = std::string_view(first, static_cast<std::size_t>(last - first));
+  };
+  while (!cur_.At_End()) {
+    const std::string_view l = cur_.Peek();
+    if (Is_Command(l)) break;
+    const int n = cur_.Line_Number();
+    cur_.Take();
+    last = l.data() + l.size();
+    if (Is_Blank_Line(l)) continue;
+    const std::optional<int> code = Command_Code(l);
+    if (!code) {
+      Problem(n, "unreadable graphic command skipped:", Trim(l));
+      continue;
+    }
+    if (*code == 0) {
+      keep();
+      return true;
+    }
+    OliGraphicCommand cmd;
+    if (*code == 27 && Read_Graphic_Command(l, cmd, numbers_)) g.commands.push_back(std::move(cmd));
+  }
+  keep();
   Problem(start_line, "graphic without its end line");
   return false;
 }
@@ -332,7 +455,8 @@ void Reader::Read_Graphic(int line) {
   g.mode = static_cast<int>(v[0]);
   g.width = g.mode == OLI_FRAME_CM ? frame[2] : frame[1];
   g.height = g.mode == OLI_FRAME_CM ? frame[3] : frame[2];
-  Read_Commands(g.commands, line);
+  if (graphics_ == OliGraphicReading::Text_For_Display) Keep_Commands_As_Text(g, line);
+  else Read_Commands(g.commands, line);
   Add(line, std::move(g));
 }
 
@@ -457,29 +581,25 @@ OliParsed Reader::Run() {
 
 }  // namespace
 
-bool Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
-  OliGraphicCommand c;
-  c.values.reserve(8);  // the code and the values of most commands in one allocation
-  std::string_view rest;
-  Leading_Numbers(line, c.values, &rest);
-  if (c.values.empty()) return false;
-  c.code = static_cast<int>(c.values[0]);
-  c.values.erase(c.values.begin());
-  rest = Trim(rest);
-  // «text»: the guillemets are U+00AB and U+00BB (CP850 bytes 0xAE, 0xAF).
-  const std::size_t open = rest.find("\u00AB");
-  if (open != std::string_view::npos) {
-    std::string_view t = rest.substr(open + 2);
-    const std::size_t close = t.rfind("\u00BB");
-    if (close != std::string_view::npos) t = t.substr(0, close);
-    c.text = std::string(t);
-  } else {
-    c.text = std::string(rest);
+std::size_t Read_Graphic_Command_Text(std::string_view command_text, std::vector<OliGraphicCommand>& out,
+                                      std::vector<double>& numbers) {
+  std::size_t n = 0;
+  for (std::size_t start = 0; start < command_text.size();) {
+    const std::string_view l = Next_Line(command_text, start);
+    if (Is_Blank_Line(l)) continue;
+    if (n == out.size()) out.emplace_back();
+    if (!Read_Graphic_Command(l, out[n], numbers)) continue;
+    if (out[n].code == 0) break;
+    ++n;
   }
-  cmd = std::move(c);
-  return true;
+  return n;
 }
 
-OliParsed Parse_Oli_Document(std::string_view text) { return Reader(text).Run(); }
+bool Parse_Graphic_Command(std::string_view line, OliGraphicCommand& cmd) {
+  std::vector<double> numbers;
+  return Read_Graphic_Command(line, cmd, numbers);
+}
+
+OliParsed Parse_Oli_Document(std::string_view text, OliGraphicReading graphics) { return Reader(text, graphics).Run(); }
 
 }  // namespace kv

@@ -63,6 +63,13 @@ struct OliGraphic {
   double width = 0;            // frame width [cm or picture units], > 0
   double height = 0;           // frame height [cm or picture units], > 0
   std::vector<OliGraphicCommand> commands;
+  // Read for display (OliGraphicReading::Text_For_Display): the command
+  // lines as they stand in the document (a view into its text, which must
+  // outlive this), read again where the drawing is drawn
+  // (Read_Graphic_Command_Text); `commands` then holds only the pictures
+  // (code 27). A document's drawings hold tens of thousands of commands,
+  // which so never all exist at once.
+  std::string_view command_text;
 };
 
 // One horizontal stripe of a stripe graphic.
@@ -101,9 +108,21 @@ struct OliParsed {
   std::vector<std::string> problems;   // skipped or malformed parts, with line numbers
 };
 
+enum class OliGraphicReading {
+  Commands,          // every graphic's commands read into OliGraphic::commands
+  Text_For_Display,  // kept as text (OliGraphic::command_text), for the page
+};
+
 // Parses a document given as UTF-8 text (LF or CR LF line ends). Cannot fail:
 // whatever cannot be read is listed in `problems`.
-OliParsed Parse_Oli_Document(std::string_view text);
+OliParsed Parse_Oli_Document(std::string_view text, OliGraphicReading graphics = OliGraphicReading::Commands);
+
+// The commands of a graphic's command text as Parse_Oli_Document reads them
+// (up to the end line, unreadable lines skipped), into `out` from its start:
+// its commands are reused, so that drawing after drawing needs no new
+// memory. Returns how many were read; `numbers` is scratch.
+std::size_t Read_Graphic_Command_Text(std::string_view command_text, std::vector<OliGraphicCommand>& out,
+                                      std::vector<double>& numbers);
 
 // Parses one graphic command line (leading blanks allowed). Returns true and
 // fills `cmd`; returns false and leaves `cmd` unchanged when the line does not

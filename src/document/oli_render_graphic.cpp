@@ -34,11 +34,16 @@ struct Canvas {
   double flip_h;      // > 0: y runs upward from the bottom edge of a frame this high (stripes)
   int depth;          // picture nesting depth
   Pen pen;
-  // Solid lines in a row with one stroke become one <path>; these are the
-  // ones not yet written.
-  std::string path;      // their path data, "M x y L x y L x y M ..."
-  std::string path_end;  // where the last of them ends, as written ("x y")
-  Pen path_pen;          // the pen they were drawn with
+  // Solid lines in a row with one stroke become one <path>, whose data
+  // ("M x y L x y L x y M ...") goes straight into `out`: nothing else is
+  // written while it is open.
+  bool path_open = false;
+  Pen path_pen;          // the pen its lines are drawn with
+  std::string path_end;  // where its last line ends, as written ("x y")
+  double end_x = 0;      // ... and as a point
+  double end_y = 0;
+  std::string point;     // scratch: a line's first end as text
+  OliGraphicCommand flipped;  // scratch: a command of a stripe turned to SVG's y
 };
 
 // A coordinate with at most three decimals and no trailing zeros ("1.5",
@@ -111,16 +116,14 @@ bool Same_Stroke(const Pen& a, const Pen& b) {
 // line goes on from the end of the one before look exactly like the round
 // caps of two lines.
 void Flush_Path(Canvas& c) {
-  if (c.path.empty()) return;
+  if (!c.path_open) return;
   const Pen pen = c.pen;
   c.pen = c.path_pen;
-  c.out += "<path d=\"";
-  c.out += c.path;
   c.out += "\" fill=\"none\"";
   Line_Stroke(c);
   c.out += " stroke-linejoin=\"round\"/>\n";
   c.pen = pen;
-  c.path.clear();
+  c.path_open = false;
 }
 
 void Point_Text(std::string& out, double x, double y) {
@@ -140,18 +143,27 @@ void Line(Canvas& c, double x1, double y1, double x2, double y2) {
     c.out += "/>\n";
     return;
   }
-  if (!c.path.empty() && !Same_Stroke(c.pen, c.path_pen)) Flush_Path(c);
+  if (c.path_open && !Same_Stroke(c.pen, c.path_pen)) Flush_Path(c);
   c.path_pen = c.pen;
-  std::string start, end;
-  Point_Text(start, x1, y1);
-  Point_Text(end, x2, y2);
-  if (c.path.empty() || start != c.path_end) {
-    c.path += c.path.empty() ? "M" : " M";
-    c.path += start;
+  // A line that starts where the last one ended goes on without a move. The
+  // same point prints the same; another may still print alike.
+  bool goes_on = false;
+  if (c.path_open && x1 == c.end_x && y1 == c.end_y) {
+    goes_on = true;
+  } else {
+    c.point.clear();
+    Point_Text(c.point, x1, y1);
+    goes_on = c.path_open && c.point == c.path_end;
   }
-  c.path += " L";
-  c.path += end;
-  c.path_end = std::move(end);
+  if (!c.path_open) c.out += "<path d=\"M";
+  else if (!goes_on) c.out += " M";
+  if (!goes_on) c.out += c.point;
+  c.path_end.clear();
+  Point_Text(c.path_end, x2, y2);
+  c.out += " L";
+  c.out += c.path_end;
+  c.end_x = x2, c.end_y = y2;
+  c.path_open = true;
 }
 
 // The attributed spans of a text as <tspan> elements.
@@ -168,7 +180,7 @@ void Text_Spans(Canvas& c, std::string_view text) {
       c.out += '"';
     }
     c.out += '>';
-    c.out += Html_Escape(s.text);
+    Append_Html_Escaped(c.out, s.text);
     c.out += "</tspan>";
   }
 }
@@ -290,7 +302,7 @@ void Macro(Canvas& c, double x, double y, double scale, double angle, std::strin
   c.out += ">\n" + shapes + "</g>\n";
 }
 
-void Draw_Commands(Canvas& c, const std::vector<OliGraphicCommand>& cmds);
+void Draw_Commands(Canvas& c, std::span<const OliGraphicCommand> cmds);
 
 // A missing picture: a dashed frame with its name, never an error.
 void Picture_Placeholder(Canvas& c, double x, double y, std::string_view name) {
@@ -318,7 +330,7 @@ void Picture(Canvas& c, double x, double y, std::string_view file) {
   c.out += ") scale(";
   Num(c.out, k);
   c.out += ")\">\n";
-  Canvas inner{c.out, c.lib, PICTURE_UNIT_CM, pic->width, pic->height, 0.0, c.depth + 1, Pen{}, {}, {}, Pen{}};
+  Canvas inner{c.out, c.lib, PICTURE_UNIT_CM, pic->width, pic->height, 0.0, c.depth + 1, Pen{}, false, Pen{}, {}, 0, 0, {}, {}};
   Draw_Commands(inner, pic->commands);
   c.out += "</g>\n";
 }
@@ -327,8 +339,10 @@ bool Has(const OliGraphicCommand& cmd, std::size_t n) { return cmd.values.size()
 
 // Stripes count y upward from their bottom edge: every y of a command is
 // turned into the downward y of SVG. Which values are y depends on the code.
-OliGraphicCommand Flipped(const OliGraphicCommand& cmd, double h) {
-  OliGraphicCommand f = cmd;
+// The copy goes into the canvas's scratch command (no allocation per command).
+const OliGraphicCommand& Flipped(Canvas& c, const OliGraphicCommand& cmd, double h) {
+  OliGraphicCommand& f = c.flipped;
+  f = cmd;
   std::vector<double>& v = f.values;
   const auto flip = [&](std::size_t i) {
     if (i < v.size()) v[i] = h - v[i];
@@ -382,10 +396,10 @@ bool Draws_Other_Than_Lines(int code) {
   }
 }
 
-void Draw_Commands(Canvas& c, const std::vector<OliGraphicCommand>& cmds) {
+void Draw_Commands(Canvas& c, std::span<const OliGraphicCommand> cmds) {
   for (const OliGraphicCommand& cmd : cmds) {
     if (Draws_Other_Than_Lines(cmd.code)) Flush_Path(c);
-    if (c.flip_h > 0) Draw_Command(c, Flipped(cmd, c.flip_h));
+    if (c.flip_h > 0) Draw_Command(c, Flipped(c, cmd, c.flip_h));
     else Draw_Command(c, cmd);
   }
   Flush_Path(c);
@@ -414,30 +428,27 @@ double Graphic_Width_Cm(const OliGraphic& g) {
   return Frame_Extent(g.width, unit) * unit;
 }
 
-std::string Render_Graphic_Svg(const OliGraphic& g, const PictureLibrary& lib) {
+void Render_Graphic_Svg(std::string& out, const OliGraphic& g, std::span<const OliGraphicCommand> commands,
+                        const PictureLibrary& lib) {
   const double unit = g.mode == OLI_FRAME_CM ? 1.0 : PICTURE_UNIT_CM;
   const double w = Frame_Extent(g.width, unit), h = Frame_Extent(g.height, unit);
-  std::string out;
   Svg_Open(out, w, h, unit, "drawing");
-  Canvas c{out, lib, unit, w, h, 0.0, 0, Pen{}, {}, {}, Pen{}};
-  Draw_Commands(c, g.commands);
+  Canvas c{out, lib, unit, w, h, 0.0, 0, Pen{}, false, Pen{}, {}, 0, 0, {}, {}};
+  Draw_Commands(c, commands);
   out += "</svg>";
-  return out;
 }
 
-std::string Render_Stripes_Svg(const OliStripeGraphic& s, const PictureLibrary& lib) {
+void Render_Stripes_Svg(std::string& out, const OliStripeGraphic& s, const PictureLibrary& lib) {
   // One <svg> per stripe, so that a page may break between two stripes.
   const double unit = PICTURE_UNIT_CM;
   const double w = Frame_Extent(s.width, unit);
-  std::string out;
   for (const OliStripe& st : s.stripes) {
     const double h = Frame_Extent(st.height, unit);
     Svg_Open(out, w, h, unit, "drawing stripe");
-    Canvas c{out, lib, unit, w, h, h, 0, Pen{}, {}, {}, Pen{}};
+    Canvas c{out, lib, unit, w, h, h, 0, Pen{}, false, Pen{}, {}, 0, 0, {}, {}};
     Draw_Commands(c, st.commands);
     out += "</svg>\n";
   }
-  return out;
 }
 
 }  // namespace kv

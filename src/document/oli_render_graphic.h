@@ -5,6 +5,7 @@
 // are drawn by our own definitions here. Part of the HTML renderer
 // (oli_html.h); it only builds text and does no file I/O.
 #pragma once
+#include <span>
 #include <string>
 
 #include "document/oli_parse.h"
@@ -12,12 +13,16 @@
 
 namespace kv {
 
-// The drawing of a graphic block as one <svg> element (caption excluded).
-// Cannot fail: unknown codes and malformed commands are not drawn.
-std::string Render_Graphic_Svg(const OliGraphic& g, const PictureLibrary& lib);
+// Appends the drawing of a graphic block (its frame, and `commands`: its
+// own, or those read from its command text) as one <svg> element (caption
+// excluded) to `out`, the page being built (a drawing is written where it
+// goes, not built apart and copied). Cannot fail: unknown codes and
+// malformed commands are not drawn.
+void Render_Graphic_Svg(std::string& out, const OliGraphic& g, std::span<const OliGraphicCommand> commands,
+                        const PictureLibrary& lib);
 
-// The stripes of a stripe graphic, one <svg> element per stripe, stacked.
-std::string Render_Stripes_Svg(const OliStripeGraphic& s, const PictureLibrary& lib);
+// Appends the stripes of a stripe graphic, one <svg> element per stripe, stacked.
+void Render_Stripes_Svg(std::string& out, const OliStripeGraphic& s, const PictureLibrary& lib);
 
 // Physical width of a graphic's frame [cm] (picture frames scaled).
 double Graphic_Width_Cm(const OliGraphic& g);

@@ -2,6 +2,7 @@
 // the lower half is ASCII. Used at every file boundary (see text_file.h).
 #include "host/codec_cp850.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -70,11 +71,30 @@ char32_t Next_Code_Point(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+// The upper half ordered by code point, for the way back: a document has
+// thousands of umlauts, guillemets and box glyphs, each looked up here.
+struct UpperHalfEntry {
+  char32_t cp;
+  unsigned char byte;
+};
+
+constexpr std::array<UpperHalfEntry, 128> kByCodePoint = [] {
+  std::array<UpperHalfEntry, 128> t{};
+  for (std::size_t k = 0; k < t.size(); ++k) t[k] = {kUpperHalf[k], static_cast<unsigned char>(0x80 + k)};
+  std::sort(t.begin(), t.end(), [](const UpperHalfEntry& a, const UpperHalfEntry& b) { return a.cp < b.cp; });
+  return t;
+}();
+
+static_assert(std::adjacent_find(kByCodePoint.begin(), kByCodePoint.end(),
+                                 [](const UpperHalfEntry& a, const UpperHalfEntry& b) { return a.cp == b.cp; }) ==
+                  kByCodePoint.end(),
+              "every byte of the upper half stands for a character of its own");
+
 // The CP850 byte of a code point of the upper half; '?' for one CP850 lacks.
 char Cp850_Byte(char32_t cp) {
-  for (std::size_t k = 0; k < kUpperHalf.size(); ++k)
-    if (kUpperHalf[k] == cp) return static_cast<char>(0x80 + k);
-  return '?';
+  const auto it = std::lower_bound(kByCodePoint.begin(), kByCodePoint.end(), cp,
+                                   [](const UpperHalfEntry& e, char32_t c) { return e.cp < c; });
+  return it != kByCodePoint.end() && it->cp == cp ? static_cast<char>(it->byte) : '?';
 }
 
 }  // namespace
@@ -120,9 +140,50 @@ std::string Cp850_To_Utf8(std::string_view cp850) {
   return out;
 }
 
-std::string Utf8_To_Cp850(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+namespace {
+
+// Bytes the UTF-8 form of a code point below U+10000 takes beyond one.
+std::size_t Utf8_Extra(char32_t cp) { return cp < 0x80 ? 0 : cp < 0x800 ? 1 : 2; }
+
+// Length of the run of ASCII bytes that ends just before text[end].
+std::size_t Ascii_Run_Before(std::string_view text, std::size_t end) {
+  std::size_t i = end;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  while (i >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i - 8, 8);
+    if (word & kHighBits) break;
+    i -= 8;
+  }
+  while (i > 0 && static_cast<unsigned char>(text[i - 1]) < 0x80) --i;
+  return end - i;
+}
+
+}  // namespace
+
+void Cp850_To_Utf8_In_Place(std::string& text) {
+  const std::size_t size = text.size();
+  std::size_t grown = size;
+  for (std::size_t i = Ascii_Run(text, 0); i < size; i += 1 + Ascii_Run(text, i + 1))
+    grown += Utf8_Extra(kUpperHalf[static_cast<unsigned char>(text[i]) - 0x80]);
+  if (grown == size) return;
+  text.resize(grown);
+  // Backward: `to` never falls below `from`, and they meet where no upper
+  // half character is left in front.
+  std::size_t from = size, to = grown;
+  while (to != from) {
+    const std::size_t run = Ascii_Run_Before(std::string_view(text).substr(0, from), from);
+    from -= run, to -= run;
+    std::memmove(text.data() + to, text.data() + from, run);
+    const char32_t cp = kUpperHalf[static_cast<unsigned char>(text[--from]) - 0x80];
+    std::string utf8;
+    Append_Utf8(utf8, cp);
+    to -= utf8.size();
+    std::memcpy(text.data() + to, utf8.data(), utf8.size());
+  }
+}
+
+void Append_Utf8_As_Cp850(std::string& out, std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const std::size_t run = Ascii_Run(utf8, i);
@@ -130,6 +191,12 @@ std::string Utf8_To_Cp850(std::string_view utf8) {
     i += run;
     if (i < utf8.size()) out += Cp850_Byte(Next_Code_Point(utf8, i));
   }
+}
+
+std::string Utf8_To_Cp850(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  Append_Utf8_As_Cp850(out, utf8);
   return out;
 }
 

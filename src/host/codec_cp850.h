@@ -12,9 +12,18 @@ namespace kv {
 // CP850 bytes -> UTF-8. Cannot fail: every byte has a CP850 character.
 std::string Cp850_To_Utf8(std::string_view cp850);
 
+// Cp850_To_Utf8 where the text stands: the string grows by the bytes its
+// upper-half characters need and is filled from the end backward, so a
+// document of megabytes is not held twice. Reserve the growth beforehand to
+// keep the string in its buffer. Cannot fail.
+void Cp850_To_Utf8_In_Place(std::string& text);
+
 // UTF-8 -> CP850 bytes. Cannot fail: a character CP850 cannot hold, and any
 // malformed UTF-8 sequence, becomes '?'.
 std::string Utf8_To_Cp850(std::string_view utf8);
+
+// Utf8_To_Cp850 appended to `out`.
+void Append_Utf8_As_Cp850(std::string& out, std::string_view utf8);
 
 // True when every character of the UTF-8 text is one CP850 holds and the
 // text is well-formed: Cp850_To_Utf8(Utf8_To_Cp850(t)) then gives t back.

@@ -11,6 +11,8 @@
 #include "host/codec_cp850.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -137,9 +139,11 @@ bool Append_Without_Negative_Zeros(std::string& out, const char* format, va_list
 
 constexpr int kMaxFastPrecision = 40;  // larger precisions go to vsnprintf
 
-// What one conversion asks for: "%-8.2f" is left, width 8, precision 2, 'f'.
+// What one conversion asks for: "%-8.2f" is left, width 8, precision 2, 'f';
+// "%+.1f" has a plus sign in front of a value that is not negative.
 struct Direct {
   bool left = false;
+  bool plus = false;
   int width = 0;
   int precision = -1;  // -1: none given
   char kind = 0;
@@ -147,9 +151,14 @@ struct Direct {
 
 // Reads the conversion after '%' at format[i]; advances i past it. Returns
 // false for what the direct formatter leaves to vsnprintf: flags other than
-// '-', '*', length modifiers and conversions other than d i u f s c.
+// '-' and '+' ('+' only with d i f), '*', length modifiers and conversions
+// other than d i u f s c.
 bool Read_Direct(const char* format, std::size_t& i, Direct& c) {
-  while (format[i] == '-') c.left = true, ++i;
+  for (;; ++i) {
+    if (format[i] == '-') c.left = true;
+    else if (format[i] == '+') c.plus = true;
+    else break;
+  }
   while (format[i] >= '0' && format[i] <= '9') {
     if (c.width == 0 && format[i] == '0') return false;  // the '0' flag
     c.width = c.width * 10 + (format[i++] - '0');
@@ -166,50 +175,95 @@ bool Read_Direct(const char* format, std::size_t& i, Direct& c) {
   c.kind = format[i];
   if (c.kind == 0 || std::strchr("diufsc", c.kind) == nullptr) return false;
   if (c.precision >= 0 && c.kind != 'f') return false;
+  if (c.plus && c.kind != 'd' && c.kind != 'i' && c.kind != 'f') return false;
   ++i;
   return true;
 }
 
-void Append_Padded(std::string& out, const char* text, std::size_t n, const Direct& c) {
-  const std::size_t pad = static_cast<std::size_t>(c.width) > n ? static_cast<std::size_t>(c.width) - n : 0;
-  if (!c.left) out.append(pad, ' ');
-  out.append(text, n);
-  if (c.left) out.append(pad, ' ');
+// The text of one format, put together on the stack and appended to the
+// string in few pieces: documents are written in hundreds of thousands of
+// short formats, and every append to a string pays its own checks.
+struct Staged {
+  explicit Staged(std::string& to) : out(to) {}
+  std::string& out;
+  std::size_t used = 0;
+  char text[1024];  // not initialised: only text[0, used) is read
+};
+
+void Flush(Staged& s) {
+  s.out.append(s.text, s.used);
+  s.used = 0;
 }
 
-// Formats one conversion and appends it.
-void Append_Direct(std::string& out, const Direct& c, va_list& args) {
+void Stage(Staged& s, const char* text, std::size_t n) {
+  if (n > sizeof s.text - s.used) {
+    Flush(s);
+    if (n > sizeof s.text) return static_cast<void>(s.out.append(text, n));
+  }
+  if (n <= 16) {  // a number: a byte loop is cheaper than the call of memcpy
+    for (std::size_t k = 0; k < n; ++k) s.text[s.used + k] = text[k];
+  } else {
+    std::memcpy(s.text + s.used, text, n);
+  }
+  s.used += n;
+}
+
+void Stage_Blanks(Staged& s, std::size_t n) {
+  if (n > sizeof s.text - s.used) {
+    Flush(s);
+    if (n > sizeof s.text) return static_cast<void>(s.out.append(n, ' '));
+  }
+  std::memset(s.text + s.used, ' ', n);
+  s.used += n;
+}
+
+void Stage_Padded(Staged& s, const char* text, std::size_t n, const Direct& c) {
+  const std::size_t pad = static_cast<std::size_t>(c.width) > n ? static_cast<std::size_t>(c.width) - n : 0;
+  if (pad > 0 && !c.left) Stage_Blanks(s, pad);
+  Stage(s, text, n);
+  if (pad > 0 && c.left) Stage_Blanks(s, pad);
+}
+
+// Formats one conversion and stages it. The text is written one place in,
+// so that a plus sign can go in front of it.
+void Stage_Direct(Staged& s, const Direct& c, va_list& args) {
   char buf[400];
-  std::to_chars_result r{buf, std::errc{}};
+  char* text = buf + 1;
+  const std::size_t room = sizeof buf - 1;
+  char* end = text;
   switch (c.kind) {
-    case 'd': case 'i': r = std::to_chars(buf, buf + sizeof buf, va_arg(args, int)); break;
-    case 'u': r = std::to_chars(buf, buf + sizeof buf, va_arg(args, unsigned)); break;
-    case 'c': buf[0] = static_cast<char>(va_arg(args, int)), r.ptr = buf + 1; break;
+    case 'd': case 'i': end = std::to_chars(text, text + room, va_arg(args, int)).ptr; break;
+    case 'u': end = std::to_chars(text, text + room, va_arg(args, unsigned)).ptr; break;
+    case 'c': *end++ = static_cast<char>(va_arg(args, int)); break;
     case 's': {
-      const char* s = va_arg(args, const char*);
-      if (!s) s = "(null)";  // as the C library writes it
-      Append_Padded(out, s, std::strlen(s), c);
+      const char* str = va_arg(args, const char*);
+      if (!str) str = "(null)";  // as the C library writes it
+      Stage_Padded(s, str, std::strlen(str), c);
       return;
     }
-    default: r.ptr = Format_Fixed(buf, sizeof buf, va_arg(args, double), c.precision < 0 ? 6 : c.precision); break;
+    default: end = Format_Fixed(text, room, va_arg(args, double), c.precision < 0 ? 6 : c.precision); break;
   }
-  Append_Padded(out, buf, static_cast<std::size_t>(r.ptr - buf), c);
+  if (c.plus && *text != '-') *--text = '+';  // "+nan" and "+inf" as well, as printf
+  Stage_Padded(s, text, static_cast<std::size_t>(end - text), c);
 }
 
 // Appends the formatted text when every conversion is one the direct
 // formatter knows. Returns false otherwise (then `out` is unchanged).
 bool Direct_Vprintf(std::string& out, const char* format, va_list& args) {
   const std::size_t start = out.size();
+  Staged staged(out);
   std::size_t i = 0;
-  while (format[i] != 0) {
-    const char* pct = std::strchr(format + i, '%');
-    const std::size_t n = pct ? static_cast<std::size_t>(pct - (format + i)) : std::strlen(format + i);
-    out.append(format + i, n);
-    i += n;
-    if (!pct) break;
+  for (;;) {
+    // The literal text up to the next conversion, byte by byte: the pieces
+    // between conversions are mostly a blank or a line end.
+    for (char ch = format[i]; ch != 0 && ch != '%'; ch = format[++i]) {
+      if (staged.used == sizeof staged.text) Flush(staged);
+      staged.text[staged.used++] = ch;
+    }
+    if (format[i] == 0) break;
     ++i;
     if (format[i] == '%') {
-      out += '%';
+      Stage(staged, "%", 1);
       ++i;
       continue;
     }
@@ -218,43 +272,105 @@ bool Direct_Vprintf(std::string& out, const char* format, va_list& args) {
       out.resize(start);
       return false;
     }
-    Append_Direct(out, c, args);
+    Stage_Direct(staged, c, args);
   }
+  Flush(staged);
   return true;
 }
 
 constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr std::uint64_t kIntScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 constexpr double kMaxScaled = 1099511627776.0;  // 2^40: the scaled value is off by less than 1.3e-4
 constexpr double kTieMargin = 1e-3;             // closer to a half: the exact value decides
 
-// The value with `decimals` <= 9 from one rounding of |value| * 10^decimals,
-// when that is below 2^40 and not near a half (there the product's own
-// rounding could tip it; to_chars decides those on the exact binary value).
-// Returns the end of the text, or nullptr when the value is not one of these.
-char* Format_Scaled(char* buf, double value, int decimals) {
-  if (decimals > 9) return nullptr;
-  const double scaled = std::fabs(value) * kScale[decimals];
-  if (!(scaled < kMaxScaled)) return nullptr;
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact: both lie within one unit
-  if (std::fabs(fraction - 0.5) < kTieMargin) return nullptr;
-  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-  char* p = buf;
-  if (std::signbit(value)) *p++ = '-';  // "-0.000" for a small negative value, as printf
-  p = std::to_chars(p, p + 24, n / kIntScale[decimals]).ptr;
-  if (decimals == 0) return p;
-  *p++ = '.';
-  std::uint64_t rest = n % kIntScale[decimals];
-  for (int k = decimals - 1; k >= 0; --k, rest /= 10) p[k] = static_cast<char>('0' + rest % 10);
-  return p + decimals;
+// "00" "01" .. "99": the digits are written two at a time, which halves the
+// divisions of the number's conversion.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Puts the two last digits of n in front of p; returns the new front.
+template <class Unsigned>
+char* Two_Digits_Before(char* p, Unsigned n) {
+  std::memcpy(p - 2, &kDigitPairs[static_cast<std::size_t>(2 * (n % 100))], 2);
+  return p - 2;
 }
 
-// The digits as the C library writes "%.<decimals>f".
-char* Fixed_Digits(char* buf, std::size_t size, double value, int decimals) {
-  if (size >= 40 && std::isfinite(value) && decimals >= 0) {
-    if (char* end = Format_Scaled(buf, value, decimals)) return end;
+constexpr std::uint64_t kPowers[] = {1,           10,           100,           1000,           10000,
+                                     100000,      1000000,      10000000,      100000000,      1000000000,
+                                     10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000};
+
+// The number of decimal digits of 0 < n < 10^14: the bit length gives it to
+// within one (1233 / 4096 is just above log10 2), one comparison decides.
+int Decimal_Digits(std::uint64_t n) {
+  const int estimate = static_cast<int>(std::bit_width(n)) * 1233 >> 12;
+  return estimate + (n >= kPowers[estimate] ? 1 : 0);
+}
+
+// Writes the integer part 100 <= n < 10^14 at p; returns the end.
+char* Long_Integer_Digits(char* p, std::uint64_t n) {
+  char* const end = p + Decimal_Digits(n);
+  char* d = end;
+  for (; n >= 100; n /= 100) d = Two_Digits_Before(d, n);
+  if (n >= 10) Two_Digits_Before(d, n);
+  else d[-1] = static_cast<char>('0' + n);
+  return end;
+}
+
+// Writes the D digits of r < 10^D at p, two at a time from the right: the
+// recursion unfolds at compile time into divisions by the constant 100.
+template <int D>
+void Fraction_Digits(char* p, std::uint32_t r) {
+  if constexpr (D >= 2) {
+    Fraction_Digits<D - 2>(p, r / 100);
+    Two_Digits_Before(p + D, r);
+  } else if constexpr (D == 1) {
+    *p = static_cast<char>('0' + r);
   }
+}
+
+// Writes n = round(|value| * 10^D) as the integer part, the point and D
+// decimals at p; returns the end. One function per precision, so that the
+// divisions by 10^D and by 100 are by constants and the decimals (below
+// 10^9) take 32-bit arithmetic. A drawing's coordinates and most figures
+// have an integer part below 100: one or two digits without a loop.
+template <int D>
+char* Scaled_Digits(char* p, std::uint64_t n) {
+  const std::uint64_t integer = n / kPowers[D];
+  if (integer < 10) *p++ = static_cast<char>('0' + integer);
+  else if (integer < 100) p = Two_Digits_Before(p + 2, integer) + 2;
+  else p = Long_Integer_Digits(p, integer);
+  if constexpr (D > 0) {
+    *p = '.';
+    Fraction_Digits<D>(p + 1, static_cast<std::uint32_t>(n % kPowers[D]));
+    return p + 1 + D;
+  }
+  return p;
+}
+
+// The text of n = round(|value| * 10^decimals) for decimals <= 9.
+char* Scaled_Text(char* p, std::uint64_t n, int decimals) {
+  switch (decimals) {
+    case 0: return Scaled_Digits<0>(p, n);
+    case 1: return Scaled_Digits<1>(p, n);
+    case 2: return Scaled_Digits<2>(p, n);
+    case 3: return Scaled_Digits<3>(p, n);
+    case 4: return Scaled_Digits<4>(p, n);
+    case 5: return Scaled_Digits<5>(p, n);
+    case 6: return Scaled_Digits<6>(p, n);
+    case 7: return Scaled_Digits<7>(p, n);
+    case 8: return Scaled_Digits<8>(p, n);
+    default: return Scaled_Digits<9>(p, n);
+  }
+}
+
+// The digits as the C library writes "%.<decimals>f" (a negative zero
+// included): to_chars, correctly rounded, or the C library itself.
+char* Fixed_Digits(char* buf, std::size_t size, double value, int decimals) {
   if (std::isfinite(value) && decimals >= 0 && decimals <= kMaxFastPrecision) {
     const std::to_chars_result r = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
     if (r.ec == std::errc{}) return r.ptr;
@@ -275,10 +391,36 @@ bool Holds_Negative_Zero(std::string_view text, std::size_t from) {
   return false;
 }
 
-char* Format_Fixed(char* buf, std::size_t size, double value, int decimals) {
+namespace {
+
+// Format_Fixed of the values the integer path leaves: to_chars or the C
+// library, a negative zero written as zero. Out of line, so that the
+// common path saves no registers for it.
+[[gnu::noinline]] char* Format_Fixed_Exactly(char* buf, std::size_t size, double value, int decimals) {
   char* end = Fixed_Digits(buf, size, value, decimals);
   if (!Holds_Negative_Zero(std::string_view(buf, static_cast<std::size_t>(end - buf)), 0)) return end;
   return Fixed_Digits(buf, size, 0.0, decimals);
+}
+
+}  // namespace
+
+// Up to 9 decimals of a value whose |value| * 10^decimals is below 2^40 come
+// from one rounding of that product, unless it lies near a half (there the
+// product's own rounding could tip it; to_chars decides those on the exact
+// binary value). The integer n = round(|value| * 10^decimals) holds both the
+// integer part and the fraction; a negative value that rounds to zero
+// (n = 0) prints as zero.
+char* Format_Fixed(char* buf, std::size_t size, double value, int decimals) {
+  if (size < 40 || decimals < 0 || decimals > 9) return Format_Fixed_Exactly(buf, size, value, decimals);
+  const double scaled = std::fabs(value) * kScale[decimals];
+  if (!(scaled < kMaxScaled)) return Format_Fixed_Exactly(buf, size, value, decimals);
+  const auto whole = static_cast<std::int64_t>(scaled);  // the floor: scaled is not negative
+  const double fraction = scaled - static_cast<double>(whole);  // exact: both lie within one unit
+  if (std::fabs(fraction - 0.5) < kTieMargin) return Format_Fixed_Exactly(buf, size, value, decimals);
+  const std::uint64_t n = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  char* p = buf;
+  if (std::signbit(value) && n != 0) *p++ = '-';
+  return Scaled_Text(p, n, decimals);
 }
 
 bool Out_Vprintf(std::string& out, const char* format, va_list args) {

@@ -12,7 +12,7 @@
 namespace kv {
 
 // Appends printf-formatted text: the conversions d i u c s and f (with
-// width, '-' and a precision for f) directly, byte for byte as the C
+// width, '-', '+' for d i f and a precision for f) directly, byte for byte as the C
 // library writes them, every other format through vsnprintf (a negative
 // zero aside, see below). Returns true, or false when formatting failed
 // (then `out` is unchanged). Formats are literals checked by the compiler,
@@ -40,9 +40,11 @@ std::string Left_Aligned(std::string_view text, std::size_t width);
 
 // Writes `value` as Out_Printf's "%.<decimals>f" writes it (the C locale's
 // text, a negative zero as zero), into buf[0..size), and returns the end of
-// the text (not terminated). The digits, correctly rounded, by
-// std::to_chars; non-finite values as the C library writes them. Cannot
-// fail (a text longer than the buffer is cut).
+// the text (not terminated). The digits, correctly rounded: up to 9
+// decimals of a value whose |value| * 10^decimals is below 2^40 and not
+// near a half from that one integer, every other value by std::to_chars;
+// non-finite values as the C library writes them. Cannot fail (a text
+// longer than the buffer is cut).
 char* Format_Fixed(char* buf, std::size_t size, double value, int decimals);
 
 // Appends `value` as Out_Printf's "%.<decimals>f" writes it. Cannot fail.

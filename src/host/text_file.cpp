@@ -15,33 +15,44 @@
 
 namespace kv {
 
-// Line ends are converted a line at a time (memchr), not byte by byte.
+// One pass, a line at a time (memchr): the code page within the line
+// (ASCII runs copied as they stand), then CR LF.
 std::string Encode_For_Disk(std::string_view utf8) {
-  const std::string cp = Utf8_To_Cp850(utf8);
   std::string out;
-  out.reserve(cp.size() + cp.size() / 16);
+  out.reserve(utf8.size() + utf8.size() / 16);
   std::size_t i = 0;
-  while (i < cp.size()) {
-    const void* lf = std::memchr(cp.data() + i, '\n', cp.size() - i);
-    const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - cp.data()) : cp.size();
-    out.append(cp, i, end - i);
+  while (i < utf8.size()) {
+    const void* lf = std::memchr(utf8.data() + i, '\n', utf8.size() - i);
+    const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - utf8.data()) : utf8.size();
+    Append_Utf8_As_Cp850(out, utf8.substr(i, end - i));
     if (lf) out += "\r\n";
     i = end + 1;
   }
   return out;
 }
 
-std::string Decode_From_Disk(std::string_view bytes) {
-  std::string lf;
-  lf.reserve(bytes.size());
-  std::size_t i = 0;
+namespace {
+
+// Turns every CR LF of `bytes` into LF where it stands (a CR of its own
+// stays), so that a file read for its text needs no second buffer for it.
+void Drop_Cr_Of_Cr_Lf(std::string& bytes) {
+  std::size_t kept = 0, i = 0;
   while (i < bytes.size()) {
     const void* cr = std::memchr(bytes.data() + i, '\r', bytes.size() - i);
     const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data()) : bytes.size();
-    lf.append(bytes, i, end - i);
-    if (cr && !(end + 1 < bytes.size() && bytes[end + 1] == '\n')) lf += '\r';  // a CR of its own stays
+    if (kept != i) std::memmove(bytes.data() + kept, bytes.data() + i, end - i);
+    kept += end - i;
+    if (cr && !(end + 1 < bytes.size() && bytes[end + 1] == '\n')) bytes[kept++] = '\r';
     i = end + 1;
   }
+  bytes.resize(kept);
+}
+
+}  // namespace
+
+std::string Decode_From_Disk(std::string_view bytes) {
+  std::string lf(bytes);
+  Drop_Cr_Of_Cr_Lf(lf);
   return Cp850_To_Utf8(lf);
 }
 
@@ -55,6 +66,13 @@ FileStatus Read_Bytes(const std::filesystem::path& path, std::uintmax_t max_byte
   if (ec || st.type() != std::filesystem::file_type::regular) return FileStatus::Unreadable;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileStatus::Unreadable;
+  // The whole file in one allocation: the documents are megabytes, and a
+  // string grown by doubling would touch (and fault in) twice that.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    const auto size = static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), max_bytes));
+    bytes.reserve(size + size / 8 + 64);  // room for the UTF-8 of a text with a few umlauts
+  }
   char buf[65536];
   while (bytes.size() < max_bytes) {
     const std::size_t want = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof buf, max_bytes - bytes.size()));
@@ -76,7 +94,11 @@ FileStatus Read_Bytes(const std::filesystem::path& path, std::uintmax_t max_byte
 FileStatus Read_Text_File(const std::filesystem::path& path, std::string& utf8) {
   std::string bytes;
   const FileStatus st = Read_Bytes(path, UINTMAX_MAX, bytes);
-  if (st == FileStatus::Ok) utf8 = Decode_From_Disk(bytes);
+  if (st == FileStatus::Ok) {
+    Drop_Cr_Of_Cr_Lf(bytes);
+    Cp850_To_Utf8_In_Place(bytes);
+    utf8 = std::move(bytes);
+  }
   return st;
 }
 
@@ -88,7 +110,9 @@ FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_
     const std::size_t lf = bytes.rfind('\n');
     bytes.erase(lf == std::string::npos ? 0 : lf + 1);
   }
-  utf8 = Decode_From_Disk(bytes);
+  Drop_Cr_Of_Cr_Lf(bytes);
+  Cp850_To_Utf8_In_Place(bytes);
+  utf8 = std::move(bytes);
   return FileStatus::Ok;
 }
 
@@ -152,8 +176,10 @@ bool Permits_Writing(const std::filesystem::path& path) {
 
 namespace {
 
-// Write_Text_File; `sync` forces the content to the disk before the rename.
-bool Write_File(const std::filesystem::path& path, std::string_view utf8, std::string* error, bool sync) {
+// Write_Text_File with a writer of the bytes as they go to disk (false on a
+// failed write); `sync` forces the content to the disk before the rename.
+bool Write_File(const std::filesystem::path& path, const std::function<bool(int fd)>& write_content,
+                std::string* error, bool sync) {
   const std::filesystem::path target = Save_Target(path);
   // A write-protected file is not replaced (renaming over it would succeed).
   struct stat old {};
@@ -162,7 +188,6 @@ bool Write_File(const std::filesystem::path& path, std::string_view utf8, std::s
     errno = EACCES;
     return Fail(error, "the file " + target.string() + " is write-protected");
   }
-  const std::string bytes = Encode_For_Disk(utf8);
   std::filesystem::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
   struct stat dir_st {};
@@ -175,7 +200,7 @@ bool Write_File(const std::filesystem::path& path, std::string_view utf8, std::s
   if (fd < 0) return Fail(error, "cannot create a temporary file in " + dir.string());
   // The file it replaces keeps its permissions; a new one has the umask's.
   if (replaces) ::fchmod(fd, old.st_mode & 07777);
-  bool ok = Write_All(fd, bytes) && (!sync || ::fsync(fd) == 0);
+  bool ok = write_content(fd) && (!sync || ::fsync(fd) == 0);
   if (::close(fd) != 0) ok = 0;
   if (!ok) {
     Fail(error, "cannot write " + target.string());
@@ -193,11 +218,27 @@ bool Write_File(const std::filesystem::path& path, std::string_view utf8, std::s
 }  // namespace
 
 bool Write_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
-  return Write_File(path, utf8, error, true);
+  const std::string bytes = Encode_For_Disk(utf8);
+  return Write_File(path, [&](int fd) { return Write_All(fd, bytes); }, error, true);
 }
 
 bool Write_Derived_Text_File(const std::filesystem::path& path, std::string_view utf8, std::string* error) {
-  return Write_File(path, utf8, error, false);
+  const std::string bytes = Encode_For_Disk(utf8);
+  return Write_File(path, [&](int fd) { return Write_All(fd, bytes); }, error, false);
+}
+
+bool Write_Derived_Disk_File(const std::filesystem::path& path,
+                             const std::function<void(std::string& part)>& next_part, std::string* error) {
+  const auto write_parts = [&](int fd) {
+    std::string part;
+    for (;;) {
+      part.clear();
+      next_part(part);
+      if (part.empty()) return true;
+      if (!Write_All(fd, part)) return false;
+    }
+  };
+  return Write_File(path, write_parts, error, false);
 }
 
 int Remove_Stale_Temporary_Files(const std::filesystem::path& target, std::chrono::seconds min_age) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,15 @@ FileStatus Read_Text_File_Start(const std::filesystem::path& path, std::uintmax_
 // the rename. A crash soon after may leave the old file or an empty one in
 // its place, never a mix, and the next render writes it anew.
 [[nodiscard]] bool Write_Derived_Text_File(const std::filesystem::path& path, std::string_view utf8,
+                                           std::string* error = nullptr);
+
+// Write_Derived_Text_File for a text its maker puts into the form it has on
+// disk (CP850 bytes, CR LF line ends, as Encode_For_Disk gives) part by
+// part: `next_part` appends the next part to the empty buffer it is given
+// and leaves it empty when there is no more. A page of megabytes is so
+// written without a second copy of the whole.
+[[nodiscard]] bool Write_Derived_Disk_File(const std::filesystem::path& path,
+                                           const std::function<void(std::string& part)>& next_part,
                                            std::string* error = nullptr);
 
 // Removes the temporary files that interrupted saves of `target` left in its

@@ -21,6 +21,8 @@ constexpr int kMaxPlainDigits = 15;  // the digits' integer stays below 2^53
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
+}  // namespace
+
 // A plain decimal "-12.345" (no exponent, at most 15 digits) at p: the
 // integer of its digits and the power of ten it is divided by are exact
 // doubles, so their quotient is the correctly rounded value, the same
@@ -41,8 +43,6 @@ const char* Read_Plain_Decimal(const char* p, const char* end, double& value) {
   value = negative ? -v : v;
   return p;
 }
-
-}  // namespace
 
 std::string_view Trim_Start(std::string_view text) {
   while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);

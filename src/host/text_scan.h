@@ -32,6 +32,12 @@ std::string_view Trim_Start(std::string_view text);
 // "1e999").
 [[nodiscard]] std::size_t Read_Real_Prefix(std::string_view text, double& value);
 
+// The common case of Read_Real_Prefix for readers of long lists of numbers:
+// a plain decimal "-12.345" (optional '-', at most 15 digits, no exponent)
+// at p, read to the same value. Returns the end of the number, or nullptr
+// for any other text (which Read_Real_Prefix then decides).
+const char* Read_Plain_Decimal(const char* p, const char* end, double& value);
+
 // A number after the blanks at the start of `text`; `text` then starts
 // after it. Returns true and sets `value`; returns false and leaves `text`
 // and `value` unchanged when no number stands there.

@@ -46,17 +46,11 @@ std::vector<CarriedSection> Split_Sections(const std::string& text) {
 
 std::vector<CarriedSection> Collect_Carried_Sections(const std::string& text,
                                                      const std::vector<std::string_view>& owned) {
-  std::vector<bool> taken(owned.size(), false);
   std::vector<CarriedSection> carried;
   for (CarriedSection& s : Split_Sections(text)) {
     const auto it = std::find_if(owned.begin(), owned.end(),
                                  [&](std::string_view k) { return s.Starts_With(k); });
-    const std::size_t k = static_cast<std::size_t>(it - owned.begin());
-    if (it != owned.end() && !taken[k]) {
-      taken[k] = true;
-      continue;
-    }
-    carried.push_back(std::move(s));
+    if (it == owned.end()) carried.push_back(std::move(s));
   }
   return carried;
 }

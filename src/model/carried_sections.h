@@ -17,8 +17,11 @@ struct CarriedSection {
 
 // Splits `text` (UTF-8, LF) at its keyword lines (a line that begins with '#'
 // or with "ACTIV_NADNAME") and returns the sections not read by this program:
-// all but the first section whose line begins with one of `owned` (the one
-// Find_Section finds). Text before the first keyword line is no section.
+// every section whose line begins with none of `owned`. A second copy of a
+// section the program reads is not carried: written back, it would be the
+// copy the next read finds (Find_Section takes the first) whenever the
+// program writes no section of that name itself. Text before the first
+// keyword line is no section.
 std::vector<CarriedSection> Collect_Carried_Sections(const std::string& text,
                                                      const std::vector<std::string_view>& owned);
 

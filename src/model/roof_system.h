@@ -10,6 +10,7 @@
 // x to the right, z downward, in metres. Cross-sections and notch depths in
 // cm, angles in degrees.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -177,7 +178,15 @@ struct RoofSystem {
   std::vector<CarriedSection> carried_sections;
 };
 
-// A support of the system in letter order ('A' + index).
+// The letter of support i (from 0): A to Z, then a to z, so that every
+// support of the largest system (51) has a letter of its own in one
+// character; -1 (a node that is not held) prints as A, as it always has.
+inline char Support_Letter(int i) {
+  if (i < 26) return static_cast<char>('A' + std::max(0, i));
+  return static_cast<char>('a' + std::min(i - 26, 25));
+}
+
+// A support of the system in letter order (Support_Letter(index)).
 struct SupportPoint {
   int flags = 0;        // SupportFlags
   double x = 0, z = 0;  // position [m]

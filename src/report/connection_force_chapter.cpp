@@ -47,7 +47,7 @@ void Side_By_Side_Start(OliDocument& doc) {
 
 void Write_Reaction_Rows(OliDocument& doc, const FrameNode& node, const ActionTable& actions,
                          double spacing) {
-  const char letter = static_cast<char>('A' + node.support_number);
+  const char letter = Support_Letter(node.support_number);
   Oli_Printf(doc, " ╬{╬R0xf00}╬bLager %c╬r\n", letter);
   const auto rows = Support_Reaction_Rows(node, actions, spacing);
   for (int row = 0; row < 4; ++row) {

@@ -106,7 +106,7 @@ void Write_Notch_Table(OliDocument& doc, const Calculation& calc) {
     const double h_net = f.h - n.depth;
     Oli_Printf(doc, " %s   %c  %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n",
                Left_Aligned(Member_Name(calc.roof, n.member), 18).c_str(),
-               support >= 0 ? static_cast<char>('A' + support) : '-', f.h, n.depth, h_net, f.b, h_net * f.b,
+               support >= 0 ? Support_Letter(support) : '-', f.h, n.depth, h_net, f.b, h_net * f.b,
                f.b * h_net * h_net / 6.0);
   }
   Oli_End_Table(doc);

@@ -131,7 +131,7 @@ void Write_Extreme_Reaction_Table(OliDocument& doc, const LoadChapterData& d, in
   for (const FrameNode& n : d.work.nodes) {
     if (!n.fix_x && !n.fix_z) continue;
     const ReactionExtremes& r = n.reaction_extremes[a];
-    const char letter = static_cast<char>('A' + n.support_number);
+    const char letter = Support_Letter(n.support_number);
     if (action == ACTION_G) {
       Oli_Printf(doc, "   ╬b%c╬r   ", letter);
       Reaction_Value(doc, n.fix_x, -r.max_x[0]);

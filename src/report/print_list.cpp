@@ -46,6 +46,10 @@ bool Write_Print_List(const PrintListInput& in, const std::filesystem::path& pat
   // The file is opened (written) first: a failed calculation still replaces
   // the old document with an empty one, so no stale results remain.
   OliDocument doc;
+  // Room for the largest roof's document (1.4 MB) at once, instead of a copy
+  // of the whole text at every doubling; a small document touches only the
+  // pages it fills.
+  doc.out.reserve(std::size_t{2} << 20);
   if (!in.calc.results_invalid) Write_Document(doc, in);
   std::string error;
   if (!Write_Text_File(path, doc.out, &error)) {

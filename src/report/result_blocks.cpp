@@ -2,7 +2,10 @@
 #include "report/result_blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,20 +52,48 @@ double Larger_Magnitude(const ValueRange& r) { return std::max(std::fabs(r.min),
 
 bool Differs(Point a, Point b) { return a.x != b.x || a.y != b.y; }
 
-// A line command; a segment whose two ends print alike is a dot that
-// nobody sees and is left out.
-void Line(std::string& out, Point a, Point b) {
-  const auto coordinate = [&out](double v) { out += ' ', Out_Fixed(out, v, 6); };  // as "%f"
-  const std::size_t start = out.size();
-  out += '1';
-  coordinate(a.x), coordinate(a.y);
-  const std::size_t middle = out.size();
-  coordinate(b.x), coordinate(b.y);
-  if (out.compare(middle, out.size() - middle, out, start + 1, middle - start - 1) == 0) out.resize(start);
-  else out += '\n';
+constexpr std::size_t kCoordinateRoom = 400;  // "%f" of any double
+
+// A drawn point and the text " x y" that "%f %f" gives it, formatted when
+// first asked for: the end of an ordinate ends two outline segments and a
+// hatch line, and is formatted once for the three.
+struct PointText {
+  Point at;
+  std::size_t size = 0;  // 0: not formatted yet
+  char text[2 * (1 + kCoordinateRoom)];  // not initialised: only text[0, size) is read
+};
+
+void Move_To(PointText& t, Point at) {
+  t.at = at;
+  t.size = 0;
 }
 
-void Line(OliDocument& doc, Point a, Point b) { Line(doc.out, a, b); }
+const PointText& Text_Of(PointText& t) {
+  if (t.size == 0) {
+    char* p = t.text;
+    for (const double v : {t.at.x, t.at.y}) *p++ = ' ', p = Format_Fixed(p, kCoordinateRoom, v, 6);
+    t.size = static_cast<std::size_t>(p - t.text);
+  }
+  return t;
+}
+
+// A line command; a segment whose two ends print alike is a dot that
+// nobody sees and is left out.
+void Line(std::string& out, PointText& a, PointText& b) {
+  const PointText& from = Text_Of(a);
+  const PointText& to = Text_Of(b);
+  if (from.size == to.size && std::memcmp(from.text, to.text, from.size) == 0) return;
+  out += '1';
+  out.append(from.text, from.size);
+  out.append(to.text, to.size);
+  out += '\n';
+}
+
+void Line(OliDocument& doc, Point a, Point b) {
+  PointText from, to;
+  Move_To(from, a), Move_To(to, b);
+  Line(doc.out, from, to);
+}
 
 // The hatch lines of one curve, collected by colour and written after its
 // outline: one colour bracket per colour instead of one per line.
@@ -75,10 +106,11 @@ struct Hatches {
 // A hatch line; a negative value's hatch leans (its foot moved along the
 // member by 0.3 of the ordinate), so + and - differ in a black-and-white
 // print as well.
-void Hatch(Hatches& h, Point base, Point ordinate, double value) {
-  if (!Differs(base, ordinate)) return;
-  const Point foot = value >= 0 ? base
-                                : Point{base.x + 0.3 * (ordinate.y - base.y), base.y - 0.3 * (ordinate.x - base.x)};
+void Hatch(Hatches& h, Point base, PointText& ordinate, double value) {
+  const Point o = ordinate.at;
+  if (!Differs(base, o)) return;
+  PointText foot;
+  Move_To(foot, value >= 0 ? base : Point{base.x + 0.3 * (o.y - base.y), base.y - 0.3 * (o.x - base.x)});
   Line(!h.coloured || value >= 0 ? h.blue : h.red, foot, ordinate);
 }
 
@@ -117,9 +149,10 @@ bool Labelled(const PlacedLabels& placed, Point b, double side) {
   return false;
 }
 
-// The anchor that puts the box of `text`, set at size h, centred on c.
-Point Anchor_Centred(std::string_view text, double h, Point c) {
-  const TextBox at_origin = Text_Box(text, 0, 0, h);
+// The anchor that puts the box of a text of the given advance width, set at
+// size h, centred on c.
+Point Anchor_Centred(double advance, double h, Point c) {
+  const TextBox at_origin = Text_Box_Of_Advance(advance, 0, 0, h);
   return {c.x - (at_origin.left + at_origin.right) / 2, c.y - (at_origin.top + at_origin.bottom) / 2};
 }
 
@@ -128,15 +161,18 @@ Point Anchor_Centred(std::string_view text, double h, Point c) {
 // the usual place beside the ordinate's end, then slid along the member to
 // either side of the point, then the same on the band's side of the point.
 // An extreme also tries places further out and further along the member,
-// so that it finds room beside neighbouring labels.
-std::vector<Point> Label_Places(std::string_view text, Point usual, Point o, Point n, Point t, bool extreme) {
-  const TextBox box = Text_Box(text, 0, 0, kLabelSize);
+// so that it finds room beside neighbouring labels. `advance`: the label
+// text's advance width.
+std::vector<Point> Label_Places(double advance, Point usual, Point o, Point n, Point t, bool extreme) {
+  const TextBox box = Text_Box_Of_Advance(advance, 0, 0, kLabelSize);
   const double w = box.right - box.left, h = box.bottom - box.top;
   const double clear = 0.1 + std::fabs(n.x) * w / 2 + std::fabs(n.y) * h / 2;  // centre off the end
   const double slide = std::fabs(t.x) * (w / 2 + 0.05) + std::fabs(t.y) * (h / 2 + 0.05);
-  std::vector<Point> places{usual};
+  std::vector<Point> places;
+  places.reserve(extreme ? 46 : 6);
+  places.push_back(usual);
   const auto add = [&](double out, double along) {
-    places.push_back(Anchor_Centred(text, kLabelSize, {o.x + n.x * out + t.x * along, o.y + n.y * out + t.y * along}));
+    places.push_back(Anchor_Centred(advance, kLabelSize, {o.x + n.x * out + t.x * along, o.y + n.y * out + t.y * along}));
   };
   for (const double out : {clear, -clear})
     for (const double along : {slide, -slide}) add(out, along);
@@ -157,27 +193,28 @@ std::vector<Point> Label_Places(std::string_view text, Point usual, Point o, Poi
 // printed unit.
 void Label_Ordinate(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
                     const FrameElement& e, int p, double v, double scale, bool extreme, PlacedLabels& placed) {
+  const Point b = Base(work, l, i, e, p);
+  const double side = v >= 0 ? 1.0 : -1.0;
+  if (Labelled(placed, b, side)) return;  // the cheaper test first
   std::string text;
   Out_Printf(text, scale == 1.0 ? "%+.2f" : "%+.1f", v * scale);
   if (text == "+0.00" || text == "+0.0") return;
-  const Point b = Base(work, l, i, e, p);
-  const double side = v >= 0 ? 1.0 : -1.0;
-  if (Labelled(placed, b, side)) return;
   const Point n{-e.sin * side, e.cos * side};  // unit normal towards the ordinate
   const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
   const double width = 0.1 * static_cast<double>(text.size());  // 0.2 cm text
   const Point usual{o.x + 0.1 * n.x - width / 2 + n.x * width / 2, o.y + 0.1 * n.y + 0.07 + n.y * 0.08};
-  const std::vector<Point> places = Label_Places(text, usual, o, n, {e.cos, e.sin}, extreme);
+  const double advance = Text_Advance(text, kLabelSize);  // measured once for all places tried
+  const std::vector<Point> places = Label_Places(advance, usual, o, n, {e.cos, e.sin}, extreme);
   const std::size_t k = static_cast<std::size_t>(i);
   const TextBox room{l.left[k], 0, l.right[k], l.height};
   const bool confined = l.right[k] > l.left[k] && l.height > 0;
   const auto free = std::find_if(places.begin(), places.end(), [&](Point q) {
-    const TextBox box = Text_Box(text, q.x, q.y, kLabelSize);
+    const TextBox box = Text_Box_Of_Advance(advance, q.x, q.y, kLabelSize);
     return (!confined || Box_Inside(box, room)) && Box_Is_Free(box, placed.boxes);
   });
   if (free == places.end() && !extreme) return;
   const Point at = free == places.end() ? usual : *free;
-  placed.boxes.push_back(Text_Box(text, at.x, at.y, kLabelSize));
+  placed.boxes.push_back(Text_Box_Of_Advance(advance, at.x, at.y, kLabelSize));
   placed.points.push_back({b, side});
   Oli_Printf(doc, "  7 2\n  2 %f %f «%s»\n", at.x, at.y, text.c_str());
 }
@@ -196,7 +233,8 @@ void Label_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout&
     for (int p = 1; p < e.point_count; ++p)
       if (std::fabs(value_of(e, p)) > std::fabs(value_of(e, extreme))) extreme = p;
     const bool extremes = pass == LabelPass::extremes;
-    for (const int p : extremes ? std::vector<int>{extreme} : std::vector<int>{0, e.point_count - 1}) {
+    const std::array<int, 2> points = extremes ? std::array{extreme, extreme} : std::array{0, e.point_count - 1};
+    for (const int p : std::span(points).first(extremes ? 1 : 2)) {
       const double v = value_of(e, p);
       if (shown(v)) Label_Ordinate(doc, work, l, i, f, e, p, v, scale, extremes, placed);
     }
@@ -210,15 +248,18 @@ template <class ValueOf, class HatchIf>
 void Draw_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& l, int i, double f,
                 ValueOf value_of, HatchIf hatch_if, bool coloured) {
   Hatches hatches{coloured, {}, {}};
+  std::array<PointText, 2> ends;  // the ordinate ends of this point and the one before, by turns
   for (const FrameElement& e : work.elements) {
-    Point prev_base{}, prev_ord{};
+    Point prev_base{};
     double prev_value = 0;
     for (int p = 0; p < e.point_count; ++p) {
+      PointText& o = ends[static_cast<std::size_t>(p % 2)];
+      PointText& prev_ord = ends[static_cast<std::size_t>((p + 1) % 2)];
       const double v = value_of(e, p);
       const Point b = Base(work, l, i, e, p);
-      const Point o{b.x + f * v * -e.sin, b.y + f * v * e.cos};
-      if (p > 0 && (Differs(o, b) || Differs(prev_ord, prev_base))) {
-        Line(doc, prev_ord, o);
+      Move_To(o, {b.x + f * v * -e.sin, b.y + f * v * e.cos});
+      if (p > 0 && (Differs(o.at, b) || Differs(prev_ord.at, prev_base))) {
+        Line(doc.out, prev_ord, o);
         if (hatch_if(prev_value)) Hatch(hatches, prev_base, prev_ord, prev_value);
       }
       const bool last = p + 1 == e.point_count;
@@ -226,7 +267,6 @@ void Draw_Curve(OliDocument& doc, const WorkingData& work, const DrawingLayout& 
           !last && e.positions[static_cast<std::size_t>(p + 1)] - e.positions[static_cast<std::size_t>(p)] < 0.001;
       if ((last || double_point) && hatch_if(v)) Hatch(hatches, b, o, v);
       prev_base = b;
-      prev_ord = o;
       prev_value = v;
     }
   }
@@ -432,7 +472,7 @@ void Write_Reaction_Table(OliDocument& doc, const WorkingData& work, int lc) {
   const std::size_t k = static_cast<std::size_t>(lc);
   for (const FrameNode& n : work.nodes) {
     if (!n.fix_x && !n.fix_z) continue;
-    Oli_Printf(doc, "   ╬b%c╬r   ", static_cast<char>('A' + std::max(0, n.support_number)));
+    Oli_Printf(doc, "   ╬b%c╬r   ", Support_Letter(n.support_number));
     // Negated: the force of the roof on the support, not of the support on the roof.
     if (n.fix_x && k < n.reactions_x.size()) Oli_Printf(doc, "%7.2f", Printed(-n.reactions_x[k]));
     else Oli_Printf(doc, "    -  ");

@@ -76,7 +76,7 @@ void Write_Supports(OliDocument& doc, const WorkingData& work, const SystemDrawi
     else Oli_Printf(doc, "35 %f %f %f %f P-Fest\n", p.x, p.y, 0.5, 90.0);
     Oli_Printf(doc, "  7 4\n");
     Oli_Printf(doc, "  2 %f %f «%c»\n", p.x - 0.1, p.y + 0.8,
-               static_cast<char>('A' + std::max(0, n.support_number)));
+               Support_Letter(n.support_number));
   }
 }
 
@@ -124,7 +124,7 @@ void Notch_Rows(ValueRows& r, const WorkingData& work) {
   for (const FrameNode& n : work.nodes) {
     if (!Is_Held(n) || !(n.notch_depth > 0)) continue;
     std::string e;
-    Out_Printf(e, "%c: %.1fcm", static_cast<char>('A' + std::max(0, n.support_number)), n.notch_depth);
+    Out_Printf(e, "%c: %.1fcm", Support_Letter(n.support_number), n.notch_depth);
     entries.push_back(e);
   }
   if (entries.empty()) {

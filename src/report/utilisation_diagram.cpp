@@ -71,7 +71,7 @@ void Draw_Supports_And_Peaks(OliDocument& doc, const Calculation& calc, const Dr
     const double X = l.x0[0] + l.s * n.x, Y = l.y0[0] + l.s * n.z;
     Oli_G_Polygon(doc, {{X, Y}, {X - 0.12, Y + 0.22}, {X + 0.12, Y + 0.22}});
     Oli_G_Text_Style(doc, 3);
-    Oli_G_Text(doc, X - 0.08, Y + 0.5, std::string(1, static_cast<char>('A' + n.support_number)));
+    Oli_G_Text(doc, X - 0.08, Y + 0.5, std::string(1, Support_Letter(n.support_number)));
   }
   Oli_G_Text_Style(doc, 2);
   for (const MemberPeak& p : peaks) {

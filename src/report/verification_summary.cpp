@@ -57,7 +57,7 @@ std::string Uls_Combination_Text(const GoverningPoint& g) {
 }
 
 std::string Support_Text(const FrameNode& n) {
-  return std::string("Auflager ") + static_cast<char>('A' + n.support_number);
+  return std::string("Auflager ") + Support_Letter(n.support_number);
 }
 
 // The field of a rafter element counted from the eaves (supports of the

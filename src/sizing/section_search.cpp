@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "checks/check_results.h"
+#include "connections/connection_program.h"
+#include "connections/joint_layout_choice.h"
 #include "design/check_refresh.h"
 #include "purlins/purlin_analysis.h"
 #include "host/parallel_for.h"
@@ -66,6 +68,33 @@ void Note_Purlin_Bearing(const Calculation& calc, Evaluation& e) {
   }
 }
 
+// The collar-beam joints that are switched on, designed as the connection
+// program designs them when the document is written (the stored layout, or
+// the proposal): a section whose joint does not hold does not pass.
+void Note_Joints(const SizingInput& in, const Calculation& calc, Evaluation& e) {
+  if (!Has_Collar_Beam(calc.roof)) return;
+  const ConnectionJob job{calc.roof, calc.checks, calc.work, calc.results.connection, calc.connection_table,
+                          in.nad.active_name, calc.results_invalid};
+  for (int joint = 1; joint <= 2; ++joint) {
+    if (!(joint == 1 ? calc.checks.connection_left : calc.checks.connection_right)) continue;
+    const char* name = joint == 1 ? "Kehlbalkenanschluss links" : "Kehlbalkenanschluss rechts";
+    const std::string exchange = Connection_Exchange_Text(job, joint, 0);
+    JointInput joint_in;
+    std::string reason;
+    LayoutOrigin origin = LayoutOrigin::PROPOSED;
+    JointDesign d;
+    if (Read_Joint_Exchange(exchange, joint_in, reason)) d = Design_With_Layout(joint_in, exchange, joint, origin);
+    else d.failure = reason;
+    if (d.utilisation < 0) {
+      e.utilisation = std::max(e.utilisation, 99.99);  // no valid utilisation: the candidate fails
+      e.governing = std::string(name) + ": " + d.failure;
+    } else if (d.utilisation > e.utilisation) {
+      e.utilisation = d.utilisation;
+      e.governing = std::string(name) + ": Verbindungsmittel";
+    }
+  }
+}
+
 Evaluation Evaluate(const SizingInput& in, const RoofSystem& roof, double limit) {
   Evaluation e;
   Calculation calc;
@@ -87,6 +116,7 @@ Evaluation Evaluate(const SizingInput& in, const RoofSystem& roof, double limit)
   e.utilisation = g.value;
   e.governing = g.member.empty() ? "" : g.member + ": " + g.check;
   Note_Purlin_Bearing(calc, e);
+  Note_Joints(in, calc, e);
   e.passes = Sections_As_Calculated(roof, calc.roof) && e.utilisation <= limit + kLimitTolerance;
   return e;
 }

@@ -83,7 +83,7 @@ void Add_Skeleton(const WorkingData& work, const Map& m, double width, std::vect
     if (!n.fix_x && !n.fix_z) continue;
     const double x = m.X(n.x), y = m.Y(n.z);
     out.push_back(Polygon_Shape({x, y, x - 6, y + 10, x + 6, y + 10}, MEMBER, n.fix_x ? MEMBER : "#ffffff"));
-    std::string letter(1, static_cast<char>('A' + std::max(0, n.support_number)));
+    std::string letter(1, Support_Letter(n.support_number));
     const double w = Label_Width(letter) + 2;
     double right = x - 10;
     for (bool moved = true; moved;) {
@@ -340,7 +340,7 @@ std::string Signed(double v) {
   return buf;
 }
 
-std::string Letter(const FrameNode& n) { return std::string(1, static_cast<char>('A' + std::max(0, n.support_number))); }
+std::string Letter(const FrameNode& n) { return std::string(1, Support_Letter(n.support_number)); }
 
 }  // namespace
 

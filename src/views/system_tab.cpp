@@ -179,7 +179,7 @@ void Add_Notch_Page(const RoofSystem& roof, const std::vector<InputClamp>& clamp
   const int y = 192;
   const std::size_t shown = std::min<std::size_t>(notches.size(), 30);
   for (std::size_t i = 0; i < shown; ++i) {
-    const std::string label = std::string("Lager ") + static_cast<char>('A' + i) + ":";
+    const std::string label = std::string("Lager ") + Support_Letter(i) + ":";
     items.push_back(Within(Page_Number(NOTCH_FIRST + static_cast<int>(i), label, Notch_Depth(copy, notches[i]),
                                        "%4.1f", "cm", 16 + 220 * static_cast<int>(i % 3), y + 36 * static_cast<int>(i / 3)),
                            kRangeNotchDepth));
@@ -188,7 +188,7 @@ void Add_Notch_Page(const RoofSystem& roof, const std::vector<InputClamp>& clamp
   int note_y = y + 36 * static_cast<int>((shown + 2) / 3) + 8;
   for (std::size_t i = 0; i < shown; ++i)
     if (const InputClamp* c = Notch_Clamp(clamps, notches[i])) {
-      const std::string label = std::string("Lager ") + static_cast<char>('A' + i) + ": ";
+      const std::string label = std::string("Lager ") + Support_Letter(i) + ": ";
       items.push_back(Page_Text(label + Clamp_Note_Text(*c, "%.1f", "cm"), 16, note_y, 640));
       note_y += 22;
     }

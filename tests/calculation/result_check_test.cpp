@@ -76,6 +76,55 @@ TEST(ResultCheck, EnvelopeScanNamesTheEnvelopeOnly) {
   EXPECT_EQ(Find_Non_Finite_Envelope(roof, w), expected);
 }
 
+// The quick screen of a step's parts: a non-finite number in a screened
+// part is caught, one in a part the step does not write is left to the
+// step that wrote it, and finite numbers whose sum overflows are screened
+// out but named by no scan.
+TEST(ResultCheck, ScreenOfAStepsPartsCatchesWhatTheStepWrote) {
+  RoofSystem roof;
+  Set_System_Defaults(roof);
+  roof.roof_type = ROOF_COLLAR;
+  auto with_arrays = [] {
+    WorkingData w = One_Element();
+    w.R = {0.0, 1.0};
+    w.elements[0].end_values.resize(1);
+    w.elements[0].extremes[ACTION_S].resize(2);
+    return w;
+  };
+  EXPECT_TRUE(Frame_Parts_Finite(with_arrays(), PART_ALL));
+  struct Case {
+    void (*spoil)(WorkingData&);
+    unsigned part;
+  } cases[] = {
+      {[](WorkingData& w) { w.nodes[0].reactions_z[0] = kNaN; }, PART_REACTIONS},
+      {[](WorkingData& w) { w.R[1] = -kInf; }, PART_DISPLACEMENTS},
+      {[](WorkingData& w) { w.elements[0].end_values[0][5] = kInf; }, PART_END_VALUES},
+      {[](WorkingData& w) { w.elements[0].results[1].Pq = kNaN; }, PART_POINT_LOADS},
+      {[](WorkingData& w) { w.elements[0].results[1].n = kInf; }, PART_POINT_LOADS},
+      {[](WorkingData& w) { w.elements[0].results[0].V = kNaN; }, PART_POINT_STATES},
+      {[](WorkingData& w) { w.elements[0].results[1].u = -kInf; }, PART_POINT_STATES},
+      {[](WorkingData& w) { w.elements[0].extremes[ACTION_S][1].w_min = kNaN; }, PART_ENVELOPES},
+      {[](WorkingData& w) { w.elements[0].extremes[ACTION_S][0].max[2][1] = kInf; }, PART_ENVELOPES},
+      {[](WorkingData& w) { w.elements[0].kc_fire = kNaN; }, PART_BUCKLING},
+  };
+  for (const Case& c : cases) {
+    WorkingData w = with_arrays();
+    c.spoil(w);
+    EXPECT_FALSE(Frame_Parts_Finite(w, c.part)) << c.part;
+    EXPECT_FALSE(Frame_Parts_Finite(w, PART_ALL)) << c.part;
+    EXPECT_TRUE(Frame_Parts_Finite(w, PART_ALL & ~c.part)) << c.part;
+    EXPECT_NE(Find_Non_Finite_Frame_Result(roof, w), "") << c.part;
+  }
+  // +inf and -inf in one array cancel to NaN, which is caught as well
+  WorkingData w = with_arrays();
+  w.R = {kInf, -kInf};
+  EXPECT_FALSE(Frame_Parts_Finite(w, PART_DISPLACEMENTS));
+  w = with_arrays();
+  w.R = {1e308, 1e308};
+  EXPECT_FALSE(Frame_Parts_Finite(w, PART_DISPLACEMENTS));
+  EXPECT_EQ(Find_Non_Finite_Frame_Result(roof, w), "");
+}
+
 TEST(ResultCheck, UtilisationsOutsideTheirBoundsAreFound) {
   RoofSystem roof;
   Set_System_Defaults(roof);
@@ -110,6 +159,9 @@ TEST(ResultCheck, ARunWithNonFiniteForcesFailsAndSaysWhere) {
   EXPECT_EQ(Calculate_Results(s), 0);
   EXPECT_EQ(s.calc.results_invalid, 1);
   EXPECT_NE(s.calc.failure.find("nicht endlich"), std::string::npos) << s.calc.failure;
+  // the run stops at the step that wrote it: the first such value of all
+  // the frame's results is the one named
+  EXPECT_EQ(s.calc.failure, Find_Non_Finite_Frame_Result(s.calc.roof, s.calc.work));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // program refuses other calls.
 #include <gtest/gtest.h>
 
+#include "host/text_file.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -16,6 +18,7 @@
 #include "connections/joint_layout_section.h"
 #include "connections/joint_program.h"
 #include "exchange/results_json.h"
+#include "host/text_file.h"
 #include "host/headless_host.h"
 #include "model/input_clamps.h"
 #include "report/connection_summary.h"
@@ -56,6 +59,8 @@ TEST(JointProgram, BothJointsOfTheCollarRoofComeBackDesigned) {
     const std::string doc = Read_Bytes(d.File(Joint_Suffix(joint) + ".OLI"));
     EXPECT_NE(doc.find("Keine Anordnung gespeichert"), std::string::npos) << "says it used the proposal";
     EXPECT_NE(doc.find("F_v,Rk"), std::string::npos);
+    EXPECT_NE(doc.find(Encode_For_Disk("Querzug im Sparren")), std::string::npos)
+        << "the document says that splitting of the rafter is not part of the check";
   }
   std::ostringstream summary;
   Write_Connection_Summary(summary, d.s.calc);

@@ -190,3 +190,43 @@ TEST(OliParse, ExtremeCountsAndNumbers) {
   ASSERT_EQ(g.items.size(), 1u);
   EXPECT_DOUBLE_EQ(Block<OliGraphic>(g, 0).width, 1.0e6);  // clamped, drawn clamped
 }
+
+// The page keeps a drawing's commands as text and reads them where it draws
+// them: the same commands, the same problems and the same blocks as the
+// reading of every command at once, for well-formed and damaged lists
+// (blank, unreadable and odd-coded lines, a picture, a list cut short).
+TEST(OliParse, CommandsKeptAsTextReadAsTheCommandsThemselves) {
+  const std::string docs[] = {
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0 0 17.5 2.4\n6 0.1\r\n\n 1 1.9 0.6 8.85 0.6\n  \t\n"
+      " 9 2.0 0.6 8.75 0.6 210 «5.00»\nkaputt 1 2\n-1 5\n0x1B 3\n12345 1\n1e2 7\n"
+      "27 0 0 %%FONT%%\\Lager.ocm\n 0\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0 0 5 5\n0\n",
+      "#SHOWGRAFIC\n1 0 0\n Titel\n0 0 0\n-2\n 0 710 721 0\n50 0 0 255\n 1 0 0 1 1\n",  // no end line
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n 0 0 5 5\n 1 0 0 1 1\n#SETYPOS\n1 0.5\n",          // cut by a command
+  };
+  for (const std::string& doc : docs) {
+    const OliParsed all = Parse_Oli_Document(doc);
+    const OliParsed kept = Parse_Oli_Document(doc, OliGraphicReading::Text_For_Display);
+    EXPECT_EQ(kept.problems, all.problems) << doc;
+    ASSERT_EQ(kept.items.size(), all.items.size()) << doc;
+    std::vector<OliGraphicCommand> read;  // reused from drawing to drawing, as the page does
+    std::vector<double> numbers;
+    std::size_t drawings = 0;
+    for (std::size_t i = 0; i < all.items.size(); ++i) {
+      const auto* g = std::get_if<OliGraphic>(&all.items[i].block);
+      if (!g) continue;
+      ++drawings;
+      const auto& k = std::get<OliGraphic>(kept.items[i].block);
+      const std::size_t n = Read_Graphic_Command_Text(k.command_text, read, numbers);
+      ASSERT_EQ(n, g->commands.size()) << doc;
+      for (std::size_t c = 0; c < n; ++c) {
+        EXPECT_EQ(read[c].code, g->commands[c].code) << doc;
+        EXPECT_EQ(read[c].values, g->commands[c].values) << doc;
+        EXPECT_EQ(read[c].text, g->commands[c].text) << doc;
+      }
+      std::size_t pictures = 0;  // the pictures are read at once, for the library
+      for (const OliGraphicCommand& c : g->commands) pictures += c.code == 27;
+      EXPECT_EQ(k.commands.size(), pictures) << doc;
+    }
+    EXPECT_GT(drawings, 0u) << doc;
+  }
+}

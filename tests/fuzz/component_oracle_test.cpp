@@ -50,6 +50,9 @@ TEST(ComponentOracle, HoldsOnTheSeedsAndOnExtremeInputs) {
       {"cut after 24 bytes", Seed("GABLE.INP").substr(0, 24)},
       {"cut after 1485 bytes", Seed("GABLE.INP").substr(0, 1485)},
       {"empty", ""},
+      // A section the program reads, doubled: only the first copy is read,
+      // and a save must not leave the second in its place.
+      {"project block doubled", Seed("GABLE.INP") + "\r\n#PROJEKT 1\r\n 0\r\n\r\n#PROJEKT 1\r\n 0\r\n"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(kv_oracle::Check_Component_Properties(c.bytes, Installed_Store()), "") << c.what;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <iterator>
+#include <random>
 
 #include "host/codec_cp850.h"
 #include "host/text_file.h"
@@ -38,6 +39,46 @@ TEST(Codec, EveryByteSurvivesTheRoundTrip) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(Utf8_To_Cp850(Cp850_To_Utf8(all)), all);
+}
+
+// The conversion where the text stands gives what the copying one gives:
+// texts of every byte, long ASCII runs (read eight at a time) between the
+// upper half characters, at the start, inside and at the end.
+TEST(Codec, TheConversionInPlaceGivesTheSameText) {
+  std::mt19937 random(850);
+  std::uniform_int_distribution<int> byte(0, 255), run(0, 40), upper(0x80, 0xFF);
+  for (int k = 0; k < 2000; ++k) {
+    std::string text;
+    const int pieces = k % 7;
+    for (int p = 0; p < pieces; ++p) {
+      text.append(static_cast<std::size_t>(run(random)), static_cast<char>('a' + p));
+      text += static_cast<char>(k % 2 ? upper(random) : byte(random));
+    }
+    text.append(static_cast<std::size_t>(k % 3 == 0 ? 0 : run(random)), 'z');
+    std::string in_place = text;
+    Cp850_To_Utf8_In_Place(in_place);
+    ASSERT_EQ(in_place, Cp850_To_Utf8(text));
+  }
+}
+
+// The disk form converts line by line: the same bytes as the code page of
+// the whole text with every LF then made CR LF, for texts of any bytes
+// (malformed and cut UTF-8 sequences before line ends included).
+TEST(Codec, TheDiskFormIsTheCodePageWithCrLf) {
+  std::mt19937 random(1252);
+  std::uniform_int_distribution<int> byte(0, 255), run(0, 30);
+  const std::string pieces[] = {"\n", "\u00FC", "\u256C", "\u20AC", "\xC3", "\xE2\x95", "\r\n"};
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+  for (int k = 0; k < 2000; ++k) {
+    std::string text;
+    for (int p = 0; p < k % 9; ++p) {
+      text.append(static_cast<std::size_t>(run(random)), 'x');
+      text += k % 2 ? pieces[piece(random)] : std::string(1, static_cast<char>(byte(random)));
+    }
+    std::string want;
+    for (char c : Utf8_To_Cp850(text)) want += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(Encode_For_Disk(text), want);
+  }
 }
 
 TEST(Codec, CharactersOutsideCp850AndBrokenUtf8BecomeQuestionMarks) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "host/codec_cp850.h"
 #include "host/out_printf.h"
@@ -52,8 +54,70 @@ TEST(NumberText, FormatsLikeTheCLibrary) {
   std::string zeros;
   EXPECT_TRUE(Out_Printf(zeros, "%f|%.2f|%6.1f|%-5.0f|%d|%.2e", -0.0, -0.001, -0.04, -0.4, -1, -0.0));
   EXPECT_EQ(zeros, "0.000000|0.00|   0.0|0    |-1|0.00e+00");
+  // The plus flag of the signed conversions, on the direct path.
+  EXPECT_LIKE_PRINTF("%+d|%+i|%+d|%+.2f|%+.2f|%+.1f|%+f|%-+8.2f|%+7.1f|%+.0f", 7, 0, -7, 1.0, -2.345, 0.05, 1e-7,
+                     3.25, -12.75, 0.5);
+  EXPECT_LIKE_PRINTF("%+.2f %+f %+.1f", std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::nan(""));
   // Formats the direct path leaves to the C library.
-  EXPECT_LIKE_PRINTF("%g %e %06x %+.2f %08.3f %zu %ld %.3s", 0.1, 2.5, 255u, 1.0, -2.5, std::size_t{7}, 8L, "abcdef");
+  EXPECT_LIKE_PRINTF("%g %e %06x %+e %08.3f %zu %ld %.3s", 0.1, 2.5, 255u, 3.5, -2.5, std::size_t{7}, 8L, "abcdef");
+}
+
+// Texts longer than the formatter's stack buffer, in one conversion and
+// across several, with wide padding on either side.
+TEST(NumberText, LongTextsFormatLikeTheCLibrary) {
+  const std::string a(700, 'a'), b(1500, 'b');
+  std::string got = "<";
+  ASSERT_TRUE(Out_Printf(got, "%s|%900d|%-1000s|%s|%f|%5s", a.c_str(), 42, "links", b.c_str(), 1e300, "x"));
+  std::vector<char> want(8000);
+  std::snprintf(want.data(), want.size(), "%s|%900d|%-1000s|%s|%f|%5s", a.c_str(), 42, "links", b.c_str(), 1e300, "x");
+  EXPECT_EQ(got, std::string("<") + want.data());
+}
+
+// The values where the integer path of Format_Fixed meets its limits: exact
+// halves and values a hair beside them (to_chars decides those), a negative
+// value rounding to zero, a carry through every digit, the largest scaled
+// values it takes and the first it leaves, and precisions beyond its nine.
+TEST(NumberText, FixedDecimalsAtTheLimitsOfTheIntegerPathMatchPrintf) {
+  const double two40 = 1099511627776.0;
+  const double values[] = {0.0,       -0.0,      0.5,       1.5,       2.5,        -0.5,      0.125,
+                           0.375,     -2.675,    1.005,     1e-300,    -1e-300,    -0.004,    -0.005,
+                           0.0049999, 9.9999996, 999.9995,  99.995,    -99.995,    0.95,      1e15,
+                           -1e15,     two40,     two40 - 1, two40 + 1, 1e12,       1e12 + 0.5, 123456.5,
+                           4503599627370495.5,    9007199254740993.0,    1e22,      1.7976931348623157e308,
+                           5e-324,    0.1,       0.7,       1.0 / 3.0, 2.0 / 3.0};
+  for (int decimals = 0; decimals <= 12; ++decimals) {
+    const double scale = std::pow(10.0, decimals);
+    for (const double v : values) {
+      // The value itself, its neighbours, and the same place as a scaled value near the 2^40 limit.
+      for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300), v / scale, two40 / scale - v,
+                             std::nextafter((std::floor(v) + 0.5) / scale, 0.0),
+                             std::nextafter((std::floor(v) + 0.5) / scale, 1.0)}) {
+        std::string got;
+        Out_Fixed(got, w, decimals);
+        ASSERT_EQ(got, C_Fixed(w, decimals)) << w << " with " << decimals;
+      }
+    }
+  }
+}
+
+// Values a little beside a half at the last printed place (where the
+// rounding of the scaled value could tip the printed digit), at every
+// precision of the integer path and beyond, with scaled values up to twice
+// its 2^40 limit.
+TEST(NumberText, FixedDecimalsNearHalvesMatchPrintf) {
+  std::mt19937_64 random(28);
+  std::uniform_int_distribution<std::int64_t> whole(0, (std::int64_t{1} << 41));
+  std::uniform_int_distribution<int> small_whole(0, 100000);
+  std::uniform_real_distribution<double> offset(-2e-3, 2e-3);
+  for (int k = 0; k < 200000; ++k) {
+    const int decimals = k % 11;
+    const double n = static_cast<double>(k % 2 ? whole(random) : small_whole(random));
+    const double v = (k % 3 == 0 ? -1.0 : 1.0) * (n + 0.5 + offset(random)) / std::pow(10.0, decimals);
+    std::string got;
+    Out_Fixed(got, v, decimals);
+    ASSERT_EQ(got, C_Fixed(v, decimals)) << v << " with " << decimals;
+  }
 }
 
 TEST(NumberText, FixedDecimalsOfManyValuesMatchPrintf) {

@@ -13,6 +13,8 @@
 #include "report/governing_utilisation.h"
 #include "sizing/catalogue_files.h"
 #include "sizing/section_search.h"
+#include "connections/connection_program.h"
+#include "connections/joint_design.h"
 
 namespace {
 
@@ -31,10 +33,10 @@ SectionCatalogue Small_Catalogue(const char* price6 = "", const char* price8 = "
   return c;
 }
 
-ProgramState Gable_Roof() {
+ProgramState Gable_Roof(RoofType type = ROOF_GABLE) {
   ProgramState s;
   Set_System_Defaults(s.roof);
-  s.roof.roof_type = ROOF_GABLE;
+  s.roof.roof_type = type;
   Validate_System(s.roof);
   kv_test::Use_Installed_Data(s);
   Prepare_Design_Data(s);
@@ -226,6 +228,51 @@ TEST(SectionSearch, EachRowsPurlinIsTheLightestThatPassesWithItsLoads) {
     EXPECT_NEAR(row.volume,
                 row.members[0].b * row.members[0].h * 1e-4 / row.spacing + chosen.b * chosen.h * 1e-4 / surface, 1e-6);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest utilisation of the candidate's two collar-beam joints with one
+// M16 bolt each, designed on a calculation of its own; 99 when the bolt
+// does not fit.
+double Joint_Utilisation(ProgramState& s, const SizingCandidate& c) {
+  ProgramState t = s;
+  t.roof = Roof_With_Candidate(s.roof, c);
+  EXPECT_TRUE(Calculate_Results(t) && !t.calc.results_invalid);
+  const Calculation& calc = t.calc;
+  const ConnectionJob job{calc.roof, calc.checks, calc.work, calc.results.connection, calc.connection_table,
+                          s.nad.active_name, false};
+  double u = 0;
+  for (int joint = 1; joint <= 2; ++joint) {
+    JointInput in;
+    std::string error;
+    EXPECT_TRUE(Read_Joint_Exchange(Connection_Exchange_Text(job, joint, 0), in, error)) << error;
+    JointDesign d;
+    if (!Design_Joint(in, JointLayout{FastenerKind::BOLT, 16, 1, 1, false, false, 0}, d)) return 99;
+    u = std::max(u, d.utilisation);
+  }
+  return u;
+}
+
+TEST(SectionSearch, AProposalsCollarBeamJointsHoldWhenTheyAreChecked) {
+  ProgramState s = Gable_Roof(ROOF_COLLAR);
+  s.roof.carried_sections.push_back({"#KBANSCHLUSS\n 1 1 16.0 1 1 0 0 0.0\n 2 1 16.0 1 1 0 0 0.0\n"});
+  const SizingResult unchecked = Search(s, Small_Catalogue());
+  s.checks.connection_left = s.checks.connection_right = true;
+  const SizingResult checked = Search(s, Small_Catalogue());
+  ASSERT_FALSE(unchecked.rows.empty());
+  ASSERT_FALSE(checked.rows.empty());
+  // One bolt holds only in the heavier sections: the lightest rafters that
+  // pass every member check have a joint that does not.
+  EXPECT_GT(Joint_Utilisation(s, unchecked.rows.front()), 1.0);
+  for (const SizingCandidate& row : checked.rows) {
+    EXPECT_LE(Joint_Utilisation(s, row), 1.0) << row.members[0].b << "/" << row.members[0].h;
+    EXPECT_LE(Own_Utilisation(s, row), 1.0);
+    EXPECT_GE(row.utilisation, Joint_Utilisation(s, row) - 1e-12);
+  }
+  EXPECT_GT(checked.rows.front().volume, unchecked.rows.front().volume);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ import { openTab, clickLeaf } from './results_helpers.mjs';
 const LAYER_ON = 2139, LAYER_VALUE = 2141;  // the fourth layer of the outer skin
 
 // Ticks the fourth layer with its event held back 800 ms on the way to the
-// program, then types `typed` into the layer's value without committing it.
+// program, then types `typed` into the layer's value without committing it
+// (or, with `typed` null, selects the value shown, to overwrite it).
 // Returns the value field's locator.
 async function tickLayerLateThenType(page, typed) {
   let held = false;
@@ -22,7 +23,8 @@ async function tickLayerLateThenType(page, typed) {
   });
   await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
   const input = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
-  await input.fill(typed);
+  if (typed === null) await input.selectText();
+  else await input.fill(typed);
   return input;
 }
 
@@ -82,6 +84,25 @@ test('typing that a redraw overtakes stays in the field and is committed', { tim
     const typedInto = await input.elementHandle();
     await page.waitForFunction((e) => !e.isConnected, typedInto);  // the redraw replaced the field
     assert.equal(await input.inputValue(), '0,6', 'the typed text survives the redraw');
+    await input.press('Enter');
+    await page.waitForFunction((sel) => document.querySelector(sel)?.value === '0.600',
+      `main [data-id="${LAYER_VALUE}"] input`, { timeout: 15000 });
+    assert.deepEqual(opened.errors, []);
+  });
+});
+
+test('text selected to be overwritten stays selected when a redraw overtakes it', { timeout: 90000 }, async () => {
+  await withProgram('QUS', async (page, opened) => {
+    await openTab(page, 'Belastung');
+    await clickLeaf(page, 'Außenhaut');
+    // The value is selected while the check box's answer is on its way; the
+    // user types over it after the redraw: the new value replaces the old
+    // one instead of being added to it.
+    const input = await tickLayerLateThenType(page, null);
+    const selected = await input.elementHandle();
+    await page.waitForFunction((e) => !e.isConnected, selected);
+    await page.keyboard.type('0,6');
+    assert.equal(await input.inputValue(), '0,6');
     await input.press('Enter');
     await page.waitForFunction((sel) => document.querySelector(sel)?.value === '0.600',
       `main [data-id="${LAYER_VALUE}"] input`, { timeout: 15000 });
