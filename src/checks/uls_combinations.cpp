@@ -47,7 +47,7 @@ RoleClasses Role_Classes(const RoleFactors& rf) {
   for (std::size_t f = 0; f < N_ACTIONS; ++f)
     for (std::size_t r = 0; r < N_ROLES; ++r) {
       std::size_t first = 0;
-      while (!Same_Factors(rf[f][first], rf[f][r])) ++first;
+      while (first < r && !Same_Factors(rf[f][first], rf[f][r])) ++first;  // a NaN factor is its own class
       rc[f][r] = static_cast<int>(first);
     }
   return rc;

@@ -7,6 +7,7 @@
 // set) f_m,d = 24000 / 1.3, f_t,0,d = 14000 / 1.3 kN/m2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -124,13 +125,15 @@ namespace {
 // The reference: every combination of the design situation in loop order
 // without skipping any, each row of block A, then of block B, checked; a
 // strictly larger utilisation replaces the best (the first reaching the
-// maximum stays). One point, no notch, the member's full section.
+// maximum stays). One point: the member's full section, or at a notched
+// start node the net section with the eccentricity moment N t / 2.
 struct Reference {
   double U = 0;
   GoverningPoint at;
 };
 
-void Note(Reference& best, CheckValue v, int kind_offset, int row, double k_mod, int L, int mask) {
+void Note(Reference& best, CheckValue v, int kind_offset, int row, double k_mod, int L, int mask,
+          double notch) {
   if (!(v.U > best.U)) return;
   best.U = v.U;
   best.at.leading = L;
@@ -138,6 +141,8 @@ void Note(Reference& best, CheckValue v, int kind_offset, int row, double k_mod,
   best.at.kind = v.kind + kind_offset;
   best.at.row = row;
   best.at.k_mod = k_mod;
+  best.at.net_section = notch > 0;
+  best.at.notch = notch;
 }
 
 Reference Reference_Point(const CheckFixture& f, UlsMode mode) {
@@ -148,7 +153,11 @@ Reference Reference_Point(const CheckFixture& f, UlsMode mode) {
   const double gamma = Mode_Gamma_M(f.s, mode);
   DesignStrengths fd{f.fk.fm_k / gamma, f.fk.ft0_k / gamma, f.fk.fc0_k / gamma,
                      f.fk.fv_k / gamma * f.s.k_cr};
-  SectionFactors sf = Section_Factors(member.h, member.b);
+  // the notch is at most the member's height less 1 cm
+  const double t = f.s.use_net_section
+                       ? std::clamp(f.work.nodes[static_cast<std::size_t>(el.node_start)].notch_depth, 0.0, member.h - 1)
+                       : 0.0;
+  SectionFactors sf = Section_Factors(member.h - t, member.b);
   double kc = el.kc;
   const bool fire = mode == MODE_FIRE;
   if (fire) {  // the residual section, its strengths and buckling factor (f_v stays)
@@ -156,10 +165,10 @@ Reference Reference_Point(const CheckFixture& f, UlsMode mode) {
     fd.f_m = fs.f_m;
     fd.f_t0 = fs.f_t0;
     fd.f_c0 = fs.f_c0;
-    sf = Section_Factors(fs.h, fs.b);
+    sf = Section_Factors(fs.h - t, fs.b);
     kc = el.kc_fire;
   }
-  const bool use_kc = f.s.stability_check && kc > 0;
+  const bool use_kc = f.s.stability_check && kc > 0 && !(t > 0 && f.s.no_stability_in_notches);
   Reference best;
   auto run = [&](int L, int mask, const std::array<CombinationFactors, N_ACTIONS>& factors,
                  std::array<bool, N_ACTIONS> acts) {
@@ -169,17 +178,20 @@ Reference Reference_Point(const CheckFixture& f, UlsMode mode) {
         Add_Action_To_Blocks(b, el.extremes[a][0], factors[a]);
     if (fire && b.kA > 0) b.kA = 1.0;  // no k_mod in fire
     if (fire && b.kB > 0) b.kB = 1.0;
+    for (ForceMatrix* block : {&b.A, &b.B})
+      for (auto& row : *block)
+        if (t > 0) row[1] += row[0] * t * 0.005;  // M + N t / 2, t in cm
     const ForceMatrix sA = b.kA > 0 ? Block_Stresses(b.A, sf, b.kA) : ForceMatrix{};
     const ForceMatrix sB = b.kB > 0 ? Block_Stresses(b.B, sf, b.kB) : ForceMatrix{};
     for (int k = 0; k < 3; ++k) {
       const auto r = static_cast<std::size_t>(k);
       if (b.kA > 0) {
-        Note(best, Axial_Bending_Check(sA[r][0], sA[r][1], fd, kc, use_kc), 0, k, b.kA, L, mask);
-        Note(best, Shear_Check(sA[r][2], fd), 0, k, b.kA, L, mask);
+        Note(best, Axial_Bending_Check(sA[r][0], sA[r][1], fd, kc, use_kc), 0, k, b.kA, L, mask, t);
+        Note(best, Shear_Check(sA[r][2], fd), 0, k, b.kA, L, mask, t);
       }
       if (b.kB > 0) {
-        Note(best, Axial_Bending_Check(sB[r][0], sB[r][1], fd, kc, use_kc), 3, k, b.kB, L, mask);
-        Note(best, Shear_Check(sB[r][2], fd), 3, k, b.kB, L, mask);
+        Note(best, Axial_Bending_Check(sB[r][0], sB[r][1], fd, kc, use_kc), 3, k, b.kB, L, mask, t);
+        Note(best, Shear_Check(sB[r][2], fd), 3, k, b.kB, L, mask, t);
       }
     }
   };
@@ -273,4 +285,103 @@ TEST(SkippedCombinations, EveryPointAsTheFullLoopHasIt) {
     }
   }
   EXPECT_GT(governed, 7000);  // nearly every trial has a governing combination
+}
+
+namespace {
+
+// An envelope value of one of three kinds: small whole numbers (equal
+// utilisations frequent), reals of either sign, or any magnitude from
+// subnormal to near the largest double (sums that overflow included).
+double Random_Value(std::mt19937& rng, int kind) {
+  if (kind == 0) return std::uniform_int_distribution<int>(-4, 4)(rng);
+  if (kind == 1) return std::uniform_real_distribution<double>(-60.0, 60.0)(rng);
+  const double mantissa = std::uniform_real_distribution<double>(1.0, 2.0)(rng);
+  const int exponent = std::uniform_int_distribution<int>(-1074, 1020)(rng);
+  return (rng() % 2 ? -1.0 : 1.0) * std::ldexp(mantissa, exponent);
+}
+
+ActionExtremes Wide_Envelope(std::mt19937& rng, bool permanent, int kind) {
+  ActionExtremes x;
+  for (auto* block : {&x.max, &x.min})
+    for (auto& row : *block)
+      for (double& v : row) v = Random_Value(rng, kind);
+  if (permanent) x.min = x.max;
+  return x;
+}
+
+// Partial factors with gamma_inf > 0 or gamma_sup 0 as well, combination
+// factors, k_mod and load-duration class drawn per action and situation.
+void Random_Factors(std::mt19937& rng, Action& x) {
+  std::uniform_int_distribution<int> pick(0, 4);
+  const double gamma_sup[] = {1.35, 1.5, 1.0, 0.0, 1.1};
+  const double gamma_inf[] = {0.0, 1.0, 0.9, 0.0, 0.8};
+  const double psi[] = {0.0, 0.3, 0.5, 0.7, 1.0};
+  const double k_mod[] = {0.6, 0.8, 0.9, 1.0, 1.1};
+  using Field = double Action::*;
+  const std::array<std::array<Field, 4>, 3> situations{{
+      {&Action::gamma_sup, &Action::gamma_inf, &Action::psi_dom, &Action::psi_sub},
+      {&Action::acc_gamma_sup, &Action::acc_gamma_inf, &Action::acc_psi_dom, &Action::acc_psi_sub},
+      {&Action::fire_gamma_sup, &Action::fire_gamma_inf, &Action::fire_psi_dom, &Action::fire_psi_sub},
+  }};
+  for (const auto& s : situations) {
+    x.*s[0] = gamma_sup[pick(rng)];
+    x.*s[1] = gamma_inf[pick(rng)];
+    x.*s[2] = psi[pick(rng)];
+    x.*s[3] = psi[pick(rng)];
+  }
+  x.k_mod = k_mod[pick(rng)];
+  x.kled = pick(rng);
+}
+
+}  // namespace
+
+// Random points, most of them at a notched end (net section, eccentricity
+// moment, buckling factor off there unless switched on), with envelopes
+// and factors drawn more widely: the utilisation bit for bit and every
+// field of the governing record as the reference has them.
+TEST(SkippedCombinations, NotchedPointsAndWideEnvelopesAsTheFullLoop) {
+  std::mt19937 rng(7710203);
+  std::uniform_int_distribution<int> pick(0, 3);
+  std::uniform_real_distribution<double> depth(0.0, 20.0);  // clamped to h - 1 = 15 cm
+  int governed = 0, notched = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    CheckFixture f;
+    const int e = f.Add_Element(0, 1, pick(rng) == 0 ? 0.0 : depth(rng), 0);
+    f.work.elements[0].kc = pick(rng) == 0 ? 0.0 : 0.2 * pick(rng) + 0.3;
+    f.work.elements[0].kc_fire = 0.25 * pick(rng);
+    f.s.stability_check = pick(rng) != 0;
+    f.s.no_stability_in_notches = pick(rng) < 2;
+    f.s.use_net_section = pick(rng) != 0;
+    f.s.combination_rule = trial % 2 + 1;
+    f.s.special_check = true;
+    f.s.fire_check = true;
+    // the residual height stays above the deepest notch
+    f.s.fire_sections[0] = {15.5, 5.8, 0, 0, 30000, 26250, 17500, 0};
+    for (int a = 0; a < N_ACTIONS; ++a) {
+      if (a != ACTION_G && pick(rng) == 0) continue;  // an action without load cases
+      f.Set(e, a, Wide_Envelope(rng, a == ACTION_G, trial % 3));
+      Random_Factors(rng, f.actions.action[static_cast<std::size_t>(a)]);
+    }
+    for (UlsMode mode : {MODE_MAIN, MODE_SPECIAL, MODE_FIRE}) {
+      const Reference ref = Reference_Point(f, mode);
+      ASSERT_TRUE(Check_Ultimate_Limit_State(f.roof, f.actions, f.s, f.work, f.fk, mode, f.r)) << trial;
+      const int slot = mode == MODE_MAIN ? ULS_MAIN : mode == MODE_SPECIAL ? ULS_SPECIAL : ULS_FIRE;
+      EXPECT_EQ(f.r.elements[0].uls_util[static_cast<std::size_t>(slot)][0], ref.U) << trial;
+      const GoverningPoint& g = f.r.members[0].uls_governing[static_cast<std::size_t>(slot)];
+      const bool has = ref.U > 0;
+      governed += has;
+      notched += has && ref.at.net_section;
+      const GoverningPoint none;
+      const GoverningPoint& want = has ? ref.at : none;
+      EXPECT_EQ(g.leading, want.leading) << trial;
+      EXPECT_EQ(g.combination, want.combination) << trial;
+      EXPECT_EQ(g.kind, want.kind) << trial;
+      EXPECT_EQ(g.row, want.row) << trial;
+      EXPECT_EQ(g.k_mod, want.k_mod) << trial;
+      EXPECT_EQ(g.net_section, want.net_section) << trial;
+      EXPECT_EQ(g.notch, want.notch) << trial;
+    }
+  }
+  EXPECT_GT(governed, 9000);  // nearly every trial and situation has a governing check
+  EXPECT_GT(notched, 4000);
 }
