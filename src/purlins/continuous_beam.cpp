@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -59,12 +60,14 @@ std::vector<double> Load_Vectors(const std::vector<double>& x, const std::vector
 
 // Reactions against the loads at the supported points, into `out`;
 // `force` is scratch space (its previous content does not matter).
-void Reactions(const std::vector<double>& x, const std::vector<int>& support, double EI, const BeamCaseLoad& load,
-               const double* d, std::vector<double>& force, std::vector<double>& out) {
+// `stiffness` holds every element's stiffness (Element_Stiffness, the same
+// for every case).
+void Reactions(const std::vector<double>& x, const std::vector<int>& support, const std::vector<Element4>& stiffness,
+               const BeamCaseLoad& load, const double* d, std::vector<double>& force, std::vector<double>& out) {
   force.assign(x.size(), 0.0);  // sum of element end forces on the w of each point
   for (std::size_t e = 0; e + 1 < x.size(); ++e) {
     const double L = x[e + 1] - x[e];
-    const Element4 ke = Element_Stiffness(EI, L);
+    const Element4& ke = stiffness[e];
     const auto f = Fixed_End_Loads(e < load.element_q.size() ? load.element_q[e] : 0.0, L);
     for (std::size_t r : {std::size_t{0}, std::size_t{2}}) {
       double s = -f[r];
@@ -115,19 +118,139 @@ double Third_Derivative(const SampleShape& sh, const double* d) {
   return h3;
 }
 
-// w, M and V at a sample of an element (Hermite shape plus the particular
-// solution of the uniform load q); h3 from Third_Derivative.
-void Element_State(double EI, const SampleShape& sh, double q, const double* d, double h3, double& w, double& M,
-                   double& V) {
-  const double L = sh.L, t = sh.t;
-  double h = 0, h2 = 0;
-  for (int k = 0; k < 4; ++k) {
-    h += sh.N[k] * d[k];
-    h2 += sh.N2[k] * d[k];
+// The samples [k0, k1) of one element. `same_as` is the first earlier run
+// of an element with the same length and the same local abscissae, bit for
+// bit (elements of equal length whose starts are alike in the binary
+// sense, as on purlins of equal spans): its shape values are the same, and
+// so is the particular solution of the same load. The shape values of
+// such a group are formed once, at shapes[shape ...].
+struct ElementRun {
+  std::size_t element = 0, k0 = 0, k1 = 0, same_as = 0, shape = 0;
+};
+
+// Length and local abscissa of sample k of element e.
+double Element_Length(const std::vector<double>& x, std::size_t e) { return x[e + 1] - x[e]; }
+double Local_Abscissa(const std::vector<double>& x, const BeamSamples& samples, std::size_t k) {
+  return samples.x[k] - x[static_cast<std::size_t>(samples.element[k])];
+}
+
+bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool Same_Abscissae(const std::vector<double>& x, const BeamSamples& samples, const ElementRun& a,
+                    const ElementRun& b) {
+  if (a.k1 - a.k0 != b.k1 - b.k0 || !Same_Bits(Element_Length(x, a.element), Element_Length(x, b.element)))
+    return false;
+  for (std::size_t i = 0; i < a.k1 - a.k0; ++i)
+    if (!Same_Bits(Local_Abscissa(x, samples, a.k0 + i), Local_Abscissa(x, samples, b.k0 + i))) return false;
+  return true;
+}
+
+// The runs of the samples, element by element (Sample_Beam lists the
+// samples of one element one after the other), and the shape values of
+// every group of alike runs into `shapes`.
+std::vector<ElementRun> Element_Runs(const std::vector<double>& x, const BeamSamples& samples,
+                                     std::vector<SampleShape>& shapes) {
+  std::vector<ElementRun> runs;
+  shapes.clear();
+  const std::size_t m = samples.x.size();
+  for (std::size_t k0 = 0; k0 < m;) {
+    std::size_t k1 = k0 + 1;
+    while (k1 < m && samples.element[k1] == samples.element[k0]) ++k1;
+    ElementRun run{static_cast<std::size_t>(samples.element[k0]), k0, k1, runs.size(), shapes.size()};
+    for (std::size_t j = 0; j < runs.size(); ++j)
+      if (runs[j].same_as == j && Same_Abscissae(x, samples, runs[j], run)) {
+        run.same_as = j;
+        run.shape = runs[j].shape;
+        break;
+      }
+    if (run.same_as == runs.size())
+      for (std::size_t k = k0; k < k1; ++k)
+        shapes.push_back(Shape_At(Element_Length(x, run.element), Local_Abscissa(x, samples, k)));
+    runs.push_back(run);
+    k0 = k1;
   }
-  w = h + q * t * t * (L - t) * (L - t) / (24 * EI);
-  M = -EI * h2 - q * sh.m_shape / 12;
-  V = -EI * h3 + q * sh.v_shape;
+  return runs;
+}
+
+// The particular solution of the uniform load q at the samples of a run:
+// its parts of w, M and V into part[0..2] at the samples' places. Without a
+// load (kLoaded false, q == 0) they are signed zeros, and a zero divided by
+// the positive 24 EI or 12 is the same zero: that loop leaves out the two
+// divisions per sample (the slowest operations here) and gives the same bits.
+template <bool kLoaded>
+void Particular_Parts(double EI, const SampleShape* shapes, const ElementRun& run, double q,
+                      std::array<std::vector<double>, 3>& part) {
+  for (std::size_t k = run.k0, i = run.shape; k < run.k1; ++k, ++i) {
+    const SampleShape& sh = shapes[i];
+    const double L = sh.L, t = sh.t;
+    const double w_p = q * t * t * (L - t) * (L - t);
+    const double M_p = q * sh.m_shape;
+    part[0][k] = kLoaded ? w_p / (24 * EI) : w_p;
+    part[1][k] = kLoaded ? M_p / 12 : M_p;
+    part[2][k] = q * sh.v_shape;
+  }
+}
+
+// w, M and V at the samples of a run (Hermite shape plus the particular
+// parts, taken at the samples of run `from`), with the element's
+// displacements d; their extremes joined into those of `res` (the
+// smallest and largest of a set do not depend on the order they are
+// taken in).
+void Element_States(double EI, const SampleShape* shapes, const ElementRun& run, const ElementRun& from,
+                    const double* d, const std::array<std::vector<double>, 3>& part, BeamCaseResult& res) {
+  const double h3 = Third_Derivative(shapes[run.shape], d);
+  BeamCaseResult::Extremes e = res.ext;
+  for (std::size_t k = run.k0, i = run.shape, j = from.k0; k < run.k1; ++k, ++i, ++j) {
+    const SampleShape& sh = shapes[i];
+    double h = 0, h2 = 0;
+    for (int n = 0; n < 4; ++n) {
+      h += sh.N[n] * d[n];
+      h2 += sh.N2[n] * d[n];
+    }
+    const double w = h + part[0][j];
+    const double M = -EI * h2 - part[1][j];
+    const double V = -EI * h3 + part[2][j];
+    res.w[k] = w;
+    res.M[k] = M;
+    res.V[k] = V;
+    e.w_min = std::min(e.w_min, w);
+    e.w_max = std::max(e.w_max, w);
+    e.M_min = std::min(e.M_min, M);
+    e.M_max = std::max(e.M_max, M);
+    e.V_min = std::min(e.V_min, V);
+    e.V_max = std::max(e.V_max, V);
+  }
+  res.ext = e;
+}
+
+// The results of one case at every sample from its displacements d.
+// `part` is scratch space of one value per sample; `unloaded` holds the
+// particular parts of q = +0 at every sample (the same for every case).
+void Case_States(double EI, const std::vector<SampleShape>& shapes, const std::vector<ElementRun>& runs,
+                 const BeamCaseLoad& load, const double* d, const std::array<std::vector<double>, 3>& unloaded,
+                 std::array<std::vector<double>, 3>& part, BeamCaseResult& res) {
+  res.ext = {};
+  const auto q_of = [&](const ElementRun& run) {
+    return run.element < load.element_q.size() ? load.element_q[run.element] : 0.0;
+  };
+  for (const ElementRun& run : runs) {
+    const double q = q_of(run);
+    if (Same_Bits(q, 0.0)) {
+      Element_States(EI, shapes.data(), run, run, d + 2 * run.element, unloaded, res);
+      continue;
+    }
+    const ElementRun& like = runs[run.same_as];
+    // The same element shape under the same load: the particular parts are
+    // those already formed for the earlier run.
+    const bool formed = &like != &run && Same_Bits(q_of(like), q);
+    if (!formed) {
+      if (q == 0)
+        Particular_Parts<false>(EI, shapes.data(), run, q, part);
+      else
+        Particular_Parts<true>(EI, shapes.data(), run, q, part);
+    }
+    Element_States(EI, shapes.data(), run, formed ? like : run, d + 2 * run.element, part, res);
+  }
 }
 
 }  // namespace
@@ -163,11 +286,17 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
     return false;
   }
   const std::size_t m = samples.x.size();
-  std::vector<SampleShape> shapes(m);
-  for (std::size_t k = 0; k < m; ++k) {
-    const std::size_t e = static_cast<std::size_t>(samples.element[k]);
-    shapes[k] = Shape_At(x[e + 1] - x[e], samples.x[k] - x[e]);
+  std::vector<SampleShape> shapes;
+  const std::vector<ElementRun> runs = Element_Runs(x, samples, shapes);
+  std::array<std::vector<double>, 3> part;  // particular parts of w, M and V of the case at hand
+  std::array<std::vector<double>, 3> unloaded;  // those of an unloaded element, for every case
+  for (std::size_t i = 0; i < 3; ++i) {
+    part[i].resize(m);
+    unloaded[i].resize(m);
   }
+  for (const ElementRun& run : runs) Particular_Parts<false>(EI, shapes.data(), run, 0.0, unloaded);
+  std::vector<Element4> stiffness;
+  for (std::size_t e = 0; e + 1 < x.size(); ++e) stiffness.push_back(Element_Stiffness(EI, x[e + 1] - x[e]));
   out.resize(cases.size());
   std::vector<double> force;
   std::vector<double> displacements(n);  // of the case at hand
@@ -175,21 +304,11 @@ bool Solve_Continuous_Beam(const std::vector<double>& x, const std::vector<int>&
   for (std::size_t c = 0; c < cases.size(); ++c) {
     for (std::size_t i = 0; i < n; ++i) displacements[i] = rhs[i * cases.size() + c];
     BeamCaseResult& res = out[c];
-    Reactions(x, support, EI, cases[c], d, force, res.reactions);
+    Reactions(x, support, stiffness, cases[c], d, force, res.reactions);
     res.w.resize(m);
     res.M.resize(m);
     res.V.resize(m);
-    std::size_t e_h3 = SIZE_MAX;  // the element h3 belongs to
-    double h3 = 0;
-    for (std::size_t k = 0; k < m; ++k) {
-      const std::size_t e = static_cast<std::size_t>(samples.element[k]);
-      const double q = e < cases[c].element_q.size() ? cases[c].element_q[e] : 0.0;
-      if (e != e_h3) {
-        h3 = Third_Derivative(shapes[k], d + 2 * e);
-        e_h3 = e;
-      }
-      Element_State(EI, shapes[k], q, d + 2 * e, h3, res.w[k], res.M[k], res.V[k]);
-    }
+    Case_States(EI, shapes, runs, cases[c], d, unloaded, part, res);
   }
   return true;
 }

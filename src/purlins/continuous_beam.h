@@ -21,6 +21,11 @@ struct BeamCaseLoad {
 struct BeamCaseResult {
   std::vector<double> reactions;  // per support point, left to right [kN]
   std::vector<double> w, M, V;    // per sample [mm, kNm, kN]
+  // The smallest and largest of w, M and V over the samples, each taken
+  // together with 0 (formed as the samples are written).
+  struct Extremes {
+    double w_min = 0, w_max = 0, M_min = 0, M_max = 0, V_min = 0, V_max = 0;
+  } ext;
 };
 
 struct BeamSamples {

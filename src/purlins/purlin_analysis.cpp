@@ -40,24 +40,31 @@ void Beam_Load(const PurlinResult& r, const PurlinLoadCase& c, int dir, double L
   }
 }
 
-// Extremes over the samples of (lower, upper) arrays, starting at 0.
-PurlinExtremeValues Extremes_Of(const std::vector<double>& w_lo, const std::vector<double>& w_hi,
-                                const std::vector<double>& M_lo, const std::vector<double>& M_hi,
-                                const std::vector<double>& V_lo, const std::vector<double>& V_hi) {
-  PurlinExtremeValues e;
-  for (std::size_t k = 0; k < M_lo.size(); ++k) {
-    e.w_min = std::min(e.w_min, w_lo[k]);
-    e.w_max = std::max(e.w_max, w_hi[k]);
-    e.M_min = std::min(e.M_min, M_lo[k]);
-    e.M_max = std::max(e.M_max, M_hi[k]);
-    e.V_min = std::min(e.V_min, V_lo[k]);
-    e.V_max = std::max(e.V_max, V_hi[k]);
+// The smallest of lo[0..m) and the largest of hi[0..m), each together with 0,
+// into `mn` and `mx`. Two running extremes (even and odd samples) let the
+// successive comparisons overlap; the smallest and the largest value of a
+// set do not depend on the order they are taken in (a zero stays the +0 it
+// starts from, since -0 is not below +0).
+void Range_Of(const std::vector<double>& lo, const std::vector<double>& hi, std::size_t m, double& mn, double& mx) {
+  double mn0 = 0, mn1 = 0, mx0 = 0, mx1 = 0;
+  std::size_t k = 0;
+  for (; k + 1 < m; k += 2) {
+    mn0 = std::min(mn0, lo[k]);
+    mn1 = std::min(mn1, lo[k + 1]);
+    mx0 = std::max(mx0, hi[k]);
+    mx1 = std::max(mx1, hi[k + 1]);
   }
-  return e;
+  if (k < m) {
+    mn0 = std::min(mn0, lo[k]);
+    mx0 = std::max(mx0, hi[k]);
+  }
+  mn = std::min(mn0, mn1);
+  mx = std::max(mx0, mx1);
 }
 
-void Case_Extremes(PurlinCaseDirection& d) {
-  const PurlinExtremeValues& e = d.ext = Extremes_Of(d.w, d.w, d.M, d.M, d.V, d.V);
+// The extremes of a case, as the beam solution formed them.
+void Case_Extremes(const BeamCaseResult& b, PurlinCaseDirection& d) {
+  const PurlinExtremeValues& e = d.ext = {b.ext.w_min, b.ext.w_max, b.ext.M_min, b.ext.M_max, b.ext.V_min, b.ext.V_max};
   d.no_effect = e.V_min > -kNoShear && e.V_max < kNoShear;
   d.relevant = !d.no_effect;
 }
@@ -101,7 +108,7 @@ bool Solve_Direction(const RoofSystem& roof, const Purlin& p, int dir, const Bea
     d.w.swap(res[c].w);
     d.M.swap(res[c].M);
     d.V.swap(res[c].V);
-    Case_Extremes(d);
+    Case_Extremes(res[c], d);
   }
   return true;
 }
@@ -126,30 +133,88 @@ std::vector<int> Sample_Spans(const Purlin& p, const PurlinResult& r, const Beam
   return out;
 }
 
-void Fill_Envelope(const PurlinResult& r, int kind, int dir, PurlinEnvelope& env) {
-  const std::size_t m = r.samples.size();
-  for (auto* v : {&env.w_min, &env.w_max, &env.M_min, &env.M_max, &env.V_min, &env.V_max}) v->assign(m, 0.0);
-  const bool additive = kind == ACTION_N;
-  for (const PurlinLoadCase& c : r.load_cases) {
-    if (c.action_kind != kind) continue;
-    const PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];
-    if (d.M.size() != m) continue;
-    const std::pair<const std::vector<double>*, std::pair<std::vector<double>*, std::vector<double>*>> parts[3] = {
-        {&d.w, {&env.w_min, &env.w_max}}, {&d.M, {&env.M_min, &env.M_max}}, {&d.V, {&env.V_min, &env.V_max}}};
-    for (const auto& [src, dst] : parts)
-      for (std::size_t k = 0; k < m; ++k) {
-        const double v = (*src)[k];
-        if (additive) {  // the other side adds -0.0: unchanged, without a branch
-          (*dst.first)[k] += v < 0 ? v : -0.0;
-          (*dst.second)[k] += v < 0 ? -0.0 : v;
-        } else {
-          (*dst.first)[k] = std::min((*dst.first)[k], v);
-          (*dst.second)[k] = std::max((*dst.second)[k], v);
-        }
-      }
+// One case value v joined into the lower and upper envelope value a and b:
+// the smallest and largest value, or for an additive action the sums of
+// the negative and of the positive values in the cases' order (the other
+// side adds -0.0: unchanged, without a branch).
+template <bool kAdditive>
+void Join(double v, double& a, double& b) {
+  if (kAdditive) {
+    a += v < 0 ? v : -0.0;
+    b += v < 0 ? -0.0 : v;
+  } else {
+    a = std::min(a, v);
+    b = std::max(b, v);
   }
-  const PurlinExtremeValues& e = env.ext =
-      Extremes_Of(env.w_min, env.w_max, env.M_min, env.M_max, env.V_min, env.V_max);
+}
+
+// The envelope of one value over the arrays `src` at every sample, starting
+// at 0. Four samples at a time over all cases: each envelope value is
+// written once, and the four running values are independent of each other.
+template <bool kAdditive>
+void Envelope_Samples(const std::vector<const double*>& src, std::size_t m, double* lo, double* hi) {
+  std::size_t k = 0;
+  for (; k + 4 <= m; k += 4) {
+    double a0 = 0, a1 = 0, a2 = 0, a3 = 0, b0 = 0, b1 = 0, b2 = 0, b3 = 0;
+    for (const double* v : src) {
+      Join<kAdditive>(v[k], a0, b0);
+      Join<kAdditive>(v[k + 1], a1, b1);
+      Join<kAdditive>(v[k + 2], a2, b2);
+      Join<kAdditive>(v[k + 3], a3, b3);
+    }
+    lo[k] = a0, lo[k + 1] = a1, lo[k + 2] = a2, lo[k + 3] = a3;
+    hi[k] = b0, hi[k + 1] = b1, hi[k + 2] = b2, hi[k + 3] = b3;
+  }
+  for (; k < m; ++k) {
+    double a = 0, b = 0;
+    for (const double* v : src) Join<kAdditive>(v[k], a, b);
+    lo[k] = a;
+    hi[k] = b;
+  }
+}
+
+// The envelope of one value (w, M or V) over the arrays `src` at every
+// sample (Envelope_Samples), with its extremes (each together with 0) into
+// `mn` and `mx`. Returns whether every envelope value is finite.
+bool Envelope_Of(const std::vector<const double*>& src, bool additive, std::size_t m, std::vector<double>& lo,
+                 std::vector<double>& hi, double& mn, double& mx) {
+  lo.resize(m);
+  hi.resize(m);
+  if (additive)
+    Envelope_Samples<true>(src, m, lo.data(), hi.data());
+  else
+    Envelope_Samples<false>(src, m, lo.data(), hi.data());
+  Range_Of(lo, hi, m, mn, mx);
+  // The smallest and largest values never take a NaN in (a comparison with
+  // it is false), so their envelope is finite when its extremes are. Sums
+  // may take one in: x * 0 is a zero for every finite x and NaN for an
+  // infinite or NaN x.
+  if (!additive) return std::isfinite(mn) && std::isfinite(mx);
+  double zero_lo = 0, zero_hi = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    zero_lo += lo[k] * 0.0;
+    zero_hi += hi[k] * 0.0;
+  }
+  return zero_lo == 0 && zero_hi == 0;
+}
+
+void Fill_Envelope(const PurlinResult& r, int kind, int dir, std::vector<const double*>& src, PurlinEnvelope& env) {
+  const std::size_t m = r.samples.size();
+  const bool additive = kind == ACTION_N;
+  PurlinExtremeValues& e = env.ext;
+  env.finite = 1;
+  const auto part = [&](std::vector<double> PurlinCaseDirection::*value, std::vector<double>& lo,
+                        std::vector<double>& hi, double& mn, double& mx) {
+    src.clear();
+    for (const PurlinLoadCase& c : r.load_cases) {
+      const PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];
+      if (c.action_kind == kind && d.M.size() == m) src.push_back((d.*value).data());
+    }
+    if (!Envelope_Of(src, additive, m, lo, hi, mn, mx)) env.finite = 0;
+  };
+  part(&PurlinCaseDirection::w, env.w_min, env.w_max, e.w_min, e.w_max);
+  part(&PurlinCaseDirection::M, env.M_min, env.M_max, e.M_min, e.M_max);
+  part(&PurlinCaseDirection::V, env.V_min, env.V_max, e.V_min, e.V_max);
   env.no_effect = e.V_min > -kNoShear && e.V_max < kNoShear;
 }
 
@@ -183,17 +248,22 @@ const FrameNode* Purlin_Node(const WorkingData& work, int i) {
 
 // Hands the per-sample arrays of an earlier result `spare` (the big ones:
 // the case results per direction, the envelopes, the utilisations, the
-// bearing rows) to the new result `r`, emptied: `r` only reuses their
-// memory, nothing of their values. Called once r's load cases are built.
+// bearing rows) to the new result `r`: `r` only reuses their memory,
+// nothing of their values. The case results of an analysed direction keep
+// their length, since the beam solution overwrites every value (a resize
+// to the same length writes nothing, where an emptied array would first be
+// filled with zeros); all others are emptied. Called once r's load cases
+// and direction mask are set.
 void Adopt_Arrays(PurlinResult& spare, PurlinResult& r) {
   for (std::size_t c = 0; c < r.load_cases.size() && c < spare.load_cases.size(); ++c)
     for (std::size_t dir = 0; dir < 2; ++dir) {
       PurlinCaseDirection& from = spare.load_cases[c].dir[dir];
       PurlinCaseDirection& to = r.load_cases[c].dir[dir];
+      const bool analysed = r.direction_mask & (1 << dir);
       for (auto [a, b] : {std::pair{&from.reactions, &to.reactions}, std::pair{&from.w, &to.w},
                           std::pair{&from.M, &to.M}, std::pair{&from.V, &to.V}}) {
         a->swap(*b);
-        b->clear();
+        if (!analysed) b->clear();
       }
     }
   r.extremes.swap(spare.extremes);  // written anew by Build_Purlin_Extremes, emptied when unsolvable
@@ -264,6 +334,7 @@ bool Analyse_Purlin_Beam(const RoofSystem& roof, const Purlin& p, PurlinResult& 
 
 void Build_Purlin_Extremes(PurlinResult& r) {
   std::size_t n = 0;  // the extremes filled so far; the arrays of any others are reused
+  std::vector<const double*> src;  // scratch: the case arrays of one envelope
   for (int kind = ACTION_M; kind <= ACTION_S; ++kind) {
     if (r.cases_per_action[static_cast<std::size_t>(kind)] == 0) continue;
     if (n == r.extremes.size()) r.extremes.emplace_back();
@@ -276,7 +347,7 @@ void Build_Purlin_Extremes(PurlinResult& r) {
         env = PurlinEnvelope{};
         continue;
       }
-      Fill_Envelope(r, kind, dir, env);
+      Fill_Envelope(r, kind, dir, src, env);
       if (kind != ACTION_W && kind != ACTION_S) continue;
       for (PurlinLoadCase& c : r.load_cases) {
         PurlinCaseDirection& d = c.dir[static_cast<std::size_t>(dir)];

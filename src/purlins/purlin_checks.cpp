@@ -55,18 +55,62 @@ struct Term {
   double factor = 0;
 };
 
+// The terms of one combination and direction, in order: one per variable
+// action at most, so they are held in place (no allocation for each of the
+// many combinations).
+struct Terms {
+  std::array<Term, N_ACTIONS> item{};
+  std::size_t count = 0;
+  const Term* begin() const { return item.data(); }
+  const Term* end() const { return item.data() + count; }
+};
+
+void Add_Term(Terms& terms, const Term& t) {
+  if (terms.count < terms.item.size()) terms.item[terms.count++] = t;
+}
+
 // The terms of the admitted actions (in their order) for one direction; an
 // action without an envelope of the purlin's sample count is left out.
-std::vector<Term> Combination_Terms(const ActionTable& actions, const PurlinResult& r, int situation,
-                                    const std::vector<int>& admitted, int leading, int dir) {
-  std::vector<Term> terms;
+Terms Combination_Terms(const ActionTable& actions, const PurlinResult& r, int situation,
+                        const std::vector<int>& admitted, int leading, int dir) {
+  Terms terms;
   for (int a : admitted) {
     const PurlinEnvelope* e = Envelope(r, a, dir);
     if (!e || e->M_min.size() < r.samples.size()) continue;
     const Factors f = Situation_Factors(actions.action[static_cast<std::size_t>(a)], situation);
-    terms.push_back({e, f.sup * (a == leading ? f.dom : f.sub)});
+    Add_Term(terms, {e, f.sup * (a == leading ? f.dom : f.sub)});
   }
   return terms;
+}
+
+// A term of factor zero adds a signed zero at most (its envelope being
+// finite): it may turn a design value -0 into +0, never change a magnitude.
+// The utilisations read magnitudes only (|M|, |V|, their resultant), so for
+// them such terms are left out.
+void Drop_Zero_Terms(Terms& terms) {
+  Terms kept;
+  for (const Term& t : terms)
+    if (!(t.factor == 0 && t.env->finite)) Add_Term(kept, t);
+  terms = kept;
+}
+
+bool Same_Terms(const Terms& a, const Terms& b) {
+  if (a.count != b.count) return false;
+  for (std::size_t i = 0; i < a.count; ++i)
+    if (a.item[i].env != b.item[i].env || a.item[i].factor != b.item[i].factor) return false;
+  return true;
+}
+
+// The terms of both directions of one combination, zero terms left out.
+using TermPair = std::array<Terms, 2>;
+
+// The combination's terms equal those of one already evaluated: it gives
+// the same design values, utilisations and maximum, so it is skipped (the
+// first combination of equal utilisation is the one named).
+bool Seen_Before(const std::vector<TermPair>& seen, const TermPair& t) {
+  for (const TermPair& s : seen)
+    if (Same_Terms(s[0], t[0]) && Same_Terms(s[1], t[1])) return true;
+  return false;
 }
 
 // The design envelope of one direction at every sample, one array per value.
@@ -90,14 +134,30 @@ void Permanent_Part(const PurlinCaseDirection& g, const Factors& fg, std::size_t
 
 // The design envelope at every sample: the permanent part plus each term's
 // unfavourable part (the terms added in their order, sample by sample, as
-// simple loops over the samples). The arrays of `d` are reused.
-void Combine(const DesignArrays& permanent, const std::vector<Term>& terms, std::size_t m, DesignArrays& d) {
+// simple loops over the samples). The arrays of `d` are reused. Only the
+// magnitudes of these values are read (the utilisations).
+void Combine(const DesignArrays& permanent, const Terms& terms, std::size_t m, DesignArrays& d) {
   d = permanent;
-  // A favourable part adds -0.0, which leaves every value as it is (also
-  // the sign of a zero): the same result as not adding, without a branch.
   for (const Term& t : terms) {
     const PurlinEnvelope& e = *t.env;
     const double f = t.factor;
+    if (e.finite && std::isfinite(f)) {
+      // An envelope's lower values are never above zero and its upper values
+      // never below (Fill_Envelope starts both at 0), so the unfavourable
+      // part is f times the value wherever that is not +0; f * (+0) is a
+      // zero, which changes at most the sign of a zero design value, and no
+      // magnitude shows that. Without the test of the sign no branch is
+      // mispredicted where the envelope turns to zero along the purlin.
+      for (std::size_t k = 0; k < m; ++k) {
+        d.M_min[k] += f * e.M_min[k];
+        d.M_max[k] += f * e.M_max[k];
+        d.V_min[k] += f * e.V_min[k];
+        d.V_max[k] += f * e.V_max[k];
+      }
+      continue;
+    }
+    // A favourable part adds -0.0, which leaves every value as it is (also
+    // the sign of a zero): the same result as not adding, without a branch.
     for (std::size_t k = 0; k < m; ++k) {
       d.M_min[k] += e.M_min[k] < 0 ? f * e.M_min[k] : -0.0;
       d.M_max[k] += e.M_max[k] > 0 ? f * e.M_max[k] : -0.0;
@@ -150,6 +210,101 @@ double State_Utilisation(int mask, const Section& sec, const Design& h, const De
   return u;
 }
 
+// One direction: the utilisation of a design state grows with the larger
+// magnitude of M and of V (each divided by positive constants, and a
+// rounded division keeps the order of its operands), so within one k_mod
+// level the largest utilisation over the combinations is that of the
+// largest magnitudes. Folds the magnitudes of one combination's design
+// envelope `d` into the level's largest (`first`: the level's first
+// combination starts them) and returns the largest magnitudes of this
+// combination over all samples, for the governing combination.
+Design Fold_Magnitudes(const DesignArrays& d, std::size_t m, bool first, std::vector<double>& level_M,
+                       std::vector<double>& level_V) {
+  level_M.resize(m);
+  level_V.resize(m);
+  double M = 0, V = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    const double mk = Larger_Magnitude(d.M_min[k], d.M_max[k]);
+    const double vk = Larger_Magnitude(d.V_min[k], d.V_max[k]);
+    level_M[k] = first ? mk : std::max(level_M[k], mk);
+    level_V[k] = first ? vk : std::max(level_V[k], vk);
+    M = std::max(M, mk);
+    V = std::max(V, vk);
+  }
+  return {M, M, V, V};
+}
+
+// A term that Combine adds without a test of its sign.
+bool Plain_Term(const Term& t) { return t.env->finite && std::isfinite(t.factor); }
+
+// One direction, every term plain: the design envelope of a combination
+// formed sample by sample (the permanent part plus the terms in their
+// order, as Combine adds them) and folded at once as Fold_Magnitudes
+// folds it, without writing and reading back arrays of the design values.
+Design Fold_Combination(const DesignArrays& permanent, const Terms& terms, std::size_t m, bool first,
+                        std::vector<double>& level_M, std::vector<double>& level_V) {
+  struct Values {
+    const double *M_min, *M_max, *V_min, *V_max;
+    double f;
+  };
+  std::array<Values, N_ACTIONS> term{};
+  std::size_t n = 0;
+  for (const Term& t : terms)
+    term[n++] = {t.env->M_min.data(), t.env->M_max.data(), t.env->V_min.data(), t.env->V_max.data(), t.factor};
+  level_M.resize(m);
+  level_V.resize(m);
+  double M = 0, V = 0;
+  for (std::size_t k = 0; k < m; ++k) {
+    Design d = permanent.At(k);
+    for (std::size_t i = 0; i < n; ++i) {
+      d.M_min += term[i].f * term[i].M_min[k];
+      d.M_max += term[i].f * term[i].M_max[k];
+      d.V_min += term[i].f * term[i].V_min[k];
+      d.V_max += term[i].f * term[i].V_max[k];
+    }
+    const double mk = Larger_Magnitude(d.M_min, d.M_max);
+    const double vk = Larger_Magnitude(d.V_min, d.V_max);
+    level_M[k] = first ? mk : std::max(level_M[k], mk);
+    level_V[k] = first ? vk : std::max(level_V[k], vk);
+    M = std::max(M, mk);
+    V = std::max(V, vk);
+  }
+  return {M, M, V, V};
+}
+
+// The utilisation of the largest magnitudes of a k_mod level into `util`
+// (as State_Utilisation forms it for one direction). A part whose magnitude
+// stays below util W f (with a margin far above the rounding of the two
+// divisions) cannot raise util, so its divisions are left out.
+void Level_Utilisation(int mask, const Section& sec, const std::vector<double>& level_M,
+                       const std::vector<double>& level_V, double fm, double fv, bool with_shear,
+                       std::vector<double>& util) {
+  const double W = mask == 1 ? sec.W_h : sec.W_v;
+  const double margin = 1 - 1e-9;
+  for (std::size_t k = 0; k < util.size() && k < level_M.size(); ++k) {
+    const double before = util[k];
+    double u = before;
+    if (!(level_M[k] <= before * W * fm * margin)) u = std::max(u, level_M[k] / W / fm);
+    if (with_shear && !(level_V[k] <= before * sec.A_v * fv * margin)) u = std::max(u, level_V[k] / sec.A_v / fv);
+    util[k] = u;
+  }
+}
+
+// The first sample of the largest value of `v` (not empty), as
+// std::max_element finds it. The value found so far is kept in a register:
+// std::max_element compares through the iterator to the best element,
+// which makes every step wait for a load that depends on the step before.
+std::size_t First_Largest(const std::vector<double>& v) {
+  std::size_t at = 0;
+  double best = v[0];
+  for (std::size_t k = 1; k < v.size(); ++k)
+    if (best < v[k]) {
+      best = v[k];
+      at = k;
+    }
+  return at;
+}
+
 void Finish(PurlinCheck& c) {
   c.ran = 1;
   c.max = 0;
@@ -161,10 +316,18 @@ void Finish(PurlinCheck& c) {
     }
 }
 
+// The permanent part of sample k alone, as Permanent_Part forms it for
+// every sample.
+Design Permanent_At(const PurlinCaseDirection& g, const Factors& fg, std::size_t k) {
+  return {std::min(fg.sup * g.M[k], fg.inf * g.M[k]), std::max(fg.sup * g.M[k], fg.inf * g.M[k]),
+          std::min(fg.sup * g.V[k], fg.inf * g.V[k]), std::max(fg.sup * g.V[k], fg.inf * g.V[k])};
+}
+
 // The design envelope of one direction at sample k alone: the permanent part
-// plus each term's unfavourable part, as Combine forms it for every sample.
-Design Design_At(const DesignArrays& permanent, const std::vector<Term>& terms, std::size_t k) {
-  Design d = permanent.At(k);
+// there plus each term's unfavourable part, as Combine forms it for every
+// sample.
+Design Design_At(const Design& permanent, const Terms& terms, std::size_t k) {
+  Design d = permanent;
   for (const Term& t : terms) {
     const PurlinEnvelope& e = *t.env;
     if (e.M_min[k] < 0) d.M_min += t.factor * e.M_min[k];
@@ -207,13 +370,11 @@ PurlinGoverningState Governing_State(const ActionTable& actions, const PurlinRes
                                      const PurlinCheck& check) {
   PurlinGoverningState best;
   if (check.util.empty() || r.load_cases.empty()) return best;
-  const std::size_t k = static_cast<std::size_t>(std::max_element(check.util.begin(), check.util.end()) -
-                                                 check.util.begin());
+  const std::size_t k = First_Largest(check.util);
   const Factors fg = Situation_Factors(actions.action[ACTION_G], situation);
   const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
-  DesignArrays gh_part, gv_part;
-  if (h_on) Permanent_Part(r.load_cases[0].dir[PURLIN_DIR_H], fg, r.samples.size(), gh_part);
-  if (v_on) Permanent_Part(r.load_cases[0].dir[PURLIN_DIR_V], fg, r.samples.size(), gv_part);
+  const Design gh_part = h_on ? Permanent_At(r.load_cases[0].dir[PURLIN_DIR_H], fg, k) : Design{};
+  const Design gv_part = v_on ? Permanent_At(r.load_cases[0].dir[PURLIN_DIR_V], fg, k) : Design{};
   double u_best = -1;
   for (std::size_t g = 0; g < levels.size(); ++g) {
     const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
@@ -256,30 +417,55 @@ void Ultimate_Check(const ActionTable& actions, const PurlinResult& r, int situa
   out.governing_actions.clear();
   if (h_on) Permanent_Part(gh, fg, m, gh_part);
   if (v_on) Permanent_Part(gv, fg, m, gv_part);
-  for (std::size_t g = 0; g < levels.size(); ++g) {
+  // Neither direction analysed: every design state is zero, and so is the
+  // utilisation everywhere.
+  const std::size_t levels_to_run = h_on || v_on ? levels.size() : 0;
+  std::vector<double> level_M, level_V;  // one direction: the largest magnitudes of a k_mod level
+  std::vector<TermPair> seen;             // the combinations of a level evaluated so far
+  for (std::size_t g = 0; g < levels_to_run; ++g) {
     const std::vector<int> admitted = g == 0 && situation != 2 ? std::vector<int>{} : Admitted(actions, r, levels[g]);
     std::vector<int> leadings = admitted;
     if (leadings.empty()) leadings.push_back(-1);
+    const double fm = strengths[g].first, fv = strengths[g].second;
+    bool first = true;  // the level's first combination
+    seen.clear();
     for (int leading : leadings) {
-      const std::vector<Term> th = h_on ? Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_H)
-                                        : std::vector<Term>{};
-      const std::vector<Term> tv = v_on ? Combination_Terms(actions, r, situation, admitted, leading, PURLIN_DIR_V)
-                                        : std::vector<Term>{};
-      if (h_on) Combine(gh_part, th, m, dh);
-      if (v_on) Combine(gv_part, tv, m, dv);
-      for (std::size_t k = 0; k < m; ++k) {
-        const Design h = h_on ? dh.At(k) : Design{};
-        const Design v = v_on ? dv.At(k) : Design{};
-        const double u = State_Utilisation(r.direction_mask, sec, h, v, strengths[g].first, strengths[g].second,
-                                           with_shear, out.util[k]);
-        out.util[k] = std::max(out.util[k], u);
-        if (u > governing) {
-          governing = u;
-          out.governing_leading = leading;
-          out.governing_actions = admitted;
+      TermPair t;
+      for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V})
+        if (r.direction_mask & (1 << dir)) {
+          t[static_cast<std::size_t>(dir)] = Combination_Terms(actions, r, situation, admitted, leading, dir);
+          Drop_Zero_Terms(t[static_cast<std::size_t>(dir)]);
         }
+      if (Seen_Before(seen, t)) continue;
+      seen.push_back(t);
+      double u_combination = 0;  // the combination's largest utilisation
+      const Terms& one = t[h_on ? PURLIN_DIR_H : PURLIN_DIR_V];
+      if (h_on != v_on && std::all_of(one.begin(), one.end(), Plain_Term)) {
+        const Design largest = Fold_Combination(h_on ? gh_part : gv_part, one, m, first, level_M, level_V);
+        u_combination = State_Utilisation(r.direction_mask, sec, largest, largest, fm, fv, with_shear, 0.0);
+        first = false;
+      } else if (h_on && v_on) {
+        Combine(gh_part, t[PURLIN_DIR_H], m, dh);
+        Combine(gv_part, t[PURLIN_DIR_V], m, dv);
+        for (std::size_t k = 0; k < m; ++k) {
+          const double u = State_Utilisation(r.direction_mask, sec, dh.At(k), dv.At(k), fm, fv, with_shear,
+                                             out.util[k]);
+          out.util[k] = std::max(out.util[k], u);
+          u_combination = std::max(u_combination, u);
+        }
+      } else {
+        Combine(h_on ? gh_part : gv_part, one, m, h_on ? dh : dv);
+        const Design largest = Fold_Magnitudes(h_on ? dh : dv, m, first, level_M, level_V);
+        u_combination = State_Utilisation(r.direction_mask, sec, largest, largest, fm, fv, with_shear, 0.0);
+        first = false;
+      }
+      if (u_combination > governing) {
+        governing = u_combination;
+        out.governing_leading = leading;
+        out.governing_actions = admitted;
       }
     }
+    if (!(h_on && v_on)) Level_Utilisation(r.direction_mask, sec, level_M, level_V, fm, fv, with_shear, out.util);
   }
   Finish(out);
   out.governing = Governing_State(actions, r, situation, sec, levels, strengths, with_shear, out);
@@ -349,13 +535,13 @@ double Term_Factor(const CheckSettings& s, const Action& a, DeflectionTerms term
 // The deflection terms of every variable action in one direction for the
 // combination and leading action: envelope and factor, looked up once per
 // leading action.
-std::vector<Term> Deflection_Terms(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r,
-                                   DeflectionTerms terms_of, int dir, int leading) {
-  std::vector<Term> terms;
+Terms Deflection_Terms(const ActionTable& actions, const CheckSettings& s, const PurlinResult& r,
+                       DeflectionTerms terms_of, int dir, int leading) {
+  Terms terms;
   for (int a = ACTION_M; a <= ACTION_S; ++a) {
     const PurlinEnvelope* e = Envelope(r, a, dir);
     if (!e || e->w_min.size() < r.samples.size()) continue;
-    terms.push_back({e, Term_Factor(s, actions.action[static_cast<std::size_t>(a)], terms_of, a == leading)});
+    Add_Term(terms, {e, Term_Factor(s, actions.action[static_cast<std::size_t>(a)], terms_of, a == leading)});
   }
   return terms;
 }
@@ -363,7 +549,7 @@ std::vector<Term> Deflection_Terms(const ActionTable& actions, const CheckSettin
 // The lower and upper deflection at every sample: the permanent case times
 // its factor plus every term's envelope times its factor, in the terms'
 // order. The arrays are reused.
-void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const std::vector<Term>& terms,
+void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const Terms& terms,
                          std::size_t m, std::vector<double>& lo, std::vector<double>& hi) {
   lo.resize(m);
   hi.resize(m);
@@ -379,15 +565,19 @@ void Deflection_Envelope(const std::vector<double>& w_g, double g_factor, const 
   }
 }
 
-// Limit of the deflection at sample k [mm]: the length of the sample's span
-// over the divisor of a span or a cantilever.
-double Deflection_Limit(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int limit, std::size_t k) {
+// Limit of the deflection in span j [mm]: the span's length over the
+// divisor of a span or a cantilever.
+double Span_Deflection_Limit(const CheckSettings& s, const Purlin& p, int limit, int j) {
   const double span_div[3] = {s.limit_inst, s.limit_fin, s.limit_net_fin};
   const double cant_div[3] = {s.limit_inst_cantilever, s.limit_fin_cantilever, s.limit_net_fin_cantilever};
   const int n = Purlin_Span_Count(p);
-  const int j = r.sample_span[k];
   const bool cantilever = (j == 0 && p.left_end == PURLIN_END_CANTILEVER) || (j == n - 1 && p.right_end == PURLIN_END_CANTILEVER);
   return p.span_lengths[static_cast<std::size_t>(j)] * 1000 / (cantilever ? cant_div[limit] : span_div[limit]);
+}
+
+// Limit of the deflection at sample k [mm], that of the sample's span.
+double Deflection_Limit(const CheckSettings& s, const Purlin& p, const PurlinResult& r, int limit, std::size_t k) {
+  return Span_Deflection_Limit(s, p, limit, r.sample_span[k]);
 }
 
 // The largest resultant of the four pairings of (lower, upper) horizontal
@@ -416,17 +606,44 @@ void Deflection(const ActionTable& actions, const CheckSettings& s, const Purlin
   const bool h_on = r.direction_mask & 1, v_on = r.direction_mask & 2;
   const std::vector<double>& wg_h = r.load_cases[0].dir[PURLIN_DIR_H].w;
   const std::vector<double>& wg_v = r.load_cases[0].dir[PURLIN_DIR_V].w;
-  std::vector<std::array<std::vector<Term>, 2>> terms;
-  for (int leading : leadings)
-    terms.push_back({h_on ? Deflection_Terms(actions, s, r, q.terms, PURLIN_DIR_H, leading) : std::vector<Term>{},
-                     v_on ? Deflection_Terms(actions, s, r, q.terms, PURLIN_DIR_V, leading) : std::vector<Term>{}});
+  // The resultant reads magnitudes only: zero terms are left out, and a
+  // leading action whose terms equal an earlier one's gives nothing new.
+  std::vector<TermPair> terms;
+  for (int leading : leadings) {
+    TermPair t;
+    for (int dir : {PURLIN_DIR_H, PURLIN_DIR_V})
+      if (r.direction_mask & (1 << dir)) {
+        t[static_cast<std::size_t>(dir)] = Deflection_Terms(actions, s, r, q.terms, dir, leading);
+        Drop_Zero_Terms(t[static_cast<std::size_t>(dir)]);
+      }
+    if (!Seen_Before(terms, t)) terms.push_back(t);
+  }
   util.assign(m, 0.0);
+  // The limit of every sample, formed once per span.
+  std::array<double, N_PURLIN_SPANS> span_limit{};
+  for (int j = 0; j < Purlin_Span_Count(p) && j < N_PURLIN_SPANS; ++j)
+    span_limit[static_cast<std::size_t>(j)] = Span_Deflection_Limit(s, p, q.limit, j);
   std::vector<double> limit(m);
-  for (std::size_t k = 0; k < m; ++k) limit[k] = Deflection_Limit(s, p, r, q.limit, k);
+  for (std::size_t k = 0; k < m; ++k) limit[k] = span_limit[static_cast<std::size_t>(r.sample_span[k])];
+  std::vector<double> h_lo, h_hi, v_lo, v_hi;
+  if (h_on != v_on) {
+    // One direction: the resultant is the larger magnitude (hypot(w, 0) is
+    // |w|), and w / l keeps the order of the magnitudes, so the largest
+    // magnitude over the leading actions is divided once per sample.
+    const std::size_t dir = h_on ? PURLIN_DIR_H : PURLIN_DIR_V;
+    std::vector<double>& largest = h_lo;
+    largest.assign(m, 0.0);
+    for (const auto& t : terms) {
+      Deflection_Envelope(h_on ? wg_h : wg_v, q.g_factor, t[dir], m, v_lo, v_hi);
+      for (std::size_t k = 0; k < m; ++k)
+        largest[k] = std::max(largest[k], std::max(std::abs(v_lo[k]), std::abs(v_hi[k])));
+    }
+    for (std::size_t k = 0; k < m; ++k) util[k] = limit[k] > 0 ? largest[k] / limit[k] : 0.0;
+    return;
+  }
   // Per leading action the envelopes of both directions at every sample,
   // then the largest resultant per sample; every sample still takes the
   // leading actions in their order.
-  std::vector<double> h_lo, h_hi, v_lo, v_hi;
   for (const auto& t : terms) {
     if (h_on) Deflection_Envelope(wg_h, q.g_factor, t[PURLIN_DIR_H], m, h_lo, h_hi);
     if (v_on) Deflection_Envelope(wg_v, q.g_factor, t[PURLIN_DIR_V], m, v_lo, v_hi);
@@ -445,7 +662,7 @@ PurlinDeflectionState Deflection_State(const CheckSettings& s, const Purlin& p, 
                                        const std::vector<double>& util) {
   PurlinDeflectionState d;
   if (util.empty() || util.size() > r.samples.size() || util.size() > r.sample_span.size()) return d;
-  const std::size_t k = static_cast<std::size_t>(std::max_element(util.begin(), util.end()) - util.begin());
+  const std::size_t k = First_Largest(util);
   d.limit = Deflection_Limit(s, p, r, limit, k);
   if (!(d.limit > 0)) return d;
   d.found = 1;

@@ -58,6 +58,7 @@ struct PurlinLoadCase {
 
 struct PurlinEnvelope {
   int no_effect = 1;
+  int finite = 1;  // every value is finite (a zero factor times the envelope is zero)
   std::vector<double> w_min, w_max, M_min, M_max, V_min, V_max;  // per sample
   PurlinExtremeValues ext;
 };
