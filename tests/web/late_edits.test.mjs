@@ -72,8 +72,12 @@ test('two tabs: a late edit of a field still there is applied, of one gone is sa
     a.on('response', (r) => { if (r.url().endsWith('/api/event')) answeredTab(); });
     await b.unroute('**/api/event');
     await b.route('**/api/event', async (route) => { await tabDone; await route.continue(); });
+    // B commits first (its event waits on the way); A's tab change then
+    // reaches the program before it. Committed after A's redraw had reached
+    // B, the span would have no field left to commit from.
     await b.locator(`main [data-id="${SPAN}"] input`).fill('7,5');
-    await Promise.all([openTab(a, 'Belastung'), b.locator(`main [data-id="${SPAN}"] input`).press('Enter')]);
+    await b.locator(`main [data-id="${SPAN}"] input`).press('Enter');
+    await openTab(a, 'Belastung');
     await b.waitForFunction(() => document.getElementById('status').textContent.includes('7,5'));
     const said = await b.locator('#status').textContent();
     assert.ok(said.includes(caption.trim()), `the message names the field: ${said}`);
@@ -97,7 +101,8 @@ test('a late edit of a field that became read-only is said, and its value comes 
     await b.route('**/api/event', async (route) => { await aDone; await route.continue(); });
     const gamma = b.locator(`main [data-id="${GAMMA}"] input`);
     await gamma.fill('1,4');
-    await Promise.all([a.click(`main [data-id="${GAMMA_STANDARD}"] input[type="checkbox"]`), gamma.press('Enter')]);
+    await gamma.press('Enter');  // before A's redraw can make the field read-only in B
+    await a.click(`main [data-id="${GAMMA_STANDARD}"] input[type="checkbox"]`);
     await b.waitForFunction(() => document.getElementById('status').textContent.includes('1,4'));
     assert.match(await b.locator('#status').textContent(), /γM/, 'the message names the field');
     // The standard's value off again: B's field shows the value typed, to be committed.
