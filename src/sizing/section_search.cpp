@@ -87,7 +87,9 @@ void Note_Joints(const SizingInput& in, const Calculation& calc, Evaluation& e) 
     else d.failure = reason;
     if (d.utilisation < 0) {
       e.utilisation = std::max(e.utilisation, 99.99);  // no valid utilisation: the candidate fails
-      e.governing = std::string(name) + ": " + d.failure;
+      // The reason's first clause ("Anordnung passt nicht"): the distances
+      // are on the joint's own page, the row has one line.
+      e.governing = std::string(name) + ": " + d.failure.substr(0, d.failure.find(": "));
     } else if (d.utilisation > e.utilisation) {
       e.utilisation = d.utilisation;
       e.governing = std::string(name) + ": Verbindungsmittel";
