@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -176,6 +177,22 @@ bool Permits_Writing(const std::filesystem::path& path) {
 
 namespace {
 
+// Puts the written temporary file in the place of `target`. A rename over an
+// existing file makes ext4 allocate the new file's blocks at once (its guard
+// against empty files after a crash), about a millisecond for a page of a
+// megabyte; for a regular file written without fsync (`exchange`) the two
+// names are swapped instead, atomically, and the old content then removed,
+// which leaves the allocation to the kernel's writeback. Where the swap is
+// not supported it is an ordinary rename. (A directory in the file's place
+// is never swapped: the rename then fails, as it should.)
+bool Replace_File(const std::string& tmp, const std::filesystem::path& target, bool exchange) {
+  if (exchange && ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(tmp.c_str());  // the old content; a leftover is a stale temporary file
+    return true;
+  }
+  return ::rename(tmp.c_str(), target.c_str()) == 0;
+}
+
 // Write_Text_File with a writer of the bytes as they go to disk (false on a
 // failed write); `sync` forces the content to the disk before the rename.
 bool Write_File(const std::filesystem::path& path, const std::function<bool(int fd)>& write_content,
@@ -207,7 +224,7 @@ bool Write_File(const std::filesystem::path& path, const std::function<bool(int 
     ::unlink(tmp.c_str());
     return false;
   }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+  if (!Replace_File(tmp, target, replaces && S_ISREG(old.st_mode) && !sync)) {
     Fail(error, "cannot replace " + target.string());
     ::unlink(tmp.c_str());
     return false;

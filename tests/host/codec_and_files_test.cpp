@@ -212,6 +212,32 @@ TEST(TextFile, ASaveThroughASymbolicLinkKeepsTheLink) {
   EXPECT_EQ(kv_test::Read_Bytes(real), "new\r\n");
 }
 
+// A page derived from a document (written without fsync, by swapping the
+// new file with the old) replaces the old file like any save: the new bytes,
+// the old file's mode, no temporary file left, through a symbolic link, and
+// never a directory in the file's place.
+TEST(TextFile, ADerivedFileReplacesTheOldOneLikeASave) {
+  kv_test::TempDir dir;
+  const auto page = dir.path / "A_DOC.html";
+  ASSERT_EQ(Write_Derived_Text_File(page, "old\n"), 1);
+  std::filesystem::permissions(page, static_cast<std::filesystem::perms>(0640));
+  ASSERT_EQ(Write_Derived_Text_File(page, "new\n"), 1);
+  EXPECT_EQ(kv_test::Read_Bytes(page), "new\r\n");
+  EXPECT_EQ(Mode_Of(page), 0640u);
+  EXPECT_EQ(Files_In(dir.path), 1) << "the old content is not left behind";
+  const auto link = dir.path / "L.html";
+  std::filesystem::create_symlink(page, link);
+  ASSERT_EQ(Write_Derived_Disk_File(link, [n = 0](std::string& part) mutable { if (n++ == 0) part = "third"; }), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(kv_test::Read_Bytes(page), "third");
+  const auto folder = dir.path / "B_DOC.html";
+  std::filesystem::create_directory(folder);
+  kv_test::Write_Bytes(folder / "inside", "x");
+  EXPECT_EQ(Write_Derived_Text_File(folder, "new\n"), 0);
+  EXPECT_EQ(kv_test::Read_Bytes(folder / "inside"), "x");
+  EXPECT_EQ(Files_In(dir.path), 3) << "page, link and folder; no temporary file";
+}
+
 // A directory where the file should go is not replaced: the rename over it
 // fails for root too, and the temporary file is removed again.
 TEST(TextFile, ADirectoryInTheFilesPlaceIsNotReplaced) {
