@@ -66,6 +66,9 @@ test('two tabs: a late edit of a field still there is applied, of one gone is sa
     }
 
     // A opens the load tab; B's span, committed on the geometry page, has no field there any more.
+    // The answer to A's span has arrived (it could come after the redraw), so
+    // the next answer A gets is the one to its tab change.
+    await aDone;
     const caption = await b.locator(`main [data-id="${SPAN}"] label`).textContent();
     let answeredTab;
     const tabDone = new Promise((r) => { answeredTab = r; });
@@ -91,8 +94,10 @@ test('a late edit of a field that became read-only is said, and its value comes 
   await withProgram('LATE3', async (a, opened, run) => {
     const b = (await openPage(opened.context.browser(), await run.address)).page;
     for (const p of [a, b]) await openTab(p, 'Nachweise');
-    // γM typed by hand: the standard's value switched off in A.
-    await a.click(`main [data-id="${GAMMA_STANDARD}"] input[type="checkbox"]`);
+    // γM typed by hand: the standard's value switched off in A (its answer
+    // awaited, so that the next answer A gets is the one to the click below).
+    await Promise.all([a.waitForResponse((r) => r.url().endsWith('/api/event')),
+                       a.click(`main [data-id="${GAMMA_STANDARD}"] input[type="checkbox"]`)]);
     await b.waitForSelector(`main [data-id="${GAMMA}"] input:not([disabled])`);
     // B's γM leaves only once A has switched the standard's value on again: the field is then read-only.
     let answeredA;
