@@ -795,7 +795,7 @@ function render(v) {
   document.title = v.frame_title ? 'KV-TOLP2 – ' + v.frame_title : 'KV-TOLP2';
   const focusedId = document.activeElement && document.activeElement.closest('[data-id]') ?
     document.activeElement.closest('[data-id]').dataset.id : null;
-  const typed = typedText(document.activeElement) || selectionIn(document.activeElement);
+  const typed = selectionIn(document.activeElement);
   state.redrawing = true;
   let shown;
   try { shown = renderView(v, focusedId, typed); } finally { state.redrawing = false; }
@@ -811,9 +811,9 @@ function typedText(a) {
   return { value: a.value, original: a.dataset.original, start: a.selectionStart, end: a.selectionEnd };
 }
 
-// Where the caret and selection stand in a focused field the user has not
-// typed into: a redraw keeps them, so that text selected to be overwritten
-// is still overwritten by what is typed next.
+// What stands in the focused field and where its caret and selection are,
+// typed or not: a redraw keeps them, so that typing it overtook stays and
+// text selected to be overwritten is still overwritten by what comes next.
 function selectionIn(a) {
   if (!a || !a.dataset || a.dataset.original === undefined || a.dataset.committed ||
       typeof a.selectionStart !== 'number') return null;

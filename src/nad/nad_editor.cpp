@@ -271,17 +271,7 @@ Sheet Build_Nad_List_Sheet(const NadStore& store, int selected) {
   sheet.title = "Anwendungsdokumente bearbeiten";
   sheet.w = 520; sheet.h = 420;
   sheet.items.push_back(Nad_Text_Item("Anwendungsdokumente (installierte nur lesbar):", 16));
-  SheetItem list;
-  list.id = NL_LIST;
-  list.kind = ItemKind::ChoiceList;
-  for (const NadSetEntry& e : store.sets) {
-    list.choices.push_back(e.name);
-    const bool has_flag = e.flag_index >= 0 && e.flag_index < NAD_FLAG_COUNT;
-    list.choice_pictures.push_back(has_flag ? "euroflags_" + std::to_string(e.flag_index) : "");
-  }
-  list.value = std::to_string(selected);
-  list.x = 20; list.y = 40; list.w = 340; list.h = 340;
-  sheet.items.push_back(list);
+  sheet.items.push_back(Nad_Set_List_Item(store, NL_LIST, selected, 20, 40, 340, 340));
   const bool user = selected >= 0 && selected < static_cast<int>(store.sets.size()) &&
                     store.sets[static_cast<std::size_t>(selected)].file_number > 0;
   const std::pair<int, const char*> buttons[] = {{NL_COPY, "Kopie anlegen"}, {NL_EDIT, user ? "Werte bearbeiten" : "Werte ansehen"},

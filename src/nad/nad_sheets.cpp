@@ -26,6 +26,24 @@ SheetItem Nad_Text_Item(const std::string& text, int y) {
   return it;
 }
 
+SheetItem Nad_Set_List_Item(const NadStore& store, int id, int selected, int x, int y, int w, int h) {
+  SheetItem list;
+  list.id = id;
+  list.kind = ItemKind::ChoiceList;
+  // Each entry with the flag of its annex (one picture per flag row of the set list).
+  for (const NadSetEntry& e : store.sets) {
+    list.choices.push_back(e.name);
+    const bool has_flag = e.flag_index >= 0 && e.flag_index < NAD_FLAG_COUNT;
+    list.choice_pictures.push_back(has_flag ? "euroflags_" + std::to_string(e.flag_index) : "");
+  }
+  list.value = std::to_string(selected);
+  list.x = x;
+  list.y = y;
+  list.w = w;
+  list.h = h;
+  return list;
+}
+
 SheetItem Nad_Button_Item(int id, const std::string& text, int x, int y) {
   SheetItem it;
   it.id = id;
@@ -82,21 +100,7 @@ Sheet Build_Nad_Selection_Sheet(const NadStore& store, int selected) {
   sheet.w = 460;
   sheet.h = 320;
   sheet.items.push_back(Nad_Text_Item("Auswahl:", 16));
-  SheetItem list;
-  list.id = NAD_SEL_LIST;
-  list.kind = ItemKind::ChoiceList;
-  // Each entry with the flag of its annex (one picture per flag row of the set list).
-  for (const NadSetEntry& e : store.sets) {
-    list.choices.push_back(e.name);
-    const bool has_flag = e.flag_index >= 0 && e.flag_index < NAD_FLAG_COUNT;
-    list.choice_pictures.push_back(has_flag ? "euroflags_" + std::to_string(e.flag_index) : "");
-  }
-  list.value = std::to_string(selected);
-  list.x = 20;
-  list.y = 40;
-  list.w = 300;
-  list.h = 240;
-  sheet.items.push_back(list);
+  sheet.items.push_back(Nad_Set_List_Item(store, NAD_SEL_LIST, selected, 20, 40, 300, 240));
   sheet.items.push_back(Nad_Button_Item(NAD_SEL_EDIT, "Anwendungs-\ndokumente\nbearbeiten", 340, 40));
   sheet.items.push_back(Nad_Button_Item(NAD_SEL_OK, "OK", 340, 150));
   sheet.items.push_back(Nad_Button_Item(NAD_SEL_CANCEL, "Abbrechen", 340, 205));

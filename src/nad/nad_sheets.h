@@ -26,6 +26,8 @@ enum NadSheetId {
 // A text line at (20, y) and a button of the store's sheets.
 SheetItem Nad_Text_Item(const std::string& text, int y);
 SheetItem Nad_Button_Item(int id, const std::string& text, int x, int y);
+// The list of the annex sets, each entry with the flag of its annex, `selected` marked.
+SheetItem Nad_Set_List_Item(const NadStore& store, int id, int selected, int x, int y, int w, int h);
 
 // The warning sheet as data: `requested` could not be found, the active set
 // took its place.

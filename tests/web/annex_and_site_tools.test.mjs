@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, mkdirSync, readFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { withProgram, setNumber, buildDir } from './harness.mjs';
+import { withProgram, setNumber, buildDir, setBox } from './harness.mjs';
 import { readStrip, waitStripChange, openTab, clickLeaf } from './results_helpers.mjs';
 
 const DIALOG = '#sheet-dialog[open]';
@@ -43,15 +43,6 @@ function batchExport(work, id, dram) {
 }
 
 const SLS_1 = 25001, SLS_2 = 25002, SLS_3 = 25003;
-
-async function setBox(page, id, on) {
-  const box = page.locator(`main [data-id="${id}"] input[type="checkbox"]`);
-  if ((await box.isChecked()) !== on) await box.click();
-  await page.waitForFunction(([sel, want]) => {
-    const e = document.querySelector(sel);
-    return e && e.checked === want;
-  }, [`main [data-id="${id}"] input[type="checkbox"]`, on]);
-}
 
 async function save(page) {
   await page.click('header .tool[title="speichern"]');

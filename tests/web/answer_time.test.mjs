@@ -9,16 +9,11 @@
 // stalled by 40 ms, is tested in BrowserSlowClients.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withProgram } from './harness.mjs';
+import { withProgram, treePage } from './harness.mjs';
 import { openTab } from './results_helpers.mjs';
 
 const ROOF_TYPE = 310, SPAN = 320, NET_SECTION = 21006, SERVICE_CLASS = 21003;
 const PRINT_OPTIONS = 1, FIRST_OPTION = 100;  // the print menu's "optionale Einstellungen", its first box
-
-async function treePage(page, name) {
-  await page.getByRole('button', { name, exact: true }).click();
-  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
-}
 
 // Runs `act(i)` ten times, each after the last one's answer was painted;
 // returns the median of the page's timings.

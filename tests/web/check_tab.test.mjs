@@ -4,19 +4,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { startProgram, launchBrowser, openPage, setNumber } from './harness.mjs';
+import { startProgram, launchBrowser, openPage, setNumber, setBox } from './harness.mjs';
 import { readStrip, waitStripChange, openTab, clickLeaf, endAndExport } from './results_helpers.mjs';
 
 const GAMMA_STD = 21001, GAMMA = 21002, SLS_1 = 25001, SLS_2 = 25002, SLS_3 = 25003;
-
-async function setBox(page, id, on) {
-  const box = page.locator(`main [data-id="${id}"] input[type="checkbox"]`);
-  if ((await box.isChecked()) !== on) await box.click();
-  await page.waitForFunction(([sel, want]) => {
-    const e = document.querySelector(sel);
-    return e && e.checked === want;
-  }, [`main [data-id="${id}"] input[type="checkbox"]`, on]);
-}
 
 test('a check setting moves the utilisation strip, which matches the export', { timeout: 120000 }, async () => {
   const run = startProgram('CHK');

@@ -2,24 +2,7 @@
 // (purlin roof, then the roof with collar beam for the load pages) and calls
 // `visit(name)` on each once it is drawn. Used by the layout test and by the
 // screenshot script; `name` is the screenshot's file name.
-
-// Clicks and waits for the program's redraw (a new page area).
-async function redrawn(page, click) {
-  await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
-  await click();
-  await page.waitForSelector('section.page:not([data-old])');
-}
-
-async function leaf(page, name) {
-  await redrawn(page, () => page.locator('section.nav .leaf', { hasText: name }).first().click());
-  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
-}
-
-async function tab(page, name) {
-  if (await page.locator(`.tab[aria-selected="true"]:text-is("${name}")`).count()) return;
-  await redrawn(page, () => page.getByRole('tab', { name }).click());
-  await page.waitForSelector(`.tab[aria-selected="true"]:text-is("${name}")`);
-}
+import { redrawn, leaf, tab } from './harness.mjs';
 
 const OPEN = '#sheet-dialog[open]', CLOSED = '#sheet-dialog[open]:not(*)';
 

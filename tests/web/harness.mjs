@@ -89,3 +89,53 @@ export async function withProgram(id, body, exec) {
     run.child.kill();
   }
 }
+
+// Holds the page's next event `ms` milliseconds on its way to the program;
+// the events after it go out as they come (and queue behind it in the page).
+export async function holdFirstEvent(page, ms = 800) {
+  let held = false;
+  await page.route('**/api/event', async (route) => {
+    if (!held) {
+      held = true;
+      await new Promise((r) => setTimeout(r, ms));
+    }
+    await route.continue();
+  });
+}
+
+// Clicks and waits for the program's redraw (a new page area).
+export async function redrawn(page, click) {
+  await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
+  await click();
+  await page.waitForSelector('section.page:not([data-old])');
+}
+
+// Opens the page `name` of the tree and waits until it is shown.
+export async function leaf(page, name) {
+  await redrawn(page, () => page.locator('section.nav .leaf', { hasText: name }).first().click());
+  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
+}
+
+// Opens the tab `name` (nothing to do when it is open) and waits until it is shown.
+export async function tab(page, name) {
+  if (await page.locator(`.tab[aria-selected="true"]:text-is("${name}")`).count()) return;
+  await redrawn(page, () => page.getByRole('tab', { name }).click());
+  await page.waitForSelector(`.tab[aria-selected="true"]:text-is("${name}")`);
+}
+
+// Opens the page `name` of the tree by its button and waits until it is shown.
+export async function treePage(page, name) {
+  await page.getByRole('button', { name, exact: true }).click();
+  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
+}
+
+// Ticks or clears the check box of item `id` of the page and waits until the
+// redrawn page shows it so.
+export async function setBox(page, id, on) {
+  const box = page.locator(`main [data-id="${id}"] input[type="checkbox"]`);
+  if ((await box.isChecked()) !== on) await box.click();
+  await page.waitForFunction(([sel, want]) => {
+    const e = document.querySelector(sel);
+    return e && e.checked === want;
+  }, [`main [data-id="${id}"] input[type="checkbox"]`, on]);
+}

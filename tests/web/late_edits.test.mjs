@@ -5,16 +5,11 @@
 // value comes back into its field when the field is shown again.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withProgram, openPage } from './harness.mjs';
+import { withProgram, openPage, holdFirstEvent, treePage } from './harness.mjs';
 import { openTab, clickLeaf } from './results_helpers.mjs';
 
 const LAYER_ON = 2139, LAYER_NAME = 2140, LAYER_VALUE = 2141, SPAN = 320, PITCH = 322;
 const GAMMA_STANDARD = 21001, GAMMA = 21002;  // "γM nach Norm" and "γM =" of the check tab
-
-async function treePage(page, name) {
-  await page.getByRole('button', { name, exact: true }).click();
-  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
-}
 
 const fieldIs = ([sel, want]) => document.querySelector(sel)?.value === want;
 
@@ -24,14 +19,7 @@ test('edits committed while the first is answered all arrive, in order', { timeo
     await clickLeaf(page, 'Außenhaut');
     // The check box's event is held on its way; the layer's name and value
     // are committed behind it, both before its redraw.
-    let held = false;
-    await page.route('**/api/event', async (route) => {
-      if (!held) {
-        held = true;
-        await new Promise((r) => setTimeout(r, 800));
-      }
-      await route.continue();
-    });
+    await holdFirstEvent(page);
     await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
     const name = page.locator(`main [data-id="${LAYER_NAME}"] input`);
     await name.fill('Photovoltaik');

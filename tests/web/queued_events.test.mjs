@@ -3,7 +3,7 @@
 // the value typed: nothing the user entered is dropped.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withProgram } from './harness.mjs';
+import { withProgram, holdFirstEvent } from './harness.mjs';
 import { openTab, clickLeaf } from './results_helpers.mjs';
 
 const LAYER_ON = 2139, LAYER_VALUE = 2141;  // the fourth layer of the outer skin
@@ -13,14 +13,7 @@ const LAYER_ON = 2139, LAYER_VALUE = 2141;  // the fourth layer of the outer ski
 // (or, with `typed` null, selects the value shown, to overwrite it).
 // Returns the value field's locator.
 async function tickLayerLateThenType(page, typed) {
-  let held = false;
-  await page.route('**/api/event', async (route) => {
-    if (!held) {
-      held = true;
-      await new Promise((r) => setTimeout(r, 800));
-    }
-    await route.continue();
-  });
+  await holdFirstEvent(page);
   await page.click(`main [data-id="${LAYER_ON}"] input[type="checkbox"]`);
   const input = page.locator(`main [data-id="${LAYER_VALUE}"] input`);
   if (typed === null) await input.selectText();

@@ -4,23 +4,8 @@
 // without a unit still names the quantity's unit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withProgram, setNumber } from './harness.mjs';
+import { withProgram, setNumber, redrawn, leaf, tab } from './harness.mjs';
 
-async function redrawn(page, click) {
-  await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
-  await click();
-  await page.waitForSelector('section.page:not([data-old])');
-}
-
-async function leaf(page, name) {
-  await redrawn(page, () => page.locator('section.nav .leaf', { hasText: name }).first().click());
-  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
-}
-
-async function tab(page, name) {
-  await redrawn(page, () => page.getByRole('tab', { name }).click());
-  await page.waitForSelector(`.tab[aria-selected="true"]:text-is("${name}")`);
-}
 
 // The clickable lines of the lining sketch on screen: hit value, ends in
 // client pixels and the line's half width on screen.

@@ -4,18 +4,8 @@
 // the result drawings no two support letters cover each other.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withProgram } from './harness.mjs';
+import { withProgram, redrawn, leaf } from './harness.mjs';
 
-async function redrawn(page, click) {
-  await page.evaluate(() => { document.querySelector('section.page').dataset.old = '1'; });
-  await click();
-  await page.waitForSelector('section.page:not([data-old])');
-}
-
-async function leaf(page, name) {
-  await redrawn(page, () => page.locator('section.nav .leaf', { hasText: name }).first().click());
-  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
-}
 
 // Support symbols (triangles) and texts of the page's first drawing, as boxes on screen.
 const drawingParts = (page) => page.evaluate(() => {

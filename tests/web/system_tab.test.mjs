@@ -4,12 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { startProgram, launchBrowser, openPage, setNumber } from './harness.mjs';
-
-async function treePage(page, name) {
-  await page.getByRole('button', { name, exact: true }).click();
-  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
-}
+import { startProgram, launchBrowser, openPage, setNumber, treePage } from './harness.mjs';
 
 test('system tab edits reach the component file', { timeout: 90000 }, async () => {
   const run = startProgram('WEB1');

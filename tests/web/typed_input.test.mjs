@@ -4,15 +4,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { withProgram, setNumber } from './harness.mjs';
+import { withProgram, setNumber, treePage } from './harness.mjs';
 import { readStrip } from './results_helpers.mjs';
 
 const SPAN_LEFT = 320, PITCH_LEFT = 322, OVERHANG_LEFT = 324, COLLAR_DEPTH = 327;
-
-async function treePage(page, name) {
-  await page.getByRole('button', { name, exact: true }).click();
-  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
-}
 
 const value = (page, id) => page.locator(`main [data-id="${id}"] input`).inputValue();
 

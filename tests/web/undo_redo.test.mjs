@@ -4,17 +4,12 @@
 // strip shows again what the same inputs gave before).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { withProgram, setNumber } from './harness.mjs';
+import { withProgram, setNumber, treePage } from './harness.mjs';
 import { openTab, clickLeaf, readStrip } from './results_helpers.mjs';
 
 const ROOF_TYPE = 310, SPAN = 320, LAYER_ON = 2139, SUPPORTS = 340;
 
 const button = (page, tip) => page.locator(`header .tool[title="${tip}"]`);
-
-async function treePage(page, name) {
-  await page.getByRole('button', { name, exact: true }).click();
-  await page.waitForSelector(`.leaf[aria-current="page"]:text-is("${name}")`);
-}
 
 // Presses the keys with the focus on no field, then waits until `ready` holds.
 async function keys(page, combo, ready, arg) {
