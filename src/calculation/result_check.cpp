@@ -184,13 +184,6 @@ std::string Find_Non_Finite_Frame_Result(const RoofSystem& roof, const WorkingDa
   return "";
 }
 
-std::string Find_Non_Finite_Envelope(const RoofSystem& roof, const WorkingData& work) {
-  for (const FrameElement& e : work.elements)
-    if (const char* what = Non_Finite_Envelope_Value(e))
-      return Describe(Name_Of_Element(roof, e), what, "nicht endlich");
-  return "";
-}
-
 std::string Find_Implausible_Check_Result(const RoofSystem& roof, const WorkingData& work,
                                           const CheckResults& results) {
   for (std::size_t i = 0; i < results.elements.size(); ++i) {

@@ -22,11 +22,6 @@ constexpr double kMaxPlausibleUtilisation = 1000.0;
 // quantity, e.g. "Sparren links: Biegemoment M nicht endlich".
 std::string Find_Non_Finite_Frame_Result(const RoofSystem& roof, const WorkingData& work);
 
-// The part of Find_Non_Finite_Frame_Result that looks at the envelopes of
-// the elements only, with the same descriptions: for the step that builds
-// them when everything else was found finite before.
-std::string Find_Non_Finite_Envelope(const RoofSystem& roof, const WorkingData& work);
-
 // The parts of the frame's results, by the steps that write them.
 enum FrameResultPart : unsigned {
   PART_REACTIONS = 1u << 0,     // support reactions of every node

@@ -56,24 +56,15 @@ TEST(ResultCheck, NonFiniteFrameValuesAreNamedWithTheirMember) {
   }
 }
 
-// The envelope scan names a non-finite envelope as the whole scan does and
-// looks at nothing else (the step that builds the envelopes writes nothing
-// else).
-TEST(ResultCheck, EnvelopeScanNamesTheEnvelopeOnly) {
+// The whole scan names a non-finite envelope value as the envelope's.
+TEST(ResultCheck, ScanNamesANonFiniteEnvelope) {
   RoofSystem roof;
   Set_System_Defaults(roof);
   roof.roof_type = ROOF_COLLAR;
   WorkingData w = One_Element();
   w.elements[0].extremes[ACTION_W].resize(2);
-  EXPECT_EQ(Find_Non_Finite_Envelope(roof, w), "");
-  w.elements[0].results[0].M = kNaN;  // not the envelope's part
-  EXPECT_EQ(Find_Non_Finite_Envelope(roof, w), "");
-  w = One_Element();
-  w.elements[0].extremes[ACTION_W].resize(2);
   w.elements[0].extremes[ACTION_W][1].min[1][2] = kInf;
-  const std::string expected = "Kehlbalken: Extremwerte der Einwirkungen nicht endlich";
-  EXPECT_EQ(Find_Non_Finite_Frame_Result(roof, w), expected);
-  EXPECT_EQ(Find_Non_Finite_Envelope(roof, w), expected);
+  EXPECT_EQ(Find_Non_Finite_Frame_Result(roof, w), "Kehlbalken: Extremwerte der Einwirkungen nicht endlich");
 }
 
 // The quick screen of a step's parts: a non-finite number in a screened
